@@ -1,0 +1,25 @@
+#pragma once
+
+// The app bundle: the folder of resources shipped with the app and its information dictionary
+// (Info.plist: display name, short version). Safe from any thread.
+
+#include <QString>
+#include <QVariantMap>
+
+namespace foundation {
+
+class Bundle {
+public:
+    static QString resourceDirectory();
+    // Tests point the bundle at a folder of their own; an empty path restores the built one.
+    static void setResourceDirectory(const QString& path);
+
+    // The path of resource "name.type", or an empty text when there is no such file.
+    static QString pathForResource(const QString& name, const QString& type);
+
+    static QVariantMap infoDictionary();
+    static QString displayName();
+    static QString shortVersion();
+};
+
+} // namespace foundation

@@ -1,0 +1,27 @@
+#pragma once
+
+// Debug and error lines for the system log. Error lines read "<%p %@:(%d)> %@":
+// the object, the source file, the line and the message.
+
+#include <functional>
+
+#include <QString>
+
+namespace foundation {
+
+class Log {
+public:
+    enum class Level { Debug, Error };
+    using Sink = std::function<void(Level, const QString& line)>;
+
+    static void debug(const QString& message);
+    static void error(const void* object, const char* file, int line, const QString& message);
+    static QString errorLine(const void* object, const char* file, int line, const QString& message);
+
+    // Tests capture log lines; an empty sink restores the system log.
+    static void setSink(Sink sink);
+};
+
+} // namespace foundation
+
+#define QV_LOG_ERROR(object, message) ::foundation::Log::error((object), __FILE__, __LINE__, (message))

@@ -1,0 +1,24 @@
+#pragma once
+
+// Property lists (XML or binary) read into and written from QVariant values, through libplist.
+// Dictionaries are QVariantMap, arrays QVariantList, integers qint64, dates QDateTime, data QByteArray.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace foundation {
+
+class PropertyList {
+public:
+    // The value the bytes hold; an invalid QVariant when they are not a property list.
+    static QVariant fromData(const QByteArray& bytes);
+    static QVariant readFile(const QString& path);
+
+    // The value as an XML property list; empty for a value a property list cannot hold.
+    static QByteArray toXml(const QVariant& value);
+    // Writes the XML form atomically; false when the value cannot be written or the file fails.
+    static bool writeFile(const QString& path, const QVariant& value);
+};
+
+} // namespace foundation

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name></name>
+    <message id="ErrorConnectionTimedOutKey">
+        <source>ErrorConnectionTimedOutKey</source>
+        <translation>Kunne ikke koble til tjenesten. Sjekk nettverksforbindelsen og prøv igjen.</translation>
+    </message>
+    <message id="ErrorOldVersionForce">
+        <source>ErrorOldVersionForce</source>
+        <translation>Denne versjonen av %@ er for gammel. Oppdater appen for å fortsette å søke.</translation>
+    </message>
+    <message id="ErrorConnectionHttpBadResponseFormatKey">
+        <source>ErrorConnectionHttpBadResponseFormatKey</source>
+        <translation>Tjenesten svarte med en feil (%d). Prøv igjen senere.</translation>
+    </message>
+    <message id="ErrorResultsNone">
+        <source>ErrorResultsNone</source>
+        <translation>Søket ga ingen treff.</translation>
+    </message>
+    <message id="ErrorKvTimeout">
+        <source>ErrorKvTimeout</source>
+        <translation>Søket tok for lang tid. Prøv igjen.</translation>
+    </message>
+    <message id="ErrorServerError">
+        <source>ErrorServerError</source>
+        <translation>Det oppstod en feil hos tjenesten. Prøv igjen senere.</translation>
+    </message>
+    <message id="ErrorServerOverload">
+        <source>ErrorServerOverload</source>
+        <translation>Tjenesten er travel akkurat nå. Prøv igjen om litt.</translation>
+    </message>
+    <message id="ErrorRemoteDataFailure">
+        <source>ErrorRemoteDataFailure</source>
+        <translation>Kunne ikke hente data fra våre leverandører. Prøv igjen senere.</translation>
+    </message>
+</context>
+</TS>

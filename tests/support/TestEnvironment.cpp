@@ -1,0 +1,51 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+
+using namespace foundation;
+
+TestEnvironment::TestEnvironment()
+{
+    QDir().mkpath(documentsDirectory());
+    FileSystem::setDocumentsDirectory(documentsDirectory());
+    UserDefaults::setStandardStoreFile(path(QStringLiteral("defaults.ini")));
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    FileSystem::setDocumentsDirectory({});
+    UserDefaults::setStandardStoreFile({});
+    Bundle::setResourceDirectory({});
+    Strings::reload();
+}
+
+void TestEnvironment::useBundleWithConstants(const QVariantMap& changes)
+{
+    const QString source = Bundle::resourceDirectory();
+    const QString target = path(QStringLiteral("bundle"));
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy = target + file.mid(source.size());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+    QVariantMap constants = PropertyList::readFile(target + QStringLiteral("/Constants.plist")).toMap();
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change.value().isValid())
+            constants.insert(change.key(), change.value());
+        else
+            constants.remove(change.key());
+    }
+    PropertyList::writeFile(target + QStringLiteral("/Constants.plist"), constants);
+    Bundle::setResourceDirectory(target);
+    Strings::reload();
+}
