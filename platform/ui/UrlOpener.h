@@ -1,0 +1,44 @@
+#pragma once
+
+// Hands URLs to other applications (browser, phone, messages, mail, maps, navigation apps).
+
+#include <QList>
+#include <QSet>
+#include <QUrl>
+
+namespace ui {
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool openURL(const QUrl& url) = 0;
+    virtual bool canOpenURL(const QUrl& url) const = 0;
+};
+
+// The desktop's handlers, through QDesktopServices.
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    bool openURL(const QUrl& url) override;
+    bool canOpenURL(const QUrl& url) const override;
+};
+
+// A test double: records every URL it is asked to open; schemes it can open are set by the test.
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    explicit RecordingUrlOpener(QSet<QString> schemes = {QStringLiteral("http"), QStringLiteral("https")})
+        : m_schemes(std::move(schemes))
+    {
+    }
+    bool openURL(const QUrl& url) override;
+    bool canOpenURL(const QUrl& url) const override { return m_schemes.contains(url.scheme()); }
+
+    void setSchemes(QSet<QString> schemes) { m_schemes = std::move(schemes); }
+    const QList<QUrl>& opened() const { return m_opened; }
+    void clear() { m_opened.clear(); }
+
+private:
+    QSet<QString> m_schemes;
+    QList<QUrl> m_opened;
+};
+
+} // namespace ui
