@@ -13,36 +13,30 @@ QString s_override;
 
 } // namespace
 
-QString Bundle::resourceDirectory()
-{
+QString Bundle::resourceDirectory() {
     QMutexLocker lock(&s_mutex);
     return s_override.isEmpty() ? QStringLiteral(APP_BUNDLE_DIR) : s_override;
 }
 
-void Bundle::setResourceDirectory(const QString& path)
-{
+void Bundle::setResourceDirectory(const QString& path) {
     QMutexLocker lock(&s_mutex);
     s_override = path;
 }
 
-QString Bundle::pathForResource(const QString& name, const QString& type)
-{
+QString Bundle::pathForResource(const QString& name, const QString& type) {
     const QString path = resourceDirectory() + QLatin1Char('/') + name + QLatin1Char('.') + type;
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QVariantMap Bundle::infoDictionary()
-{
+QVariantMap Bundle::infoDictionary() {
     return PropertyList::readFile(pathForResource(QStringLiteral("Info"), QStringLiteral("plist"))).toMap();
 }
 
-QString Bundle::displayName()
-{
+QString Bundle::displayName() {
     return infoDictionary().value(QStringLiteral("CFBundleDisplayName")).toString();
 }
 
-QString Bundle::shortVersion()
-{
+QString Bundle::shortVersion() {
     return infoDictionary().value(QStringLiteral("CFBundleShortVersionString")).toString();
 }
 

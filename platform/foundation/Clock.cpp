@@ -9,19 +9,16 @@ Clock* s_installed = nullptr;
 
 } // namespace
 
-Clock& Clock::current()
-{
+Clock& Clock::current() {
     static SystemClock systemClock;
     return s_installed ? *s_installed : systemClock;
 }
 
-void Clock::setCurrent(Clock* clock)
-{
+void Clock::setCurrent(Clock* clock) {
     s_installed = clock;
 }
 
-void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> fn)
-{
+void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> fn) {
     cancel();
     m_clock = &Clock::current();
     m_pending = true;
@@ -31,8 +28,7 @@ void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> 
     });
 }
 
-void DelayedCall::cancel()
-{
+void DelayedCall::cancel() {
     if (m_pending && m_clock)
         m_clock->cancel(m_handle);
     m_pending = false;

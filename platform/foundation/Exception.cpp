@@ -5,8 +5,6 @@ namespace foundation {
 Exception::Exception(QString name, QString reason)
     : m_name(std::move(name))
     , m_reason(std::move(reason))
-    , m_what((m_name + QStringLiteral(": ") + m_reason).toStdString())
-{
-}
+    , m_what((m_name + QStringLiteral(": ") + m_reason).toStdString()) {}
 
 } // namespace foundation

@@ -13,32 +13,29 @@ QString s_documentsOverride;
 
 } // namespace
 
-QString FileSystem::documentsDirectory()
-{
+QString FileSystem::documentsDirectory() {
     QString path;
     {
         QMutexLocker lock(&s_mutex);
         path = s_documentsOverride;
     }
     if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
+        path =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
     QDir().mkpath(path);
     return path;
 }
 
-void FileSystem::setDocumentsDirectory(const QString& path)
-{
+void FileSystem::setDocumentsDirectory(const QString& path) {
     QMutexLocker lock(&s_mutex);
     s_documentsOverride = path;
 }
 
-QString FileSystem::documentsPath(const QString& name)
-{
+QString FileSystem::documentsPath(const QString& name) {
     return documentsDirectory() + QLatin1Char('/') + name;
 }
 
-bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes)
-{
+bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -5,9 +5,10 @@ namespace {
 
 // Reads one directive at format[pos] (just after '%'); returns its length, or 0 when unknown.
 qsizetype appendDirective(const QString& format, qsizetype pos, const QVariantList& arguments, int& next,
-                          QString& out)
-{
-    const auto argument = [&]() -> QVariant { return next < arguments.size() ? arguments.at(next++) : QVariant(); };
+                          QString& out) {
+    const auto argument = [&]() -> QVariant {
+        return next < arguments.size() ? arguments.at(next++) : QVariant();
+    };
     const QStringView rest = QStringView(format).mid(pos);
 
     if (rest.startsWith(u'%')) {
@@ -44,8 +45,7 @@ qsizetype appendDirective(const QString& format, qsizetype pos, const QVariantLi
 
 } // namespace
 
-QString Format::fill(const QString& format, const QVariantList& arguments)
-{
+QString Format::fill(const QString& format, const QVariantList& arguments) {
     QString out;
     int next = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {

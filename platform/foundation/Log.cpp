@@ -10,8 +10,7 @@ namespace {
 QMutex s_mutex;
 Log::Sink s_sink;
 
-void write(Log::Level level, const QString& line)
-{
+void write(Log::Level level, const QString& line) {
     QMutexLocker lock(&s_mutex);
     if (s_sink) {
         s_sink(level, line);
@@ -25,25 +24,21 @@ void write(Log::Level level, const QString& line)
 
 } // namespace
 
-void Log::debug(const QString& message)
-{
+void Log::debug(const QString& message) {
     write(Level::Debug, message);
 }
 
-void Log::error(const void* object, const char* file, int line, const QString& message)
-{
+void Log::error(const void* object, const char* file, int line, const QString& message) {
     write(Level::Error, errorLine(object, file, line, message));
 }
 
-QString Log::errorLine(const void* object, const char* file, int line, const QString& message)
-{
+QString Log::errorLine(const void* object, const char* file, int line, const QString& message) {
     const QString pointer = QStringLiteral("0x%1").arg(quintptr(object), 0, 16);
     return QStringLiteral("<%1 %2:(%3)> %4")
         .arg(pointer, QFileInfo(QString::fromUtf8(file)).fileName(), QString::number(line), message);
 }
 
-void Log::setSink(Sink sink)
-{
+void Log::setSink(Sink sink) {
     QMutexLocker lock(&s_mutex);
     s_sink = std::move(sink);
 }

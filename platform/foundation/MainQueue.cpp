@@ -6,8 +6,7 @@
 
 namespace foundation {
 
-void MainQueue::async(QObject* context, std::function<void()> fn)
-{
+void MainQueue::async(QObject* context, std::function<void()> fn) {
     QPointer<QObject> guard(context);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -18,13 +17,11 @@ void MainQueue::async(QObject* context, std::function<void()> fn)
         Qt::QueuedConnection);
 }
 
-void MainQueue::async(std::function<void()> fn)
-{
+void MainQueue::async(std::function<void()> fn) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
 }
 
-bool MainQueue::isMainThread()
-{
+bool MainQueue::isMainThread() {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 

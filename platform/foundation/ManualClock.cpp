@@ -2,20 +2,18 @@
 
 namespace foundation {
 
-quint64 ManualClock::schedule(qint64 delayMs, QObject* context, std::function<void()> fn)
-{
+quint64 ManualClock::schedule(qint64 delayMs, QObject* context, std::function<void()> fn) {
     const quint64 handle = m_nextHandle++;
-    m_calls.emplace(handle, Call{m_now + qMax<qint64>(0, delayMs), context, context != nullptr, std::move(fn)});
+    m_calls.emplace(handle,
+                    Call{m_now + qMax<qint64>(0, delayMs), context, context != nullptr, std::move(fn)});
     return handle;
 }
 
-void ManualClock::cancel(quint64 handle)
-{
+void ManualClock::cancel(quint64 handle) {
     m_calls.erase(handle);
 }
 
-void ManualClock::advance(qint64 ms)
-{
+void ManualClock::advance(qint64 ms) {
     const qint64 target = m_now + ms;
     for (;;) {
         // The earliest due call, the first scheduled among equals.

@@ -21,8 +21,7 @@ struct PlistDeleter {
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 
-QVariant toVariant(plist_t node)
-{
+QVariant toVariant(plist_t node) {
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
@@ -89,8 +88,7 @@ QVariant toVariant(plist_t node)
     }
 }
 
-plist_t toNode(const QVariant& value)
-{
+plist_t toNode(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
         return plist_new_bool(value.toBool());
@@ -146,8 +144,7 @@ plist_t toNode(const QVariant& value)
 
 } // namespace
 
-QVariant PropertyList::fromData(const QByteArray& bytes)
-{
+QVariant PropertyList::fromData(const QByteArray& bytes) {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max())
         return {};
     plist_t root = nullptr;
@@ -158,16 +155,14 @@ QVariant PropertyList::fromData(const QByteArray& bytes)
     return toVariant(root);
 }
 
-QVariant PropertyList::readFile(const QString& path)
-{
+QVariant PropertyList::readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return fromData(file.readAll());
 }
 
-QByteArray PropertyList::toXml(const QVariant& value)
-{
+QByteArray PropertyList::toXml(const QVariant& value) {
     plist_t root = toNode(value);
     if (!root)
         return {};
@@ -180,8 +175,7 @@ QByteArray PropertyList::toXml(const QVariant& value)
     return result;
 }
 
-bool PropertyList::writeFile(const QString& path, const QVariant& value)
-{
+bool PropertyList::writeFile(const QString& path, const QVariant& value) {
     const QByteArray xml = toXml(value);
     return !xml.isEmpty() && FileSystem::writeAtomically(path, xml);
 }

@@ -15,12 +15,12 @@ std::unique_ptr<QTranslator> s_table;
 
 } // namespace
 
-QString Strings::localized(const QString& key)
-{
+QString Strings::localized(const QString& key) {
     QMutexLocker lock(&s_mutex);
     if (!s_table) {
         s_table = std::make_unique<QTranslator>();
-        const QString path = Bundle::pathForResource(QStringLiteral("translations/Localizable"), QStringLiteral("qm"));
+        const QString path =
+            Bundle::pathForResource(QStringLiteral("translations/Localizable"), QStringLiteral("qm"));
         if (!path.isEmpty() && !s_table->load(path))
             qWarning("Could not read the string table %s", qPrintable(path));
     }
@@ -28,8 +28,7 @@ QString Strings::localized(const QString& key)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-void Strings::reload()
-{
+void Strings::reload() {
     QMutexLocker lock(&s_mutex);
     s_table.reset();
 }

@@ -5,24 +5,20 @@
 
 namespace foundation {
 
-SystemClock::SystemClock()
-{
+SystemClock::SystemClock() {
     m_elapsed.start();
 }
 
-SystemClock::~SystemClock()
-{
+SystemClock::~SystemClock() {
     for (const QPointer<QTimer>& timer : std::as_const(m_timers))
         delete timer.data();
 }
 
-qint64 SystemClock::nowMs() const
-{
+qint64 SystemClock::nowMs() const {
     return m_elapsed.elapsed();
 }
 
-quint64 SystemClock::schedule(qint64 delayMs, QObject* context, std::function<void()> fn)
-{
+quint64 SystemClock::schedule(qint64 delayMs, QObject* context, std::function<void()> fn) {
     const quint64 handle = m_nextHandle++;
     auto* timer = new QTimer(context);
     timer->setSingleShot(true);
@@ -37,8 +33,7 @@ quint64 SystemClock::schedule(qint64 delayMs, QObject* context, std::function<vo
     return handle;
 }
 
-void SystemClock::cancel(quint64 handle)
-{
+void SystemClock::cancel(quint64 handle) {
     QPointer<QTimer> timer = m_timers.take(handle);
     if (timer) {
         timer->stop();

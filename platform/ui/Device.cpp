@@ -2,19 +2,16 @@
 
 namespace ui {
 
-Device& Device::current()
-{
+Device& Device::current() {
     static Device device;
     return device;
 }
 
-void Device::configureFromArguments(const QStringList& arguments)
-{
+void Device::configureFromArguments(const QStringList& arguments) {
     current().setIdiom(arguments.contains(QStringLiteral("--tablet")) ? Idiom::Pad : Idiom::Phone);
 }
 
-void Device::setIdiom(Idiom idiom)
-{
+void Device::setIdiom(Idiom idiom) {
     m_idiom = idiom;
     if (idiom == Idiom::Pad) {
         m_model = QStringLiteral("iPad");

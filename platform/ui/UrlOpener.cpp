@@ -4,20 +4,18 @@
 
 namespace ui {
 
-bool DesktopUrlOpener::openURL(const QUrl& url)
-{
+bool DesktopUrlOpener::openURL(const QUrl& url) {
     return canOpenURL(url) && QDesktopServices::openUrl(url);
 }
 
-bool DesktopUrlOpener::canOpenURL(const QUrl& url) const
-{
+bool DesktopUrlOpener::canOpenURL(const QUrl& url) const {
     // The desktop opens web pages and mail; other schemes have no handler we can rely on.
-    static const QSet<QString> schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    static const QSet<QString> schemes{QStringLiteral("http"), QStringLiteral("https"),
+                                       QStringLiteral("mailto")};
     return url.isValid() && schemes.contains(url.scheme());
 }
 
-bool RecordingUrlOpener::openURL(const QUrl& url)
-{
+bool RecordingUrlOpener::openURL(const QUrl& url) {
     m_opened.append(url);
     return canOpenURL(url);
 }

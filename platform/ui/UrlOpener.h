@@ -26,9 +26,7 @@ public:
 class RecordingUrlOpener final : public UrlOpener {
 public:
     explicit RecordingUrlOpener(QSet<QString> schemes = {QStringLiteral("http"), QStringLiteral("https")})
-        : m_schemes(std::move(schemes))
-    {
-    }
+        : m_schemes(std::move(schemes)) {}
     bool openURL(const QUrl& url) override;
     bool canOpenURL(const QUrl& url) const override { return m_schemes.contains(url.scheme()); }
 

@@ -4,8 +4,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-bool processEventsUntil(const std::function<bool()>& condition, int limitMs)
-{
+bool processEventsUntil(const std::function<bool()>& condition, int limitMs) {
     QDeadlineTimer deadline(limitMs);
     while (!condition()) {
         if (deadline.hasExpired())
@@ -16,8 +15,7 @@ bool processEventsUntil(const std::function<bool()>& condition, int limitMs)
     return true;
 }
 
-void processEventsFor(int ms)
-{
+void processEventsFor(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -12,23 +12,20 @@
 
 using namespace foundation;
 
-TestEnvironment::TestEnvironment()
-{
+TestEnvironment::TestEnvironment() {
     QDir().mkpath(documentsDirectory());
     FileSystem::setDocumentsDirectory(documentsDirectory());
     UserDefaults::setStandardStoreFile(path(QStringLiteral("defaults.ini")));
 }
 
-TestEnvironment::~TestEnvironment()
-{
+TestEnvironment::~TestEnvironment() {
     FileSystem::setDocumentsDirectory({});
     UserDefaults::setStandardStoreFile({});
     Bundle::setResourceDirectory({});
     Strings::reload();
 }
 
-void TestEnvironment::useBundleWithConstants(const QVariantMap& changes)
-{
+void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {
     const QString source = Bundle::resourceDirectory();
     const QString target = path(QStringLiteral("bundle"));
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);

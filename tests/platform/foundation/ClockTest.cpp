@@ -7,8 +7,7 @@
 
 using namespace foundation;
 
-TEST(ManualClockTest, RunsCallsInDueOrderOnlyWhenTimeReachesThem)
-{
+TEST(ManualClockTest, RunsCallsInDueOrderOnlyWhenTimeReachesThem) {
     ManualClockScope scope;
     QStringList calls;
     QObject context;
@@ -21,8 +20,7 @@ TEST(ManualClockTest, RunsCallsInDueOrderOnlyWhenTimeReachesThem)
     EXPECT_EQ(scope.clock.nowMs(), 300);
 }
 
-TEST(DelayedCallTest, CancelRestartAndAGoneContextRunNothing)
-{
+TEST(DelayedCallTest, CancelRestartAndAGoneContextRunNothing) {
     ManualClockScope scope;
     int runs = 0;
     auto context = std::make_unique<QObject>();
@@ -45,8 +43,7 @@ TEST(DelayedCallTest, CancelRestartAndAGoneContextRunNothing)
     EXPECT_EQ(runs, 10);
 }
 
-TEST(DelayedCallTest, RunsOnTheSystemClock)
-{
+TEST(DelayedCallTest, RunsOnTheSystemClock) {
     QObject context;
     bool ran = false;
     DelayedCall call;

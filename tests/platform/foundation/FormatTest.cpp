@@ -10,15 +10,13 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
+void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << c.format;
 }
 
 class FormatTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatTest, FillsDirectives)
-{
+TEST_P(FormatTest, FillsDirectives) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(Format::fill(QString::fromUtf8(c.format), c.arguments), QString::fromUtf8(c.expected));
 }
@@ -28,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormatCase{"%@?q=%@", {QStringLiteral("path"), QStringLiteral("a%20b")}, "path?q=a%20b"},
                     FormatCase{"Error (%d)", {500}, "Error (500)"},
                     FormatCase{"%ld and %lld", {qint64(-3), qint64(4294967297)}, "-3 and 4294967297"},
-                    FormatCase{"lat=%f", {59.9127}, "lat=59.912700"},
-                    FormatCase{"%.0f m", {999.4}, "999 m"},
+                    FormatCase{"lat=%f", {59.9127}, "lat=59.912700"}, FormatCase{"%.0f m", {999.4}, "999 m"},
                     FormatCase{"%.1f km", {1.24}, "1.2 km"},
                     FormatCase{"100%% %@", {QStringLiteral("sure")}, "100% sure"},
                     FormatCase{"%@ and %@", {QStringLiteral("one")}, "one and "},

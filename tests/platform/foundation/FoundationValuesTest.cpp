@@ -8,8 +8,7 @@
 
 using namespace foundation;
 
-TEST(UserDefaultsTest, ValuesOfEveryKindSurviveAReopen)
-{
+TEST(UserDefaultsTest, ValuesOfEveryKindSurviveAReopen) {
     TestEnvironment env;
     const QString file = env.path(QStringLiteral("prefs.ini"));
     {
@@ -32,8 +31,7 @@ TEST(UserDefaultsTest, ValuesOfEveryKindSurviveAReopen)
     EXPECT_FALSE(reopened.hasValue(QStringLiteral("never")));
 }
 
-TEST(ErrorTest, DescriptionIsTheEntryOrADefaultNamingDomainAndCode)
-{
+TEST(ErrorTest, DescriptionIsTheEntryOrADefaultNamingDomainAndCode) {
     EXPECT_EQ(Error::withDescription(QStringLiteral("D"), 7, QStringLiteral("Broken")).localizedDescription(),
               QStringLiteral("Broken"));
     const Error bare = Error::withDescription(QStringLiteral("HttpErrorDomain"), 1001, QString());
@@ -43,15 +41,14 @@ TEST(ErrorTest, DescriptionIsTheEntryOrADefaultNamingDomainAndCode)
     EXPECT_TRUE(bare.localizedDescription().contains(QStringLiteral("1001")));
 }
 
-TEST(LogTest, ErrorLineNamesObjectFileAndLine)
-{
+TEST(LogTest, ErrorLineNamesObjectFileAndLine) {
     int object = 0;
-    const QString line = Log::errorLine(&object, "/src/client/ResponseHandler.cpp", 42, QStringLiteral("boom"));
+    const QString line =
+        Log::errorLine(&object, "/src/client/ResponseHandler.cpp", 42, QStringLiteral("boom"));
     EXPECT_EQ(line, QStringLiteral("<0x%1 ResponseHandler.cpp:(42)> boom").arg(quintptr(&object), 0, 16));
 }
 
-TEST(StringsTest, KnownKeysHaveTextsAndMissingKeysGiveEmpty)
-{
+TEST(StringsTest, KnownKeysHaveTextsAndMissingKeysGiveEmpty) {
     EXPECT_FALSE(Strings::localized(QStringLiteral("ErrorConnectionTimedOutKey")).isEmpty());
     const QString missing = Strings::localized(QStringLiteral("NoSuchKey"));
     EXPECT_TRUE(missing.isEmpty());

@@ -8,8 +8,7 @@
 
 using foundation::PropertyList;
 
-TEST(PropertyListTest, EveryKindRoundTripsThroughAFile)
-{
+TEST(PropertyListTest, EveryKindRoundTripsThroughAFile) {
     TestEnvironment env;
     const QVariantMap value{
         {QStringLiteral("text"), QStringLiteral("Blåbær; \"quoted\" <tag> & more")},
@@ -26,20 +25,20 @@ TEST(PropertyListTest, EveryKindRoundTripsThroughAFile)
     EXPECT_EQ(PropertyList::readFile(file), QVariant(value));
 }
 
-TEST(PropertyListTest, BytesThatAreNoPropertyListReadAsInvalid)
-{
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("garbage"), QByteArray("<?xml version=\"1.0\"?><plist><dict><key>a</key>"),
-                                    QByteArray("bplist00\xff\xff", 10)}) {
+TEST(PropertyListTest, BytesThatAreNoPropertyListReadAsInvalid) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("garbage"), QByteArray("<?xml version=\"1.0\"?><plist><dict><key>a</key>"),
+          QByteArray("bplist00\xff\xff", 10)}) {
         EXPECT_FALSE(PropertyList::fromData(bytes).isValid()) << bytes.toStdString();
     }
     EXPECT_FALSE(PropertyList::readFile(QStringLiteral("/nonexistent/file.plist")).isValid());
 }
 
-TEST(PropertyListTest, AValueAPropertyListCannotHoldIsNotWritten)
-{
+TEST(PropertyListTest, AValueAPropertyListCannotHoldIsNotWritten) {
     TestEnvironment env;
     const QString file = env.path(QStringLiteral("kept.plist"));
     ASSERT_TRUE(PropertyList::writeFile(file, QVariantList{QStringLiteral("old")}));
-    EXPECT_FALSE(PropertyList::writeFile(file, QVariantList{QVariant::fromValue(QObject::tr("x").toUtf8().size() * 0.5f), QVariant()}));
+    EXPECT_FALSE(PropertyList::writeFile(
+        file, QVariantList{QVariant::fromValue(QObject::tr("x").toUtf8().size() * 0.5f), QVariant()}));
     EXPECT_EQ(PropertyList::readFile(file), QVariant(QVariantList{QStringLiteral("old")}));
 }

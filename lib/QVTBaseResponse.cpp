@@ -1,0 +1,18 @@
+#include "QVTBaseResponse.h"
+
+#include "QVDictionary.h"
+#include "QVMarshaling.h"
+
+void QVTBaseResponse::fillDictionary(QVariantMap& dictionary) const {
+    QVMarshaling::setString(dictionary, QStringLiteral("resultCode"),
+                            QVTResultCodeHelper::stringForValue(resultCode));
+    QVMarshaling::setString(dictionary, QStringLiteral("errorCode"), errorCode);
+    QVMarshaling::setString(dictionary, QStringLiteral("errorMessage"), errorMessage);
+}
+
+void QVTBaseResponse::readDictionary(const QVariantMap& dictionary) {
+    resultCode = QVTResultCodeHelper::valueForString(
+        QVDictionary::stringForKey(dictionary, QStringLiteral("resultCode")));
+    errorCode = QVDictionary::stringForKey(dictionary, QStringLiteral("errorCode"));
+    errorMessage = QVDictionary::stringForKey(dictionary, QStringLiteral("errorMessage"));
+}
