@@ -1,0 +1,31 @@
+#pragma once
+
+// Chooses where the app's positions come from: the system's source, or for development a fixed
+// position or a replayed NMEA log, or a test double. Chosen at start and by tests; every
+// LocationService made afterwards uses the choice. GUI thread only.
+
+#include <QGeoCoordinate>
+#include <QGeoPositionInfoSource>
+#include <QPointer>
+#include <QStringList>
+
+namespace location {
+
+class PositionSourceFactory {
+public:
+    // "--position LAT,LON" gives a fixed position, "--nmea FILE" replays an NMEA log; without
+    // either (or with a value that does not parse, which is reported) the system's source.
+    static void configureFromArguments(const QStringList& arguments);
+
+    static void useSystemSource();
+    static void useFixedPosition(const QGeoCoordinate& coordinate);
+    static void useNmeaLog(const QString& path);
+    // A source the caller keeps (not owned), such as a ManualPositionSource in tests.
+    static void useSource(QGeoPositionInfoSource* source);
+
+    // The installed source (not owned), else a new source owned by parent; nullptr when the
+    // system has no source or the log cannot be read.
+    static QGeoPositionInfoSource* createSource(QObject* parent);
+};
+
+} // namespace location

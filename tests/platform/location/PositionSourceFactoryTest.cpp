@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryFile>
+
+#include "support/EventLoop.h"
+#include "platform/location/FixedPositionSource.h"
+#include "platform/location/PositionSourceFactory.h"
+
+using location::PositionSourceFactory;
+
+namespace {
+
+struct ArgumentsCase {
+    QStringList arguments;
+    std::optional<QGeoCoordinate> fixed;
+};
+
+class PositionArgumentsTest : public testing::TestWithParam<ArgumentsCase> {
+protected:
+    void TearDown() override { PositionSourceFactory::useSystemSource(); }
+};
+
+// The first fix a source delivers after it starts.
+QGeoPositionInfo firstFix(QGeoPositionInfoSource* source) {
+    QGeoPositionInfo fix;
+    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, source,
+                     [&fix](const QGeoPositionInfo& update) {
+                         if (!fix.isValid())
+                             fix = update;
+                     });
+    source->startUpdates();
+    processEventsUntil([&] { return fix.isValid(); });
+    return fix;
+}
+
+} // namespace
+
+TEST_P(PositionArgumentsTest, FixedPositionOnlyFromAValidCoordinate) {
+    PositionSourceFactory::configureFromArguments(GetParam().arguments);
+    QObject owner;
+    QGeoPositionInfoSource* source = PositionSourceFactory::createSource(&owner);
+
+    const bool isFixed = qobject_cast<location::FixedPositionSource*>(source) != nullptr;
+    ASSERT_EQ(isFixed, GetParam().fixed.has_value());
+    if (isFixed) {
+        EXPECT_EQ(firstFix(source).coordinate(), *GetParam().fixed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PositionArgumentsTest,
+    testing::Values(ArgumentsCase{{"app", "--position", "59.9111,10.7528"}, QGeoCoordinate(59.9111, 10.7528)},
+                    ArgumentsCase{{"app", "--tablet", "--position", " -33.5 , -70.25 "},
+                                  QGeoCoordinate(-33.5, -70.25)},
+                    ArgumentsCase{{"app"}, std::nullopt}, ArgumentsCase{{"app", "--position"}, std::nullopt},
+                    ArgumentsCase{{"app", "--position", "59.9111"}, std::nullopt},
+                    ArgumentsCase{{"app", "--position", "59,9111;10,7528"}, std::nullopt},
+                    ArgumentsCase{{"app", "--position", "91,10"}, std::nullopt},
+                    ArgumentsCase{{"app", "--position", "north,east"}, std::nullopt}));
+
+namespace {
+
+// An NMEA sentence with its checksum: the XOR of the characters between '$' and '*'.
+QByteArray sentence(const QByteArray& body) {
+    char checksum = 0;
+    for (char c : body)
+        checksum ^= c;
+    return '$' + body + '*' +
+           QByteArray::number(static_cast<uchar>(checksum), 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+} // namespace
+
+TEST(NmeaLogTest, ReplaysTheLoggedFixes) {
+    QTemporaryFile log;
+    ASSERT_TRUE(log.open());
+    log.write(sentence("GPRMC,101500.00,A,5954.666,N,01045.168,E,0.0,0.0,131226,,,A"));
+    log.close();
+    PositionSourceFactory::useNmeaLog(log.fileName());
+    QObject owner;
+
+    const QGeoPositionInfo fix = firstFix(PositionSourceFactory::createSource(&owner));
+
+    EXPECT_NEAR(fix.coordinate().latitude(), 59.9111, 1e-9);
+    EXPECT_NEAR(fix.coordinate().longitude(), 10.7528, 1e-9);
+    PositionSourceFactory::useSystemSource();
+}
+
+TEST(NmeaLogTest, AnUnreadableLogGivesNoSource) {
+    PositionSourceFactory::useNmeaLog(QStringLiteral("/nonexistent/track.nmea"));
+    QObject owner;
+    EXPECT_EQ(PositionSourceFactory::createSource(&owner), nullptr);
+    PositionSourceFactory::useSystemSource();
+}
