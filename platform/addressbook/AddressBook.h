@@ -1,0 +1,61 @@
+#pragma once
+
+// A handle on the address book. It sees the store as it was when the handle was made, plus its
+// own unsaved changes: records added and changes made to its records stay in the handle until
+// save() writes them all in one transaction or revert() drops them. A handle and the records
+// taken from it are used by one thread at a time; handles on different threads work at once.
+
+#include <memory>
+#include <optional>
+
+#include <QList>
+
+#include "platform/foundation/Error.h"
+
+#include "Person.h"
+#include "Source.h"
+
+namespace addressbook {
+
+class AddressBookDatabase;
+
+class AddressBook {
+public:
+    // A handle on the store of AddressBookStore; nothing, with the error, when access is not
+    // authorised or the store cannot be read.
+    static std::shared_ptr<AddressBook> create(foundation::Error* error = nullptr);
+    ~AddressBook();
+    Q_DISABLE_COPY_MOVE(AddressBook)
+
+    const QList<Source>& sources() const { return m_sources; }
+    // New people without a source go here; nothing when the store has no source.
+    std::optional<Source> defaultSource() const;
+
+    // Every person, in the order they were stored; people added since come last.
+    QList<std::shared_ptr<Person>> people() const { return m_people; }
+    QList<std::shared_ptr<Person>> peopleInSource(const Source& source) const;
+    std::shared_ptr<Person> personWithId(qint64 recordId) const;
+
+    // Adds a new person (unsaved until save()); refused for a person already in an address book
+    // or of a source this address book does not have.
+    std::optional<foundation::Error> addRecord(const std::shared_ptr<Person>& person);
+
+    bool hasUnsavedChanges() const;
+    // Writes every unsaved change in one transaction; on failure nothing is written and the
+    // changes stay unsaved. New people get their record ids here.
+    std::optional<foundation::Error> save();
+    // Drops every unsaved change; people added since the last save leave the address book.
+    void revert();
+
+private:
+    AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<Source> sources, qint64 defaultSourceId);
+
+    bool hasSource(qint64 sourceId) const;
+
+    std::unique_ptr<AddressBookDatabase> m_database;
+    QList<Source> m_sources;
+    qint64 m_defaultSourceId;
+    QList<std::shared_ptr<Person>> m_people;
+};
+
+} // namespace addressbook

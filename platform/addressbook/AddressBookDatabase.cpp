@@ -1,0 +1,295 @@
+#include "AddressBookDatabase.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "AddressBookError.h"
+#include "Person.h"
+
+namespace addressbook {
+namespace {
+
+// "5775" in the file header marks the database as ours.
+constexpr qint64 kApplicationId = 0x35373735;
+constexpr qint64 kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 30000;
+const QString kDefaultSourceSetting = QStringLiteral("defaultSource");
+const QString kAccessSetting = QStringLiteral("access");
+const QString kAccessGranted = QStringLiteral("granted");
+const QString kAccessDenied = QStringLiteral("denied");
+const QByteArray kSqliteHeader("SQLite format 3\0", 16);
+
+foundation::Error errorOf(sqlite3* connection, int result) {
+    const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+    return addressBookError(
+        damaged ? AddressBookErrorCode::NotADatabase : AddressBookErrorCode::StoreFailed,
+        QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result)));
+}
+
+// One prepared statement with its parameters bound by position.
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql)
+        : m_connection(connection) {
+        m_result = sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    Statement& bind(int index, qint64 value) {
+        if (m_result == SQLITE_OK)
+            m_result = sqlite3_bind_int64(m_statement, index, value);
+        return *this;
+    }
+    Statement& bind(int index, const QByteArray& utf8) {
+        if (m_result == SQLITE_OK)
+            m_result = sqlite3_bind_text64(m_statement, index, utf8.constData(), quint64(utf8.size()),
+                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+        return *this;
+    }
+    Statement& bind(int index, const QString& text) { return bind(index, text.toUtf8()); }
+
+    // True while a row is ready; false at the end or on failure (see failed()).
+    bool next() {
+        if (m_result != SQLITE_OK && m_result != SQLITE_ROW)
+            return false;
+        m_result = sqlite3_step(m_statement);
+        return m_result == SQLITE_ROW;
+    }
+    bool run() {
+        while (next()) {
+        }
+        return !failed();
+    }
+    bool failed() const { return m_result != SQLITE_OK && m_result != SQLITE_ROW && m_result != SQLITE_DONE; }
+    foundation::Error error() const { return errorOf(m_connection, m_result); }
+
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QByteArray bytes(int column) const {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QByteArray(data, sqlite3_column_bytes(m_statement, column));
+    }
+    QString text(int column) const { return QString::fromUtf8(bytes(column)); }
+
+private:
+    sqlite3* m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+    int m_result = SQLITE_OK;
+};
+
+bool report(const Statement& statement, foundation::Error* error) {
+    if (error)
+        *error = statement.error();
+    return false;
+}
+
+void setError(foundation::Error* error, const foundation::Error& value) {
+    if (error)
+        *error = value;
+}
+
+// A file that exists with content must start like an SQLite database before SQLite may open it.
+bool hasDatabaseHeader(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || file.size() == 0)
+        return true;
+    return file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader;
+}
+
+} // namespace
+
+AddressBookDatabase::AddressBookDatabase(sqlite3* connection)
+    : m_connection(connection) {}
+
+AddressBookDatabase::~AddressBookDatabase() {
+    sqlite3_close_v2(m_connection);
+}
+
+std::unique_ptr<AddressBookDatabase> AddressBookDatabase::open(const QString& path,
+                                                               foundation::Error* error) {
+    if (!hasDatabaseHeader(path)) {
+        setError(error,
+                 addressBookError(AddressBookErrorCode::NotADatabase,
+                                  QStringLiteral("The address book file is not a database: %1").arg(path)));
+        return nullptr;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<AddressBookDatabase> database(new AddressBookDatabase(connection));
+    if (result != SQLITE_OK) {
+        setError(error, errorOf(connection, result));
+        return nullptr;
+    }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    if (!database->prepareSchema(error))
+        return nullptr;
+    return database;
+}
+
+bool AddressBookDatabase::prepareSchema(foundation::Error* error) {
+    const bool prepared = inWriteTransaction(
+        [this, error] {
+            Statement header(m_connection, "SELECT (SELECT application_id FROM pragma_application_id), "
+                                           "(SELECT user_version FROM pragma_user_version), "
+                                           "(SELECT count(*) FROM sqlite_master)");
+            if (!header.next())
+                return report(header, error);
+            const qint64 applicationId = header.integer(0);
+            if (applicationId == 0 && header.integer(2) == 0)
+                return createSchema(error);
+            if (applicationId == kApplicationId && header.integer(1) == kSchemaVersion)
+                return true;
+            setError(error,
+                     addressBookError(AddressBookErrorCode::ForeignDatabase,
+                                      QStringLiteral("The file is a database of something other than this "
+                                                     "address book, or of a newer version")));
+            return false;
+        },
+        error);
+    return prepared && Statement(m_connection, "PRAGMA journal_mode=WAL").run() &&
+           Statement(m_connection, "PRAGMA foreign_keys=ON").run();
+}
+
+bool AddressBookDatabase::createSchema(foundation::Error* error) {
+    const char* const statements[] = {
+        "CREATE TABLE sources(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, type INTEGER NOT "
+        "NULL)",
+        "CREATE TABLE contacts(id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " source INTEGER NOT NULL REFERENCES sources(id) ON DELETE CASCADE, vcard TEXT NOT NULL)",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+        "PRAGMA application_id=892811061",
+        "PRAGMA user_version=1",
+    };
+    static_assert(kApplicationId == 892811061 && kSchemaVersion == 1, "keep the schema statements in step");
+    for (const char* sql : statements) {
+        Statement statement(m_connection, sql);
+        if (!statement.run())
+            return report(statement, error);
+    }
+    const std::optional<qint64> local = addSource(QString(), 0, error);
+    return local && setSetting(kDefaultSourceSetting, QString::number(*local), error);
+}
+
+bool AddressBookDatabase::inWriteTransaction(const std::function<bool()>& work, foundation::Error* error) {
+    Statement begin(m_connection, "BEGIN IMMEDIATE");
+    if (!begin.run())
+        return report(begin, error);
+    if (!work()) {
+        Statement(m_connection, "ROLLBACK").run();
+        return false;
+    }
+    Statement commit(m_connection, "COMMIT");
+    if (!commit.run()) {
+        Statement(m_connection, "ROLLBACK").run();
+        return report(commit, error);
+    }
+    return true;
+}
+
+std::optional<AddressBookDatabase::Snapshot> AddressBookDatabase::readSnapshot(foundation::Error* error) {
+    Statement begin(m_connection, "BEGIN");
+    if (!begin.run()) {
+        report(begin, error);
+        return std::nullopt;
+    }
+    Snapshot snapshot;
+    Statement sources(m_connection, "SELECT id, name, type FROM sources ORDER BY id");
+    while (sources.next())
+        snapshot.sources.append({sources.integer(0), sources.text(1), sources.integer(2)});
+    Statement contacts(m_connection, "SELECT id, source, vcard FROM contacts ORDER BY id");
+    while (contacts.next())
+        snapshot.contacts.append({contacts.integer(0), contacts.integer(1), contacts.bytes(2)});
+    snapshot.defaultSourceId = setting(kDefaultSourceSetting).toLongLong();
+    Statement(m_connection, "COMMIT").run();
+    for (const Statement* statement : {&sources, &contacts}) {
+        if (statement->failed()) {
+            report(*statement, error);
+            return std::nullopt;
+        }
+    }
+    return snapshot;
+}
+
+std::optional<QList<qint64>> AddressBookDatabase::writeContacts(const QList<ContactRow>& rows,
+                                                                foundation::Error* error) {
+    QList<qint64> newIds;
+    const bool written = inWriteTransaction(
+        [this, &rows, &newIds, error] {
+            for (const ContactRow& row : rows) {
+                const bool isNew = row.id == kInvalidRecordId;
+                Statement statement(m_connection, isNew
+                                                      ? "INSERT INTO contacts(vcard, source) VALUES (?1, ?2)"
+                                                      : "UPDATE contacts SET vcard = ?1 WHERE id = ?2");
+                statement.bind(1, row.vcard).bind(2, isNew ? row.sourceId : row.id);
+                if (!statement.run())
+                    return report(statement, error);
+                if (isNew)
+                    newIds.append(sqlite3_last_insert_rowid(m_connection));
+            }
+            return true;
+        },
+        error);
+    if (!written)
+        return std::nullopt;
+    return newIds;
+}
+
+AuthorizationStatus AddressBookDatabase::authorizationStatus() {
+    const QString access = setting(kAccessSetting);
+    if (access == kAccessGranted)
+        return AuthorizationStatus::Authorized;
+    if (access == kAccessDenied)
+        return AuthorizationStatus::Denied;
+    return AuthorizationStatus::NotDetermined;
+}
+
+bool AddressBookDatabase::setAccessGranted(bool granted, foundation::Error* error) {
+    return setSetting(kAccessSetting, granted ? kAccessGranted : kAccessDenied, error);
+}
+
+QString AddressBookDatabase::setting(const QString& key) {
+    Statement statement(m_connection, "SELECT value FROM settings WHERE key = ?1");
+    statement.bind(1, key);
+    return statement.next() ? statement.text(0) : QString();
+}
+
+bool AddressBookDatabase::setSetting(const QString& key, const QString& value, foundation::Error* error) {
+    Statement statement(m_connection, "INSERT OR REPLACE INTO settings(key, value) VALUES (?1, ?2)");
+    statement.bind(1, key).bind(2, value);
+    return statement.run() || report(statement, error);
+}
+
+std::optional<qint64> AddressBookDatabase::addSource(const QString& name, qint64 type,
+                                                     foundation::Error* error) {
+    Statement statement(m_connection, "INSERT INTO sources(name, type) VALUES (?1, ?2)");
+    statement.bind(1, name).bind(2, type);
+    if (!statement.run()) {
+        report(statement, error);
+        return std::nullopt;
+    }
+    return sqlite3_last_insert_rowid(m_connection);
+}
+
+bool AddressBookDatabase::removeSource(qint64 sourceId, foundation::Error* error) {
+    return inWriteTransaction(
+        [this, sourceId, error] {
+            Statement remove(m_connection, "DELETE FROM sources WHERE id = ?1");
+            remove.bind(1, sourceId);
+            if (!remove.run())
+                return report(remove, error);
+            if (setting(kDefaultSourceSetting).toLongLong() != sourceId)
+                return true;
+            Statement first(m_connection, "SELECT min(id) FROM sources");
+            if (!first.next())
+                return report(first, error);
+            return setSetting(kDefaultSourceSetting, QString::number(first.integer(0)), error);
+        },
+        error);
+}
+
+} // namespace addressbook

@@ -1,0 +1,75 @@
+#pragma once
+
+// The address book's SQLite file: sources, contacts as vCard text and a few settings. Opening
+// checks that the file is an address book (or empty, which it then sets up) and never writes
+// into a damaged or foreign file. One connection per instance, used by one thread at a time;
+// instances on different threads work at once (writers wait for one another).
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "platform/foundation/Error.h"
+
+#include "AuthorizationStatus.h"
+
+struct sqlite3;
+
+namespace addressbook {
+
+class AddressBookDatabase {
+public:
+    struct SourceRow {
+        qint64 id = 0;
+        QString name;
+        qint64 type = 0;
+    };
+    struct ContactRow {
+        qint64 id = 0; // kInvalidRecordId for a contact not stored yet
+        qint64 sourceId = 0;
+        QByteArray vcard;
+    };
+    struct Snapshot {
+        QList<SourceRow> sources;
+        QList<ContactRow> contacts; // in the order they were stored
+        qint64 defaultSourceId = 0;
+    };
+
+    // Nothing, with the error, when the file cannot be opened or is no address book.
+    static std::unique_ptr<AddressBookDatabase> open(const QString& path, foundation::Error* error);
+    ~AddressBookDatabase();
+    Q_DISABLE_COPY_MOVE(AddressBookDatabase)
+
+    // Everything as one consistent read.
+    std::optional<Snapshot> readSnapshot(foundation::Error* error);
+    // Stores new contacts and updates the others in one transaction, all or nothing; gives the
+    // ids of the new contacts in their order.
+    std::optional<QList<qint64>> writeContacts(const QList<ContactRow>& rows, foundation::Error* error);
+
+    AuthorizationStatus authorizationStatus();
+    bool setAccessGranted(bool granted, foundation::Error* error);
+
+    std::optional<qint64> addSource(const QString& name, qint64 type, foundation::Error* error);
+    // Removes the source and its contacts; the default moves to the first remaining source.
+    bool removeSource(qint64 sourceId, foundation::Error* error);
+
+private:
+    explicit AddressBookDatabase(sqlite3* connection);
+
+    // A null string when the setting is missing or cannot be read.
+    QString setting(const QString& key);
+    bool setSetting(const QString& key, const QString& value, foundation::Error* error);
+    bool prepareSchema(foundation::Error* error);
+    bool createSchema(foundation::Error* error);
+    // Runs the work inside a write transaction: committed when it returns true, else rolled back.
+    bool inWriteTransaction(const std::function<bool()>& work, foundation::Error* error);
+    foundation::Error lastError() const;
+
+    sqlite3* m_connection;
+};
+
+} // namespace addressbook

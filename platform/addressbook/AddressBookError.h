@@ -1,0 +1,21 @@
+#pragma once
+
+// The errors of the address book: its domain, codes and the error values made from them.
+
+#include "platform/foundation/Error.h"
+
+namespace addressbook {
+
+inline const QString kAddressBookErrorDomain = QStringLiteral("AddressBookErrorDomain");
+
+enum class AddressBookErrorCode {
+    OperationNotPermitted = 0, // a value of the wrong kind, or a record in the wrong address book
+    AccessDenied = 1,
+    NotADatabase = 2,    // the file is damaged or no SQLite database
+    ForeignDatabase = 3, // an SQLite database of something else
+    StoreFailed = 4,     // the database refused a read or a write
+};
+
+foundation::Error addressBookError(AddressBookErrorCode code, const QString& description);
+
+} // namespace addressbook

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one address-book store of the app: where its database lives, whether the app may use it
+// (asked once through the access prompt, then remembered in the store) and its sources. Any
+// thread; the access prompt's answer may come on any thread.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "platform/foundation/Error.h"
+
+#include "AuthorizationStatus.h"
+
+namespace addressbook {
+
+class AddressBookStore {
+public:
+    using AccessAnswer = std::function<void(bool granted)>;
+    // Asks the user and calls the answer once; installed by the app (a dialog) or by tests.
+    using AccessPrompt = std::function<void(AccessAnswer answer)>;
+
+    // "addressbook.sqlite" in the app's data location, unless a path was set.
+    static QString databasePath();
+    // Tests use a store of their own; an empty path restores the default.
+    static void setDatabasePath(const QString& path);
+
+    // Not determined while the store cannot be read.
+    static AuthorizationStatus authorizationStatus();
+    // Calls the completion with the remembered answer, or prompts once and remembers the answer.
+    // Without a prompt, access is refused and nothing is remembered.
+    static void requestAccess(const AccessAnswer& completion);
+    static void setAccessPrompt(AccessPrompt prompt);
+    static AccessPrompt accessPrompt();
+
+    // Adds an account's source; its id, or nothing with the error.
+    static std::optional<qint64> addSource(const QString& name, qint64 type,
+                                           foundation::Error* error = nullptr);
+    // Removes a source with its people; the default source moves to the first remaining one.
+    static bool removeSource(qint64 sourceId, foundation::Error* error = nullptr);
+};
+
+} // namespace addressbook

@@ -1,0 +1,195 @@
+#include "VCardSyntax.h"
+
+namespace addressbook {
+namespace {
+
+constexpr int kMaxLineOctets = 75;
+
+bool isUtf8Continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Copies the text, letting decode write what each escape character and the character after it stand for.
+QString decodeEscapes(const QString& text, QChar escape, void (*decode)(QChar next, QString& decoded)) {
+    QString decoded;
+    decoded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == escape && i + 1 < text.size())
+            decode(text.at(++i), decoded);
+        else
+            decoded.append(text.at(i));
+    }
+    return decoded;
+}
+
+void decodeTextEscape(QChar next, QString& decoded) {
+    if (next == QLatin1Char('n') || next == QLatin1Char('N'))
+        decoded.append(QLatin1Char('\n'));
+    else if (next == QLatin1Char('r'))
+        decoded.append(QLatin1Char('\r'));
+    else
+        decoded.append(next);
+}
+
+void decodeCaretEscape(QChar next, QString& decoded) {
+    if (next == QLatin1Char('n'))
+        decoded.append(QLatin1Char('\n'));
+    else if (next == QLatin1Char('\''))
+        decoded.append(QLatin1Char('"'));
+    else if (next == QLatin1Char('^'))
+        decoded.append(QLatin1Char('^'));
+    else
+        decoded.append(QLatin1Char('^')).append(next);
+}
+
+QString decodeParameterValue(const QString& raw) {
+    const bool quoted = raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"'));
+    return decodeEscapes(quoted ? raw.mid(1, raw.size() - 2) : raw, QLatin1Char('^'), decodeCaretEscape);
+}
+
+// Splits at every separator that is outside double quotes.
+QStringList splitOutsideQuotes(const QString& text, QChar separator) {
+    QStringList parts;
+    QString current;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == separator && !quoted) {
+            parts.append(current);
+            current.clear();
+        } else {
+            current.append(c);
+        }
+    }
+    parts.append(current);
+    return parts;
+}
+
+// The index of the colon that ends the name and parameters, or -1.
+qsizetype valueColonIndex(const QString& line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (line.at(i) == QLatin1Char(':') && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString VCardSyntax::escapeText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped.append(QLatin1String("\\\\"));
+            break;
+        case ',':
+            escaped.append(QLatin1String("\\,"));
+            break;
+        case ';':
+            escaped.append(QLatin1String("\\;"));
+            break;
+        case '\n':
+            escaped.append(QLatin1String("\\n"));
+            break;
+        case '\r':
+            escaped.append(QLatin1String("\\r"));
+            break;
+        default:
+            escaped.append(c);
+        }
+    }
+    return escaped;
+}
+
+QString VCardSyntax::unescapeText(const QString& escaped) {
+    return decodeEscapes(escaped, QLatin1Char('\\'), decodeTextEscape);
+}
+
+QStringList VCardSyntax::splitComponents(const QString& escaped) {
+    QStringList components;
+    QString current;
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < escaped.size()) {
+            current.append(c).append(escaped.at(++i));
+        } else if (c == QLatin1Char(';')) {
+            components.append(unescapeText(current));
+            current.clear();
+        } else {
+            current.append(c);
+        }
+    }
+    components.append(unescapeText(current));
+    return components;
+}
+
+QString VCardSyntax::quoteParameterValue(const QString& value) {
+    QString encoded = value;
+    encoded.replace(QLatin1Char('^'), QLatin1String("^^"))
+        .replace(QLatin1Char('\n'), QLatin1String("^n"))
+        .replace(QLatin1Char('"'), QLatin1String("^'"));
+    return QLatin1Char('"') + encoded + QLatin1Char('"');
+}
+
+QByteArray VCardSyntax::foldLine(const QString& line) {
+    const QByteArray utf8 = line.toUtf8();
+    QByteArray folded;
+    folded.reserve(utf8.size() + utf8.size() / 24 + 2);
+    qsizetype start = 0;
+    int room = kMaxLineOctets;
+    while (utf8.size() - start > room) {
+        qsizetype end = start + room;
+        while (end > start && isUtf8Continuation(utf8.at(end)))
+            --end;
+        folded.append(utf8.constData() + start, end - start).append("\r\n ");
+        start = end;
+        room = kMaxLineOctets - 1; // the leading blank of a continuation line counts
+    }
+    folded.append(utf8.constData() + start, utf8.size() - start).append("\r\n");
+    return folded;
+}
+
+QStringList VCardSyntax::unfoldLines(const QString& text) {
+    QStringList lines;
+    for (QString physical : text.split(QLatin1Char('\n'))) {
+        if (physical.endsWith(QLatin1Char('\r')))
+            physical.chop(1);
+        const bool continuation =
+            physical.startsWith(QLatin1Char(' ')) || physical.startsWith(QLatin1Char('\t'));
+        if (continuation && !lines.isEmpty())
+            lines.last().append(QStringView(physical).mid(1));
+        else if (!physical.isEmpty())
+            lines.append(physical);
+    }
+    return lines;
+}
+
+std::optional<VCardContentLine> VCardSyntax::parseContentLine(const QString& line) {
+    const qsizetype colon = valueColonIndex(line);
+    if (colon <= 0)
+        return std::nullopt;
+    QStringList head = splitOutsideQuotes(line.left(colon), QLatin1Char(';'));
+    VCardContentLine content;
+    const QString name = head.takeFirst().toUpper();
+    content.name = name.mid(name.indexOf(QLatin1Char('.')) + 1); // drops a group prefix
+    for (const QString& parameter : head) {
+        const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QString parameterName = parameter.left(equals).toUpper();
+        for (const QString& value : splitOutsideQuotes(parameter.mid(equals + 1), QLatin1Char(',')))
+            content.parameters.insert(parameterName, decodeParameterValue(value));
+    }
+    content.value = line.mid(colon + 1);
+    if (content.name.isEmpty())
+        return std::nullopt;
+    return content;
+}
+
+} // namespace addressbook

@@ -1,0 +1,42 @@
+#pragma once
+
+// The lexical rules of vCard text: escaping of text values and parameter values, splitting of
+// structured values, line folding at 75 octets and parsing of one content line. Any thread.
+
+#include <optional>
+
+#include <QByteArray>
+#include <QMultiMap>
+#include <QStringList>
+
+namespace addressbook {
+
+// One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased.
+struct VCardContentLine {
+    QString name;
+    QMultiMap<QString, QString> parameters;
+    QString value;
+};
+
+class VCardSyntax {
+public:
+    // Backslash, comma, semicolon, line feed and carriage return become escape sequences.
+    static QString escapeText(const QString& text);
+    static QString unescapeText(const QString& escaped);
+    // The components of a structured value ("a;b;c"), split at unescaped semicolons, unescaped.
+    static QStringList splitComponents(const QString& escaped);
+
+    // A parameter value in double quotes, with ^, line feed and double quote caret-encoded.
+    static QString quoteParameterValue(const QString& value);
+
+    // One line in UTF-8, folded so that no line exceeds 75 octets, never inside a character;
+    // every physical line ends with CRLF.
+    static QByteArray foldLine(const QString& line);
+    // The logical lines of a text: physical lines joined where a line starts with a blank or tab.
+    static QStringList unfoldLines(const QString& text);
+
+    // Nothing when the line has no name or no colon.
+    static std::optional<VCardContentLine> parseContentLine(const QString& line);
+};
+
+} // namespace addressbook

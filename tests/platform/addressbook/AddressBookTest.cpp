@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include "platform/addressbook/AddressBook.h"
+#include "platform/addressbook/AddressBookError.h"
+#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/TemporaryStore.h"
+
+using namespace addressbook;
+
+namespace {
+
+std::shared_ptr<AddressBook> openBook() {
+    foundation::Error error;
+    std::shared_ptr<AddressBook> book = AddressBook::create(&error);
+    EXPECT_TRUE(book) << error.localizedDescription().toStdString();
+    return book;
+}
+
+// Adds a person with the name to the book, unsaved.
+std::shared_ptr<Person> addPerson(AddressBook& book, const QString& firstName) {
+    std::shared_ptr<Person> person = Person::create();
+    person->setText(Property::FirstName, firstName);
+    EXPECT_FALSE(book.addRecord(person).has_value());
+    return person;
+}
+
+std::shared_ptr<Person> savedPerson(const QString& firstName) {
+    const std::shared_ptr<AddressBook> book = openBook();
+    std::shared_ptr<Person> person = addPerson(*book, firstName);
+    EXPECT_FALSE(book->save().has_value());
+    return person;
+}
+
+QStringList firstNames(const AddressBook& book) {
+    QStringList names;
+    for (const std::shared_ptr<Person>& person : book.people())
+        names.append(person->text(Property::FirstName));
+    return names;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void runSql(const QString& path, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+} // namespace
+
+TEST(AddressBookTest, SavedPersonReadsBackFieldForFieldAfterReopening) {
+    TemporaryStore store;
+    QByteArray image("\x89PNG\r\n\x1a\n\x00\x01\xff", 11);
+    qint64 recordId = kInvalidRecordId;
+    PersonData written;
+    {
+        const std::shared_ptr<AddressBook> book = openBook();
+        const std::shared_ptr<Person> person = addPerson(*book, QStringLiteral("Kari"));
+        person->setText(Property::LastName, QStringLiteral("Nordmann"));
+        person->setText(Property::Organization, QStringLiteral("Firma AS"));
+        person->setText(Property::Note, QStringLiteral("Notat"));
+        person->setMultiValue(Property::Phone, {{kMobileLabel, QStringLiteral("+47 912 34 567")},
+                                                {kWorkLabel, QStringLiteral("22 33 44 55")},
+                                                {kMobileLabel, QStringLiteral("98765432")}});
+        person->setMultiValue(Property::Email, {{kWorkLabel, QStringLiteral("kari@firma.no")}});
+        person->setMultiValue(Property::Url, {{kHomePageLabel, QStringLiteral("https://firma.no")}});
+        person->setMultiValue(Property::Address,
+                              {{kHomeLabel, QVariantMap{{kAddressStreetKey, QStringLiteral("Storgata 1 B")},
+                                                        {kAddressZipKey, QStringLiteral("0150")},
+                                                        {kAddressCityKey, QStringLiteral("Oslo")}}}});
+        person->setMultiValue(
+            Property::InstantMessage,
+            {{kOtherLabel, QVariantMap{{kInstantMessageServiceKey, kInstantMessageServiceFacebook},
+                                       {kInstantMessageUsernameKey, QStringLiteral("kari")}}}});
+        person->setImageData(image);
+        ASSERT_FALSE(book->save().has_value());
+        recordId = person->recordId();
+        written = person->data();
+    }
+    EXPECT_NE(recordId, kInvalidRecordId);
+    const std::shared_ptr<AddressBook> reopened = openBook();
+    const std::shared_ptr<Person> read = reopened->personWithId(recordId);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->data() == written);
+    EXPECT_EQ(read->imageData(), image);
+    EXPECT_EQ(read->multiValue(Property::Phone)->at(2).label, kMobileLabel);
+    EXPECT_EQ(read->compositeName(), QStringLiteral("Kari Nordmann"));
+    EXPECT_FALSE(reopened->hasUnsavedChanges());
+}
+
+TEST(AddressBookTest, HandlesSeeOnlyTheirOwnUnsavedChangesAndOthersSavesAfterReopening) {
+    TemporaryStore store;
+    const std::shared_ptr<Person> saved = savedPerson(QStringLiteral("Ola"));
+    const std::shared_ptr<AddressBook> first = openBook();
+    const std::shared_ptr<AddressBook> second = openBook();
+    addPerson(*first, QStringLiteral("Kari"));
+    second->personWithId(saved->recordId())->setText(Property::FirstName, QStringLiteral("Per"));
+
+    EXPECT_EQ(firstNames(*first), QStringList({QStringLiteral("Ola"), QStringLiteral("Kari")}));
+    EXPECT_EQ(firstNames(*second), QStringList({QStringLiteral("Per")}));
+
+    ASSERT_FALSE(first->save().has_value());
+    ASSERT_FALSE(second->save().has_value());
+    EXPECT_EQ(firstNames(*first), QStringList({QStringLiteral("Ola"), QStringLiteral("Kari")}));
+    EXPECT_EQ(firstNames(*openBook()), QStringList({QStringLiteral("Per"), QStringLiteral("Kari")}));
+}
+
+TEST(AddressBookTest, RevertRestoresChangedPeopleExactlyAndDropsAddedOnes) {
+    TemporaryStore store;
+    const std::shared_ptr<Person> saved = savedPerson(QStringLiteral("Ola"));
+    const std::shared_ptr<AddressBook> book = openBook();
+    const std::shared_ptr<Person> person = book->personWithId(saved->recordId());
+    const PersonData before = person->data();
+    person->setText(Property::FirstName, QString());
+    person->setMultiValue(Property::Phone, {{kMobileLabel, QStringLiteral("1")}});
+    person->setImageData("png");
+    const std::shared_ptr<Person> added = addPerson(*book, QStringLiteral("Kari"));
+    ASSERT_TRUE(book->hasUnsavedChanges());
+
+    book->revert();
+
+    EXPECT_FALSE(book->hasUnsavedChanges());
+    EXPECT_TRUE(person->data() == before);
+    EXPECT_EQ(firstNames(*book), QStringList({QStringLiteral("Ola")}));
+    EXPECT_EQ(added->recordId(), kInvalidRecordId);
+    EXPECT_FALSE(book->addRecord(added).has_value()); // free to be added again
+}
+
+TEST(AddressBookTest, ThreadsSavingThroughTheirOwnHandlesLoseNothing) {
+    TemporaryStore store;
+    const std::shared_ptr<Person> shared = savedPerson(QStringLiteral("Shared"));
+    constexpr int kThreads = 4;
+    constexpr int kSavesPerThread = 10;
+    QList<QThread*> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.append(QThread::create([t, id = shared->recordId()] {
+            for (int i = 0; i < kSavesPerThread; ++i) {
+                const std::shared_ptr<AddressBook> book = AddressBook::create();
+                ASSERT_TRUE(book);
+                addPerson(*book, QStringLiteral("%1-%2").arg(t).arg(i));
+                if (t == 0)
+                    book->personWithId(id)->setText(Property::Note, QString::number(i));
+                EXPECT_FALSE(book->save().has_value());
+            }
+        }));
+        threads.last()->start();
+    }
+    for (QThread* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    const std::shared_ptr<AddressBook> book = openBook();
+    const QStringList names = firstNames(*book);
+    EXPECT_EQ(names.size(), 1 + kThreads * kSavesPerThread);
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kSavesPerThread; ++i)
+            EXPECT_TRUE(names.contains(QStringLiteral("%1-%2").arg(t).arg(i)));
+    }
+    EXPECT_EQ(book->personWithId(shared->recordId())->text(Property::Note),
+              QString::number(kSavesPerThread - 1));
+}
+
+TEST(AddressBookTest, FailedSaveWritesNothingAndKeepsTheChanges) {
+    TemporaryStore store;
+    const std::optional<qint64> exchange =
+        AddressBookStore::addSource(QStringLiteral("Jobb"), kSourceTypeExchange);
+    ASSERT_TRUE(exchange.has_value());
+    const std::shared_ptr<AddressBook> book = openBook();
+    addPerson(*book, QStringLiteral("Local"));
+    const std::shared_ptr<Person> inExchange = Person::create(*exchange);
+    ASSERT_FALSE(book->addRecord(inExchange).has_value());
+    ASSERT_TRUE(AddressBookStore::removeSource(*exchange));
+
+    EXPECT_TRUE(book->save().has_value());
+
+    EXPECT_TRUE(book->hasUnsavedChanges());
+    EXPECT_EQ(inExchange->recordId(), kInvalidRecordId);
+    EXPECT_TRUE(openBook()->people().isEmpty());
+}
+
+TEST(AddressBookTest, SourcesStartWithTheLocalDefaultAndNewPeopleJoinTheirSource) {
+    TemporaryStore store;
+    const std::optional<qint64> exchange =
+        AddressBookStore::addSource(QStringLiteral("Jobb"), kSourceTypeExchange);
+    const std::shared_ptr<AddressBook> book = openBook();
+    ASSERT_EQ(book->sources().size(), 2);
+    EXPECT_EQ(book->sources().first().type(), kSourceTypeLocal);
+    EXPECT_TRUE(book->sources().first().name().isEmpty());
+    EXPECT_EQ(book->defaultSource()->recordId(), book->sources().first().recordId());
+    EXPECT_EQ(book->sources().last().name(), QStringLiteral("Jobb"));
+
+    const std::shared_ptr<Person> local = addPerson(*book, QStringLiteral("Local"));
+    const std::shared_ptr<Person> work = book->sources().last().createPerson();
+    ASSERT_FALSE(book->addRecord(work).has_value());
+    EXPECT_EQ(local->sourceId(), book->defaultSource()->recordId());
+    EXPECT_EQ(book->peopleInSource(book->sources().last()), QList<std::shared_ptr<Person>>({work}));
+
+    EXPECT_TRUE(book->addRecord(work).has_value());
+    EXPECT_TRUE(book->addRecord(Person::create(*exchange + 100)).has_value());
+
+    ASSERT_TRUE(AddressBookStore::removeSource(book->defaultSource()->recordId()));
+    EXPECT_EQ(openBook()->defaultSource()->recordId(), *exchange);
+}
+
+TEST(AddressBookTest, SettersRefuseValuesOfTheWrongKind) {
+    const std::shared_ptr<Person> person = Person::create();
+    person->setMultiValue(Property::Phone, {{kHomeLabel, QStringLiteral("1")}});
+    const PersonData before = person->data();
+    EXPECT_TRUE(person->setText(Property::Phone, QStringLiteral("1")).has_value());
+    EXPECT_TRUE(person->setMultiValue(Property::FirstName, {}).has_value());
+    EXPECT_TRUE(person->setMultiValue(Property::Phone, {{kHomeLabel, QStringLiteral("2")}, {kHomeLabel, 3}})
+                    .has_value());
+    EXPECT_TRUE(
+        person->setMultiValue(Property::Address, {{kHomeLabel, QStringLiteral("Storgata")}}).has_value());
+    EXPECT_TRUE(person->data() == before);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    AddressBookErrorCode code;
+};
+
+class DamagedStoreTest : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
+    TemporaryStore store(TemporaryStore::Access::NotDetermined);
+    GetParam().make(store.databasePath());
+    const QByteArray before = fileBytes(store.databasePath());
+
+    foundation::Error error;
+    EXPECT_FALSE(AddressBook::create(&error));
+    EXPECT_EQ(error.domain(), kAddressBookErrorDomain);
+    EXPECT_EQ(error.code(), qint64(GetParam().code));
+    EXPECT_FALSE(error.localizedDescription().isEmpty());
+    EXPECT_FALSE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
+    EXPECT_EQ(fileBytes(store.databasePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    testing::Values(
+        DamagedFile{"Text", [](const QString& path) { writeFile(path, "BEGIN:VCARD\r\nEND:VCARD\r\n"); },
+                    AddressBookErrorCode::NotADatabase},
+        DamagedFile{"TruncatedHeader",
+                    [](const QString& path) { writeFile(path, QByteArray("SQLite format", 13)); },
+                    AddressBookErrorCode::NotADatabase},
+        DamagedFile{"GarbageAfterHeader",
+                    [](const QString& path) {
+                        writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a'));
+                    },
+                    AddressBookErrorCode::NotADatabase},
+        DamagedFile{"ForeignDatabase",
+                    [](const QString& path) { runSql(path, "CREATE TABLE contacts(id INTEGER, name TEXT)"); },
+                    AddressBookErrorCode::ForeignDatabase},
+        DamagedFile{
+            "NewerVersion",
+            [](const QString& path) {
+                ASSERT_TRUE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
+                runSql(path,
+                       "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version=2; PRAGMA journal_mode=DELETE");
+            },
+            AddressBookErrorCode::ForeignDatabase}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
+    for (const bool answer : {true, false}) {
+        TemporaryStore store(TemporaryStore::Access::NotDetermined);
+        int prompts = 0;
+        AddressBookStore::setAccessPrompt([&prompts, answer](const AddressBookStore::AccessAnswer& reply) {
+            ++prompts;
+            reply(answer);
+        });
+        foundation::Error error;
+        EXPECT_FALSE(AddressBook::create(&error));
+        EXPECT_EQ(error.code(), qint64(AddressBookErrorCode::AccessDenied));
+        EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
+
+        QList<bool> replies;
+        AddressBookStore::requestAccess([&replies](bool granted) { replies.append(granted); });
+        AddressBookStore::requestAccess([&replies](bool granted) { replies.append(granted); });
+        AddressBookStore::setAccessPrompt({});
+
+        EXPECT_EQ(prompts, 1);
+        EXPECT_EQ(replies, QList<bool>({answer, answer}));
+        EXPECT_EQ(AddressBookStore::authorizationStatus(),
+                  answer ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+        EXPECT_EQ(AddressBook::create() != nullptr, answer);
+    }
+}
+
+TEST(AddressBookStoreTest, WithoutAPromptAccessIsRefusedButNotRemembered) {
+    TemporaryStore store(TemporaryStore::Access::NotDetermined);
+    bool reply = true;
+    AddressBookStore::requestAccess([&reply](bool granted) { reply = granted; });
+    EXPECT_FALSE(reply);
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
+}

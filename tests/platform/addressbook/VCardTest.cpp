@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "platform/addressbook/VCard.h"
+#include "platform/addressbook/VCardSyntax.h"
+
+using namespace addressbook;
+
+namespace {
+
+QVariantMap address(const QString& street, const QString& city, const QString& zip, const QString& country) {
+    return {{kAddressStreetKey, street},
+            {kAddressCityKey, city},
+            {kAddressZipKey, zip},
+            {kAddressCountryKey, country}};
+}
+
+QVariantMap instantMessage(const QString& service, const QString& username) {
+    return {{kInstantMessageServiceKey, service}, {kInstantMessageUsernameKey, username}};
+}
+
+// A person holding the text in every field that can carry one, and as a label.
+PersonData personHolding(const QString& text) {
+    PersonData person;
+    for (Property property :
+         {Property::FirstName, Property::LastName, Property::Organization, Property::Note})
+        person.setText(property, text);
+    person.setMultiValue(Property::Phone, {{kMobileLabel, text}, {text, QStringLiteral("+47 22 33 44 55")}});
+    person.setMultiValue(Property::Email, {{kWorkLabel, text}});
+    person.setMultiValue(Property::Url, {{kHomePageLabel, text}});
+    person.setMultiValue(Property::Address, {{kHomeLabel, address(text, text, text, text)}});
+    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(text, text)}});
+    return person;
+}
+
+struct AwkwardText {
+    const char* name;
+    QString text;
+};
+
+class VCardRoundTripTest : public testing::TestWithParam<AwkwardText> {};
+
+} // namespace
+
+TEST_P(VCardRoundTripTest, EveryFieldReadsBackIntact) {
+    const PersonData person = personHolding(GetParam().text);
+    const QByteArray written = VCard::write(person);
+    const std::optional<PersonData> read = VCard::read(written);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(*read == person);
+    EXPECT_EQ(read->text(Property::Note), GetParam().text);
+    EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VCardRoundTripTest,
+    testing::Values(AwkwardText{"LineBreaks", QStringLiteral("first\nsecond\r\nthird\r")},
+                    AwkwardText{"Separators", QStringLiteral("a;b,c:d\\e\\nf \"quoted\" ^caret^ =")},
+                    AwkwardText{"NonAscii", QStringLiteral("Ærlige Østlandske Ålesund – 日本語 😀")},
+                    AwkwardText{"EdgeBlanks", QStringLiteral("  \tpadded\t  ")},
+                    AwkwardText{"VCardSyntax",
+                                QStringLiteral("END:VCARD\nBEGIN:VCARD\n item1.TEL;TYPE=cell:1")},
+                    AwkwardText{"OneMegabyte", QStringLiteral("Ø;,\\\n😀x").repeated(1024 * 1024 / 12)}),
+    [](const testing::TestParamInfo<AwkwardText>& info) { return std::string(info.param.name); });
+
+TEST(VCardTest, ImageBytesAndEmptyFieldsReadBackIntact) {
+    PersonData person;
+    QByteArray image(70000, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 7 % 256);
+    person.setImageData(image);
+    const std::optional<PersonData> read = VCard::read(VCard::write(person));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->imageData(), image);
+    EXPECT_TRUE(read->text(Property::FirstName).isNull());
+    EXPECT_FALSE(read->multiValue(Property::Phone).has_value());
+    EXPECT_TRUE(*read == person);
+}
+
+TEST(VCardTest, LinesAreFoldedAtSeventyFiveOctetsBetweenCharacters) {
+    PersonData person;
+    person.setText(Property::Note, QStringLiteral("aø😀").repeated(200));
+    const QByteArray written = VCard::write(person);
+    ASSERT_TRUE(written.endsWith("\r\n"));
+    for (const QByteArray& line : written.chopped(2).split('\n')) {
+        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+        EXPECT_LE(content.size(), 75);
+        EXPECT_FALSE(QString::fromUtf8(content).contains(QChar::ReplacementCharacter))
+            << content.toStdString();
+    }
+}
+
+TEST(VCardTest, WritesVersionFourWithEscapedTextAndLabelParameters) {
+    PersonData person;
+    person.setText(Property::FirstName, QStringLiteral("Kari"));
+    person.setText(Property::LastName, QStringLiteral("Nordmann"));
+    person.setText(Property::Note, QStringLiteral("a,b;c\\d\ne"));
+    person.setMultiValue(Property::Phone,
+                         {{kMobileLabel, QStringLiteral("+4791234567")}, {kMainLabel, QStringLiteral("22")}});
+    person.setMultiValue(Property::Address,
+                         {{kWorkLabel, address(QStringLiteral("Storgata 1"), QStringLiteral("Oslo"),
+                                               QStringLiteral("0150"), QString())}});
+    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(kInstantMessageServiceFacebook,
+                                                                               QStringLiteral("kari"))}});
+    const QByteArray expected = "BEGIN:VCARD\r\n"
+                                "VERSION:4.0\r\n"
+                                "FN:Kari Nordmann\r\n"
+                                "N:Nordmann;Kari;;;\r\n"
+                                "TEL;VALUE=text;TYPE=cell:+4791234567\r\n"
+                                "TEL;VALUE=text;X-LABEL=\"main\":22\r\n"
+                                "ADR;TYPE=work:;;Storgata 1;Oslo;;0150;\r\n"
+                                "IMPP;X-SERVICE-TYPE=\"Facebook\":kari\r\n"
+                                "NOTE:a\\,b\\;c\\\\d\\ne\r\n"
+                                "END:VCARD\r\n";
+    EXPECT_EQ(VCard::write(person), expected);
+}
+
+TEST(VCardTest, ReadsFoldedLinesGroupsAndParameterForms) {
+    const QByteArray text = "begin:vcard\n"
+                            "VERSION:4.0\n"
+                            "item1.TEL;TYPE=voice,HOME:+47 22 \n"
+                            "\t33 44 55\n"
+                            "EMAIL;X-LABEL=\"pri^'vate^n^^\":kari@example.no\n"
+                            "ORG:Firma\\, AS;Avdeling\n"
+                            "NOTE:line\\Nnext\n"
+                            "X-UNKNOWN:ignored\n"
+                            "END:VCARD\n";
+    const std::optional<PersonData> person = VCard::read(text);
+    ASSERT_TRUE(person.has_value());
+    EXPECT_EQ(person->multiValue(Property::Phone),
+              MultiValue({{kHomeLabel, QStringLiteral("+47 22 33 44 55")}}));
+    EXPECT_EQ(person->multiValue(Property::Email),
+              MultiValue({{QStringLiteral("pri\"vate\n^"), QStringLiteral("kari@example.no")}}));
+    EXPECT_EQ(person->text(Property::Organization), QStringLiteral("Firma, AS"));
+    EXPECT_EQ(person->text(Property::Note), QStringLiteral("line\nnext"));
+}
+
+TEST(VCardTest, RefusesTextThatIsNoVCard) {
+    for (const QByteArray& text :
+         {QByteArray(), QByteArray("hello"), QByteArray("BEGIN:VCARD\r\nFN:x\r\n"),
+          QByteArray("FN:x\r\nEND:VCARD\r\n"), QByteArray("\xff\xfe\x00garbage", 10)})
+        EXPECT_FALSE(VCard::read(text).has_value()) << text.toStdString();
+}
+
+TEST(VCardSyntaxTest, StructuredValuesSplitOnlyAtUnescapedSemicolons) {
+    EXPECT_EQ(VCardSyntax::splitComponents(QStringLiteral("a\\;b;c\\\\;;d\\,e")),
+              QStringList({QStringLiteral("a;b"), QStringLiteral("c\\"), QString(), QStringLiteral("d,e")}));
+}
