@@ -1,0 +1,30 @@
+#pragma once
+
+// Hands calls, text messages, e-mail and a point on a web map to the device's other apps, and
+// tells whether the device can call or text at all. GUI thread only.
+
+#include <QString>
+
+// The web map service whose pages show points and driving directions.
+inline constexpr const char* kQVWebMapBaseUrl = "https://maps.google.com/";
+
+class QVUrlHelper {
+public:
+    static bool canCall();
+    static bool canText();
+    // Whether some app opens the URL; false for a text that is no valid URL.
+    static bool canOpenUrl(const QString& url);
+
+    // The number or address is percent-escaped, so it cannot add parameters to the URL.
+    static void callNumber(const QString& number);
+    static void textMessageTo(const QString& number);
+    static void sendEmail(const QString& address);
+
+    // Opens the web map page that shows the point, labelled with the title.
+    static void openMapWithLatitude(const QString& latitude, const QString& longitude, const QString& title);
+    // Opens a web map page: the base URL followed by the given, already escaped, path and query.
+    static void openWebMapPage(const QString& pathAndQuery);
+
+private:
+    static void openWithValue(const QString& scheme, const QString& value);
+};
