@@ -1,0 +1,25 @@
+#pragma once
+
+// Instructions that shape the reply to one coming request, so tests can drive each failure.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+namespace devserver {
+
+struct Fault {
+    int status = 0;                                 // 0: the endpoint's normal status
+    QList<QPair<QByteArray, QByteArray>> headers{}; // extra headers, e.g. {"X-Client-Upgrade", "force"}
+    int headerDelayMs = 0;            // wait this long before sending the status line and headers
+    int bodyDelayMs = 0;              // after the headers, send the body slowly over this long
+    bool gzip = false;                // gzip the body, with "Content-Encoding: gzip"
+    std::optional<QByteArray> body{}; // replace the body (malformed or non-JSON replies)
+    bool dropConnection = false;      // close the socket without any reply
+    QString pathPrefix{};             // empty: any request; else only a request whose path starts so
+};
+
+} // namespace devserver

@@ -1,0 +1,30 @@
+#include "HttpReply.h"
+
+#include <QJsonDocument>
+
+namespace devserver {
+
+HttpReply HttpReply::success(QJsonObject object) {
+    object.insert(QStringLiteral("resultCode"), QStringLiteral("SUCCESS"));
+    return json(object);
+}
+
+HttpReply HttpReply::serviceError(int status, const QString& resultCode, const QString& errorCode,
+                                  const QString& errorMessage) {
+    return json({{QStringLiteral("resultCode"), resultCode},
+                 {QStringLiteral("errorCode"), errorCode},
+                 {QStringLiteral("errorMessage"), errorMessage}},
+                status);
+}
+
+HttpReply HttpReply::json(const QJsonObject& object, int status) {
+    return {status,
+            {{"Content-Type", "application/json;charset=UTF-8"}},
+            QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+HttpReply HttpReply::png(const QByteArray& bytes) {
+    return {200, {{"Content-Type", "image/png"}}, bytes};
+}
+
+} // namespace devserver

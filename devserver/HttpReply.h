@@ -1,0 +1,27 @@
+#pragma once
+
+// One reply of an endpoint, before any fault shapes it: status, headers and body.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace devserver {
+
+struct HttpReply {
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    // A JSON reply of the directory service: the object with "resultCode" "SUCCESS" added.
+    static HttpReply success(QJsonObject object);
+    // A failed reply of the directory service, carrying "resultCode", "errorCode" and "errorMessage".
+    static HttpReply serviceError(int status, const QString& resultCode, const QString& errorCode,
+                                  const QString& errorMessage);
+    static HttpReply json(const QJsonObject& object, int status = 200);
+    static HttpReply png(const QByteArray& bytes);
+};
+
+} // namespace devserver

@@ -1,0 +1,27 @@
+#pragma once
+
+// Serves the images that the sample data points at ("media/<kind>/<name>.png"): small PNGs drawn
+// on demand, each name with a colour of its own, sized by kind (logos, photos, profile pictures,
+// video thumbnails, authorisation marks).
+
+#include "devserver/HttpReply.h"
+
+#include <QSize>
+#include <QString>
+
+namespace devserver {
+
+class Router;
+
+class MediaService {
+public:
+    static void addRoutes(Router& router);
+
+    static HttpReply image(const QString& kind, const QString& fileName);
+
+private:
+    static QSize sizeOf(const QString& kind);
+    static QByteArray drawnPng(const QSize& size, const QString& name);
+};
+
+} // namespace devserver

@@ -1,0 +1,112 @@
+#include "ReplyWriter.h"
+
+#include "devserver/Gzip.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace devserver {
+
+namespace {
+// A slow body goes out in this many pieces, spread evenly over the fault's body delay.
+constexpr int kSlowBodyPieces = 10;
+} // namespace
+
+void ReplyWriter::send(QTcpSocket* socket, const HttpReply& reply, const Fault& fault, bool closeAfterwards) {
+    auto* writer = new ReplyWriter(socket, reply, fault, closeAfterwards);
+    QTimer::singleShot(writer->m_headerDelayMs, writer, &ReplyWriter::start);
+}
+
+ReplyWriter::ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault& fault, bool closeAfterwards)
+    : QObject(socket)
+    , m_socket(socket)
+    , m_drop(fault.dropConnection)
+    , m_closeAfterwards(closeAfterwards)
+    , m_headerDelayMs(fault.headerDelayMs) {
+    const HttpReply shapedReply = shaped(reply, fault);
+    m_head = head(shapedReply, closeAfterwards);
+    m_body = shapedReply.body;
+    if (fault.bodyDelayMs > 0 && !m_body.isEmpty()) {
+        m_bodyPieceIntervalMs = fault.bodyDelayMs / kSlowBodyPieces;
+        m_bodyPieceSize = std::max<qsizetype>(1, (m_body.size() + kSlowBodyPieces - 1) / kSlowBodyPieces);
+    } else {
+        m_bodyPieceSize = m_body.size();
+    }
+}
+
+HttpReply ReplyWriter::shaped(HttpReply reply, const Fault& fault) {
+    if (fault.status != 0)
+        reply.status = fault.status;
+    if (fault.body)
+        reply.body = *fault.body;
+    reply.headers.append(fault.headers);
+    if (fault.gzip) {
+        reply.body = Gzip::compress(reply.body);
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    }
+    return reply;
+}
+
+QByteArray ReplyWriter::head(const HttpReply& reply, bool closeAfterwards) {
+    QByteArray text =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        text += name + ": " + value + "\r\n";
+    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (closeAfterwards)
+        text += "Connection: close\r\n";
+    return text + "\r\n";
+}
+
+QByteArray ReplyWriter::reasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status " + QByteArray::number(status);
+    }
+}
+
+void ReplyWriter::start() {
+    if (m_drop) {
+        m_socket->abort();
+        deleteLater();
+        return;
+    }
+    writeHeadAndBody();
+}
+
+void ReplyWriter::writeHeadAndBody() {
+    m_socket->write(m_head);
+    QTimer::singleShot(m_bodyPieceIntervalMs, this, &ReplyWriter::writeNextBodyPiece);
+}
+
+void ReplyWriter::writeNextBodyPiece() {
+    const QByteArray piece = m_body.mid(m_bodyWritten, m_bodyPieceSize);
+    m_socket->write(piece);
+    m_bodyWritten += piece.size();
+    if (m_bodyWritten < m_body.size())
+        QTimer::singleShot(m_bodyPieceIntervalMs, this, &ReplyWriter::writeNextBodyPiece);
+    else
+        finish();
+}
+
+void ReplyWriter::finish() {
+    if (m_closeAfterwards)
+        m_socket->disconnectFromHost();
+    deleteLater();
+}
+
+} // namespace devserver
