@@ -1,0 +1,107 @@
+#include "DevServerTestSupport.h"
+
+#include "support/EventLoop.h"
+
+#include <QJsonDocument>
+
+#include <zlib.h>
+
+using devserver::Fault;
+
+namespace {
+const QString kTelemarketing = QStringLiteral("kvserver/api/v1/telemarketing/latest");
+
+QByteArray gunzip(const QByteArray& data) {
+    z_stream stream{};
+    inflateInit2(&stream, 15 + 16);
+    QByteArray output(64 * 1024, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(output.data());
+    stream.avail_out = uInt(output.size());
+    const int result = inflate(&stream, Z_FINISH);
+    output.resize(result == Z_STREAM_END ? int(stream.total_out) : 0);
+    inflateEnd(&stream);
+    return output;
+}
+} // namespace
+
+TEST_F(DevServerTest, FaultSetsStatusAndExtraHeaders) {
+    m_server.pushFault({.status = 403, .headers = {{"X-Client-Upgrade", "force"}}});
+
+    const Exchange exchange = get(kTelemarketing);
+
+    EXPECT_EQ(exchange.status, 403);
+    EXPECT_EQ(exchange.headers.value("x-client-upgrade"), "force");
+    EXPECT_EQ(exchange.json()["resultCode"], "SUCCESS"); // the endpoint's own body
+}
+
+TEST_F(DevServerTest, FaultReplacesTheBody) {
+    m_server.pushFault({.body = QByteArray("{\"resultCode\": ")});
+
+    const Exchange exchange = get(kTelemarketing);
+
+    EXPECT_EQ(exchange.status, 200);
+    EXPECT_EQ(exchange.body, "{\"resultCode\": ");
+}
+
+TEST_F(DevServerTest, FaultGzipsTheBody) {
+    m_server.pushFault({.gzip = true});
+
+    const Exchange exchange = get(kTelemarketing, {{"Accept-Encoding", "gzip"}});
+
+    EXPECT_EQ(exchange.headers.value("content-encoding"), "gzip");
+    EXPECT_TRUE(exchange.body.startsWith("\x1f\x8b"));
+    EXPECT_EQ(QJsonDocument::fromJson(gunzip(exchange.body))["resultCode"], "SUCCESS");
+}
+
+TEST_F(DevServerTest, DelayedHeadersLeaveTheEventLoopRunning) {
+    m_server.pushFault({.headerDelayMs = 60000, .pathPrefix = "/kvserver/api/v1/telemarketing"});
+    QNetworkReply* delayed = start("GET", kTelemarketing);
+
+    const Exchange other = get("kvserver/api/v1/search/details/3100001");
+
+    EXPECT_EQ(other.status, 200);
+    EXPECT_EQ(m_exchanges[delayed].status, 0);
+    EXPECT_FALSE(m_exchanges[delayed].finished);
+    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/telemarketing"), 1); // recorded before the fault
+}
+
+TEST_F(DevServerTest, DelayedHeadersArriveAfterTheDelay) {
+    m_server.pushFault({.headerDelayMs = 50});
+
+    const Exchange exchange = get(kTelemarketing);
+
+    EXPECT_EQ(exchange.status, 200);
+    EXPECT_EQ(exchange.json()["resultCode"], "SUCCESS");
+}
+
+TEST_F(DevServerTest, SlowBodyArrivesInPieces) {
+    m_server.pushFault({.bodyDelayMs = 300});
+
+    const Exchange exchange = get("kvserver/api/v1/search/freetext?q=hansen");
+
+    EXPECT_GT(exchange.bodyPieces, 2);
+    EXPECT_EQ(exchange.json()["resultCode"], "SUCCESS");
+}
+
+TEST_F(DevServerTest, DroppedConnectionGivesNoReply) {
+    m_server.pushFault({.dropConnection = true});
+
+    const Exchange exchange = get(kTelemarketing);
+
+    EXPECT_NE(exchange.error, QNetworkReply::NoError);
+    EXPECT_EQ(exchange.status, 0);
+    EXPECT_TRUE(exchange.body.isEmpty());
+    // The network stack's own resends were dropped as well, and the next request is answered.
+    EXPECT_EQ(get(kTelemarketing).status, 200);
+}
+
+TEST_F(DevServerTest, FaultsApplyOncePerRequestInOrderAndByPathPrefix) {
+    m_server.pushFault({.status = 500, .pathPrefix = "/kvserver/api/v1/search"});
+    m_server.pushFault({.status = 503});
+
+    EXPECT_EQ(get(kTelemarketing).status, 503);
+    EXPECT_EQ(get("kvserver/api/v1/search/details/3100001").status, 500);
+    EXPECT_EQ(get(kTelemarketing).status, 200);
+}

@@ -1,0 +1,185 @@
+#include "DevServerTestSupport.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+struct ReplyCase {
+    const char* name;
+    const char* method;
+    const char* url;
+    const char* body;
+    int status;
+    std::vector<const char*> keys; // beside "resultCode"
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kPerson = "kvserver/api/v1/search/details/3100001";
+const char* const kCompany = "kvserver/api/v1/search/details/5200003";
+} // namespace
+
+class SampleReplyTest : public DevServerTest, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(SampleReplyTest, ReplyIsJsonWithItsKeys) {
+    const ReplyCase& c = GetParam();
+    const Exchange exchange = wait(start(c.method, QString::fromLatin1(c.url), c.body));
+
+    EXPECT_EQ(exchange.status, c.status);
+    EXPECT_EQ(exchange.headers.value("content-type"), "application/json;charset=UTF-8");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(exchange.body, &error);
+    ASSERT_TRUE(document.isObject()) << error.errorString().toStdString();
+    const QJsonObject reply = document.object();
+    if (c.status == 200) {
+        EXPECT_EQ(reply["resultCode"], "SUCCESS");
+    } else {
+        EXPECT_EQ(reply["resultCode"], "PERMANENT_ERROR");
+        EXPECT_FALSE(reply["errorCode"].toString().isEmpty());
+        EXPECT_FALSE(reply["errorMessage"].toString().isEmpty());
+    }
+    for (const char* key : c.keys)
+        EXPECT_TRUE(reply.contains(QLatin1String(key))) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, SampleReplyTest,
+    testing::Values(
+        ReplyCase{"FreeText",
+                  "GET",
+                  "kvserver/api/v1/search/freetext?q=pizza",
+                  "",
+                  200,
+                  {"_links", "suggestedType", "personHits", "companyHits", "proximityHits", "addressHits"}},
+        ReplyCase{"Campaign", "GET", "kvserver/api/v1/search/freetext?q=sommerfest", "", 200, {"stunts"}},
+        ReplyCase{"FreeTextWithoutQuery", "GET", "kvserver/api/v1/search/freetext", "", 400, {}},
+        ReplyCase{"Restaurant",
+                  "GET",
+                  "kvserver/api/v1/search/category/RESTAURANT?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"_links", "categoryHits"}},
+        ReplyCase{"Cafe",
+                  "GET",
+                  "kvserver/api/v1/search/category/CAFE?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"categoryHits"}},
+        ReplyCase{"Bar",
+                  "GET",
+                  "kvserver/api/v1/search/category/BAR?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"categoryHits"}},
+        ReplyCase{"Culture",
+                  "GET",
+                  "kvserver/api/v1/search/category/CULTURE?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"categoryHits"}},
+        ReplyCase{"Hotel",
+                  "GET",
+                  "kvserver/api/v1/search/category/HOTEL?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"categoryHits"}},
+        ReplyCase{"GasStation",
+                  "GET",
+                  "kvserver/api/v1/search/category/GASS_STATION?lat=59.91&lon=10.75",
+                  "",
+                  200,
+                  {"categoryHits"}},
+        ReplyCase{"UnknownCategory",
+                  "GET",
+                  "kvserver/api/v1/search/category/GAS_STATION?lat=59.91&lon=10.75",
+                  "",
+                  404,
+                  {}},
+        ReplyCase{"CategoryWithoutPosition", "GET", "kvserver/api/v1/search/category/BAR", "", 400, {}},
+        ReplyCase{"PersonDetails", "GET", kPerson, "", 200, {"_links", "type", "contact"}},
+        ReplyCase{"CompanyDetails",
+                  "GET",
+                  kCompany,
+                  "",
+                  200,
+                  {"type", "contact", "juridical", "financial", "roles"}},
+        ReplyCase{
+            "AddressDetails", "GET", "kvserver/api/v1/search/details/A00001", "", 200, {"type", "contact"}},
+        ReplyCase{"UnknownDetails", "GET", "kvserver/api/v1/search/details/0", "", 404, {}},
+        ReplyCase{"AddressLookup",
+                  "GET",
+                  "kvserver/api/v1/search/addresslookup?q=hansens%20gate",
+                  "",
+                  200,
+                  {"addresses"}},
+        ReplyCase{"Telemarketing",
+                  "GET",
+                  "kvserver/api/v1/telemarketing/latest",
+                  "",
+                  200,
+                  {"numbers", "timestamp"}},
+        ReplyCase{"ClientEvents", "POST", "kvserver/api/v1/client-events/abc", R"({"events":[]})", 200, {}},
+        ReplyCase{"ClientEventsNotJson", "POST", "kvserver/api/v1/client-events/abc", "events", 400, {}},
+        ReplyCase{"ClientEventsByGet", "GET", "kvserver/api/v1/client-events/abc", "", 405, {}},
+        ReplyCase{"UnknownPath", "GET", "kvserver/api/v2/search", "", 404, {}}));
+
+struct ValueCase {
+    const char* name;
+    const char* url;
+    const char* pointer; // JSON pointer into the reply
+    const char* expected;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SampleValueTest : public DevServerTest, public testing::WithParamInterface<ValueCase> {};
+
+TEST_P(SampleValueTest, ReplyHoldsTheValue) {
+    const ValueCase& c = GetParam();
+    QJsonValue value = get(QString::fromLatin1(c.url)).json();
+    for (const QString& step : QString::fromLatin1(c.pointer).split('/', Qt::SkipEmptyParts)) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        value = isIndex ? value[index] : value[step];
+    }
+    EXPECT_EQ(value.toVariant().toString(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, SampleValueTest,
+    testing::Values(
+        ValueCase{"EmptyResultSuggestsNone", "kvserver/api/v1/search/freetext?q=ingentreff", "/suggestedType",
+                  "NONE"},
+        ValueCase{"EmptyResultHasNoPersons", "kvserver/api/v1/search/freetext?q=ingentreff", "/personHits/0",
+                  ""},
+        ValueCase{"CampaignForPhones", "kvserver/api/v1/search/freetext?q=Sommerfest", "/stunts/touchUrl",
+                  "https://kampanje.example/sommerfest/mobil"},
+        ValueCase{"CompanyDetailsType", kCompany, "/type", "COMPANY"},
+        ValueCase{"PersonDetailsType", kPerson, "/type", "PERSON"},
+        ValueCase{"AddressDetailsType", "kvserver/api/v1/search/details/A00001", "/type", "ADDRESS"},
+        ValueCase{"DetailsContactIsTheAskedEntry", kCompany, "/contact/resultId", "5200003"},
+        ValueCase{"UnknownDetailsErrorCode", "kvserver/api/v1/search/details/999", "/errorCode",
+                  "results.none"},
+        ValueCase{"AddressSuggestionFound", "kvserver/api/v1/search/addresslookup?q=hansens%20gate%203",
+                  "/addresses/0/displayLabel", "Hansens gate 3, 0173 Oslo"}));
+
+TEST_F(DevServerTest, MediaAddressesPointAtThisServerAndServeImages) {
+    const QJsonObject company = get(kCompany).json()["contact"].toObject();
+    const QString logo = company["logo"]["imageUri"].toString();
+    ASSERT_TRUE(logo.startsWith(m_server.baseUrl().toString())) << logo.toStdString();
+
+    const Exchange image = get(logo);
+
+    EXPECT_EQ(image.status, 200);
+    EXPECT_EQ(image.headers.value("content-type"), "image/png");
+    EXPECT_FALSE(QImage::fromData(image.body, "PNG").isNull());
+}
+
+TEST_F(DevServerTest, UnknownImageKindIsNotFound) {
+    EXPECT_EQ(get("media/sounds/a.png").status, 404);
+}
