@@ -1,6 +1,8 @@
 #pragma once
 
 // Instructions that shape the reply to one coming request, so tests can drive each failure.
+// A dropped connection also drops the one resend of the same request that Qt's HTTP stack makes
+// by itself, so a Qt client sees the failure.
 
 #include <QByteArray>
 #include <QList>
