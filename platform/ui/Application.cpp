@@ -1,10 +1,23 @@
 #include "Application.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/foundation/NotificationCenter.h"
+
 namespace ui {
 
 Application& Application::shared() {
     static Application* application = new Application;
     return *application;
+}
+
+Application::Application() {
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                &Application::applicationStateChanged);
+        connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &Application::applicationWillTerminate);
+    }
 }
 
 bool Application::openURL(const QUrl& url) {
@@ -22,6 +35,41 @@ void Application::setUrlOpener(UrlOpener* opener) {
 void Application::setNetworkActivityIndicatorVisible(bool visible) {
     if (m_networkActivityVisible.exchange(visible) != visible)
         emit networkActivityIndicatorVisibleChanged(visible);
+}
+
+QString Application::pasteboardString() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void Application::setPasteboardString(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void Application::setStatusBarStyle(StatusBarStyle style) {
+    m_statusBarStyle = style;
+    emit statusBarChanged();
+}
+
+void Application::setStatusBarHidden(bool hidden) {
+    m_statusBarHidden = hidden;
+    emit statusBarChanged();
+}
+
+void Application::applicationStateChanged(Qt::ApplicationState state) {
+    foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+    if (state == Qt::ApplicationActive) {
+        if (m_inBackground)
+            center.post(kApplicationWillEnterForegroundNotification);
+        m_inBackground = false;
+        center.post(kApplicationDidBecomeActiveNotification);
+    } else if ((state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) && !m_inBackground) {
+        m_inBackground = true;
+        center.post(kApplicationDidEnterBackgroundNotification);
+    }
+}
+
+void Application::applicationWillTerminate() {
+    foundation::NotificationCenter::defaultCenter().post(kApplicationWillTerminateNotification);
 }
 
 } // namespace ui

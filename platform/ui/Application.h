@@ -1,7 +1,8 @@
 #pragma once
 
-// The running application as the screens see it: hand-off of URLs to other applications and the
-// status bar's network-activity indicator. GUI thread only, except the indicator (any thread).
+// The running application as the screens see it: lifecycle notifications, the pasteboard, the
+// status bar, hand-off of URLs to other applications and the network-activity indicator.
+// GUI thread only, except the indicator (any thread).
 
 #include <atomic>
 
@@ -11,6 +12,16 @@
 #include "UrlOpener.h"
 
 namespace ui {
+
+// Posted through foundation::NotificationCenter::defaultCenter() as Qt's application state changes.
+inline const QString kApplicationDidEnterBackgroundNotification =
+    QStringLiteral("ApplicationDidEnterBackground");
+inline const QString kApplicationWillEnterForegroundNotification =
+    QStringLiteral("ApplicationWillEnterForeground");
+inline const QString kApplicationDidBecomeActiveNotification = QStringLiteral("ApplicationDidBecomeActive");
+inline const QString kApplicationWillTerminateNotification = QStringLiteral("ApplicationWillTerminate");
+
+enum class StatusBarStyle { Default, LightContent };
 
 class Application : public QObject {
     Q_OBJECT
@@ -26,15 +37,34 @@ public:
     bool isNetworkActivityIndicatorVisible() const { return m_networkActivityVisible; }
     void setNetworkActivityIndicatorVisible(bool visible);
 
+    // The pasteboard's text (the system clipboard).
+    QString pasteboardString() const;
+    void setPasteboardString(const QString& text);
+
+    StatusBarStyle statusBarStyle() const { return m_statusBarStyle; }
+    void setStatusBarStyle(StatusBarStyle style);
+    bool isStatusBarHidden() const { return m_statusBarHidden; }
+    void setStatusBarHidden(bool hidden);
+
+    // Posts the lifecycle notifications for a change of Qt's application state; connected to Qt
+    // once the application object exists, and called by tests directly.
+    void applicationStateChanged(Qt::ApplicationState state);
+    // Posts the termination notification; connected to QCoreApplication::aboutToQuit.
+    void applicationWillTerminate();
+
 signals:
     void networkActivityIndicatorVisibleChanged(bool visible);
+    void statusBarChanged();
 
 private:
-    Application() = default;
+    Application();
 
     DesktopUrlOpener m_desktopOpener;
     UrlOpener* m_opener = nullptr;
     std::atomic<bool> m_networkActivityVisible = false;
+    StatusBarStyle m_statusBarStyle = StatusBarStyle::Default;
+    bool m_statusBarHidden = false;
+    bool m_inBackground = false;
 };
 
 } // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+// One item of a navigation bar: a titled button, a custom view, or a fixed or flexible space
+// (a negative fixed space pulls the next item towards the bar's edge). Owned by its navigation
+// item; it owns its custom view. GUI thread only.
+
+#include <functional>
+
+#include <QObject>
+#include <QPointer>
+
+namespace ui {
+
+class View;
+
+class BarButtonItem : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Kind { Titled, Custom, FixedSpace, FlexibleSpace };
+
+    // The action runs when the bar's button for this item is tapped.
+    BarButtonItem(const QString& title, std::function<void()> action);
+    // Takes ownership of the view.
+    explicit BarButtonItem(View* customView);
+    ~BarButtonItem() override;
+    static BarButtonItem* fixedSpace(qreal width);
+    static BarButtonItem* flexibleSpace();
+
+    Kind kind() const { return m_kind; }
+    QString title() const { return m_title; }
+    View* customView() const { return m_customView; }
+    qreal width() const { return m_width; }
+    void setWidth(qreal width) { m_width = width; }
+    void trigger() const;
+
+private:
+    explicit BarButtonItem(Kind kind);
+
+    Kind m_kind;
+    QString m_title;
+    QPointer<View> m_customView;
+    qreal m_width = 0;
+    std::function<void()> m_action;
+};
+
+} // namespace ui

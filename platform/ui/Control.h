@@ -1,0 +1,59 @@
+#pragma once
+
+// The base of buttons, switches and segmented controls: enabled, highlighted and selected
+// states, touch tracking and target actions for its events. GUI thread only.
+
+#include <functional>
+
+#include <QList>
+#include <QPointer>
+
+#include "View.h"
+
+namespace ui {
+
+class Control : public View {
+    Q_OBJECT
+
+public:
+    // Bit values of the combined state, as UIKit's.
+    enum State : unsigned { Normal = 0, Highlighted = 1, Disabled = 2, Selected = 4 };
+    enum class Event { TouchDown, TouchUpInside, ValueChanged };
+
+    using View::View;
+
+    unsigned state() const;
+    // These shadow QWidget::setEnabled, so the state follows.
+    virtual void setEnabled(bool enabled);
+    bool isHighlighted() const { return m_highlighted; }
+    virtual void setHighlighted(bool highlighted);
+    bool isSelected() const { return m_selected; }
+    virtual void setSelected(bool selected);
+
+    // The action runs on the event while the context lives.
+    void addTarget(Event event, QObject* context, std::function<void()> action);
+    void removeTargets(QObject* context);
+    void sendActions(Event event);
+
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+
+protected:
+    // Called whenever the state changes.
+    virtual void stateDidChange() { update(); }
+
+private:
+    struct Target {
+        Event event;
+        QPointer<QObject> context;
+        std::function<void()> action;
+    };
+
+    bool m_highlighted = false;
+    bool m_selected = false;
+    QList<Target> m_targets;
+};
+
+} // namespace ui

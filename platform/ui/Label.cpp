@@ -1,0 +1,146 @@
+#include "Label.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "Fonts.h"
+
+namespace ui {
+namespace {
+
+constexpr qreal kDefaultFontSize = 17;
+constexpr qreal kUnlimitedWidth = 1e6;
+
+Qt::TextElideMode elideMode(LineBreakMode mode) {
+    switch (mode) {
+    case LineBreakMode::TruncateHead:
+        return Qt::ElideLeft;
+    case LineBreakMode::TruncateMiddle:
+        return Qt::ElideMiddle;
+    case LineBreakMode::TruncateTail:
+        return Qt::ElideRight;
+    default:
+        return Qt::ElideNone;
+    }
+}
+
+} // namespace
+
+Label::Label(const QRectF& frame)
+    : View(frame)
+    , m_font(Fonts::font(Fonts::Weight::Regular, kDefaultFontSize)) {
+    setUserInteractionEnabled(false);
+}
+
+void Label::setText(const QString& text) {
+    m_text = text;
+    update();
+}
+
+void Label::setFont(const QFont& font) {
+    m_font = font;
+    update();
+}
+
+void Label::setTextColor(const QColor& color) {
+    m_textColor = color;
+    update();
+}
+
+void Label::setNumberOfLines(int lines) {
+    m_numberOfLines = lines;
+    update();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+    m_lineBreakMode = mode;
+    update();
+}
+
+void Label::setTextAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setShadow(const QColor& color, const QPointF& offset) {
+    m_shadowColor = color;
+    m_shadowOffset = offset;
+    update();
+}
+
+qreal Label::lineHeight() const {
+    return QFontMetricsF(m_font).height();
+}
+
+QList<Label::Line> Label::lines(qreal width) const {
+    const QFontMetricsF metrics(m_font);
+    const bool wraps = m_numberOfLines != 1;
+    const qreal wrapWidth = wraps && width > 0 ? width : kUnlimitedWidth;
+
+    QTextOption option;
+    option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrap
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(m_text, m_font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<Line> result;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        const bool last = m_numberOfLines > 0 && result.size() + 1 == m_numberOfLines;
+        const QString text =
+            last ? m_text.mid(line.textStart()) : m_text.mid(line.textStart(), line.textLength());
+        result.append(Line{text.trimmed(), 0});
+        if (last)
+            break;
+    }
+    layout.endLayout();
+
+    // The last line takes what is left of the text, truncated to the width where it is too long.
+    for (Line& line : result) {
+        if (width > 0 && metrics.horizontalAdvance(line.text) > width &&
+            elideMode(m_lineBreakMode) != Qt::ElideNone)
+            line.text = metrics.elidedText(line.text, elideMode(m_lineBreakMode), width);
+        line.width = metrics.horizontalAdvance(line.text);
+    }
+    return result;
+}
+
+QSizeF Label::sizeThatFits(const QSizeF& size) const {
+    if (m_text.isEmpty())
+        return {0, 0};
+    const QList<Line> measured = lines(m_numberOfLines == 1 ? 0 : size.width());
+    qreal width = 0;
+    for (const Line& line : measured)
+        width = qMax(width, line.width);
+    return {std::ceil(width), std::ceil(lineHeight() * measured.size())};
+}
+
+void Label::drawRect(QPainter& painter, const QRectF& rect) {
+    if (m_text.isEmpty())
+        return;
+    const QList<Line> drawn = lines(rect.width());
+    const QFontMetricsF metrics(m_font);
+    const qreal height = lineHeight();
+    qreal baseline = rect.top() + (rect.height() - height * drawn.size()) / 2 + metrics.ascent();
+    painter.setFont(m_font);
+    for (const Line& line : drawn) {
+        qreal x = rect.left();
+        if (m_alignment & Qt::AlignHCenter)
+            x += (rect.width() - line.width) / 2;
+        else if (m_alignment & Qt::AlignRight)
+            x += rect.width() - line.width;
+        if (m_shadowColor.isValid()) {
+            painter.setPen(m_shadowColor);
+            painter.drawText(QPointF(x, baseline) + m_shadowOffset, line.text);
+        }
+        painter.setPen(m_textColor);
+        painter.drawText(QPointF(x, baseline), line.text);
+        baseline += height;
+    }
+}
+
+} // namespace ui

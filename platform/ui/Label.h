@@ -1,0 +1,63 @@
+#pragma once
+
+// Read-only text: font, colour, number of lines (0 for as many as it takes), line-break mode,
+// alignment and an optional shadow. The text is centred vertically in the bounds, and
+// sizeThatFits measures it with the same line breaking as drawing does. GUI thread only.
+
+#include <QFont>
+
+#include "View.h"
+
+namespace ui {
+
+enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
+
+class Label : public View {
+    Q_OBJECT
+
+public:
+    explicit Label(const QRectF& frame = {});
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    int numberOfLines() const { return m_numberOfLines; }
+    void setNumberOfLines(int lines);
+    LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
+    void setLineBreakMode(LineBreakMode mode);
+    // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight.
+    Qt::Alignment textAlignment() const { return m_alignment; }
+    void setTextAlignment(Qt::Alignment alignment);
+    // An invalid colour draws no shadow.
+    void setShadow(const QColor& color, const QPointF& offset);
+    QColor shadowColor() const { return m_shadowColor; }
+    QPointF shadowOffset() const { return m_shadowOffset; }
+
+    QSizeF sizeThatFits(const QSizeF& size) const override;
+
+protected:
+    void drawRect(QPainter& painter, const QRectF& rect) override;
+
+private:
+    struct Line {
+        QString text;
+        qreal width = 0;
+    };
+    // The lines the text breaks into at that width (0: no limit), the last one truncated when needed.
+    QList<Line> lines(qreal width) const;
+    qreal lineHeight() const;
+
+    QString m_text;
+    QFont m_font;
+    QColor m_textColor = Qt::black;
+    int m_numberOfLines = 1;
+    LineBreakMode m_lineBreakMode = LineBreakMode::TruncateTail;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QColor m_shadowColor;
+    QPointF m_shadowOffset{0, -1};
+};
+
+} // namespace ui

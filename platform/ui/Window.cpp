@@ -1,0 +1,70 @@
+#include "Window.h"
+
+#include "Application.h"
+#include "Device.h"
+#include "StatusBar.h"
+#include "ViewController.h"
+
+namespace ui {
+namespace {
+
+QPointer<Window> s_keyWindow;
+
+} // namespace
+
+Window::Window()
+    : View(QRectF(QPointF(0, 0), Device::current().screenSize()))
+    , m_statusBar(new StatusBar) {
+    setBackgroundColor(Qt::black);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    setFixedSize(pixelRect(frame()).size());
+    m_statusBar->setFrame(QRectF(0, 0, frame().width(), kStatusBarHeight));
+    addSubview(m_statusBar);
+    connect(&Application::shared(), &Application::statusBarChanged, this, &View::setNeedsLayout);
+}
+
+void Window::setRootViewController(ViewController* controller) {
+    if (controller == m_rootViewController)
+        return;
+    if (m_rootViewController) {
+        m_rootViewController->view()->removeFromSuperview();
+        delete m_rootViewController;
+    }
+    m_rootViewController = controller;
+    if (!controller)
+        return;
+    controller->setParent(this);
+    controller->view()->setFrame(contentFrame());
+    controller->view()->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    insertSubviewBelow(controller->view(), m_statusBar);
+    if (isVisible()) {
+        controller->beginAppearanceTransition(true, false);
+        controller->endAppearanceTransition();
+    }
+}
+
+void Window::makeKeyAndVisible() {
+    s_keyWindow = this;
+    const bool wasVisible = isVisible();
+    show();
+    if (m_rootViewController && !wasVisible) {
+        m_rootViewController->beginAppearanceTransition(true, false);
+        m_rootViewController->endAppearanceTransition();
+    }
+}
+
+Window* Window::keyWindow() {
+    return s_keyWindow;
+}
+
+QRectF Window::contentFrame() const {
+    const qreal top = Application::shared().isStatusBarHidden() ? 0 : kStatusBarHeight;
+    return QRectF(0, top, frame().width(), frame().height() - top);
+}
+
+void Window::layoutSubviews() {
+    if (m_rootViewController)
+        m_rootViewController->view()->setFrame(contentFrame());
+}
+
+} // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+// The app's top-level window: the device's screen size, the status bar on top and the root
+// view controller's view below it. Alerts and modal screens are shown inside it. Owns its root
+// view controller. GUI thread only.
+
+#include <QPointer>
+
+#include "View.h"
+
+namespace ui {
+
+class StatusBar;
+class ViewController;
+
+class Window : public View {
+    Q_OBJECT
+
+public:
+    static constexpr qreal kStatusBarHeight = 20;
+
+    Window();
+
+    ViewController* rootViewController() const { return m_rootViewController; }
+    // Takes ownership.
+    void setRootViewController(ViewController* controller);
+    // Shows the window and makes it the one alerts go to; the root controller appears.
+    void makeKeyAndVisible();
+    static Window* keyWindow();
+
+    // The area below the status bar, where screens go.
+    QRectF contentFrame() const;
+    StatusBar* statusBar() const { return m_statusBar; }
+
+    void layoutSubviews() override;
+
+private:
+    StatusBar* m_statusBar = nullptr;
+    QPointer<ViewController> m_rootViewController;
+};
+
+} // namespace ui

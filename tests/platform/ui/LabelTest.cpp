@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+
+using namespace ui;
+
+namespace {
+
+struct FitCase {
+    const char* text;
+    int lines;
+    qreal width;
+    QSizeF expected;
+};
+
+class LabelFitTest : public testing::TestWithParam<FitCase> {};
+
+// Open Sans Regular at 17 points: a line is 23.15 points high; sizes are rounded up.
+TEST_P(LabelFitTest, SizeToFitMeasuresTheTextInOpenSans) {
+    const FitCase& c = GetParam();
+    Label label(QRectF(5, 6, c.width, 10));
+    label.setFont(Fonts::font(Fonts::Weight::Regular, 17));
+    label.setNumberOfLines(c.lines);
+    label.setText(QString::fromUtf8(c.text));
+    label.sizeToFit();
+    EXPECT_EQ(label.frame().topLeft(), QPointF(5, 6));
+    EXPECT_EQ(label.frame().size(), c.expected) << label.frame().width() << "x" << label.frame().height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LabelFitTest,
+                         testing::Values(FitCase{"Hello", 1, 10, {41, 24}},
+                                         FitCase{"Hello world, wrapped", 1, 60, {170, 24}},
+                                         FitCase{"Hello world, wrapped", 0, 100, {95, 47}},
+                                         FitCase{"Hello world, wrapped", 0, 80, {71, 70}},
+                                         FitCase{"Hello world, wrapped", 2, 80, {68, 47}},
+                                         FitCase{"", 0, 100, {0, 0}}));
+
+TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
+    const QFont regular = Fonts::font(Fonts::Weight::Regular, 15);
+    const QFont bold = Fonts::font(Fonts::Weight::Bold, 15);
+    EXPECT_TRUE(QFontInfo(regular).family().startsWith(QStringLiteral("Open Sans")));
+    EXPECT_EQ(regular.pixelSize(), 15);
+    EXPECT_LT(QFontMetricsF(regular).horizontalAdvance(QStringLiteral("Hello")),
+              QFontMetricsF(bold).horizontalAdvance(QStringLiteral("Hello")));
+    EXPECT_EQ(Fonts::weightOf(Fonts::font(Fonts::Weight::Semibold, 12)), Fonts::Weight::Semibold);
+}
+
+} // namespace
