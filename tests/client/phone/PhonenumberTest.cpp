@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/Phonenumber.h"
+#include "client/phone/Phonenumber.h"
 
 namespace {
 
