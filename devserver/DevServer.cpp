@@ -66,7 +66,22 @@ void DevServer::answer(const RecordedRequest& request, QTcpSocket* socket) {
     const Fault fault = faultFor(request);
     const bool closeAfterwards =
         request.headers.value("connection").compare("close", Qt::CaseInsensitive) == 0;
-    ReplyWriter::send(socket, m_router.route(request), fault, closeAfterwards);
+    ReplyWriter::send(socket, replyFor(request, fault), fault, closeAfterwards);
+}
+
+HttpReply DevServer::replyFor(const RecordedRequest& request, const Fault& fault) const {
+    // A fault that fails the request answers in place of the endpoint, which then does nothing
+    // (a failed upload stores no events).
+    if (fault.dropConnection)
+        return {};
+    if (fault.status != 0 && (fault.status < 200 || fault.status > 299)) {
+        const bool serverSide = fault.status >= 500;
+        return HttpReply::serviceError(
+            fault.status, serverSide ? QStringLiteral("TEMPORARY_ERROR") : QStringLiteral("PERMANENT_ERROR"),
+            serverSide ? QStringLiteral("server.error") : QStringLiteral("client.error"),
+            QStringLiteral("Failed on request (status %1)").arg(fault.status));
+    }
+    return m_router.route(request);
 }
 
 Fault DevServer::faultFor(const RecordedRequest& request) {

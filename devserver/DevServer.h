@@ -51,6 +51,7 @@ private:
     };
 
     void answer(const RecordedRequest& request, QTcpSocket* socket);
+    HttpReply replyFor(const RecordedRequest& request, const Fault& fault) const;
     Fault faultFor(const RecordedRequest& request);
     Fault takeFault(const QString& path);
     static QByteArray signatureOf(const RecordedRequest& request);

@@ -14,7 +14,8 @@
 namespace devserver {
 
 struct Fault {
-    int status = 0;                                 // 0: the endpoint's normal status
+    int status = 0; // 0: the endpoint's normal reply; a status outside 200-299 answers with a service
+                    // error body of that status instead of running the endpoint
     QList<QPair<QByteArray, QByteArray>> headers{}; // extra headers, e.g. {"X-Client-Upgrade", "force"}
     int headerDelayMs = 0;            // wait this long before sending the status line and headers
     int bodyDelayMs = 0;              // after the headers, send the body slowly over this long

@@ -26,15 +26,36 @@ QByteArray gunzip(const QByteArray& data) {
 }
 } // namespace
 
-TEST_F(DevServerTest, FaultSetsStatusAndExtraHeaders) {
-    m_server.pushFault({.status = 403, .headers = {{"X-Client-Upgrade", "force"}}});
+struct StatusCase {
+    int status;
+    int expectedStatus;
+    const char* resultCode;
+    const char* errorCode; // "" when the reply has none
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.status;
+}
+
+class FaultStatusTest : public DevServerTest, public testing::WithParamInterface<StatusCase> {};
+
+TEST_P(FaultStatusTest, FaultSetsStatusAndExtraHeaders) {
+    const StatusCase& c = GetParam();
+    m_server.pushFault({.status = c.status, .headers = {{"X-Client-Upgrade", "warn"}}});
 
     const Exchange exchange = get(kTelemarketing);
 
-    EXPECT_EQ(exchange.status, 403);
-    EXPECT_EQ(exchange.headers.value("x-client-upgrade"), "force");
-    EXPECT_EQ(exchange.json()["resultCode"], "SUCCESS"); // the endpoint's own body
+    EXPECT_EQ(exchange.status, c.expectedStatus);
+    EXPECT_EQ(exchange.headers.value("x-client-upgrade"), "warn");
+    EXPECT_EQ(exchange.json()["resultCode"], QLatin1String(c.resultCode));
+    EXPECT_EQ(exchange.json()["errorCode"].toString(), QLatin1String(c.errorCode));
 }
+
+INSTANTIATE_TEST_SUITE_P(Statuses, FaultStatusTest,
+                         testing::Values(StatusCase{0, 200, "SUCCESS", ""},
+                                         StatusCase{201, 201, "SUCCESS", ""},
+                                         StatusCase{403, 403, "PERMANENT_ERROR", "client.error"},
+                                         StatusCase{500, 500, "TEMPORARY_ERROR", "server.error"}));
 
 TEST_F(DevServerTest, FaultReplacesTheBody) {
     m_server.pushFault({.body = QByteArray("{\"resultCode\": ")});

@@ -31,3 +31,32 @@ TEST_F(DevServerTest, CountsRequestsByPathPrefixUntilCleared) {
     m_server.clearRequests();
     EXPECT_EQ(m_server.requestCount("/"), 0);
 }
+
+struct UploadCase {
+    const char* name;
+    devserver::Fault fault;
+    bool stored;
+};
+
+void PrintTo(const UploadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UploadTest : public DevServerTest, public testing::WithParamInterface<UploadCase> {};
+
+TEST_P(UploadTest, EventsAreStoredOnlyWhenTheUploadSucceeds) {
+    m_server.pushFault(GetParam().fault);
+
+    wait(start("POST", "kvserver/api/v1/client-events/abc",
+               R"({"events":[{"id":1,"time":2,"type":"startup"}]})"));
+
+    EXPECT_EQ(m_server.uploadedEvents().size(), GetParam().stored ? 1 : 0);
+    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/client-events"),
+              GetParam().fault.dropConnection ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UploadTest,
+                         testing::Values(UploadCase{"Answered", {}, true},
+                                         UploadCase{"SlowButAnswered", {.headerDelayMs = 20}, true},
+                                         UploadCase{"ServerError", {.status = 500}, false},
+                                         UploadCase{"Dropped", {.dropConnection = true}, false}));
