@@ -28,6 +28,10 @@ LocationService::LocationService(QObject* parent)
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, &LocationService::sourceFailed);
 }
 
+LocationService::~LocationService() {
+    stopUpdatingLocation();
+}
+
 void LocationService::setDesiredAccuracy(double metres) {
     m_desiredAccuracy = metres;
     if (m_source)

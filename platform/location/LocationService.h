@@ -26,6 +26,8 @@ class LocationService : public QObject {
 
 public:
     explicit LocationService(QObject* parent = nullptr);
+    // Stops the updates it started.
+    ~LocationService() override;
 
     // Metres the device must move before the next fix is passed on; 0 passes every fix.
     void setDistanceFilter(double metres) { m_distanceFilter = metres; }

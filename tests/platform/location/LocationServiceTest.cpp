@@ -63,6 +63,14 @@ TEST_F(LocationServiceTest, StartsAndStopsItsSource) {
     EXPECT_FALSE(m_source.deliver(kStart));
 }
 
+TEST(LocationServiceLifetimeTest, AServiceThatGoesAwayStopsItsSource) {
+    ManualPositionSourceScope scope;
+    auto service = std::make_unique<LocationService>();
+    service->startUpdatingLocation();
+    service.reset();
+    EXPECT_FALSE(scope.source.isUpdating());
+}
+
 struct RefusalCase {
     AuthorizationStatus status;
     std::optional<ErrorCode> failure;
