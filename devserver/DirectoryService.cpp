@@ -1,13 +1,12 @@
 #include "DirectoryService.h"
 
 #include "devserver/MediaLinks.h"
+#include "devserver/NearbyOrder.h"
 #include "devserver/Router.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <algorithm>
 
 namespace devserver {
 
@@ -34,15 +33,6 @@ const char* wireTypeOf(Directory::Kind kind) {
     return "ADDRESS";
 }
 
-std::optional<Position> positionOf(const QUrlQuery& query) {
-    bool latOk = false;
-    bool lonOk = false;
-    const Position position{query.queryItemValue(QStringLiteral("lat")).toDouble(&latOk),
-                            query.queryItemValue(QStringLiteral("lon")).toDouble(&lonOk)};
-    if (!latOk || !lonOk)
-        return std::nullopt;
-    return position;
-}
 } // namespace
 
 DirectoryService::DirectoryService(const QString& dataDirectory)
@@ -73,28 +63,17 @@ HttpReply DirectoryService::freeText(const RecordedRequest& request) const {
 
 HttpReply DirectoryService::category(const RecordedRequest& request, const QString& wireName) const {
     if (!kCategoryTitles.contains(wireName))
-        return HttpReply::serviceError(404, QStringLiteral("PERMANENT_ERROR"),
-                                       QStringLiteral("category.unknown"),
-                                       QStringLiteral("No such category: %1").arg(wireName));
-    const std::optional<Position> origin = positionOf(request.query);
+        return HttpReply::notFound(QStringLiteral("category.unknown"),
+                                   QStringLiteral("No such category: %1").arg(wireName));
+    const std::optional<Position> origin = NearbyOrder::positionOf(request.query);
     if (!origin)
-        return badRequest(QStringLiteral("Expected lat and lon"));
+        return HttpReply::badRequest(QStringLiteral("Expected lat and lon"));
 
     QList<const Directory::Entry*> entries = m_directory->inCategory(wireName);
-    const auto distance = [&origin](const Directory::Entry* entry) {
-        return entry->position ? GeoDistance::metres(*origin, *entry->position)
-                               : std::numeric_limits<double>::max();
-    };
-    std::stable_sort(entries.begin(), entries.end(), [&distance](const auto* left, const auto* right) {
-        return distance(left) < distance(right);
-    });
+    NearbyOrder::sortByDistance(entries, *origin);
     QJsonArray hits;
-    for (const Directory::Entry* entry : entries) {
-        QJsonObject hit = entry->hit();
-        if (entry->position)
-            hit.insert(QStringLiteral("distance"), GeoDistance::text(distance(entry)));
-        hits.append(hit);
-    }
+    for (const Directory::Entry* entry : entries)
+        hits.append(NearbyOrder::hitWithDistance(*entry, origin));
     const QJsonObject group{{QStringLiteral("name"), kCategoryTitles.value(wireName)},
                             {QStringLiteral("hits"), hits}};
     return HttpReply::success(media().absolute(
@@ -104,8 +83,8 @@ HttpReply DirectoryService::category(const RecordedRequest& request, const QStri
 HttpReply DirectoryService::details(const QString& resultId) const {
     const Directory::Entry* entry = m_directory->entryWithId(resultId);
     if (!entry)
-        return HttpReply::serviceError(404, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("results.none"),
-                                       QStringLiteral("Fant ingen oppføring med id %1").arg(resultId));
+        return HttpReply::notFound(QStringLiteral("results.none"),
+                                   QStringLiteral("Fant ingen oppføring med id %1").arg(resultId));
     QJsonObject reply{{QStringLiteral("_links"), QJsonArray()},
                       {QStringLiteral("type"), QLatin1String(wireTypeOf(entry->kind))}};
     if (entry->kind == Directory::Kind::Place) {
@@ -124,7 +103,7 @@ HttpReply DirectoryService::details(const QString& resultId) const {
 
 HttpReply DirectoryService::addressLookup(const RecordedRequest& request) const {
     if (!request.query.hasQueryItem(QStringLiteral("q")))
-        return badRequest(QStringLiteral("Expected q"));
+        return HttpReply::badRequest(QStringLiteral("Expected q"));
     const QString query = request.query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
     return HttpReply::success(
         {{QStringLiteral("addresses"), m_directory->addressSuggestions(query, kAddressSuggestionLimit)}});
@@ -138,7 +117,7 @@ HttpReply DirectoryService::clientEvents(const RecordedRequest& request) {
     const QJsonDocument body = QJsonDocument::fromJson(request.body);
     const QJsonValue events = body.object().value(QStringLiteral("events"));
     if (!events.isArray())
-        return badRequest(QStringLiteral("Expected a JSON object with an \"events\" array"));
+        return HttpReply::badRequest(QStringLiteral("Expected a JSON object with an \"events\" array"));
     for (const QJsonValue& event : events.toArray())
         m_uploadedEvents.append(event.toObject());
     return HttpReply::success({});
@@ -146,11 +125,6 @@ HttpReply DirectoryService::clientEvents(const RecordedRequest& request) {
 
 MediaLinks DirectoryService::media() const {
     return MediaLinks(m_baseUrl);
-}
-
-HttpReply DirectoryService::badRequest(const QString& message) {
-    return HttpReply::serviceError(400, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("bad.request"),
-                                   message);
 }
 
 } // namespace devserver

@@ -36,7 +36,6 @@ private:
     HttpReply clientEvents(const RecordedRequest& request);
 
     MediaLinks media() const;
-    static HttpReply badRequest(const QString& message);
 
     std::shared_ptr<const Directory> m_directory;
     FreeTextSearch m_freeTextSearch;

@@ -1,9 +1,10 @@
 #include "FreeTextSearch.h"
 
+#include "devserver/NearbyOrder.h"
+
 #include <QUrl>
 
 #include <algorithm>
-#include <limits>
 
 namespace devserver {
 
@@ -11,11 +12,6 @@ namespace {
 const QString kPath = QStringLiteral("kvserver/api/v1/search/freetext");
 const QString kNearbyGroupName = QStringLiteral("I nærheten");
 
-double distanceFrom(const std::optional<Position>& origin, const Directory::Entry* entry) {
-    if (!origin || !entry->position)
-        return std::numeric_limits<double>::max();
-    return GeoDistance::metres(*origin, *entry->position);
-}
 } // namespace
 
 const QList<FreeTextSearch::ListType> FreeTextSearch::kListTypes{
@@ -30,8 +26,7 @@ FreeTextSearch::FreeTextSearch(const Directory& directory)
 HttpReply FreeTextSearch::reply(const RecordedRequest& request, const MediaLinks& media) const {
     const std::optional<Page> page = pageOf(request);
     if (!page)
-        return HttpReply::serviceError(400, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("bad.request"),
-                                       QStringLiteral("Expected q, optionally lat and lon, type and page"));
+        return HttpReply::badRequest(QStringLiteral("Expected q, optionally lat and lon, type and page"));
     QJsonObject reply;
     QJsonArray links;
     QMap<HitType, qsizetype> totals;
@@ -59,14 +54,12 @@ std::optional<FreeTextSearch::Page> FreeTextSearch::pageOf(const RecordedRequest
         return std::nullopt;
 
     if (query.hasQueryItem(QStringLiteral("lat")) || query.hasQueryItem(QStringLiteral("lon"))) {
-        const QString lat = query.queryItemValue(QStringLiteral("lat"));
-        const QString lon = query.queryItemValue(QStringLiteral("lon"));
-        bool latOk = false;
-        bool lonOk = false;
-        page.position = Position{lat.toDouble(&latOk), lon.toDouble(&lonOk)};
-        if (!latOk || !lonOk)
+        page.position = NearbyOrder::positionOf(query);
+        if (!page.position)
             return std::nullopt;
-        page.positionParameters = QStringLiteral("&lat=%1&lon=%2").arg(lat, lon);
+        page.positionParameters = QStringLiteral("&lat=%1&lon=%2")
+                                      .arg(query.queryItemValue(QStringLiteral("lat")),
+                                           query.queryItemValue(QStringLiteral("lon")));
     }
 
     if (query.hasQueryItem(QStringLiteral("type"))) {
@@ -99,11 +92,8 @@ QList<const Directory::Entry*> FreeTextSearch::hits(HitType type, const Page& pa
         break;
     }
     QList<const Directory::Entry*> nearby = m_directory.matching(Directory::Kind::Company, page.query);
-    if (page.position) {
-        std::stable_sort(nearby.begin(), nearby.end(), [&page](const auto* left, const auto* right) {
-            return distanceFrom(page.position, left) < distanceFrom(page.position, right);
-        });
-    }
+    if (page.position)
+        NearbyOrder::sortByDistance(nearby, *page.position);
     return nearby;
 }
 
@@ -147,12 +137,8 @@ QJsonArray FreeTextSearch::nearbyGroup(const QList<const Directory::Entry*>& hit
     if (hits.isEmpty())
         return {};
     QJsonArray groupHits;
-    for (const Directory::Entry* entry : hits) {
-        QJsonObject hit = entry->hit();
-        if (page.position && entry->position)
-            hit.insert(QStringLiteral("distance"), GeoDistance::text(distanceFrom(page.position, entry)));
-        groupHits.append(hit);
-    }
+    for (const Directory::Entry* entry : hits)
+        groupHits.append(NearbyOrder::hitWithDistance(*entry, page.position));
     return {QJsonObject{{QStringLiteral("name"), kNearbyGroupName}, {QStringLiteral("hits"), groupHits}}};
 }
 

@@ -17,6 +17,14 @@ HttpReply HttpReply::serviceError(int status, const QString& resultCode, const Q
                 status);
 }
 
+HttpReply HttpReply::badRequest(const QString& errorMessage) {
+    return serviceError(400, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("bad.request"), errorMessage);
+}
+
+HttpReply HttpReply::notFound(const QString& errorCode, const QString& errorMessage) {
+    return serviceError(404, QStringLiteral("PERMANENT_ERROR"), errorCode, errorMessage);
+}
+
 HttpReply HttpReply::json(const QJsonObject& object, int status) {
     return {status,
             {{"Content-Type", "application/json;charset=UTF-8"}},

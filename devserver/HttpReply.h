@@ -20,6 +20,9 @@ struct HttpReply {
     // A failed reply of the directory service, carrying "resultCode", "errorCode" and "errorMessage".
     static HttpReply serviceError(int status, const QString& resultCode, const QString& errorCode,
                                   const QString& errorMessage);
+    // 400 with "bad.request", and 404 with the error code, both "PERMANENT_ERROR".
+    static HttpReply badRequest(const QString& errorMessage);
+    static HttpReply notFound(const QString& errorCode, const QString& errorMessage);
     static HttpReply json(const QJsonObject& object, int status = 200);
     static HttpReply png(const QByteArray& bytes);
 };

@@ -29,8 +29,8 @@ void MediaService::addRoutes(Router& router) {
 HttpReply MediaService::image(const QString& kind, const QString& fileName) {
     const QSize size = sizeOf(kind);
     if (size.isEmpty() || !fileName.endsWith(kPngSuffix))
-        return HttpReply::serviceError(404, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("not.found"),
-                                       QStringLiteral("No such image: %1/%2").arg(kind, fileName));
+        return HttpReply::notFound(QStringLiteral("not.found"),
+                                   QStringLiteral("No such image: %1/%2").arg(kind, fileName));
     return HttpReply::png(drawnPng(size, fileName.chopped(kPngSuffix.size())));
 }
 

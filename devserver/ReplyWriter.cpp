@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
@@ -14,15 +16,14 @@ constexpr int kSlowBodyPieces = 10;
 
 void ReplyWriter::send(QTcpSocket* socket, const HttpReply& reply, const Fault& fault, bool closeAfterwards) {
     auto* writer = new ReplyWriter(socket, reply, fault, closeAfterwards);
-    QTimer::singleShot(writer->m_headerDelayMs, writer, &ReplyWriter::start);
+    QTimer::singleShot(fault.headerDelayMs, writer, &ReplyWriter::start);
 }
 
 ReplyWriter::ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault& fault, bool closeAfterwards)
     : QObject(socket)
     , m_socket(socket)
     , m_drop(fault.dropConnection)
-    , m_closeAfterwards(closeAfterwards)
-    , m_headerDelayMs(fault.headerDelayMs) {
+    , m_closeAfterwards(closeAfterwards) {
     const HttpReply shapedReply = shaped(reply, fault);
     m_head = head(shapedReply, closeAfterwards);
     m_body = shapedReply.body;

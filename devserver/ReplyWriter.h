@@ -37,7 +37,6 @@ private:
     QByteArray m_body;
     bool m_drop = false;
     bool m_closeAfterwards = false;
-    int m_headerDelayMs = 0;
     int m_bodyPieceIntervalMs = 0;
     qsizetype m_bodyPieceSize = 0;
     qsizetype m_bodyWritten = 0;

@@ -29,8 +29,8 @@ HttpReply Router::route(const RecordedRequest& request) const {
         return HttpReply::serviceError(
             405, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("method.not.allowed"),
             QStringLiteral("%1 is not allowed here").arg(QString::fromLatin1(request.method)));
-    return HttpReply::serviceError(404, QStringLiteral("PERMANENT_ERROR"), QStringLiteral("not.found"),
-                                   QStringLiteral("No such resource: %1").arg(request.path));
+    return HttpReply::notFound(QStringLiteral("not.found"),
+                               QStringLiteral("No such resource: %1").arg(request.path));
 }
 
 std::optional<QStringList> Router::match(const QStringList& pattern, const QStringList& path) {
