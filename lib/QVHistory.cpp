@@ -1,0 +1,70 @@
+#include "QVHistory.h"
+
+#include "QVArray.h"
+#include "QVFilePathHelper.h"
+#include "platform/foundation/PropertyList.h"
+
+QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
+    : m_path(QVFilePathHelper::pathInDocumentDirectoryForFileName(fileName)) {
+    loadHistory();
+    m_maxSize = maxSize;
+    trimToMaxSize();
+}
+
+void QVHistory::add(const QString& text) {
+    if (text.isEmpty())
+        return;
+    m_items.removeAll(text);
+    m_items.prepend(text);
+    save();
+}
+
+void QVHistory::clear() {
+    m_items.clear();
+    save();
+}
+
+QStringList QVHistory::mostRecentItemArrayWithCountLimit(qsizetype limit) const {
+    return m_items.first(qBound(qsizetype(0), limit, m_items.size()));
+}
+
+QStringList QVHistory::itemsWithPrefix(const QString& prefix) const {
+    QStringList matches = filteredArray(m_items, prefix);
+    QVArray::sortArrayOfString(matches, true);
+    return matches;
+}
+
+QStringList QVHistory::filteredArray(const QStringList& array, const QString& prefix) {
+    if (prefix.isEmpty())
+        return array;
+    const QString lowerPrefix = prefix.toLower();
+    QStringList matches;
+    for (const QString& item : array) {
+        if (item.toLower().startsWith(lowerPrefix))
+            matches.append(item);
+    }
+    return matches;
+}
+
+void QVHistory::save() {
+    trimToMaxSize();
+    foundation::PropertyList::writeFile(m_path, m_items);
+}
+
+void QVHistory::loadHistory() {
+    // A file that is broken or holds something else reads as an empty list; entries that are not
+    // texts are skipped.
+    m_items.clear();
+    const QVariant stored = foundation::PropertyList::readFile(m_path);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return;
+    for (const QVariant& item : stored.toList()) {
+        if (item.typeId() == QMetaType::QString)
+            m_items.append(item.toString());
+    }
+}
+
+void QVHistory::trimToMaxSize() {
+    if (m_maxSize > 0 && m_items.size() > m_maxSize)
+        m_items.resize(m_maxSize);
+}

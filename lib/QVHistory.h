@@ -1,0 +1,41 @@
+#pragma once
+
+// A list of texts, most recent first and at most a maximum long, kept in a property-list file in
+// the Documents folder. GUI thread only. The file is read once, by the constructor, and every
+// change rewrites it whole, so two objects on the same file do not see each other's changes.
+
+#include <QString>
+#include <QStringList>
+
+class QVHistory {
+public:
+    // Reads the file (one that is missing or does not hold a list reads as empty) and trims the
+    // list to the maximum without rewriting the file. A maximum of 0 or less means no limit.
+    QVHistory(const QString& fileName, qint64 maxSize);
+
+    // Puts the text first, removing any equal item, and saves. An empty text is ignored.
+    void add(const QString& text);
+    // Removes every item and saves the empty list.
+    void clear();
+    QStringList mostRecentItemArrayWithCountLimit(qsizetype limit) const;
+    // The items that begin with the prefix, ignoring case, sorted by plain (case-sensitive)
+    // comparison; every item, sorted, for an empty prefix.
+    QStringList itemsWithPrefix(const QString& prefix) const;
+    // The items of the array that begin with the prefix, ignoring case, in their order.
+    static QStringList filteredArray(const QStringList& array, const QString& prefix);
+
+    // Trims the list and writes it atomically; a failed write keeps the old file and is not reported.
+    void save();
+    void loadHistory();
+    // Drops the oldest items beyond the maximum.
+    void trimToMaxSize();
+
+    const QString& path() const { return m_path; }
+    qint64 maxSize() const { return m_maxSize; }
+    const QStringList& items() const { return m_items; }
+
+private:
+    QString m_path;
+    qint64 m_maxSize = 0;
+    QStringList m_items;
+};

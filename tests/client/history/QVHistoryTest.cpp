@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "lib/QVHistory.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/PropertyList.h"
+#include "support/TestEnvironment.h"
+
+using foundation::PropertyList;
+
+namespace {
+
+const QString kFileName = QStringLiteral("history.plist");
+
+QStringList numberedTexts(int count) {
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts.append(QStringLiteral("text %1").arg(i));
+    return texts;
+}
+
+// A history file of its own in a temporary Documents folder.
+class QVHistoryTest : public testing::Test {
+protected:
+    QString filePath() const { return m_environment.documentsDirectory() + QLatin1Char('/') + kFileName; }
+    void writeFile(const QVariant& value) const { ASSERT_TRUE(PropertyList::writeFile(filePath(), value)); }
+    void writeBytes(const QByteArray& bytes) const {
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList storedTexts() const {
+        const QVariant stored = PropertyList::readFile(filePath());
+        EXPECT_EQ(stored.typeId(), QMetaType::QVariantList);
+        return stored.toStringList();
+    }
+
+    TestEnvironment m_environment;
+};
+
+} // namespace
+
+TEST_F(QVHistoryTest, AddMovesAnEqualTextToTheFrontAndSaves) {
+    writeFile(QStringList{QStringLiteral("Bergen"), QStringLiteral("Oslo"), QStringLiteral("oslo")});
+    QVHistory history(kFileName, 100);
+
+    history.add(QStringLiteral("Oslo"));
+    const QStringList expected{QStringLiteral("Oslo"), QStringLiteral("Bergen"), QStringLiteral("oslo")};
+    EXPECT_EQ(history.items(), expected);
+    EXPECT_EQ(storedTexts(), expected);
+
+    history.add(QString());
+    history.add(QStringLiteral(""));
+    EXPECT_EQ(history.items(), expected);
+}
+
+TEST_F(QVHistoryTest, FileIsAnXmlPropertyListOfTexts) {
+    QVHistory history(kFileName, 100);
+    history.add(QStringLiteral("Bjørn & Co"));
+
+    QFile file(filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                                         "<plist version=\"1.0\">\n"
+                                         "<array>\n"
+                                         "\t<string>Bj\xc3\xb8rn &amp; Co</string>\n"
+                                         "</array>\n"
+                                         "</plist>\n"));
+}
+
+struct LimitCase {
+    const char* name;
+    qint64 maxSize;
+    int added;
+    int kept;
+};
+
+class QVHistoryLimitTest : public QVHistoryTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(QVHistoryLimitTest, DropsTheOldestBeyondTheMaximum) {
+    const LimitCase& c = GetParam();
+    QVHistory history(kFileName, c.maxSize);
+    const QStringList texts = numberedTexts(c.added);
+    for (const QString& text : texts)
+        history.add(text);
+
+    EXPECT_EQ(history.items().size(), c.kept);
+    EXPECT_EQ(history.items().first(), texts.last());
+    EXPECT_EQ(history.items().last(), texts.at(c.added - c.kept));
+    EXPECT_EQ(storedTexts(), history.items());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, QVHistoryLimitTest,
+                         testing::Values(LimitCase{"UpToTheMaximum", 100, 100, 100},
+                                         LimitCase{"OneBeyondTheMaximum", 100, 101, 100},
+                                         LimitCase{"ZeroMeansNoLimit", 0, 101, 101},
+                                         LimitCase{"NegativeMeansNoLimit", -1, 101, 101}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(QVHistoryTest, LongerFileIsTrimmedInMemoryAndRewrittenOnlyByTheNextChange) {
+    const QStringList stored = numberedTexts(150);
+    writeFile(stored);
+
+    QVHistory history(kFileName, 100);
+    EXPECT_EQ(history.items(), stored.first(100));
+    EXPECT_EQ(storedTexts(), stored);
+
+    history.add(QStringLiteral("text 1"));
+    EXPECT_EQ(storedTexts(), stored.first(100));
+}
+
+TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {
+    writeFile(QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
+    QVHistory history(kFileName, 100);
+
+    EXPECT_EQ(history.mostRecentItemArrayWithCountLimit(2),
+              (QStringList{QStringLiteral("c"), QStringLiteral("b")}));
+    EXPECT_EQ(history.mostRecentItemArrayWithCountLimit(50), history.items());
+    EXPECT_TRUE(history.mostRecentItemArrayWithCountLimit(0).isEmpty());
+}
+
+struct PrefixCase {
+    const char* prefix;
+    QStringList expected;
+};
+
+class QVHistoryPrefixTest : public QVHistoryTest, public testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(QVHistoryPrefixTest, MatchesIgnoringCaseAndSortsUpperCaseFirst) {
+    writeFile(QStringList{QStringLiteral("oslo"), QStringLiteral("Bergen"), QStringLiteral("Oslo S"),
+                          QStringLiteral("Oslo"), QStringLiteral("alta")});
+    const QVHistory history(kFileName, 100);
+    EXPECT_EQ(history.itemsWithPrefix(QString::fromUtf8(GetParam().prefix)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, QVHistoryPrefixTest,
+                         testing::Values(PrefixCase{"os", {"Oslo", "Oslo S", "oslo"}},
+                                         PrefixCase{"OSLO ", {"Oslo S"}},
+                                         PrefixCase{"", {"Bergen", "Oslo", "Oslo S", "alta", "oslo"}},
+                                         PrefixCase{"x", {}}, PrefixCase{"oslo sentrum", {}}));
+
+struct BrokenFileCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class QVHistoryBrokenFileTest : public QVHistoryTest, public testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(QVHistoryBrokenFileTest, ReadsAsEmptyAndIsReplacedByTheNextSave) {
+    writeBytes(GetParam().bytes);
+    QVHistory history(kFileName, 100);
+    EXPECT_TRUE(history.items().isEmpty());
+
+    history.add(QStringLiteral("Oslo"));
+    EXPECT_EQ(storedTexts(), QStringList{QStringLiteral("Oslo")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QVHistoryBrokenFileTest,
+    testing::Values(BrokenFileCase{"Empty", QByteArray()},
+                    BrokenFileCase{"Garbage", QByteArray("\x00\xff{[<", 5)},
+                    BrokenFileCase{"TruncatedXml",
+                                   PropertyList::toXml(QStringList{"Oslo", "Bergen"}).left(120)},
+                    BrokenFileCase{"DictionaryRoot", PropertyList::toXml(QVariantMap{{"Oslo", 1}})},
+                    BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))}),
+    [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
+    writeFile(QVariantList{QStringLiteral("Oslo"), 47, QVariantList{QStringLiteral("x")},
+                           QStringLiteral("Bergen")});
+    const QVHistory history(kFileName, 100);
+    EXPECT_EQ(history.items(), (QStringList{QStringLiteral("Oslo"), QStringLiteral("Bergen")}));
+}
+
+TEST_F(QVHistoryTest, ClearSavesAnEmptyList) {
+    writeFile(QStringList{QStringLiteral("Oslo")});
+    QVHistory history(kFileName, 100);
+    history.clear();
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_TRUE(storedTexts().isEmpty());
+}
