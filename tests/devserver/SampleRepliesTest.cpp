@@ -1,8 +1,12 @@
 #include "DevServerTestSupport.h"
 
+#include "support/EventLoop.h"
+
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace {
 struct ReplyCase {
@@ -182,4 +186,24 @@ TEST_F(DevServerTest, MediaAddressesPointAtThisServerAndServeImages) {
 
 TEST_F(DevServerTest, UnknownImageKindIsNotFound) {
     EXPECT_EQ(get("media/sounds/a.png").status, 404);
+}
+
+TEST(DevServerDataTest, AnotherDataFolderReplacesTheSample) {
+    QTemporaryDir folder;
+    QFile persons(folder.filePath("persons.json"));
+    ASSERT_TRUE(persons.open(QIODevice::WriteOnly));
+    persons.write(R"({"entries":[{"group":"Oslo","hit":{"resultId":"1","name":"Testa Testesen"}}]})");
+    persons.close();
+    devserver::DevServer server(folder.path());
+    ASSERT_TRUE(server.listen());
+    QNetworkAccessManager network;
+
+    QNetworkReply* reply = network.get(
+        QNetworkRequest(server.baseUrl().resolved(QUrl("kvserver/api/v1/search/freetext?q=testesen"))));
+    ASSERT_TRUE(processEventsUntil([reply] { return reply->isFinished(); }));
+    const QJsonObject page = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+
+    EXPECT_EQ(page["personHits"][0]["hits"][0]["name"], "Testa Testesen");
+    EXPECT_EQ(page["suggestedType"], "PERSON");
 }
