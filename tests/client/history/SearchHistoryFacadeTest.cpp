@@ -1,0 +1,126 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "client/history/SearchHistoryFacade.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+using foundation::PropertyList;
+
+namespace {
+
+const QString kSettingKey = QStringLiteral("SearchHistoryEnabled");
+
+// "search 1" ... "search <count>", in the order they were searched.
+QStringList searchedTexts(int count) {
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts.append(QStringLiteral("search %1").arg(i));
+    return texts;
+}
+
+QStringList newestFirst(QStringList texts) {
+    std::reverse(texts.begin(), texts.end());
+    return texts;
+}
+
+// A history file of its own; the history setting stays absent unless a test sets it.
+class SearchHistoryFacadeTest : public testing::Test {
+protected:
+    QString filePath() const { return m_environment.documentsDirectory() + QStringLiteral("/history.plist"); }
+    void writeTexts(const QStringList& texts) const {
+        ASSERT_TRUE(PropertyList::writeFile(filePath(), texts));
+    }
+    QStringList storedTexts() const { return PropertyList::readFile(filePath()).toStringList(); }
+
+    TestEnvironment m_environment;
+};
+
+} // namespace
+
+TEST_F(SearchHistoryFacadeTest, KeepsTheNewestHundredAndShowsTheNewestFifty) {
+    SearchHistoryFacade history;
+    const QStringList searched = searchedTexts(120);
+    for (const QString& text : searched)
+        history.add(text);
+
+    EXPECT_EQ(storedTexts(), newestFirst(searched.mid(20)));
+    EXPECT_EQ(history.mostRecentItems(), newestFirst(searched.mid(70)));
+}
+
+TEST_F(SearchHistoryFacadeTest, SearchingTheSameTextAgainMovesItToTheFront) {
+    SearchHistoryFacade history;
+    for (const char* text : {"Oslo", "Bergen", "Oslo"})
+        history.add(QString::fromUtf8(text));
+
+    EXPECT_EQ(history.mostRecentItems(), (QStringList{QStringLiteral("Oslo"), QStringLiteral("Bergen")}));
+    EXPECT_EQ(storedTexts(), history.mostRecentItems());
+}
+
+TEST_F(SearchHistoryFacadeTest, ReadsAnExistingFileTrimmedToAHundred) {
+    const QStringList stored = newestFirst(searchedTexts(130));
+    writeTexts(stored);
+    SearchHistoryFacade history;
+    history.add(QStringLiteral("Hotel"));
+
+    EXPECT_EQ(storedTexts(), QStringList{QStringLiteral("Hotel")} + stored.first(99));
+}
+
+struct SettingCase {
+    const char* name;
+    std::optional<bool> setting;
+    bool enabled;
+};
+
+class SearchHistorySettingTest : public SearchHistoryFacadeTest,
+                                 public testing::WithParamInterface<SettingCase> {};
+
+TEST_P(SearchHistorySettingTest, OffHidesAndFreezesTheHistoryButClearStillEmptiesIt) {
+    const SettingCase& c = GetParam();
+    if (c.setting)
+        foundation::UserDefaults::standard().setBool(kSettingKey, *c.setting);
+    const QStringList stored{QStringLiteral("Pizza"), QStringLiteral("Hotel")};
+    writeTexts(stored);
+    SearchHistoryFacade history;
+
+    history.add(QStringLiteral("pizza bar"));
+    const QStringList afterAdd = c.enabled ? QStringList{QStringLiteral("pizza bar")} + stored : stored;
+    EXPECT_EQ(storedTexts(), afterAdd);
+    EXPECT_EQ(history.mostRecentItems(), c.enabled ? afterAdd : QStringList());
+    EXPECT_EQ(history.suggestionsForQuery(QStringLiteral("p")),
+              c.enabled ? (QStringList{QStringLiteral("Pizza"), QStringLiteral("pizza bar")})
+                        : QStringList());
+
+    history.clear();
+    EXPECT_TRUE(storedTexts().isEmpty());
+    EXPECT_TRUE(history.mostRecentItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SearchHistorySettingTest,
+                         testing::Values(SettingCase{"Absent", std::nullopt, true},
+                                         SettingCase{"On", true, true}, SettingCase{"Off", false, false}),
+                         [](const testing::TestParamInfo<SettingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct SuggestionCase {
+    const char* query;
+    QStringList expected;
+};
+
+class SearchHistorySuggestionTest : public SearchHistoryFacadeTest,
+                                    public testing::WithParamInterface<SuggestionCase> {};
+
+TEST_P(SearchHistorySuggestionTest, SuggestsPrefixMatchesButNotTheExactQuery) {
+    writeTexts({QStringLiteral("pizza bar"), QStringLiteral("Hotel"), QStringLiteral("Pizza")});
+    const SearchHistoryFacade history;
+    EXPECT_EQ(history.suggestionsForQuery(QString::fromUtf8(GetParam().query)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, SearchHistorySuggestionTest,
+    testing::Values(SuggestionCase{"pizza", {"Pizza", "pizza bar"}}, SuggestionCase{"Pizza", {"pizza bar"}},
+                    SuggestionCase{"PIZZA B", {"pizza bar"}}, SuggestionCase{"pizza bar", {}},
+                    SuggestionCase{"", {"Hotel", "Pizza", "pizza bar"}}, SuggestionCase{"x", {}}));
