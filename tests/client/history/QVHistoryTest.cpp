@@ -1,45 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "lib/QVHistory.h"
-#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PropertyList.h"
-#include "support/TestEnvironment.h"
+#include "HistoryFileTest.h"
 
 using foundation::PropertyList;
 
-namespace {
-
-const QString kFileName = QStringLiteral("history.plist");
-
-QStringList numberedTexts(int count) {
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts.append(QStringLiteral("text %1").arg(i));
-    return texts;
-}
-
-// A history file of its own in a temporary Documents folder.
-class QVHistoryTest : public testing::Test {
-protected:
-    QString filePath() const { return m_environment.documentsDirectory() + QLatin1Char('/') + kFileName; }
-    void writeFile(const QVariant& value) const { ASSERT_TRUE(PropertyList::writeFile(filePath(), value)); }
-    void writeBytes(const QByteArray& bytes) const {
-        QFile file(filePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QStringList storedTexts() const {
-        const QVariant stored = PropertyList::readFile(filePath());
-        EXPECT_EQ(stored.typeId(), QMetaType::QVariantList);
-        return stored.toStringList();
-    }
-
-    TestEnvironment m_environment;
-};
-
-} // namespace
+using QVHistoryTest = HistoryFileTest;
 
 TEST_F(QVHistoryTest, AddMovesAnEqualTextToTheFrontAndSaves) {
     writeFile(QStringList{QStringLiteral("Bergen"), QStringLiteral("Oslo"), QStringLiteral("oslo")});
@@ -59,16 +26,14 @@ TEST_F(QVHistoryTest, FileIsAnXmlPropertyListOfTexts) {
     QVHistory history(kFileName, 100);
     history.add(QStringLiteral("Bjørn & Co"));
 
-    QFile file(filePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                                         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                                         "<plist version=\"1.0\">\n"
-                                         "<array>\n"
-                                         "\t<string>Bj\xc3\xb8rn &amp; Co</string>\n"
-                                         "</array>\n"
-                                         "</plist>\n"));
+    EXPECT_EQ(fileBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                                      "<plist version=\"1.0\">\n"
+                                      "<array>\n"
+                                      "\t<string>Bj\xc3\xb8rn &amp; Co</string>\n"
+                                      "</array>\n"
+                                      "</plist>\n"));
 }
 
 struct LimitCase {

@@ -3,46 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "client/history/SearchHistoryFacade.h"
-#include "platform/foundation/PropertyList.h"
+#include "HistoryFileTest.h"
 #include "platform/foundation/UserDefaults.h"
-#include "support/TestEnvironment.h"
-
-using foundation::PropertyList;
 
 namespace {
 
 const QString kSettingKey = QStringLiteral("SearchHistoryEnabled");
 
-// "search 1" ... "search <count>", in the order they were searched.
-QStringList searchedTexts(int count) {
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts.append(QStringLiteral("search %1").arg(i));
-    return texts;
-}
-
-QStringList newestFirst(QStringList texts) {
-    std::reverse(texts.begin(), texts.end());
-    return texts;
-}
-
-// A history file of its own; the history setting stays absent unless a test sets it.
-class SearchHistoryFacadeTest : public testing::Test {
-protected:
-    QString filePath() const { return m_environment.documentsDirectory() + QStringLiteral("/history.plist"); }
-    void writeTexts(const QStringList& texts) const {
-        ASSERT_TRUE(PropertyList::writeFile(filePath(), texts));
-    }
-    QStringList storedTexts() const { return PropertyList::readFile(filePath()).toStringList(); }
-
-    TestEnvironment m_environment;
-};
+using SearchHistoryFacadeTest = HistoryFileTest;
 
 } // namespace
 
 TEST_F(SearchHistoryFacadeTest, KeepsTheNewestHundredAndShowsTheNewestFifty) {
     SearchHistoryFacade history;
-    const QStringList searched = searchedTexts(120);
+    const QStringList searched = numberedTexts(120);
     for (const QString& text : searched)
         history.add(text);
 
@@ -60,8 +34,8 @@ TEST_F(SearchHistoryFacadeTest, SearchingTheSameTextAgainMovesItToTheFront) {
 }
 
 TEST_F(SearchHistoryFacadeTest, ReadsAnExistingFileTrimmedToAHundred) {
-    const QStringList stored = newestFirst(searchedTexts(130));
-    writeTexts(stored);
+    const QStringList stored = newestFirst(numberedTexts(130));
+    writeFile(stored);
     SearchHistoryFacade history;
     history.add(QStringLiteral("Hotel"));
 
@@ -82,7 +56,7 @@ TEST_P(SearchHistorySettingTest, OffHidesAndFreezesTheHistoryButClearStillEmptie
     if (c.setting)
         foundation::UserDefaults::standard().setBool(kSettingKey, *c.setting);
     const QStringList stored{QStringLiteral("Pizza"), QStringLiteral("Hotel")};
-    writeTexts(stored);
+    writeFile(stored);
     SearchHistoryFacade history;
 
     history.add(QStringLiteral("pizza bar"));
@@ -114,7 +88,7 @@ class SearchHistorySuggestionTest : public SearchHistoryFacadeTest,
                                     public testing::WithParamInterface<SuggestionCase> {};
 
 TEST_P(SearchHistorySuggestionTest, SuggestsPrefixMatchesButNotTheExactQuery) {
-    writeTexts({QStringLiteral("pizza bar"), QStringLiteral("Hotel"), QStringLiteral("Pizza")});
+    writeFile(QStringList{QStringLiteral("pizza bar"), QStringLiteral("Hotel"), QStringLiteral("Pizza")});
     const SearchHistoryFacade history;
     EXPECT_EQ(history.suggestionsForQuery(QString::fromUtf8(GetParam().query)), GetParam().expected);
 }
