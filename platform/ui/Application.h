@@ -20,6 +20,9 @@ inline const QString kApplicationWillEnterForegroundNotification =
     QStringLiteral("ApplicationWillEnterForeground");
 inline const QString kApplicationDidBecomeActiveNotification = QStringLiteral("ApplicationDidBecomeActive");
 inline const QString kApplicationWillTerminateNotification = QStringLiteral("ApplicationWillTerminate");
+// Posted when the system runs short of memory; caches empty themselves.
+inline const QString kApplicationDidReceiveMemoryWarningNotification =
+    QStringLiteral("ApplicationDidReceiveMemoryWarning");
 
 enum class StatusBarStyle { Default, LightContent };
 
