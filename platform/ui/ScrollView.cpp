@@ -31,6 +31,7 @@ void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
     if (offset == contentOffset())
         return;
     Animation::perform(animated, kSnapSeconds, [&] { setBounds(QRectF(offset, bounds().size())); });
+    didScroll();
     if (m_delegate)
         m_delegate->scrollViewDidScroll(this);
 }

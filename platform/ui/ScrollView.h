@@ -56,6 +56,8 @@ public:
     PanGestureRecognizer* panGestureRecognizer() const { return m_pan; }
 
 protected:
+    // Called after every change of the offset, before the delegate hears of it.
+    virtual void didScroll() {}
     void wheelEvent(QWheelEvent* event) override;
 
 private:
