@@ -38,6 +38,7 @@ public:
     std::optional<foundation::Error> removeValue(Property property);
     void setImageData(const QByteArray& pngData) { m_current.setImageData(pngData); }
 
+    bool isInAddressBook() const { return m_inAddressBook; }
     // Whether the record differs from what its address book last read or saved.
     bool hasUnsavedChanges() const { return m_recordId == kInvalidRecordId || m_current != m_saved; }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// The contact editor: shows a new or an existing person of an address-book handle and edits its
+// names, organisation, numbers, e-mail addresses, postal addresses, home page and note. Done
+// writes the edits into the person (a new one when none is displayed), adds it to the address
+// book when needed, saves the handle and reports the person; Cancel reverts the handle and
+// reports no person. Its Cancel button is the navigation item's left item and may be replaced.
+// GUI thread only; does not own its delegate.
+
+#include <memory>
+#include <optional>
+
+#include "platform/ui/View.h" // ViewController.h needs View complete for its QPointer
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WeakDelegate.h"
+
+#include "AddressBook.h"
+#include "NewPersonViewControllerDelegate.h"
+#include "PersonForm.h"
+
+namespace addressbook {
+
+class NewPersonViewController : public ui::ViewController {
+    Q_OBJECT
+
+public:
+    // The title of the editor's Cancel button.
+    static inline const QString kCancelTitle = QStringLiteral("Avbryt");
+
+    NewPersonViewController();
+
+    const std::shared_ptr<AddressBook>& addressBook() const { return m_addressBook; }
+    void setAddressBook(std::shared_ptr<AddressBook> addressBook) { m_addressBook = std::move(addressBook); }
+    const std::shared_ptr<Person>& displayedPerson() const { return m_displayedPerson; }
+    void setDisplayedPerson(std::shared_ptr<Person> person);
+    NewPersonViewControllerDelegate* newPersonViewDelegate() const { return m_delegate.get(); }
+    void setNewPersonViewDelegate(NewPersonViewControllerDelegate* delegate) { m_delegate = delegate; }
+
+    // The fields as the user has edited them so far.
+    const PersonForm& form() const { return m_form; }
+
+    // What the Done and Cancel buttons do.
+    void done();
+    void cancel();
+
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<AddressBook> m_addressBook;
+    std::shared_ptr<Person> m_displayedPerson;
+    ui::WeakDelegate<NewPersonViewControllerDelegate> m_delegate;
+    PersonForm m_form{PersonData()};
+};
+
+} // namespace addressbook
