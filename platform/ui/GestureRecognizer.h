@@ -32,6 +32,7 @@ public:
 
     explicit GestureRecognizer(std::function<void()> action);
 
+    void setAction(std::function<void()> action) { m_action = std::move(action); }
     View* view() const;
     State state() const { return m_state; }
     bool isEnabled() const { return m_enabled; }

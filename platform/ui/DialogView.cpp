@@ -1,0 +1,124 @@
+#include "DialogView.h"
+
+#include "Animation.h"
+#include "Button.h"
+#include "Device.h"
+#include "Fonts.h"
+#include "Label.h"
+#include "Window.h"
+
+namespace ui {
+namespace {
+
+QList<QPointer<DialogView>>& shownList() {
+    static QList<QPointer<DialogView>> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+DialogView::DialogView()
+    : m_panel(new View)
+    , m_titleLabel(new Label)
+    , m_messageLabel(new Label) {
+    setBackgroundColor(QColor(0, 0, 0, 100));
+    m_panel->setBackgroundColor(QColor(248, 248, 248));
+    m_panel->setCornerRadius(7);
+    m_titleLabel->setFont(Fonts::font(Fonts::Weight::Semibold, 17));
+    m_titleLabel->setTextAlignment(Qt::AlignHCenter);
+    m_titleLabel->setNumberOfLines(0);
+    m_messageLabel->setFont(Fonts::font(Fonts::Weight::Regular, 13));
+    m_messageLabel->setTextAlignment(Qt::AlignHCenter);
+    m_messageLabel->setNumberOfLines(0);
+    addSubview(m_panel);
+    m_panel->addSubview(m_titleLabel);
+    m_panel->addSubview(m_messageLabel);
+}
+
+QString DialogView::title() const {
+    return m_titleLabel->text();
+}
+
+void DialogView::setTitle(const QString& title) {
+    m_titleLabel->setText(title);
+    setNeedsLayout();
+}
+
+QString DialogView::message() const {
+    return m_messageLabel->text();
+}
+
+void DialogView::setMessage(const QString& message) {
+    m_messageLabel->setText(message);
+    setNeedsLayout();
+}
+
+int DialogView::addButton(const QString& title) {
+    auto* button = new Button;
+    button->setTitle(title);
+    button->setTitleColor(QColor(0, 122, 255));
+    button->setTitleColor(QColor(0, 122, 255, 100), Control::Highlighted);
+    button->titleLabel()->setFont(Fonts::font(Fonts::Weight::Regular, 17));
+    const int index = int(m_buttons.size());
+    button->addTarget(Control::Event::TouchUpInside, this, [this, index] { tapButton(index); });
+    m_panel->addSubview(button);
+    m_buttons.append(button);
+    setNeedsLayout();
+    return index;
+}
+
+QString DialogView::buttonTitleAtIndex(int index) const {
+    const Button* button = m_buttons.value(index);
+    return button ? button->title(Control::Normal) : QString();
+}
+
+void DialogView::show() {
+    if (m_shown)
+        return;
+    m_shown = true;
+    shownList().append(this);
+    if (Window* window = Window::keyWindow()) {
+        setFrame(window->bounds());
+        setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+        window->addSubview(this);
+    } else {
+        setFrame(QRectF(QPointF(0, 0), Device::current().screenSize()));
+    }
+    layoutIfNeeded();
+    setAlpha(0);
+    Animation::animate(kFadeSeconds, [this] { setAlpha(1); });
+}
+
+void DialogView::dismiss(bool animated) {
+    if (!m_shown)
+        return;
+    m_shown = false;
+    shownList().removeAll(this);
+    const QPointer<DialogView> self = this;
+    Animation::perform(
+        animated, kFadeSeconds, [this] { setAlpha(0); },
+        [self](bool) {
+            if (self)
+                self->deleteLater();
+        });
+}
+
+void DialogView::tapButton(int index) {
+    if (!m_shown || index < 0 || index >= m_buttons.size())
+        return;
+    const Callback callback = m_callback;
+    dismiss(true);
+    if (callback)
+        callback(index);
+}
+
+QList<DialogView*> DialogView::shownDialogs() {
+    QList<DialogView*> dialogs;
+    for (const QPointer<DialogView>& dialog : std::as_const(shownList())) {
+        if (dialog)
+            dialogs.append(dialog);
+    }
+    return dialogs;
+}
+
+} // namespace ui

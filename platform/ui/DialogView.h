@@ -1,0 +1,68 @@
+#pragma once
+
+// The base of alerts and action sheets: a panel with a title, a message and buttons over a dimmed
+// window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
+// callback with the button's index and dismisses the dialog; dismiss() closes it without one.
+// Shown inside the key window, or without a window when there is none (tests). While shown the
+// dialog belongs to the window (or to the list of shown dialogs) and is deleted after it closes,
+// so owners hold it through a QPointer; a dialog never shown belongs to its creator.
+// GUI thread only.
+
+#include <functional>
+
+#include "View.h"
+
+namespace ui {
+
+class Button;
+class Label;
+
+class DialogView : public View {
+    Q_OBJECT
+
+public:
+    static constexpr double kFadeSeconds = 0.2;
+    using Callback = std::function<void(int buttonIndex)>;
+
+    void setCallback(Callback callback) { m_callback = std::move(callback); }
+    QString title() const;
+    void setTitle(const QString& title);
+    QString message() const;
+    void setMessage(const QString& message);
+
+    int addButton(const QString& title);
+    int numberOfButtons() const { return int(m_buttons.size()); }
+    QString buttonTitleAtIndex(int index) const;
+    Button* buttonAtIndex(int index) const { return m_buttons.value(index); }
+    int cancelButtonIndex() const { return m_cancelButtonIndex; }
+
+    void show();
+    void dismiss(bool animated = true);
+    bool isShown() const { return m_shown; }
+    void tapButton(int index);
+    // The dialogs on screen now, oldest first.
+    static QList<DialogView*> shownDialogs();
+
+protected:
+    DialogView();
+    void setCancelButtonIndex(int index) { m_cancelButtonIndex = index; }
+    // Places the panel, title, message and buttons in the dialog's bounds.
+    virtual void layoutPanel() = 0;
+    void layoutSubviews() override { layoutPanel(); }
+
+    View* panel() const { return m_panel; }
+    Label* titleLabel() const { return m_titleLabel; }
+    Label* messageLabel() const { return m_messageLabel; }
+    const QList<Button*>& buttons() const { return m_buttons; }
+
+private:
+    View* m_panel = nullptr;
+    Label* m_titleLabel = nullptr;
+    Label* m_messageLabel = nullptr;
+    QList<Button*> m_buttons;
+    int m_cancelButtonIndex = -1;
+    Callback m_callback;
+    bool m_shown = false;
+};
+
+} // namespace ui

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "platform/foundation/ManualClock.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PopoverController.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+using namespace ui;
+
+namespace {
+
+class DialogTest : public testing::Test {
+protected:
+    DialogTest() { window.makeKeyAndVisible(); }
+
+    foundation::ManualClockScope clock;
+    Window window;
+    QList<int> taps;
+};
+
+struct AlertCase {
+    const char* name;
+    QString cancel;
+    QStringList others;
+    int tapped;
+    QString tappedTitle;
+};
+
+class AlertTapTest : public DialogTest, public testing::WithParamInterface<AlertCase> {};
+
+TEST_P(AlertTapTest, TheTappedIndexReachesTheCallbackAndTheAlertCloses) {
+    const AlertCase& c = GetParam();
+    QPointer<AlertView> alert =
+        new AlertView(QStringLiteral("Tittel"), QStringLiteral("Melding"), c.cancel, c.others);
+    alert->setCallback([this](int index) { taps.append(index); });
+    alert->show();
+    EXPECT_EQ(DialogView::shownDialogs(), QList<DialogView*>{alert.data()});
+    EXPECT_EQ(alert->buttonTitleAtIndex(c.tapped), c.tappedTitle);
+
+    Button* button = alert->buttonAtIndex(c.tapped);
+    TouchRouter::shared().tap(&window, button->convertRect(button->bounds(), nullptr).center());
+    EXPECT_EQ(taps, QList<int>{c.tapped});
+    EXPECT_TRUE(DialogView::shownDialogs().isEmpty());
+    clock.clock.advance(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alert.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AlertTapTest,
+                         testing::Values(AlertCase{"cancel first", "Avbryt", {"OK"}, 0, "Avbryt"},
+                                         AlertCase{"proceed after cancel", "Avbryt", {"OK"}, 1, "OK"},
+                                         AlertCase{"only proceed", "", {"OK"}, 0, "OK"},
+                                         AlertCase{"three stacked", "Avbryt", {"En", "To"}, 2, "To"}));
+
+TEST_F(DialogTest, DismissFromCodeRunsNoCallback) {
+    auto* alert = new AlertView(QString(), QStringLiteral("Henter"), QString(), {});
+    alert->setSpinning(true);
+    alert->setCallback([this](int index) { taps.append(index); });
+    alert->show();
+    EXPECT_TRUE(alert->isSpinning());
+    alert->dismiss();
+    alert->tapButton(0);
+    EXPECT_TRUE(taps.isEmpty());
+    EXPECT_FALSE(alert->isShown());
+}
+
+TEST_F(DialogTest, ActionSheetPutsDestructiveFirstAndCancelLast) {
+    auto* sheet = new ActionSheet(QStringLiteral("Velg"), QStringLiteral("Avbryt"), QStringLiteral("Slett"),
+                                  {QStringLiteral("Ny"), QStringLiteral("Eksisterende")});
+    sheet->setCallback([this](int index) { taps.append(index); });
+    sheet->show();
+    EXPECT_EQ(sheet->destructiveButtonIndex(), 0);
+    EXPECT_EQ(sheet->cancelButtonIndex(), 3);
+    EXPECT_EQ(sheet->buttonTitleAtIndex(2), QStringLiteral("Eksisterende"));
+    const QRectF cancel = sheet->buttonAtIndex(3)->convertRect(sheet->buttonAtIndex(3)->bounds(), nullptr);
+    EXPECT_NEAR(cancel.bottom(), window.bounds().bottom() - 8, 0.5);
+    sheet->tapButton(1);
+    EXPECT_EQ(taps, QList<int>{1});
+}
+
+class DismissRecorder : public QObject, public PopoverControllerDelegate {
+public:
+    void popoverControllerDidDismissPopover(PopoverController*) override { ++dismissed; }
+    int dismissed = 0;
+};
+
+TEST_F(DialogTest, PopoverClosesOnATapOutsideAndTellsOnlyThen) {
+    DismissRecorder recorder;
+    PopoverController popover(new ViewController);
+    popover.setDelegate(&recorder);
+    popover.setPopoverContentSize(QSizeF(200, 150));
+    popover.presentFromRect(QRectF(0, 0, 100, 100), &window, false);
+    EXPECT_EQ(popover.contentViewController()->view()->frame(), QRectF(10, 100, 200, 150));
+
+    TouchRouter::shared().tap(&window, QPointF(50, 150));
+    EXPECT_TRUE(popover.isPopoverVisible());
+    TouchRouter::shared().tap(&window, QPointF(300, 400));
+    EXPECT_FALSE(popover.isPopoverVisible());
+    EXPECT_EQ(recorder.dismissed, 1);
+
+    popover.presentFromRect(QRectF(0, 0, 100, 100), &window, false);
+    popover.dismiss(false);
+    EXPECT_FALSE(popover.isPopoverVisible());
+    EXPECT_EQ(recorder.dismissed, 1);
+}
+
+} // namespace
