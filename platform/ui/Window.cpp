@@ -18,6 +18,10 @@ Window::Window()
     setBackgroundColor(Qt::black);
     setAttribute(Qt::WA_NoSystemBackground, false);
     setFixedSize(pixelRect(frame()).size());
+    // The window holds the keyboard focus itself until a text field asks for it, so that
+    // activating the window does not start editing the first field.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     m_statusBar->setFrame(QRectF(0, 0, frame().width(), kStatusBarHeight));
     addSubview(m_statusBar);
     connect(&Application::shared(), &Application::statusBarChanged, this, &View::setNeedsLayout);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+using namespace ui;
+
+namespace {
+
+// Takes digits only and writes down every question and report.
+class DigitsOnly : public QObject, public TextFieldDelegate {
+public:
+    bool textFieldShouldBeginEditing(TextField*) override { return allowEditing; }
+    void textFieldDidBeginEditing(TextField*) override { log.append(QStringLiteral("begin")); }
+    void textFieldDidEndEditing(TextField*) override { log.append(QStringLiteral("end")); }
+    bool textFieldShouldChangeCharactersInRange(TextField*, int location, int length,
+                                                const QString& replacement) override {
+        log.append(QStringLiteral("change %1 %2 '%3'").arg(location).arg(length).arg(replacement));
+        for (QChar c : replacement) {
+            if (!c.isDigit())
+                return false;
+        }
+        return true;
+    }
+    bool textFieldShouldReturn(TextField*) override {
+        log.append(QStringLiteral("return"));
+        return true;
+    }
+    bool textFieldShouldClear(TextField*) override { return allowClear; }
+
+    bool allowEditing = true;
+    bool allowClear = true;
+    QStringList log;
+};
+
+class TextFieldTest : public testing::Test {
+protected:
+    TextFieldTest() {
+        field->setDelegate(&delegate);
+        window.addSubview(field);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    void type(int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(field->lineEdit(), &press);
+    }
+
+    DigitsOnly delegate;
+    Window window;
+    TextField* field = new TextField(QRectF(10, 40, 300, 30));
+};
+
+TEST_F(TextFieldTest, TheDelegateDecidesEachChangeAndHearsBeginReturnAndEnd) {
+    field->becomeFirstResponder();
+    ASSERT_TRUE(field->isEditing());
+    type(Qt::Key_4, QStringLiteral("4"));
+    type(Qt::Key_A, QStringLiteral("a"));
+    type(Qt::Key_2, QStringLiteral("2"));
+    type(Qt::Key_Backspace);
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    field->resignFirstResponder();
+
+    EXPECT_EQ(field->text(), QStringLiteral("4"));
+    EXPECT_EQ(delegate.log, (QStringList{"begin", "change 0 0 '4'", "change 1 0 'a'", "change 1 0 '2'",
+                                         "change 1 1 ''", "return", "end"}));
+}
+
+TEST_F(TextFieldTest, RefusedBeginningKeepsTheFieldIdleAndClearAsksFirst) {
+    delegate.allowEditing = false;
+    field->becomeFirstResponder();
+    EXPECT_FALSE(field->isEditing());
+
+    field->setText(QStringLiteral("123"));
+    delegate.allowClear = false;
+    field->clearButtonTapped();
+    EXPECT_EQ(field->text(), QStringLiteral("123"));
+    delegate.allowClear = true;
+    field->clearButtonTapped();
+    EXPECT_EQ(field->text(), QString());
+}
+
+} // namespace
