@@ -1,0 +1,154 @@
+#include "Constants.h"
+
+#include <optional>
+
+#include <QMutex>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Exception.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/ui/Device.h"
+
+using foundation::Exception;
+
+namespace {
+
+// What has been read from one bundle folder.
+struct Cache {
+    QString bundleDirectory;
+    std::optional<QVariantMap> constants;
+    QString buildInfo;
+    QString userAgent;
+};
+
+QMutex s_mutex;
+Cache s_cache;
+
+// The cache of the bundle in use, emptied when the bundle has moved. Called with s_mutex held.
+Cache& currentCache() {
+    const QString bundleDirectory = foundation::Bundle::resourceDirectory();
+    if (s_cache.bundleDirectory != bundleDirectory)
+        s_cache = Cache{bundleDirectory, std::nullopt, {}, {}};
+    return s_cache;
+}
+
+const QVariantMap& loadedConstants(Cache& cache) {
+    if (!cache.constants) {
+        const QString path =
+            foundation::Bundle::pathForResource(QStringLiteral("Constants"), QStringLiteral("plist"));
+        const QVariant file = path.isEmpty() ? QVariant() : foundation::PropertyList::readFile(path);
+        if (file.typeId() != QMetaType::QVariantMap) {
+            throw Exception(QStringLiteral("ConstantsNotFoundException"),
+                            QStringLiteral("Could not find Constants.plist in the app bundle."));
+        }
+        cache.constants = file.toMap();
+    }
+    return *cache.constants;
+}
+
+QString requiredConstant(Cache& cache, const QString& key) {
+    const QString value = loadedConstants(cache).value(key).toString();
+    if (value.isEmpty()) {
+        throw Exception(
+            QStringLiteral("ConstantNotFoundException"),
+            foundation::Format::fill(QStringLiteral("Could not find a required constants with key: %@. "
+                                                    "Add value to Constants.plist."),
+                                     {key}));
+    }
+    return value;
+}
+
+const QString& cachedBuildInfo(Cache& cache) {
+    if (cache.buildInfo.isEmpty()) {
+        cache.buildInfo = foundation::Format::fill(
+            QStringLiteral("%@-%@"),
+            {Constants::versionNumber(), requiredConstant(cache, QStringLiteral("BuildTag"))});
+    }
+    return cache.buildInfo;
+}
+
+QString userAgentWithBuildInfo(const QString& buildInfo) {
+    const ui::Device& device = ui::Device::current();
+    return QStringLiteral("iOS/%1 (%2)/%3")
+        .arg(Constants::sanitizeString(device.model()), Constants::sanitizeString(device.systemVersion()),
+             buildInfo);
+}
+
+} // namespace
+
+QVariantMap Constants::constants() {
+    QMutexLocker lock(&s_mutex);
+    return loadedConstants(currentCache());
+}
+
+QString Constants::requiredConstantForKey(const QString& key) {
+    QMutexLocker lock(&s_mutex);
+    return requiredConstant(currentCache(), key);
+}
+
+QString Constants::baseUrl() {
+    return requiredConstantForKey(QStringLiteral("BaseURL"));
+}
+
+QString Constants::buildInfo() {
+    QMutexLocker lock(&s_mutex);
+    return cachedBuildInfo(currentCache());
+}
+
+QString Constants::versionNumber() {
+    return foundation::Bundle::shortVersion();
+}
+
+QString Constants::userAgent() {
+    QMutexLocker lock(&s_mutex);
+    Cache& cache = currentCache();
+    if (cache.userAgent.isEmpty())
+        cache.userAgent = userAgentWithBuildInfo(cachedBuildInfo(cache));
+    return cache.userAgent;
+}
+
+QString Constants::sanitizeString(const QString& text) {
+    QString sanitized = text;
+    return sanitized.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString Constants::appStoreUrl() {
+    return QStringLiteral("https://apps.example.com/no/app/5775");
+}
+
+QString Constants::homesUrl() {
+    return QStringLiteral("https://boligpriser.example.com/?utm_source=app_ios&utm_medium=link");
+}
+
+QString Constants::call5775Number() {
+    return QStringLiteral("+475775");
+}
+
+QString Constants::adWidespaceMainScreenSid() {
+    return requiredConstantForKey(QStringLiteral("AdWidespaceMainScreenSID"));
+}
+
+QString Constants::adWidespaceResultScreenSid() {
+    return requiredConstantForKey(QStringLiteral("AdWidespaceResultScreenSID"));
+}
+
+QString Constants::adWidespaceCompanyResultScreenSid() {
+    return requiredConstantForKey(QStringLiteral("AdWidespaceCompanyResultScreen"));
+}
+
+QString Constants::adWidespaceNearbyResultScreenSid() {
+    return adWidespaceCompanyResultScreenSid();
+}
+
+QString Constants::adWidespacePersonResultScreenSid() {
+    return requiredConstantForKey(QStringLiteral("AdWidespacePersonResultScreen"));
+}
+
+QString Constants::adMadsMainScreenZone() {
+    return requiredConstantForKey(QStringLiteral("AdMADSMainScreenZone"));
+}
+
+QString Constants::adMadsResultScreenZone() {
+    return requiredConstantForKey(QStringLiteral("AdMADSResultScreenZone"));
+}

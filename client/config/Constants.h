@@ -1,0 +1,40 @@
+#pragma once
+
+// The app's configuration: the values of the bundle's "Constants.plist", the texts derived from
+// them and the values fixed in the code. The file and the derived texts are read on first use and
+// kept; nothing is kept after a failure, and a bundle moved elsewhere (tests) is read again. Safe
+// from any thread, except that the first userAgent() reads the device (GUI thread).
+
+#include <QString>
+#include <QVariantMap>
+
+class Constants {
+public:
+    // Throws foundation::Exception "ConstantsNotFoundException" when the file is missing or unreadable.
+    static QVariantMap constants();
+    // Also throws "ConstantNotFoundException" for a missing or empty value.
+    static QString requiredConstantForKey(const QString& key);
+
+    static QString baseUrl();
+    // The short version and the build tag: "3.2-114".
+    static QString buildInfo();
+    static QString versionNumber();
+    // "iOS/<model> (<system version>)/<build info>", blanks in model and version written "_".
+    static QString userAgent();
+    static QString sanitizeString(const QString& text);
+
+    // Seconds a service request may stall.
+    static double requestTimeout() { return 30.0; }
+    static QString appStoreUrl();
+    static QString homesUrl();
+    static QString call5775Number();
+
+    static QString adWidespaceMainScreenSid();
+    static QString adWidespaceResultScreenSid();
+    static QString adWidespaceCompanyResultScreenSid();
+    // The nearby results share the company results' slot.
+    static QString adWidespaceNearbyResultScreenSid();
+    static QString adWidespacePersonResultScreenSid();
+    static QString adMadsMainScreenZone();
+    static QString adMadsResultScreenZone();
+};

@@ -1,0 +1,196 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/foundation/Exception.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Device.h"
+
+#include "client/config/Constants.h"
+#include "client/config/Is.h"
+#include "client/config/Settings.h"
+#include "support/TestEnvironment.h"
+
+using foundation::UserDefaults;
+
+namespace {
+
+// Restores the device a test changed.
+class DeviceScope {
+public:
+    DeviceScope()
+        : m_saved(ui::Device::current()) {}
+    ~DeviceScope() { ui::Device::current() = m_saved; }
+    Q_DISABLE_COPY_MOVE(DeviceScope)
+
+private:
+    ui::Device m_saved;
+};
+
+struct MissingConstantCase {
+    const char* key;
+    QVariant change;
+    std::function<QString()> read;
+};
+
+} // namespace
+
+class MissingConstantTest : public testing::TestWithParam<MissingConstantCase> {
+protected:
+    TestEnvironment m_environment;
+};
+
+TEST_P(MissingConstantTest, RaisesNamingTheKeyEveryTime) {
+    m_environment.useBundleWithConstants({{GetParam().key, GetParam().change}});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            GetParam().read();
+            FAIL() << "no exception";
+        } catch (const foundation::Exception& exception) {
+            EXPECT_EQ(exception.name(), "ConstantNotFoundException");
+            EXPECT_EQ(exception.reason(), QStringLiteral("Could not find a required constants with key: %1. "
+                                                         "Add value to Constants.plist.")
+                                              .arg(GetParam().key));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MissingConstantTest,
+                         testing::Values(MissingConstantCase{"BaseURL", QVariant(), &Constants::baseUrl},
+                                         MissingConstantCase{"BaseURL", QString(""), &Constants::baseUrl},
+                                         MissingConstantCase{"BuildTag", QString(""), &Constants::buildInfo},
+                                         MissingConstantCase{"BuildTag", QString(""), &Constants::userAgent},
+                                         MissingConstantCase{"AdWidespaceCompanyResultScreen", QVariant(),
+                                                             &Constants::adWidespaceNearbyResultScreenSid},
+                                         MissingConstantCase{"AdMADSResultScreenZone", QString(""),
+                                                             &Constants::adMadsResultScreenZone}));
+
+TEST(ConstantsTest, MissingFileRaisesUntilTheFileIsThere) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({});
+    const QString file = environment.path(QStringLiteral("bundle/Constants.plist"));
+    const QString saved = file + QStringLiteral(".saved");
+    ASSERT_TRUE(QFile::rename(file, saved));
+    try {
+        Constants::baseUrl();
+        FAIL() << "no exception";
+    } catch (const foundation::Exception& exception) {
+        EXPECT_EQ(exception.name(), "ConstantsNotFoundException");
+        EXPECT_EQ(exception.reason(), "Could not find Constants.plist in the app bundle.");
+    }
+    ASSERT_TRUE(QFile::rename(saved, file));
+    EXPECT_EQ(Constants::baseUrl(), "http://127.0.0.1:5775/");
+}
+
+TEST(ConstantsTest, UserAgentWritesBlanksAsUnderscores) {
+    DeviceScope deviceScope;
+    ui::Device::current().setModel(QStringLiteral("iPod touch"));
+    ui::Device::current().setSystemVersion(QStringLiteral("9.3 beta"));
+    TestEnvironment environment;
+    environment.useBundleWithConstants({{"BuildTag", "114 rc"}});
+    EXPECT_EQ(Constants::buildInfo(), "3.2-114 rc");
+    EXPECT_EQ(Constants::userAgent(), "iOS/iPod_touch (9.3_beta)/3.2-114 rc");
+}
+
+TEST(ConstantsTest, ValuesOfTheBundleAndFixedValues) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({{"AdWidespaceCompanyResultScreen", "company-slot"}});
+    EXPECT_EQ(Constants::adWidespaceCompanyResultScreenSid(), "company-slot");
+    EXPECT_EQ(Constants::adWidespaceNearbyResultScreenSid(), "company-slot");
+    EXPECT_EQ(Constants::adWidespaceMainScreenSid(), "main-screen-slot");
+    EXPECT_EQ(Constants::requestTimeout(), 30.0);
+    EXPECT_EQ(Constants::call5775Number(), "+475775");
+    EXPECT_TRUE(Constants::homesUrl().endsWith("?utm_source=app_ios&utm_medium=link"));
+}
+
+struct UuidCase {
+    QVariant stored;
+    bool kept;
+};
+
+class SettingsUuidTest : public testing::TestWithParam<UuidCase> {
+protected:
+    TestEnvironment m_environment;
+};
+
+TEST_P(SettingsUuidTest, KeepsAnIdOrStoresANewOne) {
+    if (GetParam().stored.isValid())
+        UserDefaults::standard().setObject(QStringLiteral("kUuidKey"), GetParam().stored);
+    const QString uuid = Settings::uuid();
+    if (GetParam().kept) {
+        EXPECT_EQ(uuid, GetParam().stored.toString());
+    } else {
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+                        .match(uuid)
+                        .hasMatch())
+            << uuid.toStdString();
+    }
+    EXPECT_EQ(Settings::uuid(), uuid);
+    UserDefaults reread(m_environment.path(QStringLiteral("defaults.ini")));
+    EXPECT_EQ(reread.string(QStringLiteral("kUuidKey")), uuid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SettingsUuidTest,
+                         testing::Values(UuidCase{QVariant(), false}, UuidCase{QString(""), false},
+                                         UuidCase{QString("0F8FAD5B-D9CB-469F-A165-70867728950E"), true},
+                                         UuidCase{QString("installation-1"), true}));
+
+struct SettingCase {
+    const char* key;
+    std::function<bool()> read;
+    QVariant stored;
+    bool expected;
+};
+
+class SettingsFlagTest : public testing::TestWithParam<SettingCase> {
+protected:
+    TestEnvironment m_environment;
+};
+
+TEST_P(SettingsFlagTest, AbsentMeansOn) {
+    if (GetParam().stored.isValid())
+        UserDefaults::standard().setObject(QString::fromLatin1(GetParam().key), GetParam().stored);
+    EXPECT_EQ(GetParam().read(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SettingsFlagTest,
+    testing::Values(SettingCase{"SearchHistoryEnabled", &Settings::isSearchHistoryEnabled, QVariant(), true},
+                    SettingCase{"SearchHistoryEnabled", &Settings::isSearchHistoryEnabled, false, false},
+                    SettingCase{"SearchHistoryEnabled", &Settings::isSearchHistoryEnabled, true, true},
+                    SettingCase{"AnonymousDataEnabled", &Settings::isAnonymousDataEnabled, QVariant(), true},
+                    SettingCase{"AnonymousDataEnabled", &Settings::isAnonymousDataEnabled, false, false}));
+
+struct DeviceCase {
+    ui::Idiom idiom;
+    const char* systemVersion;
+    bool iPad;
+    bool iPhone;
+    bool version6;
+    bool version7;
+};
+
+class IsTest : public testing::TestWithParam<DeviceCase> {
+protected:
+    DeviceScope m_deviceScope;
+};
+
+TEST_P(IsTest, ReadsTheDevice) {
+    ui::Device::current().setIdiom(GetParam().idiom);
+    ui::Device::current().setSystemVersion(QString::fromLatin1(GetParam().systemVersion));
+    EXPECT_EQ(Is::iPad(), GetParam().iPad);
+    EXPECT_EQ(Is::iPhone(), GetParam().iPhone);
+    EXPECT_EQ(Is::version6OrHigher(), GetParam().version6);
+    EXPECT_EQ(Is::version7OrHigher(), GetParam().version7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, IsTest,
+                         testing::Values(DeviceCase{ui::Idiom::Phone, "7.1", false, true, true, true},
+                                         DeviceCase{ui::Idiom::Pad, "6.1.3", true, false, true, false},
+                                         DeviceCase{ui::Idiom::Unspecified, "10.0", false, true, true, true},
+                                         DeviceCase{ui::Idiom::Phone, "5.1", false, true, false, false},
+                                         DeviceCase{ui::Idiom::Phone, "7.0", false, true, true, true}));
