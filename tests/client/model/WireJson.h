@@ -1,0 +1,29 @@
+#pragma once
+
+// Reading wire records from inline JSON snippets and from replies under tests/data/client.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QVariantMap>
+
+#include "client/Marshaling.h"
+
+inline QVariant jsonValue(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).toVariant();
+}
+
+// The record read from a JSON object; a default record when the text is not an object.
+template <typename Record> Record readRecord(const QByteArray& text) {
+    return Marshaling::unmarshal<Record>(jsonValue(text)).value_or(Record());
+}
+
+inline QByteArray replyFile(const QString& name) {
+    QFile file(QStringLiteral(TEST_DATA_DIR "/client/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The compact JSON text of a written record; keys come out sorted.
+inline QByteArray writtenJson(const SupportsMarshaling& record) {
+    return QJsonDocument::fromVariant(*Marshaling::marshalToDictionary(&record))
+        .toJson(QJsonDocument::Compact);
+}
