@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/ui/View.h" // ViewController.h needs View complete for its QPointer
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -20,7 +21,7 @@
 
 namespace addressbook {
 
-class NewPersonViewController : public ui::ViewController {
+class NewPersonViewController : public ui::ViewController, public ui::TableViewDataSource {
     Q_OBJECT
 
 public:
@@ -36,8 +37,9 @@ public:
     NewPersonViewControllerDelegate* newPersonViewDelegate() const { return m_delegate.get(); }
     void setNewPersonViewDelegate(NewPersonViewControllerDelegate* delegate) { m_delegate = delegate; }
 
-    // The fields as the user has edited them so far.
+    // The fields as the user has edited them so far, one row each.
     const PersonForm& form() const { return m_form; }
+    ui::TableView* tableView() const { return m_tableView; }
 
     // What the Done and Cancel buttons do.
     void done();
@@ -45,11 +47,22 @@ public:
 
     void viewDidLoad() override;
 
+    int numberOfSectionsInTableView(ui::TableView* tableView) override;
+    int tableViewNumberOfRowsInSection(ui::TableView* tableView, int section) override;
+    ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* tableView,
+                                                      const ui::IndexPath& indexPath) override;
+    QString tableViewTitleForHeaderInSection(ui::TableView* tableView, int section) override;
+
 private:
+    // Groups the form's fields into sections by their section title, in order.
+    void groupFieldsIntoSections();
+
     std::shared_ptr<AddressBook> m_addressBook;
     std::shared_ptr<Person> m_displayedPerson;
     ui::WeakDelegate<NewPersonViewControllerDelegate> m_delegate;
     PersonForm m_form{PersonData()};
+    QList<QList<qsizetype>> m_sections; // the field indices of each section
+    ui::TableView* m_tableView = nullptr;
 };
 
 } // namespace addressbook

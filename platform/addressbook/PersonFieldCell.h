@@ -1,0 +1,39 @@
+#pragma once
+
+// One row of the contact editor: the field's caption on the left and a text field on the right.
+// Reports what the user types with the index of the field it shows, so a reused cell never
+// writes into the field it showed before. GUI thread only.
+
+#include "platform/ui/TableViewCell.h"
+
+#include "PersonForm.h"
+
+namespace ui {
+class TextField;
+}
+
+namespace addressbook {
+
+class PersonFieldCell : public ui::TableViewCell {
+    Q_OBJECT
+
+public:
+    static inline const QString kReuseIdentifier = QStringLiteral("PersonField");
+
+    PersonFieldCell();
+
+    void showField(qsizetype index, const PersonForm::Field& field);
+    qsizetype fieldIndex() const { return m_fieldIndex; }
+    ui::TextField* textField() const { return m_textField; }
+
+    void layoutSubviews() override;
+
+signals:
+    void fieldEdited(qsizetype index, const QString& text);
+
+private:
+    ui::TextField* m_textField = nullptr;
+    qsizetype m_fieldIndex = -1;
+};
+
+} // namespace addressbook
