@@ -62,6 +62,19 @@ void runSql(const QString& path, const char* sql) {
     sqlite3_close(connection);
 }
 
+QStringList storedVCards(const QString& path) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT vcard FROM contacts", -1, &statement, nullptr);
+    QStringList vcards;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        vcards.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return vcards;
+}
+
 } // namespace
 
 TEST(AddressBookTest, SavedPersonReadsBackFieldForFieldAfterReopening) {
@@ -102,6 +115,36 @@ TEST(AddressBookTest, SavedPersonReadsBackFieldForFieldAfterReopening) {
     EXPECT_EQ(read->multiValue(Property::Phone)->at(2).label, kMobileLabel);
     EXPECT_EQ(read->compositeName(), QStringLiteral("Kari Nordmann"));
     EXPECT_FALSE(reopened->hasUnsavedChanges());
+}
+
+TEST(AddressBookTest, AwkwardLargeTextsSurviveTheStore) {
+    TemporaryStore store;
+    const QString awkward = QStringLiteral("Ø;,\\\n\r\"😀 ").repeated(1024 * 1024 / 10);
+    qint64 recordId = kInvalidRecordId;
+    {
+        const std::shared_ptr<AddressBook> book = openBook();
+        const std::shared_ptr<Person> person = addPerson(*book, awkward);
+        person->setMultiValue(Property::Email, {{awkward, awkward}});
+        ASSERT_FALSE(book->save().has_value());
+        recordId = person->recordId();
+    }
+    const std::shared_ptr<Person> read = openBook()->personWithId(recordId);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(Property::FirstName), awkward);
+    EXPECT_EQ(read->multiValue(Property::Email), MultiValue({{awkward, awkward}}));
+}
+
+TEST(AddressBookTest, UnreadableContactIsLeftOutAndLeftAlone) {
+    TemporaryStore store;
+    savedPerson(QStringLiteral("Ola"));
+    runSql(store.databasePath(),
+           "INSERT INTO contacts(source, vcard) VALUES (1, 'no vCard; DROP TABLE contacts')");
+    const std::shared_ptr<AddressBook> book = openBook();
+    EXPECT_EQ(firstNames(*book), QStringList({QStringLiteral("Ola")}));
+    book->people().first()->setText(Property::Note, QStringLiteral("changed"));
+    ASSERT_FALSE(book->save().has_value());
+    EXPECT_TRUE(storedVCards(store.databasePath()).contains(QStringLiteral("no vCard; DROP TABLE contacts")));
+    EXPECT_EQ(openBook()->people().first()->text(Property::Note), QStringLiteral("changed"));
 }
 
 TEST(AddressBookTest, HandlesSeeOnlyTheirOwnUnsavedChangesAndOthersSavesAfterReopening) {
