@@ -1,6 +1,6 @@
 #include "SearchHistoryFacade.h"
 
-#include "platform/foundation/UserDefaults.h"
+#include "client/config/Settings.h"
 
 namespace {
 const QString kFileName = QStringLiteral("history.plist");
@@ -17,18 +17,18 @@ SearchHistoryFacade::SearchHistoryFacade()
     : m_history(kFileName, kMaxSize) {}
 
 void SearchHistoryFacade::add(const QString& text) {
-    if (isEnabled())
+    if (Settings::isSearchHistoryEnabled())
         m_history.add(text);
 }
 
 QStringList SearchHistoryFacade::mostRecentItems() const {
-    if (!isEnabled())
+    if (!Settings::isSearchHistoryEnabled())
         return {};
     return m_history.mostRecentItemArrayWithCountLimit(kMostRecentCount);
 }
 
 QStringList SearchHistoryFacade::suggestionsForQuery(const QString& query) const {
-    if (!isEnabled())
+    if (!Settings::isSearchHistoryEnabled())
         return {};
     QStringList suggestions = m_history.itemsWithPrefix(query);
     suggestions.removeAll(query);
@@ -37,10 +37,4 @@ QStringList SearchHistoryFacade::suggestionsForQuery(const QString& query) const
 
 void SearchHistoryFacade::clear() {
     m_history.clear();
-}
-
-bool SearchHistoryFacade::isEnabled() {
-    const QString key = QStringLiteral("SearchHistoryEnabled");
-    const foundation::UserDefaults& defaults = foundation::UserDefaults::standard();
-    return !defaults.hasValue(key) || defaults.boolValue(key);
 }

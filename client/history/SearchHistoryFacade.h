@@ -28,7 +28,5 @@ public:
     void clear();
 
 private:
-    static bool isEnabled();
-
     QVHistory m_history;
 };
