@@ -1,0 +1,16 @@
+#pragma once
+
+// One typed contact value of an entry. Main contact points become action rows of the details page, the
+// others fact rows.
+
+#include <QString>
+
+#include "client/model/ContactPointTypeHelper.h"
+
+struct ContactPoint {
+    ContactPointType type = ContactPointTypeUnknown;
+    QString displayValue;
+    QString label;
+    QString value;
+    bool mainInfo = false;
+};
