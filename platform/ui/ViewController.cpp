@@ -41,6 +41,10 @@ View* ViewController::view() {
     return m_view;
 }
 
+bool ViewController::isViewLoaded() const {
+    return m_view != nullptr;
+}
+
 void ViewController::setView(View* view) {
     if (view == m_view)
         return;

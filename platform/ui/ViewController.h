@@ -20,6 +20,14 @@ class NavigationController;
 class NavigationItem;
 class View;
 
+// The platform's values.
+enum class InterfaceOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeRight = 3,
+    LandscapeLeft = 4
+};
+
 class ViewController : public QObject {
     Q_OBJECT
 
@@ -28,7 +36,7 @@ public:
     ~ViewController() override;
 
     View* view();
-    bool isViewLoaded() const { return m_view != nullptr; }
+    bool isViewLoaded() const;
     // Takes ownership of the view.
     void setView(View* view);
 
@@ -66,6 +74,10 @@ public:
     virtual void viewDidDisappear(bool /*animated*/) {}
     virtual void viewWillLayoutSubviews() {}
     virtual void viewDidLayoutSubviews() {}
+    // The window keeps its shape, so this is asked but never acted on; portrait only by default.
+    virtual bool shouldAutorotateToInterfaceOrientation(InterfaceOrientation orientation) const {
+        return orientation == InterfaceOrientation::Portrait;
+    }
     virtual void willMoveToParentViewController(ViewController* /*parent*/) {}
     virtual void didMoveToParentViewController(ViewController* /*parent*/) {}
 

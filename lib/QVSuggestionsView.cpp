@@ -1,0 +1,112 @@
+#include "QVSuggestionsView.h"
+
+#include "platform/foundation/Exception.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+const QString kCellIdentifier = QStringLiteral("SuggestionsViewCell");
+constexpr qreal kCornerRadius = 8;
+
+} // namespace
+
+QVSuggestionsView::QVSuggestionsView() {
+    setCornerRadius(kCornerRadius);
+    setBackgroundColor(Qt::white);
+    configureTable();
+    setFrame(QRectF());
+}
+
+QVSuggestionsView::QVSuggestionsView(QVSuggestionsViewDelegate* delegate)
+    : QVSuggestionsView() {
+    setDelegate(delegate);
+}
+
+void QVSuggestionsView::configureTable() {
+    m_table = new ui::TableView;
+    m_table->setBackgroundColor(QColor());
+    m_table->setBounces(false);
+    m_table->setCornerRadius(kCornerRadius);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    addSubview(m_table);
+}
+
+void QVSuggestionsView::setDelegate(QVSuggestionsViewDelegate* delegate) {
+    m_delegate = delegate;
+    if (delegate)
+        assertDelegate();
+}
+
+void QVSuggestionsView::setSuggestionItems(const Items& items) {
+    m_items = items;
+    adjustSize();
+    assertDelegate();
+    m_table->reloadData();
+}
+
+void QVSuggestionsView::adjustSize() {
+    if (m_items.isEmpty()) {
+        setFrame(QRectF());
+        return;
+    }
+    const QRectF target = m_delegate ? m_delegate->targetFrameForSuggestionsView(this) : QRectF();
+    setFrame(
+        QRectF(target.topLeft(), QSizeF(target.width(), qMin(m_items.size() * kRowHeight, target.height()))));
+}
+
+void QVSuggestionsView::assertDelegate() const {
+    if (!m_delegate)
+        throw foundation::Exception(QStringLiteral("QVSuggestionsViewNoDelegate"),
+                                    QStringLiteral("Delegate needs to be set before being displayed."));
+}
+
+void QVSuggestionsView::setFrame(const QRectF& frame) {
+    ui::View::setFrame(frame);
+    m_table->setFrame(QRectF(QPointF(0, 0), frame.size()));
+}
+
+int QVSuggestionsView::tableViewNumberOfRowsInSection(ui::TableView* /*tableView*/, int /*section*/) {
+    return int(m_items.size());
+}
+
+qreal QVSuggestionsView::tableViewHeightForRowAtIndexPath(ui::TableView* /*tableView*/,
+                                                          const ui::IndexPath& /*indexPath*/) {
+    return kRowHeight;
+}
+
+ui::TableViewCell* QVSuggestionsView::createCellWithReuseIdentifier(const QString& identifier) {
+    auto* cell = new ui::TableViewCell(ui::TableViewCellStyle::Default, identifier);
+    cell->setBackgroundColor(QColor());
+    cell->setCornerRadius(kCornerRadius);
+    return cell;
+}
+
+ui::TableViewCell* QVSuggestionsView::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
+                                                                     const ui::IndexPath& indexPath) {
+    ui::TableViewCell* cell = tableView->dequeueReusableCell(kCellIdentifier);
+    if (!cell)
+        cell = createCellWithReuseIdentifier(kCellIdentifier);
+    cell->textLabel()->setText(m_items.at(indexPath.row)->suggestionText());
+    cell->setAccessoryType(m_delegate ? m_delegate->suggestionAccessoryType(this)
+                                      : ui::TableViewCellAccessory::None);
+    return cell;
+}
+
+void QVSuggestionsView::tableViewDidSelectRowAtIndexPath(ui::TableView* tableView,
+                                                         const ui::IndexPath& indexPath) {
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (m_delegate && indexPath.row < m_items.size())
+        m_delegate->suggestionsViewPickedSuggestion(this, m_items.at(indexPath.row));
+}
+
+void QVSuggestionsView::tableViewAccessoryButtonTappedForRowWithIndexPath(ui::TableView* /*tableView*/,
+                                                                          const ui::IndexPath& indexPath) {
+    if (m_delegate && indexPath.row < m_items.size())
+        m_delegate->suggestionsViewPickedSuggestionAccessory(this, m_items.at(indexPath.row));
+}
+
+void QVSuggestionsView::scrollViewWillBeginDragging(ui::ScrollView* /*scrollView*/) {
+    if (m_delegate)
+        m_delegate->suggestionsViewWillBeginDragging(this);
+}

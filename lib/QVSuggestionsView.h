@@ -1,0 +1,59 @@
+#pragma once
+
+// The list of suggestions that drops down under a text field: 40-point rows in a table, sized to
+// the frame its delegate gives (no taller than its rows), hidden (a zero frame) while it has no
+// items; it reports the item the user picks. Showing items needs a delegate. GUI thread only;
+// the delegate is not owned.
+
+#include <memory>
+
+#include <QList>
+
+#include "platform/ui/TableView.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
+
+#include "QVSuggestionsItem.h"
+#include "QVSuggestionsViewDelegate.h"
+
+class QVSuggestionsView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
+    Q_OBJECT
+
+public:
+    using Items = QList<std::shared_ptr<QVSuggestionsItem>>;
+    static constexpr qreal kRowHeight = 40;
+
+    // As made from an interface file: the delegate is connected afterwards.
+    QVSuggestionsView();
+    explicit QVSuggestionsView(QVSuggestionsViewDelegate* delegate);
+
+    // Shows the items; an empty list hides the view. Throws foundation::Exception
+    // "QVSuggestionsViewNoDelegate" when no delegate is set.
+    void setSuggestionItems(const Items& items);
+    const Items& items() const { return m_items; }
+    ui::TableView* table() const { return m_table; }
+    QVSuggestionsViewDelegate* delegate() const { return m_delegate.get(); }
+    // Throws as above for a delegate that is not a QObject.
+    void setDelegate(QVSuggestionsViewDelegate* delegate);
+
+    void setFrame(const QRectF& frame) override;
+
+    int tableViewNumberOfRowsInSection(ui::TableView* tableView, int section) override;
+    ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* tableView,
+                                                      const ui::IndexPath& indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
+    void tableViewAccessoryButtonTappedForRowWithIndexPath(ui::TableView* tableView,
+                                                           const ui::IndexPath& indexPath) override;
+    void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
+
+private:
+    void configureTable();
+    void adjustSize();
+    void assertDelegate() const;
+    static ui::TableViewCell* createCellWithReuseIdentifier(const QString& identifier);
+
+    Items m_items;
+    ui::TableView* m_table = nullptr;
+    ui::WeakDelegate<QVSuggestionsViewDelegate> m_delegate;
+};
