@@ -52,17 +52,20 @@ protected:
         editor.tableView()->layoutIfNeeded();
     }
 
-    PersonFieldCell* cellOf(const QString& caption) const {
+    PersonFieldCell* cellOf(const QString& section, const QString& caption) const {
         for (ui::TableViewCell* visible : editor.tableView()->visibleCells()) {
             auto* cell = qobject_cast<PersonFieldCell*>(visible);
-            if (cell && editor.form().fields().at(cell->fieldIndex()).caption == caption)
+            if (!cell)
+                continue;
+            const PersonForm::Field& field = editor.form().fields().at(cell->fieldIndex());
+            if (field.section == section && field.caption == caption)
                 return cell;
         }
         return nullptr;
     }
 
-    void type(const QString& caption, const QString& text) const {
-        PersonFieldCell* cell = cellOf(caption);
+    void type(const QString& section, const QString& caption, const QString& text) const {
+        PersonFieldCell* cell = cellOf(section, caption);
         ASSERT_TRUE(cell) << caption.toStdString();
         cell->textField()->lineEdit()->selectAll();
         cell->textField()->lineEdit()->insert(text);
@@ -84,18 +87,20 @@ TEST_F(EditorTest, ShowsThePersonsFieldsInSections) {
     openEditor(2000);
     EXPECT_EQ(editor.tableView()->numberOfSections(), 6);
     EXPECT_EQ(editor.tableViewTitleForHeaderInSection(editor.tableView(), 1), QStringLiteral("Telefon"));
-    ASSERT_TRUE(cellOf(QStringLiteral("Fornavn")));
-    EXPECT_EQ(cellOf(QStringLiteral("Fornavn"))->textField()->text(), QStringLiteral("Kari"));
-    EXPECT_EQ(cellOf(QStringLiteral("hjem"))->textField()->text(), QStringLiteral("22 33 44 55"));
+    ASSERT_TRUE(cellOf(QStringLiteral("Navn"), QStringLiteral("Fornavn")));
+    EXPECT_EQ(cellOf(QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField()->text(),
+              QStringLiteral("Kari"));
+    EXPECT_EQ(cellOf(QStringLiteral("Telefon"), QStringLiteral("hjem"))->textField()->text(),
+              QStringLiteral("22 33 44 55"));
 }
 
 TEST_F(EditorTest, DoneStoresTheEditsIncludingThoseOfRowsScrolledAway) {
     openEditor(150);
-    type(QStringLiteral("Etternavn"), QStringLiteral("Nordmann"));
+    type(QStringLiteral("Navn"), QStringLiteral("Etternavn"), QStringLiteral("Nordmann"));
     ui::TableView* table = editor.tableView();
     table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
-    type(QStringLiteral("Notat"), QStringLiteral("Ny; linje,\nøæå"));
-    type(QStringLiteral("hjemmeside"), QStringLiteral("https://kari.no"));
+    type(QStringLiteral("Notat"), QStringLiteral("Notat"), QStringLiteral("Ny; linje,\nøæå"));
+    type(QStringLiteral("Hjemmeside"), QStringLiteral("hjemmeside"), QStringLiteral("https://kari.no"));
 
     editor.navigationItem()->rightBarButtonItems().value(0)->trigger();
 
@@ -113,7 +118,7 @@ TEST_F(EditorTest, DoneStoresTheEditsIncludingThoseOfRowsScrolledAway) {
 TEST_F(EditorTest, CancelRevertsTheAddressBookAndReportsNoPersonOnce) {
     openEditor(2000);
     book->personWithId(recordId)->setText(Property::Organization, QStringLiteral("Merged AS"));
-    type(QStringLiteral("Fornavn"), QStringLiteral("Kristin"));
+    type(QStringLiteral("Navn"), QStringLiteral("Fornavn"), QStringLiteral("Kristin"));
 
     ui::BarButtonItem* cancel = editor.navigationItem()->leftBarButtonItems().value(0);
     ASSERT_TRUE(cancel);
@@ -130,7 +135,7 @@ TEST_F(EditorTest, DoneWithoutADisplayedPersonAddsANewOne) {
     openEditor(2000);
     editor.setDisplayedPerson(nullptr);
     editor.tableView()->layoutIfNeeded();
-    type(QStringLiteral("Firma"), QStringLiteral("Nytt Firma AS"));
+    type(QStringLiteral("Navn"), QStringLiteral("Firma"), QStringLiteral("Nytt Firma AS"));
     editor.done();
 
     ASSERT_EQ(delegate.people.size(), 1);
