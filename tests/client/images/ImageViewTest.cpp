@@ -1,0 +1,221 @@
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "client/images/DataCache.h"
+#include "client/images/ImageView.h"
+#include "devserver/DevServer.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Application.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QSize kLogoSize(200, 80);
+const QSize kPhotoSize(480, 320);
+
+// The shared cache keeps the Documents folder it was made in, so it is made once for the whole
+// program, in a folder that lives until the program ends.
+class SharedCacheEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        m_environment = std::make_unique<TestEnvironment>();
+        DataCache::sharedCache();
+    }
+    void TearDown() override { m_environment.reset(); }
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+};
+
+[[maybe_unused]] testing::Environment* const s_sharedCacheEnvironment =
+    testing::AddGlobalTestEnvironment(new SharedCacheEnvironment);
+
+class ImageViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.listen());
+        DataCache::sharedCache().flushCachePermanent(true);
+    }
+
+    QString mediaUrl(const QString& path) const {
+        return m_server.baseUrl().resolved(QUrl(QStringLiteral("media/") + path)).toString();
+    }
+    int imageRequests() const { return m_server.requestCount(QStringLiteral("/media/")); }
+    static QString cacheFileOf(const QString& url) {
+        DataCache& cache = DataCache::sharedCache();
+        return cache.filePathForCacheKey(DataCache::cacheKeyForString(url));
+    }
+
+    static bool poolsAreIdle() {
+        return ImageView::sharedLoadFromCacheQueue().activeThreadCount() == 0 &&
+               ImageView::sharedLoadQueue().activeThreadCount() == 0;
+    }
+    // Loads and waits until the view shows an image of the size.
+    static bool loadAndWait(ImageView& view, const QString& url, const QSize& size) {
+        view.loadNonHighResImageFromUrl(url);
+        return processEventsUntil([&] { return view.image().toImage().size() == size && poolsAreIdle(); });
+    }
+    static bool waitUntilSpinnerStops(ImageView& view) {
+        return processEventsUntil([&] { return !view.spinner()->isAnimating() && poolsAreIdle(); });
+    }
+
+    TestEnvironment m_environment;
+    devserver::DevServer m_server;
+    ImageView m_view{QRectF(0, 0, 100, 40)};
+};
+
+} // namespace
+
+TEST_F(ImageViewTest, DownloadsShowsAndStoresTheImageUnderTheMd5OfItsUrl) {
+    const QString url = mediaUrl(QStringLiteral("logos/acme.png"));
+    bool imageWasSet = false;
+    m_view.setLoadedAction([&] { imageWasSet = !m_view.image().isNull(); });
+
+    ASSERT_TRUE(loadAndWait(m_view, url, kLogoSize));
+    EXPECT_TRUE(imageWasSet);
+    EXPECT_EQ(m_view.imageUrl(), QUrl(url));
+    QFile file(cacheFileOf(url));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(file.readAll()).size(), kLogoSize);
+}
+
+struct ReloadCase {
+    const char* name;
+    bool removeFile;
+    bool memoryWarning;
+    int requests;
+};
+
+class ImageReloadTest : public ImageViewTest, public testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(ImageReloadTest, ASecondLoadComesFromMemoryOrElseFromTheFile) {
+    const QString url = mediaUrl(QStringLiteral("logos/reload.png"));
+    ASSERT_TRUE(loadAndWait(m_view, url, kLogoSize));
+    if (GetParam().removeFile)
+        QFile::remove(cacheFileOf(url));
+    if (GetParam().memoryWarning)
+        foundation::NotificationCenter::defaultCenter().post(
+            ui::kApplicationDidReceiveMemoryWarningNotification);
+
+    ImageView second;
+    ASSERT_TRUE(loadAndWait(second, url, kLogoSize));
+    EXPECT_EQ(imageRequests(), GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, ImageReloadTest,
+                         testing::Values(ReloadCase{"FromMemory", true, false, 1},
+                                         ReloadCase{"FromFileAfterMemoryWarning", false, true, 1},
+                                         ReloadCase{"DownloadedWhenBothAreGone", true, true, 2}),
+                         [](const testing::TestParamInfo<ReloadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ImageViewTest, WithoutCacheWritesShowsTheImageButStoresNothing) {
+    const QString url = mediaUrl(QStringLiteral("logos/uncached.png"));
+    m_view.setCacheWriteEnabled(false);
+    ASSERT_TRUE(loadAndWait(m_view, url, kLogoSize));
+    EXPECT_FALSE(QFile::exists(cacheFileOf(url)));
+
+    ImageView second;
+    ASSERT_TRUE(loadAndWait(second, url, kLogoSize));
+    EXPECT_EQ(imageRequests(), 2);
+}
+
+TEST_F(ImageViewTest, ANotFoundPageIsStoredAndClearsTheImage) {
+    ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/first.png")), kLogoSize));
+    const QString missing = mediaUrl(QStringLiteral("logos/missing.gif"));
+    m_view.loadNonHighResImageFromUrl(missing);
+
+    EXPECT_TRUE(processEventsUntil([&] { return m_view.image().isNull() && poolsAreIdle(); }));
+    EXPECT_TRUE(QFile::exists(cacheFileOf(missing)));
+}
+
+TEST_F(ImageViewTest, AFailedDownloadKeepsTheImageAndStopsTheSpinner) {
+    m_view.setLoadingIndicatorEnabled(true);
+    ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/kept.png")), kLogoSize));
+    m_server.pushFault({.dropConnection = true, .pathPrefix = QStringLiteral("/media/photos")});
+    m_view.loadNonHighResImageFromUrl(mediaUrl(QStringLiteral("photos/lost.png")));
+    EXPECT_TRUE(m_view.spinner()->isAnimating());
+
+    ASSERT_TRUE(waitUntilSpinnerStops(m_view));
+    EXPECT_EQ(m_view.image().toImage().size(), kLogoSize);
+}
+
+class UnsafeUrlTest : public ImageViewTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnsafeUrlTest, OnlyHttpAndHttpsUrlsAreFetched) {
+    QImage png(kLogoSize, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    const QString file = m_environment.path(QStringLiteral("local.png"));
+    png.save(file);
+    const QString url = QString::fromUtf8(GetParam())
+                            .replace(QStringLiteral("FILE"), file)
+                            .replace(QStringLiteral("PNG"), QString::fromLatin1(bytes.toBase64()))
+                            .replace(QStringLiteral("SERVER"), m_server.baseUrl().authority());
+    m_view.setLoadingIndicatorEnabled(true);
+
+    m_view.loadNonHighResImageFromUrl(url);
+    processEventsFor(50);
+
+    EXPECT_FALSE(m_view.spinner()->isAnimating());
+    EXPECT_TRUE(m_view.image().isNull());
+    EXPECT_EQ(m_server.requests().size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, UnsafeUrlTest,
+                         testing::Values("file://FILE", "data:image/png;base64,PNG",
+                                         "ftp://SERVER/media/logos/a.png", "http:///media/logos/a.png", "",
+                                         "not a url"));
+
+struct SecondLoadCase {
+    const char* name;
+    bool secondIsCached;
+};
+
+class SecondLoadTest : public ImageViewTest, public testing::WithParamInterface<SecondLoadCase> {};
+
+// The first download is held up so that it ends last; it must not replace the second image.
+TEST_P(SecondLoadTest, ASecondLoadOnTheSameViewCancelsTheFirst) {
+    const QString first = mediaUrl(QStringLiteral("photos/first.png"));
+    const QString second = mediaUrl(QStringLiteral("logos/second.png"));
+    if (GetParam().secondIsCached) {
+        ImageView other;
+        ASSERT_TRUE(loadAndWait(other, second, kLogoSize));
+    }
+    m_server.pushFault({.headerDelayMs = 300, .pathPrefix = QStringLiteral("/media/photos")});
+
+    m_view.loadNonHighResImageFromUrl(first);
+    processEventsUntil([&] { return m_server.requestCount(QStringLiteral("/media/photos")) == 1; });
+    ASSERT_TRUE(loadAndWait(m_view, second, kLogoSize));
+    processEventsFor(20);
+
+    EXPECT_EQ(m_view.image().toImage().size(), kLogoSize);
+    EXPECT_EQ(m_view.imageUrl(), QUrl(second));
+    EXPECT_FALSE(QFile::exists(cacheFileOf(first)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, SecondLoadTest,
+                         testing::Values(SecondLoadCase{"SecondDownloaded", false},
+                                         SecondLoadCase{"SecondFromCache", true}),
+                         [](const testing::TestParamInfo<SecondLoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ImageViewTest, AViewThatGoesAwayDuringItsDownloadIsLeftAlone) {
+    auto* view = new ImageView;
+    view->loadNonHighResImageFromUrl(mediaUrl(QStringLiteral("photos/gone.png")));
+    processEventsUntil([&] { return m_server.requestCount(QStringLiteral("/media/photos")) == 1; });
+    delete view;
+
+    EXPECT_TRUE(processEventsUntil(poolsAreIdle));
+    processEventsFor(20);
+}
