@@ -1,0 +1,107 @@
+#include "ClientEventLogger.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include "platform/foundation/Exception.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+
+using foundation::UserDefaults;
+
+namespace {
+
+void logException(const QString& name, const QString& reason) {
+    foundation::Log::debug(
+        foundation::Format::fill(QStringLiteral("Exception occurred: %@, %@"), {name, reason}));
+}
+
+} // namespace
+
+ClientEventLogger::ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource)
+    : m_timeSource(std::move(timeSource))
+    , m_nextIdKey(persistenceKey + QStringLiteral("_nextid")) {
+    restoreNextId();
+}
+
+void ClientEventLogger::addWriter(ClientEventWriter* writer) {
+    m_writers.append(writer);
+}
+
+void ClientEventLogger::logWithType(const QString& type, const QString& data) {
+    if (!m_enabled)
+        return;
+    writeEvent(makeEvent(type, data));
+}
+
+void ClientEventLogger::logInContext(const QString& context, const QString& type, const QString& data) {
+    if (!m_enabled || hasLoggedInContext(context, type, data))
+        return;
+    logWithType(type, data);
+    markAsLoggedInContext(context, type, data);
+}
+
+void ClientEventLogger::resetContext(const QString& context) {
+    m_contexts.remove(context);
+}
+
+void ClientEventLogger::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    for (ClientEventWriter* writer : std::as_const(m_writers))
+        writer->setEnabled(enabled);
+}
+
+void ClientEventLogger::restoreNextId() {
+    m_nextId = UserDefaults::standard().integer(m_nextIdKey);
+}
+
+// Stored before the event goes out, so an id is never given out twice, even when the queue
+// holding the event is lost.
+void ClientEventLogger::persistNextId() {
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setInteger(m_nextIdKey, m_nextId);
+    defaults.synchronize();
+}
+
+qint64 ClientEventLogger::evalNextId() {
+    const qint64 eventId = m_nextId++;
+    persistNextId();
+    return eventId;
+}
+
+ClientEvent ClientEventLogger::makeEvent(const QString& type, const QString& message) {
+    ClientEvent event;
+    event.eventId = evalNextId();
+    event.timestamp = m_timeSource->now();
+    event.type = type;
+    event.data = message;
+    return event;
+}
+
+// A writer that fails is logged and skipped; the others still get the event.
+void ClientEventLogger::writeEvent(const ClientEvent& event) {
+    for (ClientEventWriter* writer : std::as_const(m_writers)) {
+        try {
+            writer->writeEvent(event);
+        } catch (const foundation::Exception& exception) {
+            logException(exception.name(), exception.reason());
+        } catch (const std::exception& exception) {
+            logException(QString::fromUtf8(typeid(exception).name()), QString::fromUtf8(exception.what()));
+        }
+    }
+}
+
+QString ClientEventLogger::entryFromType(const QString& type, const QString& data) {
+    return type + QLatin1Char('\n') + data;
+}
+
+bool ClientEventLogger::hasLoggedInContext(const QString& context, const QString& type,
+                                           const QString& data) const {
+    return m_contexts.value(context).contains(entryFromType(type, data));
+}
+
+void ClientEventLogger::markAsLoggedInContext(const QString& context, const QString& type,
+                                              const QString& data) {
+    m_contexts[context].insert(entryFromType(type, data));
+}

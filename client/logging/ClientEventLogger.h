@@ -1,0 +1,54 @@
+#pragma once
+
+// Numbers usage events with a counter kept in the user defaults, stamps them with the time source
+// and hands each to its writers in the order they were added; can log an event only once per
+// context until the context is reset. GUI thread only. The writers are not owned and must outlive
+// the logger.
+
+#include <memory>
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include "client/logging/ClientEvent.h"
+#include "client/logging/ClientEventWriter.h"
+#include "client/logging/TimeSource.h"
+
+class ClientEventLogger {
+public:
+    // The counter lives under the persistence key followed by "_nextid".
+    explicit ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource);
+    Q_DISABLE_COPY_MOVE(ClientEventLogger)
+
+    void addWriter(ClientEventWriter* writer);
+
+    void logWithType(const QString& type, const QString& data);
+    // Logs only the first time this type and data occur in the context since it was last reset.
+    void logInContext(const QString& context, const QString& type, const QString& data);
+    void resetContext(const QString& context);
+
+    // Also switches every writer.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+    // The id the next event gets.
+    qint64 nextId() const { return m_nextId; }
+
+private:
+    void restoreNextId();
+    void persistNextId();
+    qint64 evalNextId();
+    ClientEvent makeEvent(const QString& type, const QString& message);
+    void writeEvent(const ClientEvent& event);
+    static QString entryFromType(const QString& type, const QString& data);
+    bool hasLoggedInContext(const QString& context, const QString& type, const QString& data) const;
+    void markAsLoggedInContext(const QString& context, const QString& type, const QString& data);
+
+    QList<ClientEventWriter*> m_writers;
+    std::unique_ptr<TimeSource> m_timeSource;
+    QString m_nextIdKey;
+    bool m_enabled = true;
+    qint64 m_nextId = 0;
+    QHash<QString, QSet<QString>> m_contexts;
+};

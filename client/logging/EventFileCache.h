@@ -1,0 +1,43 @@
+#pragma once
+
+// The queue of usage events waiting for upload, oldest first, kept in a file of the Documents
+// folder. The file is replaced whole on each save; a missing, truncated or foreign file reads as an
+// empty queue. GUI thread only.
+
+#include <QList>
+#include <QString>
+
+#include "platform/foundation/Clock.h"
+
+#include "client/logging/ClientEvent.h"
+
+class EventFileCache {
+public:
+    static constexpr qint64 kSchedulePersistDelayMs = 3000;
+
+    // Restores the queue from the file of this name in the Documents folder.
+    explicit EventFileCache(const QString& file);
+    Q_DISABLE_COPY_MOVE(EventFileCache)
+
+    void restore();
+    bool isEmpty() const { return m_eventArray.isEmpty(); }
+    qsizetype count() const { return m_eventArray.size(); }
+    void addEvent(const ClientEvent& event);
+    QList<ClientEvent> events() const { return m_eventArray; }
+    // Removes every queued event with this id.
+    void removeEventById(qint64 eventId);
+
+    // Saves the queue now and drops a pending delayed save.
+    void persist();
+    // Saves the queue after the delay unless a save is already pending; later calls don't move it.
+    void schedulePersist();
+    void cancelPersistScheduling();
+    bool hasScheduledPersist() const { return m_scheduledPersist.isPending(); }
+
+private:
+    QString filePath() const;
+
+    QString m_file;
+    QList<ClientEvent> m_eventArray;
+    foundation::DelayedCall m_scheduledPersist;
+};

@@ -1,0 +1,121 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "EventIds.h"
+#include "client/logging/ClientEventLogger.h"
+#include "platform/foundation/Exception.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("testLogger");
+const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+
+class FixedTimeSource : public TimeSource {
+public:
+    QDateTime now() const override { return kNow; }
+};
+
+class RecordingWriter : public ClientEventWriter {
+public:
+    void writeEvent(const ClientEvent& event) override { events.append(event); }
+    void setEnabled(bool value) override { enabled = value; }
+
+    QList<ClientEvent> events;
+    bool enabled = true;
+};
+
+class ThrowingWriter : public ClientEventWriter {
+public:
+    explicit ThrowingWriter(bool foundationException)
+        : m_foundationException(foundationException) {}
+    void writeEvent(const ClientEvent&) override {
+        if (m_foundationException)
+            throw foundation::Exception(QStringLiteral("Broken"), QStringLiteral("writer failed"));
+        throw std::runtime_error("writer failed");
+    }
+    void setEnabled(bool) override {}
+
+private:
+    bool m_foundationException;
+};
+
+class ClientEventLoggerTest : public testing::Test {
+protected:
+    std::unique_ptr<ClientEventLogger> makeLogger() {
+        auto logger = std::make_unique<ClientEventLogger>(kKey, std::make_unique<FixedTimeSource>());
+        logger->addWriter(&m_writer);
+        return logger;
+    }
+
+    TestEnvironment m_environment;
+    RecordingWriter m_writer;
+};
+
+} // namespace
+
+TEST_F(ClientEventLoggerTest, NumbersFromZeroAndGoesOnAfterARestart) {
+    makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    std::unique_ptr<ClientEventLogger> logger = makeLogger();
+    logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    logger = makeLogger();
+    logger->logWithType(QStringLiteral("email"), QString());
+
+    EXPECT_EQ(idsOf(m_writer.events), (QList<qint64>{0, 1, 2}));
+    EXPECT_EQ(foundation::UserDefaults::standard().integer(kKey + QStringLiteral("_nextid")), 3);
+    const ClientEvent expected{1, kNow, QStringLiteral("sms"), QStringLiteral("101")};
+    EXPECT_EQ(m_writer.events[1], expected);
+}
+
+TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {
+    const QString search = QStringLiteral("ctx-search");
+    const QString details = QStringLiteral("ctx-details");
+    std::unique_ptr<ClientEventLogger> logger = makeLogger();
+    logger->logInContext(search, QStringLiteral("show"), QStringLiteral("1"));
+    logger->logInContext(search, QStringLiteral("show"), QStringLiteral("1"));
+    logger->logInContext(search, QStringLiteral("show"), QStringLiteral("2"));
+    logger->logInContext(details, QStringLiteral("show"), QStringLiteral("1"));
+    logger->resetContext(search);
+    logger->logInContext(search, QStringLiteral("show"), QStringLiteral("1"));
+    logger->logInContext(details, QStringLiteral("show"), QStringLiteral("1"));
+
+    QStringList logged;
+    for (const ClientEvent& event : m_writer.events)
+        logged.append(event.data);
+    EXPECT_EQ(logged, (QStringList{"1", "2", "1", "1"}));
+}
+
+TEST_F(ClientEventLoggerTest, DisabledNumbersNothingAndSwitchesTheWriters) {
+    std::unique_ptr<ClientEventLogger> logger = makeLogger();
+    logger->logWithType(QStringLiteral("call"), QString());
+    logger->setEnabled(false);
+    logger->logWithType(QStringLiteral("call"), QString());
+    logger->logInContext(QStringLiteral("ctx-search"), QStringLiteral("show"), QStringLiteral("1"));
+    EXPECT_FALSE(m_writer.enabled);
+
+    logger->setEnabled(true);
+    logger->logInContext(QStringLiteral("ctx-search"), QStringLiteral("show"), QStringLiteral("1"));
+
+    EXPECT_TRUE(m_writer.enabled);
+    EXPECT_EQ(idsOf(m_writer.events), (QList<qint64>{0, 1}));
+    EXPECT_EQ(m_writer.events.last().type, QStringLiteral("show"));
+}
+
+class FailingWriterTest : public ClientEventLoggerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailingWriterTest, AFailingWriterDoesNotStopTheOthers) {
+    ThrowingWriter failing(GetParam());
+    RecordingWriter after;
+    auto logger = std::make_unique<ClientEventLogger>(kKey, std::make_unique<FixedTimeSource>());
+    logger->addWriter(&failing);
+    logger->addWriter(&after);
+
+    logger->logWithType(QStringLiteral("call"), QString());
+    logger->logWithType(QStringLiteral("sms"), QString());
+
+    EXPECT_EQ(idsOf(after.events), (QList<qint64>{0, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExceptionKinds, FailingWriterTest, testing::Bool());

@@ -1,0 +1,101 @@
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "client/logging/EventFileCache.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/ManualClock.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kFile = QStringLiteral("network_writer_event_cache");
+
+ClientEvent eventNumbered(qint64 eventId) {
+    return {eventId, QDateTime::fromMSecsSinceEpoch(1700000000000 + eventId, Qt::UTC), QStringLiteral("call"),
+            QString::number(eventId)};
+}
+
+class EventFileCacheTest : public testing::Test {
+protected:
+    QString filePath() const { return foundation::FileSystem::documentsPath(kFile); }
+    bool fileExists() const { return QFile::exists(filePath()); }
+    QList<ClientEvent> storedEvents() const { return EventFileCache(kFile).events(); }
+    void writeFile(const QByteArray& bytes) const {
+        foundation::FileSystem::writeAtomically(filePath(), bytes);
+    }
+
+    TestEnvironment m_environment;
+    foundation::ManualClockScope m_time;
+};
+
+} // namespace
+
+TEST_F(EventFileCacheTest, SavesOnceThreeSecondsAfterTheFirstUnsavedEvent) {
+    EventFileCache cache(kFile);
+    cache.addEvent(eventNumbered(0));
+    cache.schedulePersist();
+    m_time.clock.advance(1000);
+    cache.addEvent(eventNumbered(1));
+    cache.schedulePersist();
+    m_time.clock.advance(1999);
+    EXPECT_FALSE(fileExists());
+
+    m_time.clock.advance(1);
+    EXPECT_EQ(storedEvents(), (QList<ClientEvent>{eventNumbered(0), eventNumbered(1)}));
+    EXPECT_EQ(m_time.clock.pendingCount(), 0);
+}
+
+TEST_F(EventFileCacheTest, SavingNowDropsThePendingSave) {
+    EventFileCache cache(kFile);
+    cache.addEvent(eventNumbered(0));
+    cache.schedulePersist();
+    cache.persist();
+    cache.addEvent(eventNumbered(1));
+    m_time.clock.advance(EventFileCache::kSchedulePersistDelayMs);
+
+    EXPECT_EQ(storedEvents(), QList<ClientEvent>{eventNumbered(0)});
+}
+
+TEST_F(EventFileCacheTest, RestoresTheQueueAndRemovesEveryEventOfAnId) {
+    EventFileCache cache(kFile);
+    for (qint64 eventId : {4, 5, 4, 6})
+        cache.addEvent(eventNumbered(eventId));
+    cache.persist();
+
+    EventFileCache restored(kFile);
+    EXPECT_EQ(restored.events(), cache.events());
+    restored.removeEventById(4);
+    EXPECT_EQ(restored.events(), (QList<ClientEvent>{eventNumbered(5), eventNumbered(6)}));
+}
+
+struct UnreadableFileCase {
+    const char* name;
+    QByteArray content;
+};
+
+class UnreadableFileTest : public EventFileCacheTest,
+                           public testing::WithParamInterface<UnreadableFileCase> {};
+
+TEST_P(UnreadableFileTest, ReadsAsEmptyAndIsReplacedOnTheNextSave) {
+    writeFile(GetParam().content);
+    EventFileCache cache(kFile);
+    EXPECT_TRUE(cache.isEmpty());
+
+    cache.addEvent(eventNumbered(9));
+    cache.persist();
+    EXPECT_EQ(storedEvents(), QList<ClientEvent>{eventNumbered(9)});
+}
+
+const QByteArray kValidFile =
+    R"({"events":[{"eventId":1,"timestamp":1700000000001,"type":"call","data":"1"}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    testing::Values(UnreadableFileCase{"Truncated", kValidFile.first(kValidFile.size() / 2)},
+                    UnreadableFileCase{"Garbage", QByteArray("\x00\x13\xff binary plist?", 17)},
+                    UnreadableFileCase{"Empty", QByteArray()},
+                    UnreadableFileCase{"ArrayAtTheTop", QByteArray("[1, 2, 3]")},
+                    UnreadableFileCase{"EventsOfWrongKinds",
+                                       QByteArray(R"({"events":[7,"x",{"eventId":"1","timestamp":2}]})")}),
+    [](const testing::TestParamInfo<UnreadableFileCase>& info) { return std::string(info.param.name); });
