@@ -144,6 +144,8 @@ TEST_F(ImageViewTest, AFailedDownloadKeepsTheImageAndStopsTheSpinner) {
 
     ASSERT_TRUE(waitUntilSpinnerStops(m_view));
     EXPECT_EQ(m_view.image().toImage().size(), kLogoSize);
+    m_view.layoutIfNeeded();
+    EXPECT_EQ(m_view.spinner()->center(), QPointF(50, 20));
 }
 
 class UnsafeUrlTest : public ImageViewTest, public testing::WithParamInterface<const char*> {};
