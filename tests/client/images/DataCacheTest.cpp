@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 
@@ -7,6 +9,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -104,4 +107,15 @@ TEST_F(DataCacheTest, APermanentFlushRemovesTheFilesToo) {
     m_cache.flushCachePermanent(true);
     EXPECT_TRUE(cacheFiles().isEmpty());
     EXPECT_EQ(m_cache.dataForUrl(kUrl), std::nullopt);
+}
+
+TEST_F(DataCacheTest, AMemoryWarningReachesACacheMadeOffTheGuiThread) {
+    std::unique_ptr<DataCache> cache;
+    std::thread([&cache] { cache = std::make_unique<DataCache>(); }).join();
+    cache->cacheData(kBytes, kUrl);
+    QFile::remove(fileOf(kUrl));
+    processEventsFor(10);
+
+    foundation::NotificationCenter::defaultCenter().post(ui::kApplicationDidReceiveMemoryWarningNotification);
+    EXPECT_EQ(cache->dataForUrl(kUrl), std::nullopt);
 }
