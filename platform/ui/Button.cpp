@@ -87,8 +87,8 @@ void Button::refreshContent() {
 }
 
 QSizeF Button::sizeThatFits(const QSizeF& /*size*/) const {
-    const QSizeF image = m_imageView->isHidden() ? QSizeF() : m_imageView->sizeThatFits({});
-    const QSizeF title = m_titleLabel->isHidden() ? QSizeF() : m_titleLabel->sizeThatFits({});
+    const QSizeF image = m_imageView->isHidden() ? QSizeF(0, 0) : m_imageView->sizeThatFits({});
+    const QSizeF title = m_titleLabel->isHidden() ? QSizeF(0, 0) : m_titleLabel->sizeThatFits({});
     return {image.width() + title.width() + m_contentInsets.horizontal(),
             qMax(image.height(), title.height()) + m_contentInsets.vertical()};
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "Image.h"
+#include "NavigationItem.h"
 #include "View.h"
 
 namespace ui {
@@ -17,7 +18,6 @@ namespace ui {
 class BarButtonItem;
 class Button;
 class Label;
-class NavigationItem;
 
 class NavigationBar : public View {
     Q_OBJECT

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+using namespace ui;
+
+namespace {
+
+class Appearances : public ViewController {
+public:
+    Appearances(QString name, QStringList& log)
+        : m_name(std::move(name))
+        , m_log(log) {}
+    void viewDidAppear(bool) override { m_log.append(m_name + QStringLiteral(" appeared")); }
+    void viewDidDisappear(bool) override { m_log.append(m_name + QStringLiteral(" disappeared")); }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+struct IdiomCase {
+    Idiom idiom;
+    QSize size;
+};
+
+class WindowShapeTest : public testing::TestWithParam<IdiomCase> {};
+
+TEST_P(WindowShapeTest, TheWindowTakesTheScreenAndScreensStartBelowTheStatusBar) {
+    Device::current().setIdiom(GetParam().idiom);
+    Window window;
+    window.setRootViewController(new NavigationController(new ViewController));
+    window.layoutIfNeeded();
+    EXPECT_EQ(window.size(), GetParam().size);
+    EXPECT_EQ(window.rootViewController()->view()->frame(),
+              QRectF(0, 20, GetParam().size.width(), GetParam().size.height() - 20));
+    Device::current().setIdiom(Idiom::Phone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, WindowShapeTest,
+                         testing::Values(IdiomCase{Idiom::Phone, {320, 568}},
+                                         IdiomCase{Idiom::Pad, {1024, 768}}));
+
+TEST(WindowTest, TheStatusBarSpinsWhileTheApplicationShowsNetworkActivity) {
+    Window window;
+    ActivityIndicator* indicator = window.statusBar()->networkActivityIndicator();
+    Application::shared().setNetworkActivityIndicatorVisible(true);
+    EXPECT_TRUE(indicator->isAnimating());
+    EXPECT_FALSE(indicator->isHidden());
+    Application::shared().setNetworkActivityIndicatorVisible(false);
+    EXPECT_TRUE(indicator->isHidden());
+}
+
+TEST(WindowTest, ChildScreensAppearAsTheirViewsEnterAndLeaveAVisibleParent) {
+    QStringList log;
+    Window window;
+    auto* parent = new Appearances(QStringLiteral("parent"), log);
+    window.setRootViewController(parent);
+    window.makeKeyAndVisible();
+    auto* child = new Appearances(QStringLiteral("child"), log);
+    parent->addChildViewController(child);
+    EXPECT_EQ(log, QStringList{"parent appeared"});
+
+    parent->view()->addSubview(child->view());
+    child->view()->removeFromSuperview();
+    EXPECT_EQ(log, (QStringList{"parent appeared", "child appeared", "child disappeared"}));
+}
+
+TEST(WindowTest, HidingTheNavigationBarGivesItsSpaceToTheScreen) {
+    auto* screen = new ViewController;
+    NavigationController navigation(screen);
+    navigation.view()->setFrame(QRectF(0, 0, 320, 548));
+    navigation.setNavigationBarHidden(true, false);
+    EXPECT_EQ(screen->view()->frame(), QRectF(0, 0, 320, 548));
+    EXPECT_TRUE(navigation.navigationBar()->isHidden());
+    navigation.setNavigationBarHidden(false, false);
+    EXPECT_EQ(screen->view()->frame(), QRectF(0, 44, 320, 504));
+}
+
+} // namespace
