@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
 
 namespace addressbook {
 
@@ -13,6 +12,7 @@ PersonFieldCell::PersonFieldCell()
     setSelectable(false);
     detailTextLabel()->setHidden(true);
     m_textField->setClearButtonMode(ui::TextField::ClearButtonMode::WhileEditing);
+    m_textField->setDelegate(this);
     contentView()->addSubview(m_textField);
     connect(m_textField->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { emit fieldEdited(m_fieldIndex, text); });
@@ -28,6 +28,11 @@ void PersonFieldCell::showField(qsizetype index, const PersonForm::Field& field)
 void PersonFieldCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     m_textField->setFrame(detailTextLabel()->frame());
+}
+
+bool PersonFieldCell::textFieldShouldClear(ui::TextField* /*field*/) {
+    emit fieldEdited(m_fieldIndex, QString());
+    return true;
 }
 
 } // namespace addressbook

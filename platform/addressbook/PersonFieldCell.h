@@ -1,20 +1,17 @@
 #pragma once
 
 // One row of the contact editor: the field's caption on the left and a text field on the right.
-// Reports what the user types with the index of the field it shows, so a reused cell never
+// Reports what the user types (and clearing) with the index of the field it shows, so a reused cell never
 // writes into the field it showed before. GUI thread only.
 
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 
 #include "PersonForm.h"
 
-namespace ui {
-class TextField;
-}
-
 namespace addressbook {
 
-class PersonFieldCell : public ui::TableViewCell {
+class PersonFieldCell : public ui::TableViewCell, public ui::TextFieldDelegate {
     Q_OBJECT
 
 public:
@@ -27,6 +24,8 @@ public:
     ui::TextField* textField() const { return m_textField; }
 
     void layoutSubviews() override;
+    // The clear button empties the field without an edit of the text, so it is reported here.
+    bool textFieldShouldClear(ui::TextField* field) override;
 
 signals:
     void fieldEdited(qsizetype index, const QString& text);

@@ -98,6 +98,10 @@ TEST_F(EditorTest, DoneStoresTheEditsIncludingThoseOfRowsScrolledAway) {
     openEditor(150);
     type(QStringLiteral("Navn"), QStringLiteral("Etternavn"), QStringLiteral("Nordmann"));
     ui::TableView* table = editor.tableView();
+    table->scrollToRowAtIndexPath({1, 0}, false);
+    PersonFieldCell* phone = cellOf(QStringLiteral("Telefon"), QStringLiteral("hjem"));
+    ASSERT_TRUE(phone);
+    phone->textField()->clearButtonTapped();
     table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
     type(QStringLiteral("Notat"), QStringLiteral("Notat"), QStringLiteral("Ny; linje,\nøæå"));
     type(QStringLiteral("Hjemmeside"), QStringLiteral("hjemmeside"), QStringLiteral("https://kari.no"));
@@ -112,7 +116,7 @@ TEST_F(EditorTest, DoneStoresTheEditsIncludingThoseOfRowsScrolledAway) {
     EXPECT_EQ(saved->text(Property::Note), QStringLiteral("Ny; linje,\nøæå"));
     EXPECT_EQ(saved->multiValue(Property::Url),
               MultiValue({{kHomePageLabel, QStringLiteral("https://kari.no")}}));
-    EXPECT_EQ(saved->multiValue(Property::Phone), stored.multiValue(Property::Phone));
+    EXPECT_FALSE(saved->multiValue(Property::Phone).has_value());
 }
 
 TEST_F(EditorTest, CancelRevertsTheAddressBookAndReportsNoPersonOnce) {
