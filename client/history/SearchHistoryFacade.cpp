@@ -1,6 +1,7 @@
 #include "SearchHistoryFacade.h"
 
 #include "client/config/Settings.h"
+#include "lib/QVStringSuggestionItem.h"
 
 namespace {
 const QString kFileName = QStringLiteral("history.plist");
@@ -27,11 +28,15 @@ QStringList SearchHistoryFacade::mostRecentItems() const {
     return m_history.mostRecentItemArrayWithCountLimit(kMostRecentCount);
 }
 
-QStringList SearchHistoryFacade::suggestionsForQuery(const QString& query) const {
+QList<std::shared_ptr<QVSuggestionsItem>>
+SearchHistoryFacade::suggestionsForQuery(const QString& query) const {
     if (!Settings::isSearchHistoryEnabled())
         return {};
-    QStringList suggestions = m_history.itemsWithPrefix(query);
-    suggestions.removeAll(query);
+    QList<std::shared_ptr<QVSuggestionsItem>> suggestions;
+    for (const QString& text : m_history.itemsWithPrefix(query)) {
+        if (text != query)
+            suggestions.append(QVStringSuggestionItem::itemWithValue(text));
+    }
     return suggestions;
 }
 

@@ -4,9 +4,13 @@
 // "history.plist" in the Documents folder. While the user's history setting is off it is neither
 // shown nor extended, but it can still be cleared. GUI thread only.
 
+#include <memory>
+
+#include <QList>
 #include <QStringList>
 
 #include "lib/QVHistory.h"
+#include "lib/QVSuggestionsItem.h"
 
 class SearchHistoryFacade {
 public:
@@ -22,8 +26,8 @@ public:
     // The newest 50 texts.
     QStringList mostRecentItems() const;
     // The texts that begin with the query, ignoring case, sorted (upper case first), leaving out the
-    // text that equals the query letter for letter.
-    QStringList suggestionsForQuery(const QString& query) const;
+    // text that equals the query letter for letter; each a QVStringSuggestionItem.
+    QList<std::shared_ptr<QVSuggestionsItem>> suggestionsForQuery(const QString& query) const;
     // Empties the history and its file, whatever the setting.
     void clear();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/history/SearchHistoryFacade.h"
+#include "lib/QVStringSuggestionItem.h"
 #include "HistoryFileTest.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -11,6 +12,16 @@ namespace {
 const QString kSettingKey = QStringLiteral("SearchHistoryEnabled");
 
 using SearchHistoryFacadeTest = HistoryFileTest;
+
+// The values of text items; a suggestion of another kind shows as a mark that fails the comparison.
+QStringList suggestedTexts(const QList<std::shared_ptr<QVSuggestionsItem>>& items) {
+    QStringList texts;
+    for (const auto& item : items) {
+        const auto textItem = std::dynamic_pointer_cast<QVStringSuggestionItem>(item);
+        texts.append(textItem ? textItem->value() : QStringLiteral("<not a text item>"));
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -63,7 +74,7 @@ TEST_P(SearchHistorySettingTest, OffHidesAndFreezesTheHistoryButClearStillEmptie
     const QStringList afterAdd = c.enabled ? QStringList{QStringLiteral("pizza bar")} + stored : stored;
     EXPECT_EQ(storedTexts(), afterAdd);
     EXPECT_EQ(history.mostRecentItems(), c.enabled ? afterAdd : QStringList());
-    EXPECT_EQ(history.suggestionsForQuery(QStringLiteral("p")),
+    EXPECT_EQ(suggestedTexts(history.suggestionsForQuery(QStringLiteral("p"))),
               c.enabled ? (QStringList{QStringLiteral("Pizza"), QStringLiteral("pizza bar")})
                         : QStringList());
 
@@ -90,7 +101,8 @@ class SearchHistorySuggestionTest : public SearchHistoryFacadeTest,
 TEST_P(SearchHistorySuggestionTest, SuggestsPrefixMatchesButNotTheExactQuery) {
     writeFile(QStringList{QStringLiteral("pizza bar"), QStringLiteral("Hotel"), QStringLiteral("Pizza")});
     const SearchHistoryFacade history;
-    EXPECT_EQ(history.suggestionsForQuery(QString::fromUtf8(GetParam().query)), GetParam().expected);
+    EXPECT_EQ(suggestedTexts(history.suggestionsForQuery(QString::fromUtf8(GetParam().query))),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
