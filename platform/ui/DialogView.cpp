@@ -15,6 +15,12 @@ QList<QPointer<DialogView>>& shownList() {
     return dialogs;
 }
 
+// Where dialogs go while there is no window (tests): a view of the screen's size that is never shown.
+View* windowlessHost() {
+    static View* host = new View(QRectF(QPointF(0, 0), Device::current().screenSize()));
+    return host;
+}
+
 } // namespace
 
 DialogView::DialogView()
@@ -77,13 +83,10 @@ void DialogView::show() {
         return;
     m_shown = true;
     shownList().append(this);
-    if (Window* window = Window::keyWindow()) {
-        setFrame(window->bounds());
-        setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        window->addSubview(this);
-    } else {
-        setFrame(QRectF(QPointF(0, 0), Device::current().screenSize()));
-    }
+    View* host = Window::keyWindow() ? Window::keyWindow() : windowlessHost();
+    setFrame(host->bounds());
+    setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    host->addSubview(this);
     layoutIfNeeded();
     setAlpha(0);
     Animation::animate(kFadeSeconds, [this] { setAlpha(1); });

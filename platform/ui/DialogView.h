@@ -3,9 +3,9 @@
 // The base of alerts and action sheets: a panel with a title, a message and buttons over a dimmed
 // window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
-// Shown inside the key window, or without a window when there is none (tests). While shown the
-// dialog belongs to the window (or to the list of shown dialogs) and is deleted after it closes,
-// so owners hold it through a QPointer; a dialog never shown belongs to its creator.
+// Shown inside the key window, or in a view that is never shown when there is no window (tests).
+// Once shown the dialog belongs to that view and is deleted after it closes, so owners hold it
+// through a QPointer; a dialog never shown belongs to its creator.
 // GUI thread only.
 
 #include <functional>

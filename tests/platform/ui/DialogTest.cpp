@@ -111,3 +111,19 @@ TEST_F(DialogTest, PopoverClosesOnATapOutsideAndTellsOnlyThen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowlessDialogTest, AnAlertWorksWithoutAWindow) {
+    QList<int> taps;
+    QPointer<AlertView> alert =
+        new AlertView(QString(), QStringLiteral("Melding"), QString(), {QStringLiteral("OK")});
+    alert->setCallback([&taps](int index) { taps.append(index); });
+    alert->show();
+    ASSERT_EQ(DialogView::shownDialogs(), QList<DialogView*>{alert.data()});
+    DialogView::shownDialogs().first()->tapButton(0);
+    EXPECT_EQ(taps, QList<int>{0});
+    EXPECT_TRUE(DialogView::shownDialogs().isEmpty());
+}
+
+} // namespace
