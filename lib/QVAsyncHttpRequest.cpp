@@ -134,7 +134,7 @@ void QVAsyncHttpRequest::didFinishOrFail() {
     didReceiveData();
     std::optional<foundation::Error> error = QVHttpReplyReader::transportError(*m_connection);
     if (!error)
-        error = QVHttpReplyReader::decodeContentEncoding(m_response);
+        error = QVHttpReplyReader::decodeContentEncoding(m_request, m_response);
     m_connection->deleteLater();
     if (error)
         didFailWithError(*error);

@@ -66,9 +66,14 @@ std::optional<foundation::Error> QVHttpReplyReader::transportError(const QNetwor
                                               reply.errorString());
 }
 
-std::optional<foundation::Error> QVHttpReplyReader::decodeContentEncoding(QVHttpResponse& response) {
-    if (response.headerValue(QByteArrayLiteral("Content-Encoding")).trimmed().toLower() != "gzip" ||
-        !response.hasData())
+std::optional<foundation::Error> QVHttpReplyReader::decodeContentEncoding(const QVUrlRequest& request,
+                                                                          QVHttpResponse& response) {
+    const bool askedForEncoding =
+        !request.valueForHttpHeaderField(QByteArrayLiteral("Accept-Encoding")).isNull();
+    const bool gzipBody = response.headerValue(QByteArrayLiteral("Content-Encoding"))
+                              .trimmed()
+                              .compare("gzip", Qt::CaseInsensitive) == 0;
+    if (!askedForEncoding || !gzipBody || !response.hasData())
         return std::nullopt;
     std::optional<QByteArray> inflated = gunzip(response.bodyData());
     if (!inflated) {

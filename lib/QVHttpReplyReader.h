@@ -12,6 +12,7 @@
 #include "platform/foundation/Error.h"
 
 #include "QVHttpResponse.h"
+#include "QVUrlRequest.h"
 
 class QVHttpReplyReader {
 public:
@@ -31,6 +32,8 @@ public:
 
     // The failure of the transfer itself. An HTTP error status is none: the caller classifies it.
     static std::optional<foundation::Error> transportError(const QNetworkReply& reply);
-    // Inflates a gzip-encoded body in place; an error when it is not valid gzip.
-    static std::optional<foundation::Error> decodeContentEncoding(QVHttpResponse& response);
+    // Inflates a gzip body in place when the request asked for gzip itself (otherwise Qt negotiated
+    // the encoding and has inflated the body already); an error when it is not valid gzip.
+    static std::optional<foundation::Error> decodeContentEncoding(const QVUrlRequest& request,
+                                                                  QVHttpResponse& response);
 };

@@ -11,7 +11,7 @@ namespace {
 // The response of a finished reply. Qt answers a 401 it cannot authenticate with a content error
 // beside the status, which the reader does not count as a transport failure: the status stays
 // 401 and no error is set.
-QVHttpResponse createResponse(QNetworkReply& reply) {
+QVHttpResponse createResponse(const QVUrlRequest& request, QNetworkReply& reply) {
     QVHttpResponse response;
     response.setStatusCode(0);
     if (QVHttpReplyReader::hasResponseHeaders(reply))
@@ -19,7 +19,7 @@ QVHttpResponse createResponse(QNetworkReply& reply) {
     response.appendData(reply.readAll());
     std::optional<foundation::Error> error = QVHttpReplyReader::transportError(reply);
     if (!error)
-        error = QVHttpReplyReader::decodeContentEncoding(response);
+        error = QVHttpReplyReader::decodeContentEncoding(request, response);
     response.setError(error);
     return response;
 }
@@ -37,7 +37,7 @@ QVHttpResponse QVHttpRequest::execute() const {
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QVHttpResponse response = createResponse(*reply);
+    QVHttpResponse response = createResponse(m_request, *reply);
     delete reply;
     return response;
 }
