@@ -12,7 +12,7 @@ struct AddressPart {
 
 const AddressPart kAddressParts[] = {
     {kAddressStreetKey, "gate"},
-    {kAddressZipKey, "postnummer"},
+    {kAddressZipKey, "postnr."},
     {kAddressCityKey, "poststed"},
     {kAddressCountryKey, "land"},
 };

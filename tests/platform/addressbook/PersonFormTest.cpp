@@ -59,11 +59,11 @@ TEST(PersonFormTest, ShowsEveryEditableValueWithItsLabelAndAnEmptyFieldToAddOneM
                          QStringLiteral("Telefon/mobil="),
                          QStringLiteral("E-post/hjem="),
                          QStringLiteral("Adresse/arbeid, gate=Storgata 1"),
-                         QStringLiteral("Adresse/arbeid, postnummer="),
+                         QStringLiteral("Adresse/arbeid, postnr.="),
                          QStringLiteral("Adresse/arbeid, poststed=Oslo"),
                          QStringLiteral("Adresse/arbeid, land="),
                          QStringLiteral("Adresse/hjem, gate="),
-                         QStringLiteral("Adresse/hjem, postnummer="),
+                         QStringLiteral("Adresse/hjem, postnr.="),
                          QStringLiteral("Adresse/hjem, poststed="),
                          QStringLiteral("Adresse/hjem, land="),
                          QStringLiteral("Hjemmeside/hjemmeside="),
@@ -77,7 +77,7 @@ TEST(PersonFormTest, WritesBackOnlyWhatChangedKeepingLabelsAndOrder) {
     form.setText(fieldIndex(form, QStringLiteral("Telefon"), QStringLiteral("arbeid")), QString());
     form.setText(fieldIndex(form, QStringLiteral("Telefon"), QStringLiteral("mobil")),
                  QStringLiteral("+47 912"));
-    form.setText(fieldIndex(form, QStringLiteral("Adresse"), QStringLiteral("arbeid, postnummer")),
+    form.setText(fieldIndex(form, QStringLiteral("Adresse"), QStringLiteral("arbeid, postnr.")),
                  QStringLiteral("0150"));
     form.setText(fieldIndex(form, QStringLiteral("Adresse"), QStringLiteral("hjem, land")),
                  QStringLiteral("Norge"));
