@@ -1,8 +1,8 @@
 #pragma once
 
 // One row of the contact editor: the field's caption on the left and a text field on the right.
-// Reports what the user types (and clearing) with the index of the field it shows, so a reused cell never
-// writes into the field it showed before. GUI thread only.
+// Reports what the user types or clears with the index of the field it shows, so a reused cell
+// never writes into the field it showed before. GUI thread only.
 
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
