@@ -207,6 +207,8 @@ void TableView::tileCells() {
         recycle(it.value());
         it = m_visibleCells.erase(it);
     }
+    // Rows leave room for the section index.
+    const qreal indexWidth = m_indexView->isHidden() ? 0 : SectionIndexView::kWidth;
     for (const IndexPath& indexPath : std::as_const(wanted)) {
         TableViewCell* cell = m_visibleCells.value(indexPath);
         if (!cell && m_dataSource) {
@@ -223,7 +225,7 @@ void TableView::tileCells() {
             m_visibleCells.insert(indexPath, cell);
         }
         if (cell)
-            cell->setFrame(rectForRowAtIndexPath(indexPath));
+            cell->setFrame(rectForRowAtIndexPath(indexPath).adjusted(0, 0, -indexWidth, 0));
     }
     m_indexView->setFrame(QRectF(bounds().width() - SectionIndexView::kWidth, contentOffset().y(),
                                  SectionIndexView::kWidth, bounds().height()));
