@@ -185,6 +185,12 @@ TEST_F(NavigationTest, BarShowsTheItemsAsSetAndTheBackButtonPops) {
     EXPECT_EQ(right->frame(), QRectF(264, 12, 40, 20));
     EXPECT_NEAR(bar->titleLabel()->frame().center().x(), 160, 0.5);
 
+    auto* logo = new View(QRectF(0, 0, 100, 30));
+    b->navigationItem()->setTitleView(logo);
+    bar->layoutIfNeeded();
+    EXPECT_EQ(logo->frame(), QRectF(110, 7, 100, 30));
+    EXPECT_TRUE(bar->titleLabel()->text().isEmpty());
+
     b->navigationItem()->setLeftBarButtonItems({});
     bar->layoutIfNeeded();
     auto* back = qobject_cast<Button*>(bar->leftViews().value(0));
