@@ -93,7 +93,7 @@ void ImageView::loadImageFromUrl(const QString& url, bool highResolution) {
     cancelDownload();
     ++m_loadNumber;
     m_highResolution = highResolution;
-    m_imageUrl = QUrl(url, QUrl::StrictMode);
+    m_imageUrl = QUrl(url);
     if (!isFetchable(m_imageUrl)) {
         endFailedLoad(m_loadNumber);
         return;
