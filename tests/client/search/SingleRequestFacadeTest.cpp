@@ -54,6 +54,10 @@ const FacadeCase kFacades[] = {
      "search/addresslookup"},
 };
 
+void PrintTo(const FacadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // How a request in flight stops mattering.
 enum class Ending { Answered, Cancelled, FacadeReplaced, FacadeDestroyed, DelegateDestroyed };
 
