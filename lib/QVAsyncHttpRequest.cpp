@@ -26,7 +26,7 @@ QNetworkAccessManager& networkAccessManagerForCurrentThread() {
         if (!isApplicationThread) {
             QNetworkAccessManager* owned = manager;
             QObject::connect(
-                thread, &QThread::finished, owned, [owned] { delete owned; }, Qt::DirectConnection);
+                thread, &QThread::finished, thread, [owned] { delete owned; }, Qt::DirectConnection);
         }
     }
     return *manager;
