@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/location/PositionSourceFactory.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("5775"));
     ui::Device::configureFromArguments(QApplication::arguments());
+    location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
 
     ui::Window window;
     window.setRootViewController(new ui::NavigationController(new PlaceholderScreen));

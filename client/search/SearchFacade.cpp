@@ -14,8 +14,9 @@ namespace {
 
 const QString kFreeTextPath = QStringLiteral("kvserver/api/v1/search/freetext");
 
-// The reply in the entry model, its nearby companies in one list nearest first.
-std::shared_ptr<SearchResult> toSearchResult(const TSearchResultList& reply) {
+} // namespace
+
+std::shared_ptr<SearchResult> SearchFacade::searchResultFromReply(const TSearchResultList& reply) {
     auto result = std::make_shared<SearchResult>();
     result->suggestedType =
         ResultTypeHelper::valueForString(TResultTypeHelper::stringForValue(reply.suggestedType));
@@ -28,8 +29,6 @@ std::shared_ptr<SearchResult> toSearchResult(const TSearchResultList& reply) {
     result->links = CompanyEntryMarshaller::toLinks(reply._links);
     return result;
 }
-
-} // namespace
 
 SearchFacade::SearchFacade(QVWeakDelegate<SearchFacadeDelegate> delegate,
                            std::unique_ptr<NetworkClient> client,
@@ -74,7 +73,8 @@ QString SearchFacade::relativeUrlWithQuery(const QString& query, double lat, dou
 
 void SearchFacade::networkRequest(NetworkRequest* request,
                                   const std::shared_ptr<const TBaseResponse>& response) {
-    std::shared_ptr<SearchResult> result = toSearchResult(static_cast<const TSearchResultList&>(*response));
+    std::shared_ptr<SearchResult> result =
+        searchResultFromReply(static_cast<const TSearchResultList&>(*response));
     if (result->isNotEmpty()) {
         result->pageKey = request->url();
         result->previousPageKey = request->tag();

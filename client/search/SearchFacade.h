@@ -15,6 +15,8 @@
 #include "client/search/SearchResult.h"
 #include "lib/QVWeakDelegate.h"
 
+class TSearchResultList;
+
 class SearchFacade : public SingleRequestFacade {
     Q_OBJECT
 
@@ -31,6 +33,9 @@ public:
     // nullptr when the page came from the paging context, which the delegate has got before
     // this returns.
     NetworkRequest* getPage(const QString& pageKey, const SearchResult& result);
+
+    // The reply in the entry model, its nearby companies in one list nearest first.
+    static std::shared_ptr<SearchResult> searchResultFromReply(const TSearchResultList& reply);
 
     // The query is encoded here; the position written with six decimals.
     static QString relativeUrlWithQuery(const QString& query);
