@@ -12,5 +12,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("5775-tests"));
     QApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Objects the last test handed to deleteLater() (aborted network replies among them) go
+    // before the application does, so nothing is left behind at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return result;
 }
