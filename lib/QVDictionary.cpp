@@ -6,26 +6,17 @@
 
 namespace {
 
-bool isScalar(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::QString:
-        return true;
+// A number, text or boolean as a variant (an integer as LongLong); invalid for anything else.
+QVariant scalarForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    const QJsonValue value = dictionary.value(key);
+    switch (value.type()) {
+    case QJsonValue::Bool:
+    case QJsonValue::Double:
+    case QJsonValue::String:
+        return value.toVariant();
     default:
-        return false;
+        return {};
     }
-}
-
-QVariant scalarForKey(const QVariantMap& dictionary, const QString& key) {
-    const QVariant value = QVDictionary::getValueIfExistsForKey(dictionary, key);
-    return isScalar(value) ? value : QVariant();
 }
 
 // The number that the leading characters of a text spell: blanks, an optional sign, digits.
@@ -107,71 +98,67 @@ bool toBool(const QVariant& value) {
 
 } // namespace
 
-bool QVDictionary::hasValueForKey(const QVariantMap& dictionary, const QString& key) {
-    return getValueIfExistsForKey(dictionary, key).isValid();
+bool QVDictionary::hasValueForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    return !getValueIfExistsForKey(dictionary, key).isUndefined();
 }
 
-QVariant QVDictionary::getValueIfExistsForKey(const QVariantMap& dictionary, const QString& key) {
-    const QVariant value = dictionary.value(key);
-    return value.isNull() ? QVariant() : value;
+QJsonValue QVDictionary::getValueIfExistsForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    const QJsonValue value = dictionary.value(key);
+    return value.isNull() ? QJsonValue(QJsonValue::Undefined) : value;
 }
 
-QString QVDictionary::stringForKey(const QVariantMap& dictionary, const QString& key) {
-    const QVariant value = getValueIfExistsForKey(dictionary, key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+QString QVDictionary::stringForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    return dictionary.value(key).toString();
 }
 
-std::optional<qint32> QVDictionary::intNumberForKey(const QVariantMap& dictionary, const QString& key) {
+std::optional<qint32> QVDictionary::intNumberForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     const QVariant value = scalarForKey(dictionary, key);
     return value.isValid() ? std::optional<qint32>(toInt32(value)) : std::nullopt;
 }
 
-std::optional<double> QVDictionary::doubleNumberForKey(const QVariantMap& dictionary, const QString& key) {
+std::optional<double> QVDictionary::doubleNumberForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     const QVariant value = scalarForKey(dictionary, key);
     return value.isValid() ? std::optional<double>(toDouble(value)) : std::nullopt;
 }
 
-std::optional<bool> QVDictionary::boolNumberForKey(const QVariantMap& dictionary, const QString& key) {
+std::optional<bool> QVDictionary::boolNumberForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     const QString text = stringForKey(dictionary, key);
-    if (text == QStringLiteral("true"))
+    if (text == QLatin1StringView("true"))
         return true;
-    if (text == QStringLiteral("false"))
+    if (text == QLatin1StringView("false"))
         return false;
     return std::nullopt;
 }
 
-std::optional<qint64> QVDictionary::longNumberForKey(const QVariantMap& dictionary, const QString& key) {
+std::optional<qint64> QVDictionary::longNumberForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     const QVariant value = scalarForKey(dictionary, key);
     return value.isValid() ? std::optional<qint64>(toLong(value)) : std::nullopt;
 }
 
-qint64 QVDictionary::integerForKey(const QVariantMap& dictionary, const QString& key) {
+qint64 QVDictionary::integerForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     return intNumberForKey(dictionary, key).value_or(0);
 }
 
-double QVDictionary::doubleForKey(const QVariantMap& dictionary, const QString& key) {
+double QVDictionary::doubleForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     return doubleNumberForKey(dictionary, key).value_or(0);
 }
 
-bool QVDictionary::boolForKey(const QVariantMap& dictionary, const QString& key) {
+bool QVDictionary::boolForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     const QVariant value = scalarForKey(dictionary, key);
     return value.isValid() && toBool(value);
 }
 
-qint64 QVDictionary::longForKey(const QVariantMap& dictionary, const QString& key) {
+qint64 QVDictionary::longForKey(const QJsonObject& dictionary, QLatin1StringView key) {
     return longNumberForKey(dictionary, key).value_or(0);
 }
 
-std::optional<QVariantMap> QVDictionary::dictionaryForKey(const QVariantMap& dictionary, const QString& key) {
-    const QVariant value = getValueIfExistsForKey(dictionary, key);
-    if (value.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    return value.toMap();
+std::optional<QJsonObject> QVDictionary::dictionaryForKey(const QJsonObject& dictionary,
+                                                          QLatin1StringView key) {
+    const QJsonValue value = dictionary.value(key);
+    return value.isObject() ? std::optional<QJsonObject>(value.toObject()) : std::nullopt;
 }
 
-std::optional<QVariantList> QVDictionary::arrayForKey(const QVariantMap& dictionary, const QString& key) {
-    const QVariant value = getValueIfExistsForKey(dictionary, key);
-    if (value.typeId() != QMetaType::QVariantList)
-        return std::nullopt;
-    return value.toList();
+std::optional<QJsonArray> QVDictionary::arrayForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    const QJsonValue value = dictionary.value(key);
+    return value.isArray() ? std::optional<QJsonArray>(value.toArray()) : std::nullopt;
 }

@@ -8,13 +8,13 @@ std::optional<QVariantMap> QVMarshaling::marshalToDictionary(const QVSupportsMar
     return dictionary;
 }
 
-std::optional<QStringList> QVMarshaling::stringsForKey(const QVariantMap& dictionary, const QString& key) {
-    const std::optional<QVariantList> items = QVDictionary::arrayForKey(dictionary, key);
+std::optional<QStringList> QVMarshaling::stringsForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+    const std::optional<QJsonArray> items = QVDictionary::arrayForKey(dictionary, key);
     if (!items)
         return std::nullopt;
     QStringList strings;
-    for (const QVariant& item : *items) {
-        if (item.typeId() == QMetaType::QString)
+    for (const QJsonValue& item : *items) {
+        if (item.isString())
             strings.append(item.toString());
     }
     return strings;

@@ -1,11 +1,15 @@
 #pragma once
 
 // Converts records to and from dictionaries, with helpers for the fields records share:
-// nested records, lists of records and lists of texts. A list keeps three states apart:
-// absent or null (no list), empty, and filled.
+// nested records, lists of records and lists of texts. Records are read straight from the decoded
+// JSON object and written into a dictionary. A list keeps three states apart: absent or null (no
+// list), empty, and filled.
 
 #include <optional>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,13 +19,22 @@
 
 class QVMarshaling {
 public:
-    // A new record read from the dictionary; nothing for an invalid, null or non-dictionary value.
-    template <typename Record> static std::optional<Record> unmarshal(const QVariant& dictionary) {
-        if (dictionary.typeId() != QMetaType::QVariantMap)
-            return std::nullopt;
+    template <typename Record> static Record unmarshal(const QJsonObject& dictionary) {
         Record record;
-        record.readDictionary(dictionary.toMap());
+        record.readDictionary(dictionary);
         return record;
+    }
+    // A new record read from a JSON value; nothing for a value that is not an object.
+    template <typename Record> static std::optional<Record> unmarshal(const QJsonValue& json) {
+        if (!json.isObject())
+            return std::nullopt;
+        return unmarshal<Record>(json.toObject());
+    }
+    // The same from a document; nothing for an empty, broken or non-object document.
+    template <typename Record> static std::optional<Record> unmarshal(const QJsonDocument& json) {
+        if (!json.isObject())
+            return std::nullopt;
+        return unmarshal<Record>(json.object());
     }
 
     // The record's dictionary; nothing for no record.
@@ -32,26 +45,27 @@ public:
     }
 
     template <typename Record>
-    static std::optional<Record> recordForKey(const QVariantMap& dictionary, const QString& key) {
+    static std::optional<Record> recordForKey(const QJsonObject& dictionary, QLatin1StringView key) {
         return unmarshal<Record>(QVDictionary::getValueIfExistsForKey(dictionary, key));
     }
 
-    // Elements that are not dictionaries are skipped.
+    // Elements that are not objects are skipped.
     template <typename Record>
-    static std::optional<QList<Record>> recordsForKey(const QVariantMap& dictionary, const QString& key) {
-        const std::optional<QVariantList> items = QVDictionary::arrayForKey(dictionary, key);
+    static std::optional<QList<Record>> recordsForKey(const QJsonObject& dictionary, QLatin1StringView key) {
+        const std::optional<QJsonArray> items = QVDictionary::arrayForKey(dictionary, key);
         if (!items)
             return std::nullopt;
         QList<Record> records;
-        for (const QVariant& item : *items) {
-            if (std::optional<Record> record = unmarshal<Record>(item))
-                records.append(std::move(*record));
+        records.reserve(items->size());
+        for (const QJsonValue& item : *items) {
+            if (item.isObject())
+                records.append(unmarshal<Record>(item.toObject()));
         }
         return records;
     }
 
     // Elements that are not texts are skipped.
-    static std::optional<QStringList> stringsForKey(const QVariantMap& dictionary, const QString& key);
+    static std::optional<QStringList> stringsForKey(const QJsonObject& dictionary, QLatin1StringView key);
 
     // Setters that leave the key out for a missing value.
     static void setString(QVariantMap& dictionary, const QString& key, const QString& value);

@@ -10,9 +10,9 @@ void QVTBaseResponse::fillDictionary(QVariantMap& dictionary) const {
     QVMarshaling::setString(dictionary, QStringLiteral("errorMessage"), errorMessage);
 }
 
-void QVTBaseResponse::readDictionary(const QVariantMap& dictionary) {
+void QVTBaseResponse::readDictionary(const QJsonObject& dictionary) {
     resultCode = QVTResultCodeHelper::valueForString(
-        QVDictionary::stringForKey(dictionary, QStringLiteral("resultCode")));
-    errorCode = QVDictionary::stringForKey(dictionary, QStringLiteral("errorCode"));
-    errorMessage = QVDictionary::stringForKey(dictionary, QStringLiteral("errorMessage"));
+        QVDictionary::stringForKey(dictionary, QLatin1StringView("resultCode")));
+    errorCode = QVDictionary::stringForKey(dictionary, QLatin1StringView("errorCode"));
+    errorMessage = QVDictionary::stringForKey(dictionary, QLatin1StringView("errorMessage"));
 }

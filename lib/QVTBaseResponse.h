@@ -14,5 +14,5 @@ public:
     QString errorMessage;
 
     void fillDictionary(QVariantMap& dictionary) const override;
-    void readDictionary(const QVariantMap& dictionary) override;
+    void readDictionary(const QJsonObject& dictionary) override;
 };

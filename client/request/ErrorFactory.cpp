@@ -48,7 +48,7 @@ QString ErrorFactory::errorMessageFromBody(const QString& body) {
     if (body.isEmpty())
         return {};
     const std::optional<TBaseResponse> reply =
-        Marshaling::unmarshal<TBaseResponse>(QJsonDocument::fromJson(body.toUtf8()).toVariant());
+        Marshaling::unmarshal<TBaseResponse>(QJsonDocument::fromJson(body.toUtf8()));
     if (!reply || reply->errorCode.isEmpty())
         return {};
     return errorMessageMap().value(reply->errorCode);

@@ -45,7 +45,7 @@ std::shared_ptr<const TBaseResponse> ResponseHandler::readBody(const QVHttpRespo
                                                                const ResponseClass& responseClass,
                                                                foundation::Error& error) {
     std::shared_ptr<const TBaseResponse> record =
-        responseClass.unmarshal(QJsonDocument::fromJson(response.bodyData()).toVariant());
+        responseClass.unmarshal(QJsonDocument::fromJson(response.bodyData()));
     if (record && record->resultCode == QVTResultCodeSuccess)
         return record;
     error = record ? ErrorFactory::marshalingErrorWithResultCode(record->resultCode, record->errorCode,

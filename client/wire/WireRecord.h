@@ -21,7 +21,7 @@ public:
         Derived::fields(static_cast<const Derived&>(*this), writer);
     }
 
-    void readDictionary(const QVariantMap& dictionary) override {
+    void readDictionary(const QJsonObject& dictionary) override {
         if constexpr (!std::is_abstract_v<Base>)
             Base::readDictionary(dictionary);
         const WireReader reader(dictionary);

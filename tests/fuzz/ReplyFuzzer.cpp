@@ -71,7 +71,7 @@ void touch(const QList<EntryGroup>& groups) {
 // Writes the record and reads the JSON text back, as an upload body would travel.
 template <typename Record> void writeAndReadBack(const Record& record) {
     const QByteArray text = QJsonDocument::fromVariant(*Marshaling::marshalToDictionary(&record)).toJson();
-    Marshaling::unmarshal<Record>(QJsonDocument::fromJson(text).toVariant());
+    Marshaling::unmarshal<Record>(QJsonDocument::fromJson(text));
 }
 
 void intoEntries(const TSearchResultList& list) {
@@ -105,7 +105,7 @@ void intoEntries(const TAddressLookupResult& result) {
 void intoEntries(const TTelemarketingResponse&) {}
 void intoEntries(const TClientEventRequest&) {}
 
-template <typename Record> void readAsEveryStep(const QVariant& json) {
+template <typename Record> void readAsEveryStep(const QJsonDocument& json) {
     if (const std::optional<Record> record = Marshaling::unmarshal<Record>(json)) {
         intoEntries(*record);
         writeAndReadBack(*record);
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Marshaling::marshalToDictionary(record.get());
 
     // Classification accepts only "SUCCESS" replies; every record reads the body whatever it says.
-    const QVariant json = QJsonDocument::fromJson(body).toVariant();
+    const QJsonDocument json = QJsonDocument::fromJson(body);
     readAsEveryStep<TSearchResultList>(json);
     readAsEveryStep<TCategoryResult>(json);
     readAsEveryStep<TDetailsResult>(json);

@@ -8,13 +8,9 @@
 
 #include "client/Marshaling.h"
 
-inline QVariant jsonValue(const QByteArray& text) {
-    return QJsonDocument::fromJson(text).toVariant();
-}
-
 // The record read from a JSON object; a default record when the text is not an object.
 template <typename Record> Record readRecord(const QByteArray& text) {
-    return Marshaling::unmarshal<Record>(jsonValue(text)).value_or(Record());
+    return Marshaling::unmarshal<Record>(QJsonDocument::fromJson(text)).value_or(Record());
 }
 
 inline QByteArray replyFile(const QString& name) {

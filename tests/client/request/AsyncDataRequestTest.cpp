@@ -36,10 +36,10 @@ public:
     static inline std::atomic<QThread*> readOnThread = nullptr;
 
     QStringList numbers;
-    void readDictionary(const QVariantMap& dictionary) override {
+    void readDictionary(const QJsonObject& dictionary) override {
         readOnThread = QThread::currentThread();
         TBaseResponse::readDictionary(dictionary);
-        numbers = Marshaling::stringsForKey(dictionary, QStringLiteral("numbers")).value_or(QStringList());
+        numbers = Marshaling::stringsForKey(dictionary, QLatin1StringView("numbers")).value_or(QStringList());
     }
 };
 
@@ -49,7 +49,7 @@ public:
         dictionary.insert(QStringLiteral("events"),
                           QVariantList{QVariantMap{{"type", "call"}, {"data", "ø 1"}}});
     }
-    void readDictionary(const QVariantMap&) override {}
+    void readDictionary(const QJsonObject&) override {}
 };
 
 class RecordingDelegate : public QObject, public AsyncDataRequestDelegate {

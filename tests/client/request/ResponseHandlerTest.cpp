@@ -21,9 +21,9 @@ namespace {
 class NamedReply : public TBaseResponse {
 public:
     QString name;
-    void readDictionary(const QVariantMap& dictionary) override {
+    void readDictionary(const QJsonObject& dictionary) override {
         TBaseResponse::readDictionary(dictionary);
-        name = QVDictionary::stringForKey(dictionary, QStringLiteral("name"));
+        name = QVDictionary::stringForKey(dictionary, QLatin1StringView("name"));
     }
 };
 

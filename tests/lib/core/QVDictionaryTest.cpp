@@ -7,10 +7,10 @@
 namespace {
 
 // One value of each kind, as the JSON reader delivers it, under the key "v".
-QVariantMap withValue(const char* json) {
+QJsonObject withValue(const char* json) {
     if (!*json)
         return {};
-    return QJsonDocument::fromJson(QByteArray("{\"v\":") + json + "}").toVariant().toMap();
+    return QJsonDocument::fromJson(QByteArray("{\"v\":") + json + "}").object();
 }
 
 struct GetterCase {
@@ -34,8 +34,8 @@ class QVDictionaryGetterTest : public testing::TestWithParam<GetterCase> {};
 
 TEST_P(QVDictionaryGetterTest, ReadsEveryValueKind) {
     const GetterCase& c = GetParam();
-    const QVariantMap dictionary = withValue(c.json);
-    const QString key = QStringLiteral("v");
+    const QJsonObject dictionary = withValue(c.json);
+    const QLatin1StringView key("v");
     EXPECT_EQ(QVDictionary::hasValueForKey(dictionary, key), c.has);
     EXPECT_EQ(QVDictionary::intNumberForKey(dictionary, key), c.intNumber);
     EXPECT_EQ(QVDictionary::doubleNumberForKey(dictionary, key), c.doubleNumber);
@@ -65,13 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"{\"a\":1}", true, std::nullopt, std::nullopt, std::nullopt, 0, 0, false}));
 
 TEST(QVDictionaryTest, StringsAndNestedValuesOfTheWrongKindReadAsAbsent) {
-    const QVariantMap dictionary =
-        QJsonDocument::fromJson(R"({"s":"text","n":5,"l":[],"d":{}})").toVariant().toMap();
-    EXPECT_EQ(QVDictionary::stringForKey(dictionary, QStringLiteral("s")), QStringLiteral("text"));
-    EXPECT_TRUE(QVDictionary::stringForKey(dictionary, QStringLiteral("n")).isNull());
-    EXPECT_TRUE(QVDictionary::stringForKey(dictionary, QStringLiteral("missing")).isNull());
-    EXPECT_EQ(QVDictionary::arrayForKey(dictionary, QStringLiteral("l")), QVariantList());
-    EXPECT_EQ(QVDictionary::arrayForKey(dictionary, QStringLiteral("d")), std::nullopt);
-    EXPECT_EQ(QVDictionary::dictionaryForKey(dictionary, QStringLiteral("d")), QVariantMap());
-    EXPECT_EQ(QVDictionary::dictionaryForKey(dictionary, QStringLiteral("s")), std::nullopt);
+    const QJsonObject dictionary = QJsonDocument::fromJson(R"({"s":"text","n":5,"l":[],"d":{}})").object();
+    EXPECT_EQ(QVDictionary::stringForKey(dictionary, QLatin1StringView("s")), QStringLiteral("text"));
+    EXPECT_TRUE(QVDictionary::stringForKey(dictionary, QLatin1StringView("n")).isNull());
+    EXPECT_TRUE(QVDictionary::stringForKey(dictionary, QLatin1StringView("missing")).isNull());
+    EXPECT_EQ(QVDictionary::arrayForKey(dictionary, QLatin1StringView("l")), QJsonArray());
+    EXPECT_EQ(QVDictionary::arrayForKey(dictionary, QLatin1StringView("d")), std::nullopt);
+    EXPECT_EQ(QVDictionary::dictionaryForKey(dictionary, QLatin1StringView("d")), QJsonObject());
+    EXPECT_EQ(QVDictionary::dictionaryForKey(dictionary, QLatin1StringView("s")), std::nullopt);
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-QVariant json(const char* text) {
-    return QJsonDocument::fromJson(text).toVariant();
+QJsonDocument json(const char* text) {
+    return QJsonDocument::fromJson(text);
 }
 
 struct ResultCodeCase {
@@ -47,30 +47,30 @@ TEST(QVMarshalingTest, ResponseRoundTripsAndLeavesAbsentFieldsOut) {
     EXPECT_EQ(*dictionary, (QVariantMap{{QStringLiteral("resultCode"), QStringLiteral("TEMPORARY_ERROR")},
                                         {QStringLiteral("errorCode"), QStringLiteral("results.none")}}));
 
-    const auto back = QVMarshaling::unmarshal<QVTBaseResponse>(*dictionary);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->resultCode, QVTResultCodeTemporaryError);
-    EXPECT_EQ(back->errorCode, QStringLiteral("results.none"));
-    EXPECT_TRUE(back->errorMessage.isNull());
+    const auto back = QVMarshaling::unmarshal<QVTBaseResponse>(QJsonObject::fromVariantMap(*dictionary));
+    EXPECT_EQ(back.resultCode, QVTResultCodeTemporaryError);
+    EXPECT_EQ(back.errorCode, QStringLiteral("results.none"));
+    EXPECT_TRUE(back.errorMessage.isNull());
 }
 
 TEST(QVMarshalingTest, NothingToReadGivesNoRecord) {
-    for (const QVariant& value :
-         {QVariant(), QVariant::fromValue(nullptr), json("[1]"), QVariant(QStringLiteral("x"))})
-        EXPECT_FALSE(QVMarshaling::unmarshal<QVTBaseResponse>(value)) << value.typeName();
+    for (const char* text : {"", "null", "[1]", "\"x\"", "{"})
+        EXPECT_FALSE(QVMarshaling::unmarshal<QVTBaseResponse>(json(text))) << text;
+    for (const QJsonValue& value : {QJsonValue(), QJsonValue(QJsonArray{1}), QJsonValue(QStringLiteral("x"))})
+        EXPECT_FALSE(QVMarshaling::unmarshal<QVTBaseResponse>(value)) << value.type();
     EXPECT_FALSE(QVMarshaling::marshalToDictionary(static_cast<const QVSupportsMarshaling*>(nullptr)));
     EXPECT_FALSE(QVMarshaling::marshalToDictionary(std::optional<QVTBaseResponse>()));
 }
 
 TEST(QVMarshalingTest, ListsKeepAbsentEmptyAndFilledApart) {
-    const QVariantMap dictionary =
+    const QJsonObject dictionary =
         json(R"({"empty":[],"filled":[{"resultCode":"SUCCESS"},7,{"errorCode":"x"}],"none":null,"wrong":{}})")
-            .toMap();
-    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QStringLiteral("none")), std::nullopt);
-    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QStringLiteral("wrong")),
+            .object();
+    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QLatin1StringView("none")), std::nullopt);
+    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QLatin1StringView("wrong")),
               std::nullopt);
-    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QStringLiteral("empty"))->size(), 0);
-    const auto filled = QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QStringLiteral("filled"));
+    EXPECT_EQ(QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QLatin1StringView("empty"))->size(), 0);
+    const auto filled = QVMarshaling::recordsForKey<QVTBaseResponse>(dictionary, QLatin1StringView("filled"));
     ASSERT_EQ(filled->size(), 2);
     EXPECT_EQ(filled->at(1).errorCode, QStringLiteral("x"));
 
