@@ -11,6 +11,7 @@
 #include "client/search/SearchFacade.h"
 #include "client/wire/TClientEventRequest.h"
 #include "client/wire/TSearchResultList.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ TEST_F(ServiceTest, ARequestKeepsItsTagOffTheWire) {
     EXPECT_EQ(received.query.toString(QUrl::FullyEncoded),
               QStringLiteral("q=hansen&client-id=") +
                   received.query.queryItemValue(QStringLiteral("client-id")));
+    // Let the exchange end: one aborted at exit leaves Qt's network thread holding its reply.
+    EXPECT_TRUE(
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
 }
 
 TEST_F(ServiceTest, ARequestWithABodyIsAPostOfItsJson) {
