@@ -1,6 +1,7 @@
 #include "DevServer.h"
 
 #include "devserver/HttpListener.h"
+#include "devserver/MeasurementService.h"
 #include "devserver/MediaService.h"
 #include "devserver/ReplyWriter.h"
 
@@ -23,6 +24,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
           [this](const RecordedRequest& request, QTcpSocket* socket) { answer(request, socket); }, this)) {
     m_directoryService.addRoutes(m_router);
     MediaService::addRoutes(m_router);
+    MeasurementService::addRoutes(m_router);
 }
 
 QString DevServer::builtInDataDirectory() {
