@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "QVString.h"
+
 namespace {
 
 // A number, text or boolean as a variant (an integer as LongLong); invalid for anything else.
@@ -37,21 +39,6 @@ qint64 leadingInteger(const QString& text) {
     return negative ? -value : value;
 }
 
-// The number that the leading characters of a text spell as a fraction; 0 when there is none.
-double leadingDouble(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    while (end < trimmed.size() && QStringLiteral("+-.eE0123456789").contains(trimmed.at(end)))
-        ++end;
-    for (; end > 0; --end) {
-        bool ok = false;
-        const double value = trimmed.left(end).toDouble(&ok);
-        if (ok)
-            return value;
-    }
-    return 0;
-}
-
 qint64 toLong(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -81,7 +68,7 @@ qint32 toInt32(const QVariant& value) {
 }
 
 double toDouble(const QVariant& value) {
-    return value.typeId() == QMetaType::QString ? leadingDouble(value.toString()) : value.toDouble();
+    return value.typeId() == QMetaType::QString ? QVString::doubleValue(value.toString()) : value.toDouble();
 }
 
 bool toBool(const QVariant& value) {

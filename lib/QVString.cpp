@@ -24,6 +24,20 @@ QString QVString::getStringOrEmptyString(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+double QVString::doubleValue(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && QStringLiteral("+-.eE0123456789").contains(trimmed.at(end)))
+        ++end;
+    for (; end > 0; --end) {
+        bool ok = false;
+        const double value = trimmed.left(end).toDouble(&ok);
+        if (ok)
+            return value;
+    }
+    return 0;
+}
+
 QString QVString::urlEncodeValue(const QString& value) {
     return QString::fromLatin1(value.toUtf8().toPercentEncoding());
 }

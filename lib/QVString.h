@@ -21,6 +21,8 @@ public:
     static bool notNilOrEmpty(const QString& text) { return !isNilOrEmpty(text); }
     static bool notNilOrEmpty(const QVariant& value) { return !isNilOrEmpty(value); }
     static QString getStringOrEmptyString(const QString& text);
+    // The number that the text starts with, after blanks, as a fraction; 0 when it starts with none.
+    static double doubleValue(const QString& text);
 
     // Percent-escapes a query value as UTF-8; reserved characters and blanks are escaped too.
     static QString urlEncodeValue(const QString& value);
