@@ -23,6 +23,42 @@
         <source>ErrorKvTimeout</source>
         <translation>Søket tok for lang tid. Prøv igjen.</translation>
     </message>
+    <message id="ErrorLocationAccessNotGranted">
+        <source>ErrorLocationAccessNotGranted</source>
+        <translation>Appen har ikke tilgang til posisjonen din. Du kan gi tilgang under Innstillinger.</translation>
+    </message>
+    <message id="ErrorAddressBookAccessNotGranted">
+        <source>ErrorAddressBookAccessNotGranted</source>
+        <translation>Appen har ikke tilgang til kontaktene dine. Du kan gi tilgang under Innstillinger.</translation>
+    </message>
+    <message id="ErrorMissingLocation">
+        <source>ErrorMissingLocation</source>
+        <translation>Vi vet ikke hvor du er. Slå på stedstjenester og prøv igjen.</translation>
+    </message>
+    <message id="ErrorMissingLocationTryLater">
+        <source>ErrorMissingLocationTryLater</source>
+        <translation>Vi har ikke funnet posisjonen din ennå. Prøv igjen om litt.</translation>
+    </message>
+    <message id="ErrorDirectionsFailed">
+        <source>ErrorDirectionsFailed</source>
+        <translation>Kunne ikke beregne ruten. Prøv igjen senere.</translation>
+    </message>
+    <message id="FetchingFacebookId">
+        <source>FetchingFacebookId</source>
+        <translation>Henter siden …</translation>
+    </message>
+    <message id="FetchingFacebookIdError">
+        <source>FetchingFacebookIdError</source>
+        <translation>Kunne ikke hente siden. Prøv igjen senere.</translation>
+    </message>
+    <message id="Ok">
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
     <message id="ErrorServerError">
         <source>ErrorServerError</source>
         <translation>Det oppstod en feil hos tjenesten. Prøv igjen senere.</translation>

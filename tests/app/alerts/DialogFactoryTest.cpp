@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "../DeviceScope.h"
+#include "app/alerts/DialogFactory.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+class DialogFactoryTest : public testing::Test {
+protected:
+    DialogFactoryTest() { ui::Application::shared().setUrlOpener(&opener); }
+    ~DialogFactoryTest() override {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::Application::shared().setUrlOpener(nullptr);
+    }
+
+    // The one dialog on screen, as an app alert.
+    AlertView* shownAlert() {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        EXPECT_EQ(shown.size(), 1);
+        return shown.isEmpty() ? nullptr : qobject_cast<AlertView*>(shown.last());
+    }
+    static QStringList buttonTitles(const AlertView* alert) {
+        QStringList titles;
+        for (int i = 0; i < alert->numberOfButtons(); ++i)
+            titles.append(alert->buttonTitleAtIndex(i));
+        return titles;
+    }
+
+    foundation::ManualClockScope clock;
+    ui::RecordingUrlOpener opener;
+    int closeBlockRuns = 0;
+};
+
+struct DeniedCase {
+    const char* name;
+    void (*show)(AlertView::CloseBlock);
+    const char* messageKey;
+};
+
+struct DeniedVersionCase {
+    DeniedCase dialog;
+    const char* version;
+};
+
+class DeniedDialogTest : public DialogFactoryTest, public testing::WithParamInterface<DeniedVersionCase> {};
+
+TEST_P(DeniedDialogTest, SettingsOpensTheAppsPageWhereThereIsOneAndOkRunsTheCloseBlock) {
+    const DeniedVersionCase& c = GetParam();
+    DeviceScope device(QString::fromLatin1(c.version));
+    const bool hasSettingsPage = QString::fromLatin1(c.version).startsWith(QLatin1Char('8'));
+
+    c.dialog.show([this] { ++closeBlockRuns; });
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->title().isEmpty());
+    EXPECT_FALSE(alert->message().isEmpty());
+    EXPECT_EQ(alert->message(), text(c.dialog.messageKey));
+    const QStringList expectedButtons =
+        hasSettingsPage ? QStringList{text("Settings"), text("Ok")} : QStringList{text("Ok")};
+    EXPECT_EQ(buttonTitles(alert), expectedButtons);
+
+    alert->tapButton(0);
+    EXPECT_EQ(opener.opened(),
+              hasSettingsPage ? QList<QUrl>{QUrl(QStringLiteral("app-settings:"))} : QList<QUrl>{});
+    EXPECT_EQ(closeBlockRuns, hasSettingsPage ? 0 : 1);
+}
+
+const DeniedCase kLocationDenied{"location", &DialogFactory::showLocationDeniedWithCloseBlock,
+                                 "ErrorLocationAccessNotGranted"};
+const DeniedCase kAddressBookDenied{"addressBook", &DialogFactory::showAddressBookDeniedWithCloseBlock,
+                                    "ErrorAddressBookAccessNotGranted"};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DeniedDialogTest,
+                         testing::Values(DeniedVersionCase{kLocationDenied, "7.1"},
+                                         DeniedVersionCase{kLocationDenied, "8.0"},
+                                         DeniedVersionCase{kAddressBookDenied, "7.1"},
+                                         DeniedVersionCase{kAddressBookDenied, "8.0"}),
+                         [](const auto& info) {
+                             return std::string(info.param.dialog.name) + "_ios" + info.param.version[0];
+                         });
+
+struct OkDialogCase {
+    const char* name;
+    void (*show)();
+    const char* messageKey;
+};
+
+class OkDialogTest : public DialogFactoryTest, public testing::WithParamInterface<OkDialogCase> {};
+
+TEST_P(OkDialogTest, ShowsTheMessageWithOnlyOk) {
+    const OkDialogCase& c = GetParam();
+    DeviceScope device(QStringLiteral("8.0"));
+    c.show();
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_FALSE(alert->message().isEmpty());
+    EXPECT_EQ(alert->message(), text(c.messageKey));
+    EXPECT_EQ(buttonTitles(alert), QStringList{text("Ok")});
+    alert->tapButton(0);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, OkDialogTest,
+    testing::Values(OkDialogCase{"locationMissing", &DialogFactory::showLocationMissing,
+                                 "ErrorMissingLocation"},
+                    OkDialogCase{"locationMissingTryLater", &DialogFactory::showLocationMissingTryLater,
+                                 "ErrorMissingLocationTryLater"},
+                    OkDialogCase{"facebookIdFailed", &DialogFactory::showFetchingFacebookIdFailed,
+                                 "FetchingFacebookIdError"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogFactoryTest, DirectionsFailedRunsTheCloseBlockOnOk) {
+    DialogFactory::showDirectionsFailedWithCloseBlock([this] { ++closeBlockRuns; });
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("ErrorDirectionsFailed"));
+    alert->tapButton(0);
+    EXPECT_EQ(closeBlockRuns, 1);
+}
+
+TEST_F(DialogFactoryTest, FetchingFacebookIdWaitsWithoutButtonsUntilTheCallerDismissesIt) {
+    const QPointer<AlertView> alert = DialogFactory::showFetchingFacebookId();
+    ASSERT_FALSE(alert.isNull());
+    EXPECT_EQ(shownAlert(), alert.data());
+    EXPECT_EQ(alert->message(), text("FetchingFacebookId"));
+    EXPECT_EQ(alert->numberOfButtons(), 0);
+    alert->dismiss();
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+}
+
+} // namespace

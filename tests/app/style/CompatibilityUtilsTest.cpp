@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "../DeviceScope.h"
+#include "app/style/CompatibilityUtils.h"
+#include "app/style/DesignElements.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+TEST(CompatibilityUtilsTest, SegmentedControlsTakeTheAppBlueFromIos7On) {
+    const QColor platformTint = ui::SegmentedControl().tintColor();
+    for (const auto& [version, tint] :
+         {std::pair{"6.1", platformTint}, std::pair{"7.0", DesignElements::backgroundBlueColor()}}) {
+        DeviceScope device(QString::fromLatin1(version));
+        ui::SegmentedControl control({QStringLiteral("Personer"), QStringLiteral("Bedrifter")});
+        CompatibilityUtils::styleSegmentControlAsPlatformVersion(&control);
+        EXPECT_EQ(control.tintColor(), tint) << version;
+    }
+}
+
+struct StatusBarCase {
+    const char* name;
+    const char* version;
+    ui::Idiom idiom;
+    bool statusBarHidden;
+    bool navigationBarHidden;
+    QRectF firstSubviewFrame;
+    double stripHeight; // 0: no strip
+};
+
+class ResizeAndFixStatusBarTest : public testing::TestWithParam<StatusBarCase> {
+protected:
+    // A main menu's view: its content as first subview, one more view above it.
+    ui::ViewController* menu() {
+        auto* controller = new ui::ViewController;
+        controller->view()->setFrame(QRectF(QPointF(0, 0), ui::Device::current().screenSize()));
+        controller->view()->addSubview(new ui::View(QRectF(0, 0, 300, 100)));
+        controller->view()->addSubview(new ui::View(QRectF(0, 100, 300, 50)));
+        return controller;
+    }
+    static QList<ui::View*> blackStrips(ui::View* view) {
+        QList<ui::View*> strips;
+        for (ui::View* subview : view->subviews()) {
+            if (subview->backgroundColor() == QColor(Qt::black))
+                strips.append(subview);
+        }
+        return strips;
+    }
+};
+
+TEST_P(ResizeAndFixStatusBarTest, FirstSubviewFitsBetweenTheBars) {
+    const StatusBarCase& c = GetParam();
+    DeviceScope device(QString::fromLatin1(c.version), c.idiom);
+    ui::Application::shared().setStatusBarHidden(c.statusBarHidden);
+    ui::ViewController* controller = menu();
+    ui::NavigationController navigation(controller);
+    navigation.view();
+    navigation.setNavigationBarHidden(c.navigationBarHidden, false);
+    ui::View* content = controller->view()->subviews().first();
+
+    // The menus call it each time they appear.
+    CompatibilityUtils::resizeAndFixStatusBar(controller);
+    CompatibilityUtils::resizeAndFixStatusBar(controller);
+
+    EXPECT_EQ(content->frame(), c.firstSubviewFrame);
+    const QList<ui::View*> strips = blackStrips(controller->view());
+    if (c.stripHeight == 0) {
+        EXPECT_TRUE(strips.isEmpty());
+        return;
+    }
+    ASSERT_EQ(strips.size(), 1);
+    EXPECT_EQ(strips.first()->frame(), QRectF(0, 0, controller->view()->bounds().width(), c.stripHeight));
+    EXPECT_EQ(controller->view()->subviews().indexOf(strips.first()), 1) << "just above the content";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResizeAndFixStatusBarTest,
+    testing::Values(
+        StatusBarCase{"phoneBarHidden", "7.1", ui::Idiom::Phone, false, true, QRectF(0, 20, 300, 484), 20},
+        StatusBarCase{"phoneBarShown", "7.1", ui::Idiom::Phone, false, false, QRectF(0, 0, 300, 440), 0},
+        StatusBarCase{"phoneNoStatusBar", "8.0", ui::Idiom::Phone, true, true, QRectF(0, 0, 300, 504), 0},
+        StatusBarCase{"tabletBeforeIos8", "7.1", ui::Idiom::Pad, false, true, QRectF(0, 20, 300, 684), 20},
+        StatusBarCase{"beforeIos7Untouched", "6.1", ui::Idiom::Phone, false, true, QRectF(0, 0, 300, 100),
+                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
