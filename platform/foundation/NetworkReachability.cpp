@@ -10,8 +10,10 @@ NetworkReachability* s_installed = nullptr;
 } // namespace
 
 NetworkReachability& NetworkReachability::current() {
+    if (s_installed)
+        return *s_installed;
     static SystemNetworkReachability systemReachability;
-    return s_installed ? *s_installed : systemReachability;
+    return systemReachability;
 }
 
 void NetworkReachability::setCurrent(NetworkReachability* reachability) {
