@@ -3,6 +3,7 @@
 #include "devserver/HttpListener.h"
 #include "devserver/MeasurementService.h"
 #include "devserver/MediaService.h"
+#include "devserver/PlixService.h"
 #include "devserver/ReplyWriter.h"
 
 #include <QHostAddress>
@@ -24,6 +25,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
           [this](const RecordedRequest& request, QTcpSocket* socket) { answer(request, socket); }, this)) {
     m_directoryService.addRoutes(m_router);
     MediaService::addRoutes(m_router);
+    PlixService::addRoutes(m_router);
     MeasurementService::addRoutes(m_router);
 }
 
