@@ -24,11 +24,8 @@ public:
     bool isValid() const;
     bool equalsServiceId(const QString& serviceId) const { return m_id == serviceId; }
 
-    const QString& id() const { return m_id; }
     const QString& uri() const { return m_uniqueResourceIdentifier; }
-    const QString& uniqueResourceIdentifier() const { return m_uniqueResourceIdentifier; }
     std::optional<qint32> ttlMinutes() const { return m_ttlMinutes; }
-    const QDateTime& timeReceived() const { return m_timeReceived; }
 
 private:
     QString m_id;
