@@ -3,6 +3,26 @@
 <TS version="2.1" language="nb_NO">
 <context>
     <name></name>
+    <message id="DirectionsUnitHour">
+        <source>DirectionsUnitHour</source>
+        <translation>time</translation>
+    </message>
+    <message id="DirectionsUnitHours">
+        <source>DirectionsUnitHours</source>
+        <translation>timer</translation>
+    </message>
+    <message id="DirectionsUnitAnd">
+        <source>DirectionsUnitAnd</source>
+        <translation> og </translation>
+    </message>
+    <message id="DirectionsUnitMinute">
+        <source>DirectionsUnitMinute</source>
+        <translation>minutt</translation>
+    </message>
+    <message id="DirectionsUnitMinutes">
+        <source>DirectionsUnitMinutes</source>
+        <translation>minutter</translation>
+    </message>
     <message id="ErrorConnectionTimedOutKey">
         <source>ErrorConnectionTimedOutKey</source>
         <translation>Kunne ikke koble til tjenesten. Sjekk nettverksforbindelsen og prøv igjen.</translation>
