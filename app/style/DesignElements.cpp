@@ -65,7 +65,10 @@ QColor DesignElements::darkGreenColor() {
 }
 
 ui::Image DesignElements::navigationBarBackgroundWithSize(const QSizeF& size) {
-    static const ui::Image background = filledImage(size.toSize(), backgroundBlueColor());
+    // An empty size makes no image, so the next call tries again.
+    static ui::Image background;
+    if (background.isNull())
+        background = filledImage(size.toSize(), backgroundBlueColor());
     return background;
 }
 
@@ -116,7 +119,9 @@ ui::Button* DesignElements::disclosureButton() {
 }
 
 ui::Image DesignElements::titleLogoImage() {
-    static const ui::Image logo = ui::Image::named(QStringLiteral("logo_5775_horisontal.png"));
+    static ui::Image logo;
+    if (logo.isNull())
+        logo = ui::Image::named(QStringLiteral("logo_5775_horisontal.png"));
     return logo;
 }
 

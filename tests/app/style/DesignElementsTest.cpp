@@ -80,7 +80,10 @@ TEST(DesignElementsTest, TextButtonHasTheTitleAndTheAskedSize) {
 }
 
 TEST(DesignElementsTest, NavigationBarBackgroundKeepsTheSizeOfTheFirstCall) {
+    // A bar not yet laid out asks with no size; that must not leave the bars without a background.
+    DesignElements::navigationBarBackgroundWithSize(QSizeF());
     const ui::Image first = DesignElements::navigationBarBackgroundWithSize(QSizeF(320, 44));
+    ASSERT_FALSE(first.isNull());
     const ui::Image later = DesignElements::navigationBarBackgroundWithSize(QSizeF(1024, 64));
     EXPECT_EQ(later.toImage(), first.toImage());
     EXPECT_EQ(later.size(), first.size());
