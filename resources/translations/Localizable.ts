@@ -91,5 +91,17 @@
         <source>ErrorRemoteDataFailure</source>
         <translation>Kunne ikke hente data fra våre leverandører. Prøv igjen senere.</translation>
     </message>
+    <message id="IndustryTitle">
+        <source>IndustryTitle</source>
+        <translation>Bransje</translation>
+    </message>
+    <message id="OpeningHoursTitle">
+        <source>OpeningHoursTitle</source>
+        <translation>Åpningstider</translation>
+    </message>
+    <message id="OrganizationNumberTitle">
+        <source>OrganizationNumberTitle</source>
+        <translation>Org.nr.</translation>
+    </message>
 </context>
 </TS>
