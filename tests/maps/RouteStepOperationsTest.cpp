@@ -199,6 +199,27 @@ TEST(TollStationLocaleTest, PricesUseTheLocaleDecimalSeparatorWithoutGrouping) {
     QLocale::setDefault(saved);
 }
 
+TEST(RouteStepIconTest, EveryIconIsInTheBundle) {
+    const QList<RouteStep> steps = {
+        {.kind = RouteStep::TerminalPoint},
+        {.kind = RouteStep::TerminalPoint, .terminalNumber = 1},
+        {.kind = RouteStep::Junction, .turnAngle = -150},
+        {.kind = RouteStep::Junction, .turnAngle = -50},
+        {.kind = RouteStep::Junction, .turnAngle = -20},
+        {.kind = RouteStep::Junction, .turnAngle = 0},
+        {.kind = RouteStep::Junction, .turnAngle = 20},
+        {.kind = RouteStep::Junction, .turnAngle = 50},
+        {.kind = RouteStep::Junction, .turnAngle = 150},
+        {.kind = RouteStep::Roundabout},
+        {.kind = RouteStep::Ferry},
+        {.kind = RouteStep::SpeedCamera},
+        {.kind = RouteStep::TollStation},
+    };
+    for (const RouteStep& step : steps)
+        EXPECT_FALSE(RouteStepOperations::icon(step).isNull())
+            << RouteStepOperations::iconName(step).toStdString();
+}
+
 TEST(RouteStepIconTest, StepsWithoutAnIconHaveNoImage) {
     EXPECT_TRUE(RouteStepOperations::icon({.kind = RouteStep::UTurn}).isNull());
     EXPECT_TRUE(RouteStepOperations::icon({.kind = RouteStep::Ferry, .ferryDirection = 1}).isNull());
