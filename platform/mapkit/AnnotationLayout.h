@@ -1,0 +1,37 @@
+#pragma once
+
+// Where a pin's parts lie in its map view: the marker image, and above it the callout bubble
+// with the title, the subtitle and the information button on its right. Drawing and touch
+// handling share it, so a tap finds what is drawn. GUI thread only (it measures text).
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+#include "platform/mapkit/Annotation.h"
+
+namespace mapkit {
+
+class AnnotationLayout {
+public:
+    // point: the pin's position in view points.
+    AnnotationLayout(const Annotation& annotation, const QPointF& point);
+
+    static QFont titleFont();
+    static QFont subtitleFont();
+
+    QRectF markerRect() const { return m_markerRect; }
+    QRectF calloutRect() const { return m_calloutRect; }
+    QRectF titleRect() const;
+    QRectF subtitleRect() const;
+    QRectF infoButtonRect() const;
+
+private:
+    static QRectF markerRectFor(const Annotation& annotation, const QPointF& point);
+    static QRectF calloutRectAbove(const QRectF& markerRect, const Annotation& annotation);
+
+    QRectF m_markerRect;
+    QRectF m_calloutRect;
+};
+
+} // namespace mapkit

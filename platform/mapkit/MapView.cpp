@@ -1,0 +1,200 @@
+#include "MapView.h"
+
+#include <algorithm>
+
+#include <QLineF>
+#include <QPainter>
+
+#include "platform/mapkit/AnnotationLayout.h"
+#include "platform/mapkit/AnnotationPainter.h"
+#include "platform/mapkit/BoxGeometry.h"
+#include "platform/ui/Touch.h"
+
+namespace mapkit {
+
+namespace {
+
+// A touch that wanders further than this is a drag, not a tap.
+constexpr qreal kDragThreshold = 10;
+const QColor kEmptyMapColor(0xe8, 0xe4, 0xd8);
+
+} // namespace
+
+MapView::MapView(const QRectF& frame, QString customerId)
+    : ui::View(frame)
+    , m_customerId(std::move(customerId)) {
+    setBackgroundColor(kEmptyMapColor);
+}
+
+MapView* MapView::createInContainer(ui::View* container, const QString& customerId) {
+    auto* mapView = new MapView(container->bounds(), customerId);
+    mapView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+    container->addSubview(mapView);
+    return mapView;
+}
+
+void MapView::setMapContext(const MapContext& context) {
+    m_style = context.style;
+    moveTo(MapCamera(context.center, context.zoomLevel, bounds().size()));
+}
+
+void MapView::setTileSource(const QString& tileSource) {
+    m_tileSource = tileSource;
+    update();
+}
+
+void MapView::setMapStyle(int style) {
+    m_style = style;
+    update();
+}
+
+void MapView::addAnnotation(const AnnotationPtr& annotation) {
+    if (m_annotations.add(annotation)) {
+        watch(annotation);
+        update();
+    }
+}
+
+void MapView::addAnnotations(const QList<AnnotationPtr>& annotations) {
+    for (const AnnotationPtr& annotation : annotations) {
+        addAnnotation(annotation);
+    }
+}
+
+void MapView::removeAnnotation(const AnnotationPtr& annotation) {
+    if (m_annotations.remove(annotation)) {
+        unwatch(annotation);
+        update();
+    }
+}
+
+void MapView::removeAnnotationGroup(const QString& group) {
+    for (const AnnotationPtr& annotation : m_annotations.removeGroup(group)) {
+        unwatch(annotation);
+    }
+    update();
+}
+
+void MapView::centerOn(const Coordinate& center, bool /*animated*/) {
+    moveTo(MapCamera(center, m_zoomLevel, bounds().size()));
+}
+
+void MapView::setZoomLevel(double zoomLevel, bool /*animated*/) {
+    moveTo(MapCamera(m_center, zoomLevel, bounds().size()));
+}
+
+void MapView::zoomTo(const BoundingBox& box) {
+    moveTo(MapCamera::fitting(box, bounds().size()));
+}
+
+void MapView::zoomTo(const Coordinate& corner, const Coordinate& oppositeCorner) {
+    zoomTo(BoxGeometry::boxFromCorners(corner, oppositeCorner));
+}
+
+MapCamera MapView::camera() const {
+    return MapCamera(m_center, m_zoomLevel, bounds().size());
+}
+
+void MapView::moveTo(const MapCamera& camera) {
+    m_center = camera.center();
+    m_zoomLevel = camera.zoomLevel();
+    update();
+}
+
+void MapView::watch(const AnnotationPtr& annotation) {
+    connect(annotation.get(), &Annotation::changed, this, [this] { update(); });
+}
+
+void MapView::unwatch(const AnnotationPtr& annotation) {
+    disconnect(annotation.get(), nullptr, this, nullptr);
+}
+
+void MapView::touchesBegan(const ui::Touch& touch) {
+    m_touchStart = touch.locationInView(this);
+    m_lastTouch = m_touchStart;
+    m_dragging = false;
+}
+
+void MapView::touchesMoved(const ui::Touch& touch) {
+    const QPointF point = touch.locationInView(this);
+    m_dragging = m_dragging || QLineF(m_touchStart, point).length() > kDragThreshold;
+    if (m_dragging) {
+        moveTo(camera().dragged(m_lastTouch, point));
+        m_lastTouch = point;
+    }
+}
+
+void MapView::touchesEnded(const ui::Touch& touch) {
+    if (m_dragging) {
+        finishDrag();
+    } else {
+        handleTap(touch.locationInView(this));
+    }
+}
+
+void MapView::touchesCancelled(const ui::Touch& /*touch*/) {
+    if (m_dragging) {
+        finishDrag();
+    }
+}
+
+void MapView::finishDrag() {
+    m_dragging = false;
+    if (m_delegate) {
+        m_delegate->mapViewWasMovedByUser(this);
+    }
+}
+
+void MapView::handleTap(const QPointF& point) {
+    const AnnotationPtr calloutPin =
+        topmostAnnotation([&point](const Annotation& annotation, const AnnotationLayout& layout) {
+            return annotation.isCalloutVisible() && layout.calloutRect().contains(point);
+        });
+    if (calloutPin) {
+        reportCalloutTap(calloutPin, layoutOf(*calloutPin).infoButtonRect().contains(point));
+        return;
+    }
+    const AnnotationPtr markerPin =
+        topmostAnnotation([&point](const Annotation&, const AnnotationLayout& layout) {
+            return layout.markerRect().contains(point);
+        });
+    if (markerPin && m_delegate) {
+        m_delegate->mapViewDidTapAnnotation(this, markerPin);
+    }
+}
+
+void MapView::reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton) {
+    if (!m_delegate) {
+        return;
+    }
+    if (onInfoButton) {
+        m_delegate->mapViewDidTapCalloutInfo(this, annotation);
+    } else {
+        m_delegate->mapViewDidTapAnnotationView(this, annotation);
+    }
+}
+
+AnnotationPtr MapView::topmostAnnotation(const AnnotationTest& test) const {
+    const QList<AnnotationPtr>& all = m_annotations.all();
+    const auto found = std::find_if(all.crbegin(), all.crend(), [&](const AnnotationPtr& annotation) {
+        return test(*annotation, layoutOf(*annotation));
+    });
+    return found == all.crend() ? nullptr : *found;
+}
+
+AnnotationLayout MapView::layoutOf(const Annotation& annotation) const {
+    return AnnotationLayout(annotation, pointFor(annotation.position()));
+}
+
+void MapView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
+    for (const AnnotationPtr& annotation : m_annotations.all()) {
+        AnnotationPainter::drawMarker(painter, *annotation, layoutOf(*annotation));
+    }
+    for (const AnnotationPtr& annotation : m_annotations.all()) {
+        if (annotation->isCalloutVisible()) {
+            AnnotationPainter::drawCallout(painter, *annotation, layoutOf(*annotation));
+        }
+    }
+}
+
+} // namespace mapkit

@@ -1,0 +1,106 @@
+#pragma once
+
+// The map on screen: a Web Mercator map at a centre and zoom level with pins and their callouts
+// on it. It tells its delegate of taps on pins and callouts and of drags by the user, which move
+// the map. GUI thread only. The view shares its pins with their makers and does not own its
+// delegate, which reads as none once it is destroyed.
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+
+#include "platform/mapkit/AnnotationCollection.h"
+#include "platform/mapkit/AnnotationLayout.h"
+#include "platform/mapkit/BoundingBox.h"
+#include "platform/mapkit/MapCamera.h"
+#include "platform/mapkit/MapContext.h"
+#include "platform/mapkit/MapViewDelegate.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
+
+namespace mapkit {
+
+class MapView : public ui::View {
+    Q_OBJECT
+
+public:
+    explicit MapView(const QRectF& frame = {}, QString customerId = {});
+
+    // A map view filling the container and resizing with it; the container owns it.
+    static MapView* createInContainer(ui::View* container, const QString& customerId);
+
+    QString customerId() const { return m_customerId; }
+
+    MapContext mapContext() const { return MapContext{m_style, m_center, m_zoomLevel}; }
+    void setMapContext(const MapContext& context);
+    QString tileSource() const { return m_tileSource; }
+    void setTileSource(const QString& tileSource);
+    int mapStyle() const { return m_style; }
+    void setMapStyle(int style);
+
+    // Pins, listed in the order they were added; later pins are drawn on top.
+    void addAnnotation(const AnnotationPtr& annotation);
+    void addAnnotations(const QList<AnnotationPtr>& annotations);
+    void removeAnnotation(const AnnotationPtr& annotation);
+    void removeAnnotationGroup(const QString& group);
+    QList<AnnotationPtr> annotations() const { return m_annotations.all(); }
+    QList<AnnotationPtr> annotationsInGroup(const QString& group) const {
+        return m_annotations.inGroup(group);
+    }
+    AnnotationPtr findAnnotation(const QString& identity) const { return m_annotations.find(identity); }
+
+    // Where the map looks. Changes asked for as animated take effect at once as well.
+    Coordinate center() const { return m_center; }
+    double zoomLevel() const { return m_zoomLevel; }
+    void centerOn(const Coordinate& center, bool animated);
+    void setZoomLevel(double zoomLevel, bool animated);
+    // Shows the whole box as large as the view allows, around the box's centre.
+    void zoomTo(const BoundingBox& box);
+    void zoomTo(const Coordinate& corner, const Coordinate& oppositeCorner);
+    // The part of the map the view shows now.
+    BoundingBox boundingBox() const { return camera().visibleBox(); }
+    // Where a coordinate lies in the view's own coordinates.
+    QPointF pointFor(const Coordinate& coordinate) const { return camera().pointFor(coordinate); }
+
+    // The view never follows the own position by itself, so there is nothing to stop; callers
+    // that end tracking on teardown may call it all the same.
+    void stopTrackingCurrentLocation() {}
+
+    MapViewDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(MapViewDelegate* delegate) { m_delegate = delegate; }
+
+    void touchesBegan(const ui::Touch& touch) override;
+    void touchesMoved(const ui::Touch& touch) override;
+    void touchesEnded(const ui::Touch& touch) override;
+    void touchesCancelled(const ui::Touch& touch) override;
+
+protected:
+    void drawRect(QPainter& painter, const QRectF& rect) override;
+
+private:
+    MapCamera camera() const;
+    void moveTo(const MapCamera& camera);
+    void watch(const AnnotationPtr& annotation);
+    void unwatch(const AnnotationPtr& annotation);
+    void finishDrag();
+    void handleTap(const QPointF& point);
+    void reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton);
+    using AnnotationTest = std::function<bool(const Annotation&, const AnnotationLayout&)>;
+    // The topmost pin that passes the test, or nullptr.
+    AnnotationPtr topmostAnnotation(const AnnotationTest& test) const;
+    AnnotationLayout layoutOf(const Annotation& annotation) const;
+
+    QString m_customerId;
+    QString m_tileSource;
+    int m_style = 0;
+    Coordinate m_center{};
+    double m_zoomLevel = 0;
+    AnnotationCollection m_annotations;
+    ui::WeakDelegate<MapViewDelegate> m_delegate;
+    QPointF m_touchStart;
+    QPointF m_lastTouch;
+    bool m_dragging = false;
+};
+
+} // namespace mapkit

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "platform/mapkit/MapView.h"
+#include "platform/ui/TouchRouter.h"
+
+using namespace mapkit;
+
+namespace {
+
+// Writes down each call as "<call> <pin identity>".
+class RecordingDelegate : public QObject, public MapViewDelegate {
+    Q_OBJECT
+
+public:
+    void mapViewDidTapAnnotation(MapView*, const AnnotationPtr& a) override { record("pin", a); }
+    void mapViewDidTapAnnotationView(MapView*, const AnnotationPtr& a) override { record("view", a); }
+    void mapViewDidTapCalloutInfo(MapView*, const AnnotationPtr& a) override { record("info", a); }
+    void mapViewWasMovedByUser(MapView*) override { calls.append("moved"); }
+
+    QStringList calls;
+
+private:
+    void record(const QString& call, const AnnotationPtr& annotation) {
+        calls.append(call + ' ' + annotation->identity());
+    }
+};
+
+class MapTouchTest : public testing::Test {
+protected:
+    MapTouchTest() {
+        map->setMapContext(MapContext{0, kOslo, 12});
+        map->setDelegate(&delegate);
+        for (const AnnotationPtr& annotation : {lower, upper}) {
+            annotation->setTitle("Title");
+            annotation->setPosition(kOslo);
+        }
+        map->addAnnotations({lower, upper});
+    }
+
+    QPointF pinPoint() const { return map->convertPoint(map->pointFor(kOslo), &root); }
+    AnnotationLayout upperLayout() const { return AnnotationLayout(*upper, pinPoint()); }
+
+    static constexpr Coordinate kOslo{59.913936, 10.752258};
+    ui::View root{QRectF(0, 0, 320, 480)};
+    MapView* map = MapView::createInContainer(&root, "customer");
+    RecordingDelegate delegate;
+    AnnotationPtr lower = std::make_shared<Annotation>("lower", "marker");
+    AnnotationPtr upper = std::make_shared<Annotation>("upper", "marker");
+    ui::TouchRouter& router = ui::TouchRouter::shared();
+};
+
+TEST_F(MapTouchTest, ATapOnStackedPinsReachesTheTopmost) {
+    router.tap(&root, pinPoint());
+    EXPECT_EQ(delegate.calls, QStringList{"pin upper"});
+}
+
+TEST_F(MapTouchTest, ATapBesideEveryPinReachesNoOne) {
+    router.tap(&root, pinPoint() + QPointF(60, 60));
+    EXPECT_TRUE(delegate.calls.isEmpty());
+}
+
+struct CalloutTapCase {
+    const char* name;
+    std::function<QPointF(const AnnotationLayout&)> where;
+    QString call;
+};
+
+void PrintTo(const CalloutTapCase& tapCase, std::ostream* os) {
+    *os << tapCase.name;
+}
+
+class CalloutTapTest : public MapTouchTest, public testing::WithParamInterface<CalloutTapCase> {};
+
+TEST_P(CalloutTapTest, AnOpenCalloutTakesTapsOnItsPartsBeforeAnyMarker) {
+    lower->showCallout();
+    router.tap(&root, GetParam().where(AnnotationLayout(*lower, pinPoint())));
+    EXPECT_EQ(delegate.calls, QStringList{GetParam().call});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, CalloutTapTest,
+    testing::Values(CalloutTapCase{"InfoButton",
+                                   [](const AnnotationLayout& l) { return l.infoButtonRect().center(); },
+                                   "info lower"},
+                    CalloutTapCase{"Title", [](const AnnotationLayout& l) { return l.titleRect().center(); },
+                                   "view lower"},
+                    CalloutTapCase{"Marker",
+                                   [](const AnnotationLayout& l) { return l.markerRect().center(); },
+                                   "pin upper"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapTouchTest, AHiddenCalloutTakesNoTaps) {
+    router.tap(&root, upperLayout().infoButtonRect().center());
+    EXPECT_TRUE(delegate.calls.isEmpty());
+}
+
+TEST_F(MapTouchTest, ADragMovesTheMapWithTheFingerAndIsReportedOnce) {
+    const QPointF start = pinPoint();
+    router.drag(&root, start, start + QPointF(-100, 50));
+    EXPECT_EQ(delegate.calls, QStringList{"moved"});
+    const QPointF pinNow = map->convertPoint(map->pointFor(kOslo), &root);
+    EXPECT_NEAR(pinNow.x(), start.x() - 100, 1e-6);
+    EXPECT_NEAR(pinNow.y(), start.y() + 50, 1e-6);
+    EXPECT_EQ(map->zoomLevel(), 12);
+}
+
+TEST_F(MapTouchTest, ASmallWobbleIsStillATap) {
+    router.drag(&root, pinPoint(), pinPoint() + QPointF(4, 3));
+    EXPECT_EQ(delegate.calls, QStringList{"pin upper"});
+}
+
+TEST(MapDelegateTest, ADestroyedDelegateHearsNothing) {
+    ui::View root(QRectF(0, 0, 320, 480));
+    MapView* map = MapView::createInContainer(&root, "customer");
+    auto annotation = std::make_shared<Annotation>("a", "marker");
+    annotation->setPosition(map->center());
+    map->addAnnotation(annotation);
+    {
+        RecordingDelegate delegate;
+        map->setDelegate(&delegate);
+    }
+    EXPECT_EQ(map->delegate(), nullptr);
+    ui::TouchRouter::shared().tap(&root, map->pointFor(map->center()));
+}
+
+} // namespace
+
+#include "MapTouchTest.moc"
