@@ -79,6 +79,14 @@
         <source>Settings</source>
         <translation>Innstillinger</translation>
     </message>
+    <message id="Update">
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
     <message id="ErrorServerError">
         <source>ErrorServerError</source>
         <translation>Det oppstod en feil hos tjenesten. Prøv igjen senere.</translation>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
+#include "../AlertTest.h"
 #include "../DeviceScope.h"
 #include "app/alerts/DialogFactory.h"
 #include "platform/foundation/ManualClock.h"
@@ -13,31 +12,9 @@ QString text(const char* key) {
     return foundation::Strings::localized(QString::fromLatin1(key));
 }
 
-class DialogFactoryTest : public testing::Test {
+class DialogFactoryTest : public AlertTest {
 protected:
-    DialogFactoryTest() { ui::Application::shared().setUrlOpener(&opener); }
-    ~DialogFactoryTest() override {
-        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
-            dialog->dismiss(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::Application::shared().setUrlOpener(nullptr);
-    }
-
-    // The one dialog on screen, as an app alert.
-    AlertView* shownAlert() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        EXPECT_EQ(shown.size(), 1);
-        return shown.isEmpty() ? nullptr : qobject_cast<AlertView*>(shown.last());
-    }
-    static QStringList buttonTitles(const AlertView* alert) {
-        QStringList titles;
-        for (int i = 0; i < alert->numberOfButtons(); ++i)
-            titles.append(alert->buttonTitleAtIndex(i));
-        return titles;
-    }
-
     foundation::ManualClockScope clock;
-    ui::RecordingUrlOpener opener;
     int closeBlockRuns = 0;
 };
 

@@ -1,0 +1,53 @@
+#include "ErrorHandler.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
+
+#include "app/errors/StorePage.h"
+#include "client/request/ErrorFactory.h"
+#include "lib/QVHttpReplyReader.h"
+#include "lib/QVString.h"
+
+namespace {
+
+QString localized(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+bool isForcedUpgrade(const foundation::Error& error) {
+    return error.isOfDomain(QString::fromLatin1(ErrorFactory::kHttpErrorDomain)) &&
+           error.isOfCode(QVHttpReplyReader::kStatusUpgradeForced);
+}
+
+QVariant underlyingError(const foundation::Error& error) {
+    return error.userInfo().value(QString::fromLatin1(foundation::kUnderlyingErrorKey));
+}
+
+} // namespace
+
+void ErrorHandler::handleError(const foundation::Error& error, AlertView::CloseBlock closeBlock) {
+    if (isForcedUpgrade(error))
+        showForcedUpgradeAlert();
+    else
+        showErrorAlert(error, std::move(closeBlock));
+}
+
+bool ErrorHandler::errorHasMessage(const foundation::Error& error) {
+    const QVariant message = underlyingError(error);
+    return message.typeId() == QMetaType::QString && QVString::notNilOrEmpty(message);
+}
+
+void ErrorHandler::showForcedUpgradeAlert() {
+    const QString message =
+        foundation::Format::fill(localized("ErrorOldVersionForce"), {foundation::Bundle::displayName()});
+    AlertView::alertViewWithTitle(QString(), message, QString(), localized("Update"), {}, &StorePage::open)
+        ->show();
+}
+
+void ErrorHandler::showErrorAlert(const foundation::Error& error, AlertView::CloseBlock closeBlock) {
+    const QString message =
+        errorHasMessage(error) ? underlyingError(error).toString() : error.localizedDescription();
+    AlertView::alertViewWithTitle(QString(), message, localized("Close"), QString(), std::move(closeBlock))
+        ->show();
+}
