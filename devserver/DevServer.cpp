@@ -4,6 +4,7 @@
 #include "devserver/MeasurementService.h"
 #include "devserver/MediaService.h"
 #include "devserver/PlixService.h"
+#include "devserver/TileService.h"
 #include "devserver/ReplyWriter.h"
 
 #include <QHostAddress>
@@ -27,6 +28,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     MediaService::addRoutes(m_router);
     PlixService::addRoutes(m_router);
     MeasurementService::addRoutes(m_router);
+    TileService::addRoutes(m_router);
 }
 
 QString DevServer::builtInDataDirectory() {

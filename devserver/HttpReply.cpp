@@ -1,5 +1,6 @@
 #include "HttpReply.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 
 namespace devserver {
@@ -31,7 +32,11 @@ HttpReply HttpReply::json(const QJsonObject& object, int status) {
             QJsonDocument(object).toJson(QJsonDocument::Compact)};
 }
 
-HttpReply HttpReply::png(const QByteArray& bytes) {
+HttpReply HttpReply::png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     return {200, {{"Content-Type", "image/png"}}, bytes};
 }
 

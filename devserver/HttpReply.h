@@ -3,6 +3,7 @@
 // One reply of an endpoint, before any fault shapes it: status, headers and body.
 
 #include <QByteArray>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -24,7 +25,8 @@ struct HttpReply {
     static HttpReply badRequest(const QString& errorMessage);
     static HttpReply notFound(const QString& errorCode, const QString& errorMessage);
     static HttpReply json(const QJsonObject& object, int status = 200);
-    static HttpReply png(const QByteArray& bytes);
+    // The image encoded as PNG.
+    static HttpReply png(const QImage& image);
 };
 
 } // namespace devserver

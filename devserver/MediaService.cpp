@@ -2,7 +2,6 @@
 
 #include "devserver/Router.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -31,14 +30,14 @@ HttpReply MediaService::image(const QString& kind, const QString& fileName) {
     if (size.isEmpty() || !fileName.endsWith(kPngSuffix))
         return HttpReply::notFound(QStringLiteral("not.found"),
                                    QStringLiteral("No such image: %1/%2").arg(kind, fileName));
-    return HttpReply::png(drawnPng(size, fileName.chopped(kPngSuffix.size())));
+    return HttpReply::png(drawnImage(size, fileName.chopped(kPngSuffix.size())));
 }
 
 QSize MediaService::sizeOf(const QString& kind) {
     return kSizeByKind.value(kind);
 }
 
-QByteArray MediaService::drawnPng(const QSize& size, const QString& name) {
+QImage MediaService::drawnImage(const QSize& size, const QString& name) {
     const QColor background = QColor::fromHsv(int(qHash(name) % 360), 140, 200);
     QImage image(size, QImage::Format_RGB32);
     image.fill(background);
@@ -48,12 +47,7 @@ QByteArray MediaService::drawnPng(const QSize& size, const QString& name) {
     const int inset = std::min(size.width(), size.height()) / 5;
     painter.drawEllipse(QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset));
     painter.end();
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return image;
 }
 
 } // namespace devserver

@@ -6,6 +6,7 @@
 
 #include "devserver/HttpReply.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
 
 private:
     static QSize sizeOf(const QString& kind);
-    static QByteArray drawnPng(const QSize& size, const QString& name);
+    static QImage drawnImage(const QSize& size, const QString& name);
 };
 
 } // namespace devserver

@@ -8,6 +8,8 @@
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/mapkit/AnnotationPainter.h"
 #include "platform/mapkit/BoxGeometry.h"
+#include "platform/mapkit/TileLoader.h"
+#include "platform/mapkit/TilePainter.h"
 #include "platform/ui/Touch.h"
 
 namespace mapkit {
@@ -34,17 +36,29 @@ MapView* MapView::createInContainer(ui::View* container, const QString& customer
 }
 
 void MapView::setMapContext(const MapContext& context) {
-    m_style = context.style;
+    setMapStyle(context.style);
     moveTo(MapCamera(context.center, context.zoomLevel, bounds().size()));
 }
 
 void MapView::setTileSource(const QString& tileSource) {
     m_tileSource = tileSource;
-    update();
+    reloadTiles();
 }
 
 void MapView::setMapStyle(int style) {
-    m_style = style;
+    if (m_style != style) {
+        m_style = style;
+        reloadTiles();
+    }
+}
+
+void MapView::reloadTiles() {
+    delete m_tiles;
+    m_tiles = nullptr;
+    if (!m_tileSource.isEmpty()) {
+        m_tiles = new TileLoader(TileUrlTemplate::fromBundle(), m_tileSource, m_style, this);
+        connect(m_tiles, &TileLoader::tileArrived, this, [this] { update(); });
+    }
     update();
 }
 
@@ -187,6 +201,9 @@ AnnotationLayout MapView::layoutOf(const Annotation& annotation) const {
 }
 
 void MapView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
+    if (m_tiles) {
+        TilePainter::draw(painter, camera(), *m_tiles);
+    }
     for (const AnnotationPtr& annotation : m_annotations.all()) {
         AnnotationPainter::drawMarker(painter, *annotation, layoutOf(*annotation));
     }

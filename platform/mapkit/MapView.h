@@ -1,9 +1,9 @@
 #pragma once
 
-// The map on screen: a Web Mercator map at a centre and zoom level with pins and their callouts
-// on it. It tells its delegate of taps on pins and callouts and of drags by the user, which move
-// the map. GUI thread only. The view shares its pins with their makers and does not own its
-// delegate, which reads as none once it is destroyed.
+// The map on screen: a Web Mercator map at a centre and zoom level, drawn from the tiles of its
+// tile source and map style (see TileLoader), with pins and their callouts on it. It tells its delegate of
+// taps on pins and callouts and of drags by the user, which move the map. GUI thread only. The view shares
+// its pins with their makers and does not own its delegate, which reads as none once it is destroyed.
 
 #include <functional>
 
@@ -20,6 +20,8 @@
 #include "platform/ui/WeakDelegate.h"
 
 namespace mapkit {
+
+class TileLoader;
 
 class MapView : public ui::View {
     Q_OBJECT
@@ -81,6 +83,8 @@ protected:
 private:
     MapCamera camera() const;
     void moveTo(const MapCamera& camera);
+    // Starts over with the tiles of the current source and style; no source, no tiles.
+    void reloadTiles();
     void watch(const AnnotationPtr& annotation);
     void unwatch(const AnnotationPtr& annotation);
     void finishDrag();
@@ -94,6 +98,7 @@ private:
     QString m_customerId;
     QString m_tileSource;
     int m_style = 0;
+    TileLoader* m_tiles = nullptr;
     Coordinate m_center{};
     double m_zoomLevel = 0;
     AnnotationCollection m_annotations;

@@ -1,0 +1,73 @@
+#include "TileLoader.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "platform/foundation/FileSystem.h"
+
+namespace mapkit {
+
+namespace {
+
+// Decoded tiles kept in memory: a few screens' worth.
+constexpr int kImagesInMemory = 256;
+
+} // namespace
+
+TileLoader::TileLoader(TileUrlTemplate urlTemplate, const QString& source, int style, QObject* parent)
+    : QObject(parent)
+    , m_urlTemplate(std::move(urlTemplate))
+    , m_source(source)
+    , m_style(style)
+    , m_cache(cachePath(source, style), source)
+    , m_images(kImagesInMemory) {}
+
+QString TileLoader::cachePath(const QString& source, int style) {
+    const QString encodedSource = QString::fromLatin1(QUrl::toPercentEncoding(source));
+    return foundation::FileSystem::documentsPath(
+        QStringLiteral("map-tiles-%1-%2.mbtiles").arg(encodedSource).arg(style));
+}
+
+QImage TileLoader::tile(const TileKey& key) {
+    if (const QImage* image = m_images.object(key)) {
+        return *image;
+    }
+    if (const std::optional<QByteArray> bytes = m_cache.tile(key)) {
+        return keep(key, *bytes);
+    }
+    fetch(key);
+    return {};
+}
+
+QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
+    const QImage image = QImage::fromData(bytes);
+    if (!image.isNull()) {
+        m_images.insert(key, new QImage(image));
+    }
+    return image;
+}
+
+void TileLoader::fetch(const TileKey& key) {
+    const QUrl url = m_urlTemplate.urlFor(m_source, m_style, key);
+    if (url.isEmpty() || m_pending.contains(key)) {
+        return;
+    }
+    m_pending.insert(key);
+    QNetworkReply* reply = m_network.get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finishFetch(reply, key); });
+}
+
+void TileLoader::finishFetch(QNetworkReply* reply, const TileKey& key) {
+    reply->deleteLater();
+    m_pending.remove(key);
+    const QByteArray bytes = reply->readAll();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200 || keep(key, bytes).isNull()) {
+        return;
+    }
+    m_cache.store(key, bytes);
+    emit tileArrived();
+}
+
+} // namespace mapkit

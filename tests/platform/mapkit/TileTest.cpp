@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+#include "devserver/DevServer.h"
+#include "platform/mapkit/MapView.h"
+#include "platform/mapkit/TileCache.h"
+#include "platform/mapkit/TileLoader.h"
+#include "platform/mapkit/TileUrlTemplate.h"
+
+using namespace mapkit;
+
+namespace {
+
+struct UrlCase {
+    const char* name;
+    QString pattern;
+    QString source;
+    QString url; // empty: no URL
+};
+
+void PrintTo(const UrlCase& urlCase, std::ostream* os) {
+    *os << urlCase.name;
+}
+
+class TileUrlTest : public testing::TestWithParam<UrlCase> {};
+
+TEST_P(TileUrlTest, FillsTheTemplateForHttpOnly) {
+    const UrlCase urlCase = GetParam();
+    EXPECT_EQ(TileUrlTemplate(urlCase.pattern)
+                  .urlFor(urlCase.source, 2, TileKey{6, 33, 18})
+                  .toString(QUrl::FullyEncoded),
+              urlCase.url);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TileUrlTest,
+    testing::Values(UrlCase{"Http", "http://tiles.example/{source}/{style}/{z}/{x}/{y}.png", "5775",
+                            "http://tiles.example/5775/2/6/33/18.png"},
+                    UrlCase{"HttpsWithQuery", "https://tiles.example/t?z={z}&x={x}&y={y}", "5775",
+                            "https://tiles.example/t?z=6&x=33&y=18"},
+                    UrlCase{"SourceEncodedOnce", "http://tiles.example/{source}/{z}/{x}/{y}.png", "a/b c%2F",
+                            "http://tiles.example/a%2Fb%20c%252F/6/33/18.png"},
+                    UrlCase{"FileScheme", "file:///tmp/{z}/{x}/{y}.png", "5775", ""},
+                    UrlCase{"FtpScheme", "ftp://tiles.example/{z}/{x}/{y}.png", "5775", ""},
+                    UrlCase{"NoHost", "http:///{z}/{x}/{y}.png", "5775", ""},
+                    UrlCase{"Missing", "", "5775", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TileCacheTest, StoresInMbtilesLayoutWithRowsFromTheSouth) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    {
+        TileCache cache(path, "5775");
+        ASSERT_TRUE(cache.store(TileKey{3, 2, 1}, "first"));
+        ASSERT_TRUE(cache.store(TileKey{3, 2, 1}, "second"));
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT zoom_level, tile_column, tile_row, tile_data,"
+                       " (SELECT value FROM metadata WHERE name = 'format') FROM tiles",
+                       -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 3);
+    EXPECT_EQ(sqlite3_column_int(query, 1), 2);
+    EXPECT_EQ(sqlite3_column_int(query, 2), 6);
+    EXPECT_EQ(
+        QByteArray(static_cast<const char*>(sqlite3_column_blob(query, 3)), sqlite3_column_bytes(query, 3)),
+        "second");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 4)), "png");
+    EXPECT_EQ(sqlite3_step(query), SQLITE_DONE);
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+
+    EXPECT_EQ(TileCache(path, "5775").tile(TileKey{3, 2, 1}), QByteArray("second"));
+    EXPECT_FALSE(TileCache(path, "5775").tile(TileKey{3, 2, 6}).has_value());
+}
+
+TEST(TileCacheTest, AFileThatCannotBeOpenedHoldsNothing) {
+    TestEnvironment environment;
+    TileCache cache(environment.path("missing-folder/tiles.mbtiles"), "5775");
+    EXPECT_FALSE(cache.isOpen());
+    EXPECT_FALSE(cache.store(TileKey{1, 0, 0}, "tile"));
+    EXPECT_FALSE(cache.tile(TileKey{1, 0, 0}).has_value());
+}
+
+class TileLoaderTest : public testing::Test {
+protected:
+    TileLoaderTest() {
+        server.listen(0);
+        environment.useBundleWithConstants(
+            {{QString(TileUrlTemplate::kConstantsKey),
+              server.baseUrl().toString() + "tiles/{source}/{style}/{z}/{x}/{y}.png"}});
+    }
+
+    // Asks a fresh loader for the tile, and again once it has arrived.
+    QImage loadTile(const TileKey& key) {
+        TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+        bool arrived = false;
+        QObject::connect(&loader, &TileLoader::tileArrived, &loader, [&arrived] { arrived = true; });
+        if (const QImage image = loader.tile(key); !image.isNull()) {
+            return image;
+        }
+        processEventsUntil([&arrived] { return arrived; });
+        return loader.tile(key);
+    }
+
+    TestEnvironment environment;
+    devserver::DevServer server;
+};
+
+TEST_F(TileLoaderTest, ASecondLoadComesFromTheFileWithoutARequest) {
+    const TileKey oslo{6, 33, 18};
+    const QImage fetched = loadTile(oslo);
+    ASSERT_FALSE(fetched.isNull());
+    EXPECT_EQ(fetched.size(), QSize(256, 256));
+    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), 1);
+    EXPECT_TRUE(QFile::exists(TileLoader::cachePath("5775", 0)));
+
+    const QImage cached = loadTile(oslo);
+    EXPECT_EQ(cached, fetched);
+    EXPECT_EQ(server.requestCount("/tiles/"), 1);
+}
+
+TEST_F(TileLoaderTest, AFailedFetchKeepsNothingSoTheTileIsAskedForAgain) {
+    const TileKey oslo{6, 33, 18};
+    server.pushFault(devserver::Fault{.status = 503, .pathPrefix = "/tiles/"});
+    {
+        TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+        EXPECT_TRUE(loader.tile(oslo).isNull());
+        EXPECT_TRUE(loader.tile(oslo).isNull());
+        processEventsUntil([this] { return server.requestCount("/tiles/") == 1; });
+        processEventsFor(100);
+    }
+    EXPECT_FALSE(TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo).has_value());
+
+    EXPECT_FALSE(loadTile(oslo).isNull());
+    EXPECT_EQ(server.requestCount("/tiles/"), 2);
+}
+
+TEST_F(TileLoaderTest, TheMapAsksForTheTilesItShows) {
+    MapView view(QRectF(0, 0, 200, 200));
+    view.setMapContext(MapContext{0, Coordinate{59.913936, 10.752258}, 6.0});
+    view.setTileSource("5775");
+    view.grab();
+    processEventsUntil([&] { return server.requestCount("/tiles/") >= 4; });
+    // At zoom level 6 Oslo lies in column 33 (0.91 across it) and row 18 (0.62 down it); the view
+    // spans 0.39 tiles on each side of it.
+    for (const char* path : {"/tiles/5775/0/6/33/18.png", "/tiles/5775/0/6/34/18.png",
+                             "/tiles/5775/0/6/33/19.png", "/tiles/5775/0/6/34/19.png"}) {
+        EXPECT_EQ(server.requestCount(path), 1) << path;
+    }
+    EXPECT_EQ(server.requestCount("/tiles/"), 4);
+}
+
+} // namespace
