@@ -78,4 +78,15 @@ MapCamera MapCamera::dragged(const QPointF& from, const QPointF& to) const {
     return MapCamera(m_centerMetres + shift, m_zoomLevel, m_viewSize);
 }
 
+MapCamera MapCamera::zoomedAround(const QPointF& point, double zoomLevel) const {
+    const MapCamera zoomed(m_centerMetres, zoomLevel, m_viewSize);
+    return MapCamera(m_centerMetres + metresAt(point) - zoomed.metresAt(point), zoomed.m_zoomLevel,
+                     m_viewSize);
+}
+
+MapCamera MapCamera::interpolated(const MapCamera& to, double fraction) const {
+    return MapCamera(m_centerMetres + (to.m_centerMetres - m_centerMetres) * fraction,
+                     m_zoomLevel + (to.m_zoomLevel - m_zoomLevel) * fraction, to.m_viewSize);
+}
+
 } // namespace mapkit

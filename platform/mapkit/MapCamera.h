@@ -39,6 +39,10 @@ public:
 
     // The camera moved so the map follows a finger from one view point to another.
     MapCamera dragged(const QPointF& from, const QPointF& to) const;
+    // The camera at another zoom level that keeps the map under the view point where it is.
+    MapCamera zoomedAround(const QPointF& point, double zoomLevel) const;
+    // The camera the given fraction of the way to another (0 gives this one).
+    MapCamera interpolated(const MapCamera& to, double fraction) const;
 
 private:
     MapCamera(const QPointF& centerMetres, double zoomLevel, const QSizeF& viewSize);

@@ -19,6 +19,7 @@ namespace {
 // A touch that wanders further than this is a drag, not a tap.
 constexpr qreal kDragThreshold = 10;
 const QColor kEmptyMapColor(0xe8, 0xe4, 0xd8);
+constexpr int kAnimationFrameMs = 16;
 
 } // namespace
 
@@ -26,6 +27,8 @@ MapView::MapView(const QRectF& frame, QString customerId)
     : ui::View(frame)
     , m_customerId(std::move(customerId)) {
     setBackgroundColor(kEmptyMapColor);
+    m_animationTimer.setInterval(kAnimationFrameMs);
+    connect(&m_animationTimer, &QTimer::timeout, this, &MapView::drawAnimationFrame);
 }
 
 MapView* MapView::createInContainer(ui::View* container, const QString& customerId) {
@@ -89,12 +92,12 @@ void MapView::removeAnnotationGroup(const QString& group) {
     update();
 }
 
-void MapView::centerOn(const Coordinate& center, bool /*animated*/) {
-    moveTo(MapCamera(center, m_zoomLevel, bounds().size()));
+void MapView::centerOn(const Coordinate& center, bool animated) {
+    moveTo(MapCamera(center, m_zoomLevel, bounds().size()), animated);
 }
 
-void MapView::setZoomLevel(double zoomLevel, bool /*animated*/) {
-    moveTo(MapCamera(m_center, zoomLevel, bounds().size()));
+void MapView::setZoomLevel(double zoomLevel, bool animated) {
+    moveTo(MapCamera(m_center, zoomLevel, bounds().size()), animated);
 }
 
 void MapView::zoomTo(const BoundingBox& box) {
@@ -109,9 +112,26 @@ MapCamera MapView::camera() const {
     return MapCamera(m_center, m_zoomLevel, bounds().size());
 }
 
-void MapView::moveTo(const MapCamera& camera) {
+MapCamera MapView::presentationCamera() const {
+    return m_animation.drawn(camera());
+}
+
+void MapView::moveTo(const MapCamera& camera, bool animated) {
+    if (animated) {
+        m_animation.start(presentationCamera());
+        m_animationTimer.start();
+    } else {
+        m_animation.stop();
+    }
     m_center = camera.center();
     m_zoomLevel = camera.zoomLevel();
+    update();
+}
+
+void MapView::drawAnimationFrame() {
+    if (!m_animation.isRunning()) {
+        m_animationTimer.stop();
+    }
     update();
 }
 
@@ -154,6 +174,10 @@ void MapView::touchesCancelled(const ui::Touch& /*touch*/) {
 
 void MapView::finishDrag() {
     m_dragging = false;
+    reportUserMove();
+}
+
+void MapView::reportUserMove() {
     if (m_delegate) {
         m_delegate->mapViewWasMovedByUser(this);
     }
@@ -172,9 +196,20 @@ void MapView::handleTap(const QPointF& point) {
         topmostAnnotation([&point](const Annotation&, const AnnotationLayout& layout) {
             return layout.markerRect().contains(point);
         });
-    if (markerPin && m_delegate) {
-        m_delegate->mapViewDidTapAnnotation(this, markerPin);
+    if (markerPin) {
+        if (m_delegate) {
+            m_delegate->mapViewDidTapAnnotation(this, markerPin);
+        }
+        return;
     }
+    if (m_doubleTap.isSecondTap(point)) {
+        zoomInAround(point);
+    }
+}
+
+void MapView::zoomInAround(const QPointF& point) {
+    moveTo(camera().zoomedAround(point, m_zoomLevel + 1), true);
+    reportUserMove();
 }
 
 void MapView::reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton) {
@@ -197,12 +232,12 @@ AnnotationPtr MapView::topmostAnnotation(const AnnotationTest& test) const {
 }
 
 AnnotationLayout MapView::layoutOf(const Annotation& annotation) const {
-    return AnnotationLayout(annotation, pointFor(annotation.position()));
+    return AnnotationLayout(annotation, presentationCamera().pointFor(annotation.position()));
 }
 
 void MapView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
     if (m_tiles) {
-        TilePainter::draw(painter, camera(), *m_tiles);
+        TilePainter::draw(painter, presentationCamera(), *m_tiles);
     }
     for (const AnnotationPtr& annotation : m_annotations.all()) {
         AnnotationPainter::drawMarker(painter, *annotation, layoutOf(*annotation));

@@ -9,10 +9,13 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include "platform/mapkit/AnnotationCollection.h"
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/mapkit/BoundingBox.h"
+#include "platform/mapkit/CameraAnimation.h"
+#include "platform/mapkit/DoubleTapDetector.h"
 #include "platform/mapkit/MapCamera.h"
 #include "platform/mapkit/MapContext.h"
 #include "platform/mapkit/MapViewDelegate.h"
@@ -52,9 +55,13 @@ public:
     }
     AnnotationPtr findAnnotation(const QString& identity) const { return m_annotations.find(identity); }
 
-    // Where the map looks. Changes asked for as animated take effect at once as well.
+    // Where the map looks. Animated changes take effect here at once, while the drawing glides
+    // there from where it was (the presentation values). A double tap on the bare map zooms in
+    // one level around the tapped point, animated, as a move by the user.
     Coordinate center() const { return m_center; }
     double zoomLevel() const { return m_zoomLevel; }
+    Coordinate presentationCenter() const { return presentationCamera().center(); }
+    double presentationZoomLevel() const { return presentationCamera().zoomLevel(); }
     void centerOn(const Coordinate& center, bool animated);
     void setZoomLevel(double zoomLevel, bool animated);
     // Shows the whole box as large as the view allows, around the box's centre.
@@ -62,7 +69,7 @@ public:
     void zoomTo(const Coordinate& corner, const Coordinate& oppositeCorner);
     // The part of the map the view shows now.
     BoundingBox boundingBox() const { return camera().visibleBox(); }
-    // Where a coordinate lies in the view's own coordinates.
+    // Where a coordinate lies in the view's own coordinates once any animation has ended.
     QPointF pointFor(const Coordinate& coordinate) const { return camera().pointFor(coordinate); }
 
     // The view never follows the own position by itself, so there is nothing to stop; callers
@@ -82,12 +89,17 @@ protected:
 
 private:
     MapCamera camera() const;
-    void moveTo(const MapCamera& camera);
+    // What is drawn now, and where pins and callouts take taps.
+    MapCamera presentationCamera() const;
+    void moveTo(const MapCamera& camera, bool animated = false);
+    void drawAnimationFrame();
     // Starts over with the tiles of the current source and style; no source, no tiles.
     void reloadTiles();
     void watch(const AnnotationPtr& annotation);
     void unwatch(const AnnotationPtr& annotation);
     void finishDrag();
+    void reportUserMove();
+    void zoomInAround(const QPointF& point);
     void handleTap(const QPointF& point);
     void reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton);
     using AnnotationTest = std::function<bool(const Annotation&, const AnnotationLayout&)>;
@@ -106,6 +118,9 @@ private:
     QPointF m_touchStart;
     QPointF m_lastTouch;
     bool m_dragging = false;
+    DoubleTapDetector m_doubleTap;
+    CameraAnimation m_animation;
+    QTimer m_animationTimer;
 };
 
 } // namespace mapkit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/ManualClock.h"
 #include "platform/mapkit/MapView.h"
 #include "platform/ui/TouchRouter.h"
 
@@ -107,6 +108,60 @@ TEST_F(MapTouchTest, ADragMovesTheMapWithTheFingerAndIsReportedOnce) {
 TEST_F(MapTouchTest, ASmallWobbleIsStillATap) {
     router.drag(&root, pinPoint(), pinPoint() + QPointF(4, 3));
     EXPECT_EQ(delegate.calls, QStringList{"pin upper"});
+}
+
+struct DoubleTapCase {
+    const char* name;
+    qint64 pauseMs;
+    QPointF secondTapOffset;
+    bool zooms;
+};
+
+void PrintTo(const DoubleTapCase& tapCase, std::ostream* os) {
+    *os << tapCase.name;
+}
+
+class DoubleTapTest : public MapTouchTest, public testing::WithParamInterface<DoubleTapCase> {
+protected:
+    foundation::ManualClockScope time;
+};
+
+TEST_P(DoubleTapTest, TwoQuickTapsOnTheBareMapZoomInAroundThem) {
+    const Coordinate tapped{59.95, 10.70};
+    const QPointF point = map->pointFor(tapped);
+    router.tap(&root, map->convertPoint(point, &root));
+    time.clock.advance(GetParam().pauseMs);
+    router.tap(&root, map->convertPoint(point + GetParam().secondTapOffset, &root));
+
+    if (GetParam().zooms) {
+        EXPECT_EQ(map->zoomLevel(), 13);
+        EXPECT_EQ(delegate.calls, QStringList{"moved"});
+        // The map under the second tap stays put; the rest doubles its distance from it.
+        const QPointF second = point + GetParam().secondTapOffset;
+        const QPointF expected = second + (point - second) * 2;
+        const QPointF after = map->pointFor(tapped);
+        EXPECT_NEAR(after.x(), expected.x(), 1e-6);
+        EXPECT_NEAR(after.y(), expected.y(), 1e-6);
+    } else {
+        EXPECT_EQ(map->zoomLevel(), 12);
+        EXPECT_TRUE(delegate.calls.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, DoubleTapTest,
+                         testing::Values(DoubleTapCase{"Quick", 100, QPointF(), true},
+                                         DoubleTapCase{"JustInTime", 300, QPointF(20, 0), true},
+                                         DoubleTapCase{"TooSlow", 301, QPointF(), false},
+                                         DoubleTapCase{"TooFarApart", 100, QPointF(40, 0), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapTouchTest, AThirdQuickTapStartsANewPair) {
+    foundation::ManualClockScope time;
+    const QPointF point = pinPoint() + QPointF(80, 80);
+    for (int tap = 0; tap < 3; ++tap) {
+        router.tap(&root, point);
+    }
+    EXPECT_EQ(map->zoomLevel(), 13);
 }
 
 TEST(MapDelegateTest, ADestroyedDelegateHearsNothing) {

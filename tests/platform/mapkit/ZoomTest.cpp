@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/ManualClock.h"
 #include "platform/mapkit/BoxGeometry.h"
 #include "platform/mapkit/MapView.h"
 
@@ -95,6 +96,38 @@ TEST(ZoomTest, CentringKeepsTheZoomLevelAndContextReadsBack) {
     const BoundingBox visible = view.boundingBox();
     EXPECT_TRUE(BoxGeometry::contains(visible, Coordinate{63.4, 10.4}));
     EXPECT_FALSE(BoxGeometry::contains(visible, Coordinate{59.9, 10.7}));
+}
+
+TEST(ZoomTest, AnAnimatedMoveIsDrawnOnItsWayWhileTheModelIsThereAtOnce) {
+    foundation::ManualClockScope time;
+    MapView view(QRectF(0, 0, 320, 480));
+    view.setMapContext(MapContext{0, Coordinate{59.9, 10.7}, 6});
+    view.centerOn(Coordinate{63.4, 10.4}, true);
+    view.setZoomLevel(10, true);
+
+    EXPECT_NEAR(view.center().x, 63.4, 1e-9);
+    EXPECT_EQ(view.zoomLevel(), 10);
+    EXPECT_NEAR(view.presentationCenter().x, 59.9, 1e-9);
+    EXPECT_EQ(view.presentationZoomLevel(), 6);
+
+    time.clock.advance(CameraAnimation::kDurationMs / 2);
+    EXPECT_GT(view.presentationCenter().x, 59.9);
+    EXPECT_LT(view.presentationCenter().x, 63.4);
+    EXPECT_GT(view.presentationZoomLevel(), 6);
+    EXPECT_LT(view.presentationZoomLevel(), 10);
+
+    time.clock.advance(CameraAnimation::kDurationMs / 2);
+    EXPECT_NEAR(view.presentationCenter().x, 63.4, 1e-9);
+    EXPECT_EQ(view.presentationZoomLevel(), 10);
+}
+
+TEST(ZoomTest, AMoveWithoutAnimationEndsAGlideAtOnce) {
+    foundation::ManualClockScope time;
+    MapView view(QRectF(0, 0, 320, 480));
+    view.centerOn(Coordinate{63.4, 10.4}, true);
+    view.zoomTo(Coordinate{59, 10}, Coordinate{60, 11});
+    EXPECT_EQ(view.presentationZoomLevel(), view.zoomLevel());
+    EXPECT_NEAR(view.presentationCenter().y, 10.5, 1e-9);
 }
 
 TEST(BoxGeometryTest, BoxAroundCoordinatesAndFromAnyTwoCorners) {
