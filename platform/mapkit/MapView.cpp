@@ -92,6 +92,16 @@ void MapView::removeAnnotationGroup(const QString& group) {
     update();
 }
 
+void MapView::addPolyline(const Polyline& polyline) {
+    m_polylines.append(polyline);
+    update();
+}
+
+void MapView::removePolylines(const QString& type) {
+    m_polylines.removeIf([&type](const Polyline& polyline) { return polyline.type == type; });
+    update();
+}
+
 void MapView::centerOn(const Coordinate& center, bool animated) {
     moveTo(MapCamera(center, m_zoomLevel, bounds().size()), animated);
 }
@@ -238,6 +248,9 @@ AnnotationLayout MapView::layoutOf(const Annotation& annotation) const {
 void MapView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
     if (m_tiles) {
         TilePainter::draw(painter, presentationCamera(), *m_tiles);
+    }
+    for (const Polyline& polyline : std::as_const(m_polylines)) {
+        polyline.draw(painter, presentationCamera());
     }
     for (const AnnotationPtr& annotation : m_annotations.all()) {
         AnnotationPainter::drawMarker(painter, *annotation, layoutOf(*annotation));

@@ -1,9 +1,10 @@
 #pragma once
 
 // The map on screen: a Web Mercator map at a centre and zoom level, drawn from the tiles of its
-// tile source and map style (see TileLoader), with pins and their callouts on it. It tells its delegate of
-// taps on pins and callouts and of drags by the user, which move the map. GUI thread only. The view shares
-// its pins with their makers and does not own its delegate, which reads as none once it is destroyed.
+// tile source and map style (see TileLoader), with lines, pins and the pins' callouts on it. It
+// tells its delegate of taps on pins and callouts and of drags by the user, which move the map.
+// GUI thread only. The view shares its pins with their makers and does not own its delegate,
+// which reads as none once it is destroyed.
 
 #include <functional>
 
@@ -19,6 +20,7 @@
 #include "platform/mapkit/MapCamera.h"
 #include "platform/mapkit/MapContext.h"
 #include "platform/mapkit/MapViewDelegate.h"
+#include "platform/mapkit/Polyline.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -72,6 +74,13 @@ public:
     // Where a coordinate lies in the view's own coordinates once any animation has ended.
     QPointF pointFor(const Coordinate& coordinate) const { return camera().pointFor(coordinate); }
 
+    // Lines drawn over the map, in the order added.
+    void addPolyline(const Polyline& polyline);
+    void removePolylines(const QString& type);
+    QList<Polyline> polylines() const { return m_polylines; }
+    // Removes the lines of a found route.
+    void removeRoute() { removePolylines(Polyline::kRouteType); }
+
     // The view never follows the own position by itself, so there is nothing to stop; callers
     // that end tracking on teardown may call it all the same.
     void stopTrackingCurrentLocation() {}
@@ -114,6 +123,7 @@ private:
     Coordinate m_center{};
     double m_zoomLevel = 0;
     AnnotationCollection m_annotations;
+    QList<Polyline> m_polylines;
     ui::WeakDelegate<MapViewDelegate> m_delegate;
     QPointF m_touchStart;
     QPointF m_lastTouch;
