@@ -1,0 +1,218 @@
+#include "BaseCellScrollView.h"
+
+#include "platform/ui/NibRegistry.h"
+
+#include "app/lists/BaseCell.h"
+#include "app/lists/PullUpdateHelper.h"
+#include "app/lists/UpdateProgressView.h"
+#include "app/style/DesignElements.h"
+#include "lib/QVView.h"
+
+namespace {
+
+constexpr QSizeF kInterfaceSize{320, 416};
+constexpr double kProgressViewHeight = 60;
+
+} // namespace
+
+BaseCellScrollView* BaseCellScrollView::loadInstanceFromNib() {
+    static const bool registered = [] {
+        ui::NibRegistry::registerBuilder(kNibName, [] { return buildFromInterface(); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return qobject_cast<BaseCellScrollView*>(QVView::loadFromNibNamed(kNibName));
+}
+
+// The interface file: a scroll view filling the list, the content view at its top and the two
+// progress views inside it.
+BaseCellScrollView* BaseCellScrollView::buildFromInterface() {
+    auto* list = new BaseCellScrollView(QRectF(QPointF(0, 0), kInterfaceSize));
+    list->m_scrollView = new ui::ScrollView(list->bounds());
+    list->m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+    list->m_scrollView->setAlwaysBounceVertical(true);
+    list->addSubview(list->m_scrollView);
+    const double width = kInterfaceSize.width();
+    list->m_scrollContentView = new ui::View(QRectF(0, 0, width, 0));
+    list->m_scrollContentView->setAutoresizingMask(ui::FlexibleWidth);
+    list->m_pullTop = new UpdateProgressView(QRectF(0, -kProgressViewHeight, width, kProgressViewHeight));
+    list->m_pullBottom = new UpdateProgressView(QRectF(0, 0, width, kProgressViewHeight));
+    for (ui::View* view : {list->m_scrollContentView.data(), static_cast<ui::View*>(list->m_pullTop.data()),
+                           static_cast<ui::View*>(list->m_pullBottom.data())}) {
+        view->setAutoresizingMask(ui::FlexibleWidth);
+        list->m_scrollView->addSubview(view);
+    }
+    list->awakeFromNib();
+    return list;
+}
+
+BaseCellScrollView::BaseCellScrollView(const QRectF& frame)
+    : ui::View(frame) {}
+
+BaseCellScrollView::~BaseCellScrollView() {
+    if (m_scrollContentView)
+        removeOldSubviews();
+}
+
+BaseCellScrollView* BaseCellScrollView::awakeAfterUsingCoder() {
+    if (!isEmptyPlaceHolder())
+        return this;
+    BaseCellScrollView* list = loadInstanceFromNib();
+    list->setFrame(frame());
+    list->setAutoresizingMask(autoresizingMask());
+    list->setAlpha(alpha());
+    return list;
+}
+
+void BaseCellScrollView::awakeFromNib() {
+    configure();
+}
+
+void BaseCellScrollView::configure() {
+    setBackgroundColor(DesignElements::backgroundGreyColor());
+    m_scrollView->setDelegate(this);
+    m_alreadyNotifiedRefs.clear();
+    m_pullUpdateHelper = new PullUpdateHelper(this);
+}
+
+void BaseCellScrollView::setDataSource(std::shared_ptr<BaseCellScrollViewDataSource> dataSource) {
+    m_dataSource = std::move(dataSource);
+}
+
+void BaseCellScrollView::reloadData() {
+    removeOldSubviews();
+    addNewSubviewsFromDataSource();
+    setNeedsLayout();
+    if (m_delegate)
+        m_delegate->didReloadDataFromBaseCellScrollView(this);
+}
+
+// The rows belong to the data source, which takes them back.
+void BaseCellScrollView::removeOldSubviews() {
+    for (ui::View* view : m_scrollContentView->subviews())
+        view->removeFromSuperview();
+}
+
+void BaseCellScrollView::addNewSubviewsFromDataSource() {
+    if (!m_dataSource)
+        return;
+    const int count = m_dataSource->entryViewCount();
+    if (count == 0) {
+        if (ui::View* emptyView = m_dataSource->emptyView())
+            m_scrollContentView->addSubview(emptyView);
+        return;
+    }
+    for (int index = 0; index < count; ++index) {
+        BaseCell* cell = m_dataSource->entryViewAtIndex(index);
+        cell->setDelegate(this);
+        m_scrollContentView->addSubview(cell);
+    }
+}
+
+void BaseCellScrollView::onDisclosureButton(BaseCell* cell) {
+    if (m_delegate)
+        m_delegate->baseCellScrollViewDidTapDisclosureForCell(this, cell);
+}
+
+void BaseCellScrollView::onCellTouched(BaseCell* cell) {
+    if (m_delegate)
+        m_delegate->baseCellScrollViewDidTapCell(this, cell);
+}
+
+void BaseCellScrollView::scrollViewDidScroll(ui::ScrollView* /*scrollView*/) {
+    m_pullUpdateHelper->scrollViewDidScroll();
+    fireRecentlyVisibleCells();
+}
+
+void BaseCellScrollView::scrollViewDidEndDragging(ui::ScrollView* /*scrollView*/, bool /*willDecelerate*/) {
+    m_pullUpdateHelper->scrollViewDidEndDragging();
+}
+
+double BaseCellScrollView::maxScrollContentY() const {
+    return qMax(0.0, m_scrollContentView->frame().bottom());
+}
+
+void BaseCellScrollView::setScrollContentHeight(double height) {
+    m_scrollView->setContentSize(QSizeF(m_scrollView->contentSize().width(), height));
+}
+
+void BaseCellScrollView::layoutSubviews() {
+    if (!m_scrollView)
+        return;
+    layoutScrollContentVertically();
+    setScrollContentHeight(maxScrollContentY());
+    m_pullUpdateHelper->layoutAndConfigure();
+    fireRecentlyVisibleCells();
+}
+
+void BaseCellScrollView::layoutScrollContentVertically() {
+    if (m_dataSource && m_dataSource->entryViewCount() != 0)
+        layoutListContent();
+    else
+        layoutEmptyList();
+}
+
+// Rows stacked without gaps at the list's width, each as tall as it wants; hidden rows take no space.
+void BaseCellScrollView::layoutListContent() {
+    double y = 0;
+    const double width = frame().width();
+    for (ui::View* view : m_scrollContentView->subviews()) {
+        if (view->isHidden())
+            continue;
+        view->setFrame(QRectF(view->frame().x(), view->frame().y(), width, view->frame().height()));
+        view->layoutSubviews();
+        view->sizeToFit();
+        view->setFrame(QRectF(QPointF(view->frame().x(), y), view->frame().size()));
+        y += view->frame().height();
+    }
+    const QRectF content = m_scrollContentView->frame();
+    m_scrollContentView->setFrame(QRectF(content.x(), content.y(), content.width(), y));
+}
+
+// The empty view fills the visible list, which does not scroll beyond it.
+void BaseCellScrollView::layoutEmptyList() {
+    const double height = frame().height();
+    const QRectF content = m_scrollContentView->frame();
+    for (ui::View* view : m_scrollContentView->subviews())
+        view->setFrame(QRectF(0, 0, content.width(), height));
+    m_scrollContentView->setFrame(QRectF(content.x(), content.y(), content.width(), height));
+}
+
+// Tells the delegate of each cell that has come into view since it was last out of it.
+void BaseCellScrollView::fireRecentlyVisibleCells() {
+    for (ui::View* view : m_scrollContentView->subviews()) {
+        auto* cell = qobject_cast<BaseCell*>(view);
+        if (!cell)
+            continue;
+        if (!isVisibleInView(cell)) {
+            removeNotifiedState(cell);
+        } else if (!isAlreadyNotified(cell)) {
+            if (m_delegate)
+                m_delegate->baseCellScrollViewCellBecameVisible(this, cell);
+            markAsNotified(cell);
+        }
+    }
+}
+
+// A cell that touches either edge of the visible band counts as visible.
+bool BaseCellScrollView::isVisibleInView(const BaseCell* cell) const {
+    const QRectF frame = m_scrollContentView->convertRect(cell->frame(), m_scrollView);
+    const double offset = m_scrollView->contentOffset().y();
+    const double height = m_scrollView->frame().height();
+    return !(frame.top() > offset + height || frame.bottom() < offset);
+}
+
+void BaseCellScrollView::markAsNotified(BaseCell* cell) {
+    m_alreadyNotifiedRefs.append(cell);
+}
+
+bool BaseCellScrollView::isAlreadyNotified(const BaseCell* cell) const {
+    return std::any_of(m_alreadyNotifiedRefs.cbegin(), m_alreadyNotifiedRefs.cend(),
+                       [cell](const QPointer<BaseCell>& ref) { return ref.data() == cell; });
+}
+
+// Also forgets the cells that have gone.
+void BaseCellScrollView::removeNotifiedState(const BaseCell* cell) {
+    m_alreadyNotifiedRefs.removeIf(
+        [cell](const QPointer<BaseCell>& ref) { return ref.isNull() || ref.data() == cell; });
+}
