@@ -111,30 +111,6 @@
         <source>PullUpdateLoadingNextPage</source>
         <translation>Henter neste side …</translation>
     </message>
-    <message id="PullUpdatePullToLoadPreviousPage">
-        <source>PullUpdatePullToLoadPreviousPage</source>
-        <translation>Dra ned for å hente forrige side</translation>
-    </message>
-    <message id="PullUpdateReleaseToLoadPreviousPage">
-        <source>PullUpdateReleaseToLoadPreviousPage</source>
-        <translation>Slipp for å hente forrige side</translation>
-    </message>
-    <message id="PullUpdateLoadingPreviousPage">
-        <source>PullUpdateLoadingPreviousPage</source>
-        <translation>Henter forrige side …</translation>
-    </message>
-    <message id="PullUpdatePullToLoadNextPage">
-        <source>PullUpdatePullToLoadNextPage</source>
-        <translation>Dra opp for å hente neste side</translation>
-    </message>
-    <message id="PullUpdateReleaseToLoadNextPage">
-        <source>PullUpdateReleaseToLoadNextPage</source>
-        <translation>Slipp for å hente neste side</translation>
-    </message>
-    <message id="PullUpdateLoadingNextPage">
-        <source>PullUpdateLoadingNextPage</source>
-        <translation>Henter neste side …</translation>
-    </message>
     <message id="ErrorServerError">
         <source>ErrorServerError</source>
         <translation>Det oppstod en feil hos tjenesten. Prøv igjen senere.</translation>
