@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Log.h"
 
 namespace mapkit {
 
@@ -21,7 +22,13 @@ TileLoader::TileLoader(TileUrlTemplate urlTemplate, const QString& source, int s
     , m_source(source)
     , m_style(style)
     , m_cache(cachePath(source, style), source)
-    , m_images(kImagesInMemory) {}
+    , m_images(kImagesInMemory) {
+    if (!m_urlTemplate.isUsable()) {
+        QV_LOG_ERROR(this,
+                     QStringLiteral("No map tiles for %1: the tile URL template is not an http or https URL")
+                         .arg(source));
+    }
+}
 
 QString TileLoader::cachePath(const QString& source, int style) {
     const QString encodedSource = QString::fromLatin1(QUrl::toPercentEncoding(source));

@@ -55,6 +55,16 @@ TEST_F(MapTouchTest, ATapOnStackedPinsReachesTheTopmost) {
     EXPECT_EQ(delegate.calls, QStringList{"pin upper"});
 }
 
+TEST_F(MapTouchTest, AMarkerImageStandsOnItsAnchor) {
+    map->removeAnnotation(lower);
+    QImage flag(20, 40, QImage::Format_ARGB32);
+    flag.fill(Qt::blue);
+    upper->setImage(ui::Image(flag), QPointF(0.5, 1.0));
+    router.tap(&root, pinPoint() + QPointF(0, 10));
+    router.tap(&root, pinPoint() + QPointF(0, -35));
+    EXPECT_EQ(delegate.calls, QStringList{"pin upper"});
+}
+
 TEST_F(MapTouchTest, ATapBesideEveryPinReachesNoOne) {
     router.tap(&root, pinPoint() + QPointF(60, 60));
     EXPECT_TRUE(delegate.calls.isEmpty());
