@@ -1,5 +1,6 @@
 #include "DevServer.h"
 
+#include "devserver/AdService.h"
 #include "devserver/HttpListener.h"
 #include "devserver/MeasurementService.h"
 #include "devserver/MediaService.h"
@@ -29,6 +30,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     PlixService::addRoutes(m_router);
     MeasurementService::addRoutes(m_router);
     TileService::addRoutes(m_router);
+    AdService::addRoutes(m_router);
 }
 
 QString DevServer::builtInDataDirectory() {

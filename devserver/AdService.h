@@ -1,0 +1,27 @@
+#pragma once
+
+// The ad network's stand-in: "GET /ads?sid=<slot id>" answers a banner for the app's slot ids
+// (JSON with "format", "adLayout", "image" and "click") and 204, no ad, for any other slot;
+// "GET /ads/banner/<slot id>.png" draws the banner's picture.
+
+#include <QSize>
+#include <QString>
+
+#include "devserver/HttpReply.h"
+
+namespace devserver {
+
+class Router;
+
+class AdService {
+public:
+    static void addRoutes(Router& router);
+
+private:
+    static HttpReply adForSlot(const QString& slotId);
+    static HttpReply banner(const QString& fileName);
+    // The banner size of a known slot; an empty size for any other.
+    static QSize bannerSize(const QString& slotId);
+};
+
+} // namespace devserver

@@ -1,0 +1,57 @@
+#pragma once
+
+// The ad-network kit's ad space: a view made for one ad slot that, each time it is told to run
+// an ad, asks the installed ad source for one, shows its picture and opens its link (http and
+// https only) when tapped. It never asks by itself. GUI thread only; the delegate is not owned.
+
+#include <QString>
+
+#include "platform/kits/Ad.h"
+#include "platform/kits/AdSpaceDelegate.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
+
+namespace kits {
+
+class AdSource;
+struct AdReply;
+
+class AdSpace : public ui::View {
+    Q_OBJECT
+
+public:
+    AdSpace(const QRectF& frame, QString slotId);
+
+    QString slotId() const { return m_slotId; }
+    AdSpaceDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(AdSpaceDelegate* delegate) { m_delegate = delegate; }
+    bool usesLocation() const { return m_usesLocation; }
+    void setUsesLocation(bool usesLocation) { m_usesLocation = usesLocation; }
+
+    // Asks for a new ad; the answer to an earlier request that is still open is dropped.
+    void runAd();
+    // The network's information about the ad on show; empty before the first ad.
+    QVariantMap currentAdInfo() const { return m_ad.info; }
+    const Ad& currentAd() const { return m_ad; }
+
+    void touchesEnded(const ui::Touch& touch) override;
+
+    // Installs a source (not owned), such as a RecordingAdSource in tests; nullptr restores the
+    // HTTP source to the bundle's ad endpoint.
+    static void setSource(AdSource* source);
+
+protected:
+    void drawRect(QPainter& painter, const QRectF& rect) override;
+
+private:
+    static AdSource& source();
+    void handleReply(const AdReply& reply);
+
+    QString m_slotId;
+    ui::WeakDelegate<AdSpaceDelegate> m_delegate;
+    bool m_usesLocation = false;
+    quint64 m_requestSerial = 0;
+    Ad m_ad;
+};
+
+} // namespace kits

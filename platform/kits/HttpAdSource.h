@@ -1,0 +1,43 @@
+#pragma once
+
+// Asks the ad endpoint for an ad ("GET <endpoint>?sid=<slot id>") and then fetches the ad's
+// picture. The endpoint answers 204 when it has no ad for the slot, else a JSON object with
+// "format" ("banner" or "collapsed"), "adLayout" ({"width", "height"}), "image" and "click"
+// (URLs, relative ones against the endpoint). Only http and https URLs are fetched or kept.
+// GUI thread only.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include "platform/kits/AdSource.h"
+
+class QNetworkReply;
+
+namespace kits {
+
+class HttpAdSource final : public QObject, public AdSource {
+    Q_OBJECT
+
+public:
+    static inline const QString kErrorDomain = QStringLiteral("AdNetworkErrorDomain");
+    enum ErrorCode { InvalidEndpoint = 1, RequestFailed = 2, InvalidReply = 3 };
+
+    explicit HttpAdSource(QUrl endpoint, QObject* parent = nullptr);
+    // The endpoint named by the bundle's "AdEndpoint" entry.
+    static QUrl bundleEndpoint();
+    static bool isWebUrl(const QUrl& url);
+
+    void fetch(const QString& slotId, QObject* context, Completion done) override;
+
+private:
+    QUrl requestUrl(const QString& slotId) const;
+    void readAdReply(QNetworkReply* reply, QObject* context, const Completion& done);
+    void fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done);
+    static foundation::Error error(ErrorCode code, const QString& description);
+
+    QUrl m_endpoint;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace kits

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "devserver/DevServer.h"
+#include "platform/kits/HttpAdSource.h"
+#include "support/EventLoop.h"
+
+namespace {
+
+class HttpAdSourceTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_server.listen(0)); }
+
+    QUrl adEndpoint() const { return QUrl(m_server.baseUrl().toString() + QStringLiteral("ads")); }
+
+    std::optional<kits::AdReply> fetch(const QUrl& endpoint, const QString& slotId) {
+        kits::HttpAdSource source(endpoint);
+        std::optional<kits::AdReply> received;
+        source.fetch(slotId, &m_context, [&](const kits::AdReply& reply) { received = reply; });
+        processEventsUntil([&] { return received.has_value(); });
+        return received;
+    }
+
+    devserver::DevServer m_server;
+    QObject m_context;
+};
+
+TEST_F(HttpAdSourceTest, AKnownSlotGivesTheBannerWithItsLayoutPictureAndLink) {
+    const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->outcome, kits::AdReply::Outcome::Loaded);
+    EXPECT_EQ(reply->ad.format, kits::AdFormat::Banner);
+    EXPECT_EQ(reply->ad.info.value(QStringLiteral("adLayout")),
+              QVariant(QVariantMap{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 50}}));
+    EXPECT_EQ(reply->ad.image.size(), QSize(320, 50));
+    EXPECT_EQ(reply->ad.clickUrl.scheme(), QStringLiteral("https"));
+}
+
+TEST_F(HttpAdSourceTest, AnUnknownSlotGivesNoAd) {
+    const auto reply = fetch(adEndpoint(), QStringLiteral("unknown-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::NoAd);
+}
+
+TEST_F(HttpAdSourceTest, TheSlotIdIsSentEncodedOnce) {
+    const QString slotId = QStringLiteral("a+b&c=d e/%41 ø");
+
+    fetch(adEndpoint(), slotId);
+
+    ASSERT_EQ(m_server.requests().size(), 1);
+    EXPECT_EQ(m_server.requests().first().query.queryItemValue(QStringLiteral("sid"), QUrl::FullyDecoded),
+              slotId);
+}
+
+TEST_F(HttpAdSourceTest, AServerErrorFails) {
+    m_server.pushFault({.status = 500, .pathPrefix = QStringLiteral("/ads")});
+
+    const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+}
+
+TEST_F(HttpAdSourceTest, AnEndpointOtherThanHttpFailsWithoutARequest) {
+    const auto reply = fetch(QUrl(QStringLiteral("file:///etc/ads")), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+} // namespace
