@@ -69,7 +69,7 @@ public:
     // Shows the whole box as large as the view allows, around the box's centre.
     void zoomTo(const BoundingBox& box);
     void zoomTo(const Coordinate& corner, const Coordinate& oppositeCorner);
-    // The part of the map the view shows now.
+    // The part of the map the view shows once any animation has ended.
     BoundingBox boundingBox() const { return camera().visibleBox(); }
     // Where a coordinate lies in the view's own coordinates once any animation has ended.
     QPointF pointFor(const Coordinate& coordinate) const { return camera().pointFor(coordinate); }
