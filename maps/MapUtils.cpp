@@ -1,0 +1,46 @@
+#include "MapUtils.h"
+
+#include "client/location/LocationManager.h"
+#include "client/model/EntryCoordinate.h"
+#include "maps/MapEntryUtils.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+const QString kOwnPositionImage = QStringLiteral("icon_blue_ball.png");
+
+} // namespace
+
+bool MapUtils::isValid(const QGeoCoordinate& coordinate) {
+    return EntryCoordinate::isValid(coordinate);
+}
+
+QList<QList<MapEntry>> MapUtils::prepareMapAnnotationsFor(const SearchResult& result) {
+    const QList<std::shared_ptr<Entry>> places(result.addressEntries.cbegin(), result.addressEntries.cend());
+    return {MapEntryUtils::makeAnnotationForEntryGroups(result.personGroups),
+            MapEntryUtils::makeAnnotationForEntryGroups(result.companyGroups),
+            MapEntryUtils::makeAnnotationsForEntries(places),
+            MapEntryUtils::makeAnnotationsForEntries(
+                result.nearbyEntries.value_or(QList<std::shared_ptr<Entry>>()))};
+}
+
+void MapUtils::adjustMapFrameFor(ui::View* container) {
+    const QList<ui::View*> subviews = container->subviews();
+    if (subviews.isEmpty())
+        return;
+    ui::View* mapView = subviews.first();
+    mapView->setFrame(QRectF(QPointF(0, 0), mapView->frame().size()));
+}
+
+QList<MapEntry> MapUtils::addOwnPositionToAnnotations(const QList<MapEntry>& mapEntries) {
+    const LocationManager* locationManager = LocationManager::sharedLocationManager();
+    if (!locationManager->hasValidLocation())
+        return mapEntries;
+    MapEntry ownPosition(foundation::Strings::localized(QStringLiteral("DirectionsOwnPosition")), QString(),
+                         locationManager->lastKnownLocation()->coordinate(), nullptr);
+    ownPosition.setCustomImage(ui::Image::named(kOwnPositionImage));
+    QList<MapEntry> withOwnPosition = mapEntries;
+    withOwnPosition.append(ownPosition);
+    return withOwnPosition;
+}
