@@ -147,5 +147,49 @@
         <source>ProcurationTitle</source>
         <translation>Prokura</translation>
     </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="MarketingContactNote">
+        <source>MarketingContactNote</source>
+        <translation>Opprettet av 5775 for å kjenne igjen telefonselgere. Nummerlisten oppdateres fra appen.</translation>
+    </message>
+    <message id="MarketingContactName">
+        <source>MarketingContactName</source>
+        <translation>Telefonselger</translation>
+    </message>
+    <message id="MarketingContactControllerInfoLabel">
+        <source>MarketingContactControllerInfoLabel</source>
+        <translation>Legg til en kontakt med numrene som telefonselgere ringer fra nå. Når en av dem ringer, ser du det med en gang. Oppdater kontakten av og til, så er listen alltid fersk.</translation>
+    </message>
+    <message id="MarketingContactControllerAddButtonTitle">
+        <source>MarketingContactControllerAddButtonTitle</source>
+        <translation>Legg til kontakt</translation>
+    </message>
+    <message id="MarketingContactControllerAddButtonUpdateTitle">
+        <source>MarketingContactControllerAddButtonUpdateTitle</source>
+        <translation>Oppdater kontakt</translation>
+    </message>
+    <message id="MarketingContactControllerFetchingContact">
+        <source>MarketingContactControllerFetchingContact</source>
+        <translation>Henter numrene til telefonselgere…</translation>
+    </message>
+    <message id="MarketingContactControllerChooseSource">
+        <source>MarketingContactControllerChooseSource</source>
+        <translation>Hvor skal kontakten lagres?</translation>
+    </message>
+    <message id="MarketingContactControllerContactAdded">
+        <source>MarketingContactControllerContactAdded</source>
+        <translation>Kontakten har nå %d numre til telefonselgere.</translation>
+    </message>
+    <message id="MarketingContactHelperAddingMessage">
+        <source>MarketingContactHelperAddingMessage</source>
+        <translation>Legger til nummer %d av %d</translation>
+    </message>
+    <message id="MarketingContactHelperSavingContact">
+        <source>MarketingContactHelperSavingContact</source>
+        <translation>Lagrer kontakten…</translation>
+    </message>
 </context>
 </TS>

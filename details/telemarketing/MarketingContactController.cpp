@@ -1,0 +1,192 @@
+#include "MarketingContactController.h"
+
+#include "app/alerts/AddressBookAccessValidator.h"
+#include "app/alerts/DialogFactory.h"
+#include "app/errors/ErrorHandler.h"
+#include "app/style/DesignElements.h"
+#include "app/style/FontFactory.h"
+#include "client/wire/TTelemarketingResponse.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+using foundation::Strings;
+
+namespace {
+
+const QString kTelemarketingUrl = QStringLiteral("kvserver/api/v1/telemarketing/latest");
+
+constexpr qreal kMargin = 20;
+constexpr qreal kLabelHeight = 120;
+constexpr qreal kButtonHeight = 44;
+
+QString localized(const char* key) {
+    return Strings::localized(QString::fromLatin1(key));
+}
+
+QString contactNoteIdentifier() {
+    return localized("MarketingContactNote");
+}
+
+// A block that runs only while the screen is still there: dialogs outlive the screen that showed them.
+template <typename Block> auto whileScreenExists(QObject* screen, Block block) {
+    return [guard = QPointer<QObject>(screen), block = std::move(block)](auto... arguments) {
+        if (guard)
+            block(arguments...);
+    };
+}
+
+} // namespace
+
+MarketingContactController::MarketingContactController() = default;
+
+void MarketingContactController::viewDidLoad() {
+    BaseController::viewDidLoad();
+    view()->setBackgroundColor(DesignElements::backgroundGreyColor());
+    const qreal width = view()->bounds().width() - 2 * kMargin;
+
+    m_label = new ui::Label(QRectF(kMargin, kMargin, width, kLabelHeight));
+    m_label->setFont(FontFactory::font_OpenSansRegularWithSize(14));
+    m_label->setText(localized("MarketingContactControllerInfoLabel"));
+    m_label->setTextColor(DesignElements::textBlackColor());
+    m_label->setNumberOfLines(0);
+    m_label->setAutoresizingMask(ui::FlexibleWidth);
+    view()->addSubview(m_label);
+
+    m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + kLabelHeight, width, kButtonHeight));
+    m_addButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { addButtonTouched(); });
+    m_addButton->setTitle(localized("MarketingContactControllerAddButtonTitle"));
+    m_addButton->setBackgroundImage(DesignElements::btnGreenBgImage());
+    m_addButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(), ui::Control::Highlighted);
+    m_addButton->setAutoresizingMask(ui::FlexibleWidth);
+    m_addButton->setHidden(true);
+    view()->addSubview(m_addButton);
+}
+
+void MarketingContactController::viewDidAppear(bool animated) {
+    BaseController::viewDidAppear(animated);
+    if (AddressBookAccessValidator::hasAccess()) {
+        addressBookAccessGranted();
+        return;
+    }
+    AddressBookAccessValidator::requestAccess(whileScreenExists(this, [this](bool granted) {
+        if (granted)
+            addressBookAccessGranted();
+        else
+            DialogFactory::showAddressBookDeniedWithCloseBlock(
+                whileScreenExists(this, [this] { popController(); }));
+    }));
+}
+
+void MarketingContactController::addressBookAccessGranted() {
+    m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
+    if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
+        m_addButton->setTitle(localized("MarketingContactControllerAddButtonUpdateTitle"));
+    m_addButton->setHidden(false);
+}
+
+void MarketingContactController::addButtonTouched() {
+    // Replacing the running request cancels it.
+    m_request = std::make_unique<AsyncDataRequest>(kTelemarketingUrl, nullptr, this,
+                                                   ResponseClass::of<TTelemarketingResponse>());
+    m_alertView = AlertView::alertViewSpinnerWithTitle(
+        QString(), localized("MarketingContactControllerFetchingContact"), localized("Cancel"), QString(),
+        whileScreenExists(this, [this] { m_request.reset(); }));
+    m_request->execute();
+    m_alertView->show();
+}
+
+void MarketingContactController::asyncDataRequest(AsyncDataRequest*, const foundation::Error& error) {
+    dismissAlertView();
+    m_request.reset();
+    ErrorHandler::handleError(error);
+}
+
+void MarketingContactController::asyncDataRequest(AsyncDataRequest*,
+                                                  const std::shared_ptr<const TBaseResponse>& response) {
+    m_request.reset();
+    const auto telemarketing = std::dynamic_pointer_cast<const TTelemarketingResponse>(response);
+    m_marketingContactNumbers =
+        telemarketing ? telemarketing->numbers.value_or(QStringList()) : QStringList();
+    if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
+        updateContact();
+    else
+        createContact();
+}
+
+void MarketingContactController::createContact() {
+    const QList<QVAddressBookSource> sources = m_addressBookHelper->sources();
+    const std::optional<QVAddressBookSource> localSource = m_addressBookHelper->localSource();
+    if (!localSource && sources.size() != 1) {
+        showSourceChooser(sources);
+        return;
+    }
+    finishCreatingContact(localSource ? m_addressBookHelper->createContactInSource(&*localSource)
+                                      : m_addressBookHelper->createContact());
+}
+
+void MarketingContactController::showSourceChooser(const QList<QVAddressBookSource>& sources) {
+    m_addressBookSources.clear();
+    QStringList titles;
+    for (const QVAddressBookSource& source : sources) {
+        if (source.nameOrType().isEmpty())
+            continue;
+        m_addressBookSources.insert(QString::number(titles.size()), source);
+        titles.append(source.nameOrType());
+    }
+    auto* chooser = new ui::ActionSheet(localized("MarketingContactControllerChooseSource"),
+                                        localized("Cancel"), QString(), titles);
+    chooser->setCallback(
+        whileScreenExists(this, [this, chooser](int buttonIndex) { actionSheet(chooser, buttonIndex); }));
+    chooser->show();
+}
+
+void MarketingContactController::actionSheet(ui::ActionSheet*, int buttonIndex) {
+    const auto chosen = m_addressBookSources.constFind(QString::number(buttonIndex));
+    if (chosen == m_addressBookSources.cend()) {
+        dismissAlertView();
+        return;
+    }
+    finishCreatingContact(m_addressBookHelper->createContactInSource(&*chosen));
+}
+
+void MarketingContactController::finishCreatingContact(std::optional<QVAddressBookContact> contact) {
+    // Without a contact the update finds none and ends silently; the progress alert stays for Cancel.
+    if (contact) {
+        contact->setOrganization(localized("MarketingContactName"));
+        contact->setNote(contactNoteIdentifier());
+        m_addressBookHelper->saveChanges();
+    }
+    updateContact();
+}
+
+void MarketingContactController::updateContact() {
+    m_helper = MarketingContactHelper::helperWithDelegate(this, contactNoteIdentifier());
+    m_helper->updateMarketingContactWithNumbers(m_marketingContactNumbers);
+}
+
+void MarketingContactController::marketingContactHelperStatusUpdated(const QString& status) {
+    if (m_alertView)
+        m_alertView->setMessage(status);
+}
+
+void MarketingContactController::marketingContactHelperContactAdded(qint64 numberCount) {
+    dismissAlertView();
+    showContactAddedAlert(numberCount);
+}
+
+void MarketingContactController::showContactAddedAlert(qint64 numberCount) {
+    const QString message =
+        foundation::Format::fill(localized("MarketingContactControllerContactAdded"), {numberCount});
+    AlertView::alertViewWithTitle(QString(), message, localized("Close"), QString(),
+                                  whileScreenExists(this, [this] { popController(); }))
+        ->show();
+}
+
+void MarketingContactController::dismissAlertView() {
+    if (m_alertView)
+        m_alertView->dismiss();
+    m_alertView = nullptr;
+}
