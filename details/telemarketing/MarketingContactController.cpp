@@ -19,7 +19,6 @@ namespace {
 const QString kTelemarketingUrl = QStringLiteral("kvserver/api/v1/telemarketing/latest");
 
 constexpr qreal kMargin = 20;
-constexpr qreal kLabelHeight = 120;
 constexpr qreal kButtonHeight = 44;
 
 QString localized(const char* key) {
@@ -47,15 +46,18 @@ void MarketingContactController::viewDidLoad() {
     view()->setBackgroundColor(DesignElements::backgroundGreyColor());
     const qreal width = view()->bounds().width() - 2 * kMargin;
 
-    m_label = new ui::Label(QRectF(kMargin, kMargin, width, kLabelHeight));
+    m_label = new ui::Label();
     m_label->setFont(FontFactory::font_OpenSansRegularWithSize(14));
     m_label->setText(localized("MarketingContactControllerInfoLabel"));
     m_label->setTextColor(DesignElements::textBlackColor());
     m_label->setNumberOfLines(0);
+    // As tall as its text needs at the screen's width, with the button below it.
+    const qreal labelHeight = m_label->sizeThatFits(QSizeF(width, QWIDGETSIZE_MAX)).height();
+    m_label->setFrame(QRectF(kMargin, kMargin, width, labelHeight));
     m_label->setAutoresizingMask(ui::FlexibleWidth);
     view()->addSubview(m_label);
 
-    m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + kLabelHeight, width, kButtonHeight));
+    m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
     m_addButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { addButtonTouched(); });
     m_addButton->setTitle(localized("MarketingContactControllerAddButtonTitle"));
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgImage());

@@ -7,6 +7,8 @@
 #include "../../app/AlertTest.h"
 #include "../../app/DeviceScope.h"
 #include "app/BaseController.h"
+#include "app/style/DesignElements.h"
+#include "app/style/FontFactory.h"
 #include "details/telemarketing/MarketingContactController.h"
 #include "devserver/DevServer.h"
 #include "lib/QVAddressBookHelper.h"
@@ -18,6 +20,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
@@ -119,6 +122,20 @@ protected:
     ui::NavigationController navigation{root};
     MarketingContactController* screen = new MarketingContactController;
 };
+
+TEST_F(MarketingContactControllerTest, ExplainsItselfAndOffersTheButtonBelowTheTextOnceAccessIsKnown) {
+    EXPECT_EQ(screen->view()->backgroundColor(), DesignElements::backgroundGreyColor());
+    const ui::Label* label = screen->label();
+    EXPECT_EQ(label->text(), text("MarketingContactControllerInfoLabel"));
+    EXPECT_EQ(label->font(), FontFactory::font_OpenSansRegularWithSize(14));
+    EXPECT_EQ(label->textColor(), DesignElements::textBlackColor());
+    EXPECT_GE(label->frame().height(), label->sizeThatFits(QSizeF(label->frame().width(), 10000)).height());
+    EXPECT_GT(screen->addButton()->frame().top(), label->frame().bottom());
+    EXPECT_TRUE(screen->addButton()->isHidden());
+
+    open();
+    EXPECT_FALSE(screen->addButton()->isHidden());
+}
 
 TEST_F(MarketingContactControllerTest, CreatesTheMarkedContactWithEveryNumberAsSentAndClosesWithTheResult) {
     open();
