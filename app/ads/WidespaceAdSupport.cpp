@@ -71,8 +71,21 @@ void WidespaceAdSupport::adSpaceRequestFailed(kits::AdSpace* /*adSpace*/, const 
     tellFailure();
 }
 
+// A closed ad keeps its place but takes no height.
+void WidespaceAdSupport::adSpaceDidCloseAd(kits::AdSpace* adSpace, kits::AdFormat /*format*/) {
+    foundation::Log::debug(QStringLiteral("adSpaceDidCloseAd"));
+    QRectF frame = adSpace->frame();
+    frame.setHeight(0);
+    adSpace->setFrame(frame);
+    tellShown(adSpace);
+}
+
 void WidespaceAdSupport::showAdView(kits::AdSpace* adSpace, kits::AdFormat format) {
     resizeToCurrentAdSize(adSpace, format);
+    tellShown(adSpace);
+}
+
+void WidespaceAdSupport::tellShown(kits::AdSpace* adSpace) {
     if (m_manager && m_manager->delegate())
         m_manager->delegate()->adManager(m_manager, adSpace);
 }

@@ -33,12 +33,14 @@ public:
     void adSpaceWillPresentAd(kits::AdSpace* adSpace, kits::AdFormat format) override;
     void adSpaceDidNotReceiveAd(kits::AdSpace* adSpace) override;
     void adSpaceRequestFailed(kits::AdSpace* adSpace, const foundation::Error& error) override;
+    void adSpaceDidCloseAd(kits::AdSpace* adSpace, kits::AdFormat format) override;
 
 private:
     void replaceAdSpace(const QString& slotId);
     void showAdView(kits::AdSpace* adSpace, kits::AdFormat format);
     void resizeToCurrentAdSize(kits::AdSpace* adSpace, kits::AdFormat format) const;
     void tellFailure();
+    void tellShown(kits::AdSpace* adSpace);
 
     QPointer<AdManager> m_manager;
     QPointer<kits::AdSpace> m_adSpace;

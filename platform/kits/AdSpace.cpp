@@ -6,6 +6,7 @@
 
 #include "platform/kits/HttpAdSource.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Touch.h"
 
 namespace kits {
 
@@ -33,6 +34,7 @@ void AdSpace::handleReply(const AdReply& reply) {
     switch (reply.outcome) {
     case AdReply::Outcome::Loaded:
         m_ad = reply.ad;
+        m_hasAd = true;
         update();
         if (m_delegate)
             m_delegate->adSpaceWillPresentAd(this, m_ad.format);
@@ -48,14 +50,36 @@ void AdSpace::handleReply(const AdReply& reply) {
     }
 }
 
-void AdSpace::touchesEnded(const ui::Touch& /*touch*/) {
-    if (HttpAdSource::isWebUrl(m_ad.clickUrl))
+void AdSpace::closeAd() {
+    if (!m_hasAd)
+        return;
+    const AdFormat format = m_ad.format;
+    m_ad = {};
+    m_hasAd = false;
+    update();
+    if (m_delegate)
+        m_delegate->adSpaceDidCloseAd(this, format);
+}
+
+void AdSpace::touchesEnded(const ui::Touch& touch) {
+    if (m_hasAd && closeMarkRect().contains(touch.locationInView(this)))
+        closeAd();
+    else if (HttpAdSource::isWebUrl(m_ad.clickUrl))
         ui::Application::shared().openURL(m_ad.clickUrl);
 }
 
+QRectF AdSpace::closeMarkRect() const {
+    return QRectF(bounds().right() - kCloseMarkSize, bounds().top(), kCloseMarkSize, kCloseMarkSize);
+}
+
 void AdSpace::drawRect(QPainter& painter, const QRectF& /*rect*/) {
-    if (!m_ad.image.isNull())
-        painter.drawImage(bounds(), m_ad.image);
+    if (!m_hasAd)
+        return;
+    painter.drawImage(bounds(), m_ad.image);
+    const QRectF mark = closeMarkRect().adjusted(6, 6, -6, -6);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawLine(mark.topLeft(), mark.bottomRight());
+    painter.drawLine(mark.topRight(), mark.bottomLeft());
 }
 
 void AdSpace::setSource(AdSource* source) {

@@ -2,7 +2,8 @@
 
 // The ad-network kit's ad space: a view made for one ad slot that, each time it is told to run
 // an ad, asks the installed ad source for one, shows its picture and opens its link (http and
-// https only) when tapped. It never asks by itself. GUI thread only; the delegate is not owned.
+// https only) when tapped; a tap on the close mark in its top right corner closes the ad. It
+// never asks by itself. GUI thread only; the delegate is not owned.
 
 #include <QString>
 
@@ -20,6 +21,8 @@ class AdSpace : public ui::View {
     Q_OBJECT
 
 public:
+    static constexpr qreal kCloseMarkSize = 20;
+
     AdSpace(const QRectF& frame, QString slotId);
 
     QString slotId() const { return m_slotId; }
@@ -33,6 +36,9 @@ public:
     // The network's information about the ad on show; empty before the first ad.
     QVariantMap currentAdInfo() const { return m_ad.info; }
     const Ad& currentAd() const { return m_ad; }
+    bool hasAd() const { return m_hasAd; }
+    // Stops showing the ad on show and tells the delegate; nothing without an ad.
+    void closeAd();
 
     void touchesEnded(const ui::Touch& touch) override;
 
@@ -46,12 +52,14 @@ protected:
 private:
     static AdSource& source();
     void handleReply(const AdReply& reply);
+    QRectF closeMarkRect() const;
 
     QString m_slotId;
     ui::WeakDelegate<AdSpaceDelegate> m_delegate;
     bool m_usesLocation = false;
     quint64 m_requestSerial = 0;
     Ad m_ad;
+    bool m_hasAd = false;
 };
 
 } // namespace kits

@@ -16,6 +16,8 @@ public:
     virtual void adSpaceWillPresentAd(AdSpace* adSpace, AdFormat format) = 0;
     virtual void adSpaceDidNotReceiveAd(AdSpace* adSpace) = 0;
     virtual void adSpaceRequestFailed(AdSpace* adSpace, const foundation::Error& error) = 0;
+    // The user closed the ad on show; the space shows nothing until it runs an ad again.
+    virtual void adSpaceDidCloseAd(AdSpace* adSpace, AdFormat format) = 0;
 };
 
 } // namespace kits

@@ -104,6 +104,18 @@ TEST_F(WidespaceAdSupportTest, AFailedRequestIsToldAsAFailure) {
     EXPECT_EQ(m_delegate.failures, 1);
 }
 
+TEST_F(WidespaceAdSupportTest, AClosedAdIsShownWithoutHeight) {
+    m_manager.requestAdViewForType(kAdTypeMainMenu);
+    m_ads.source.answer(kits::AdReply::loaded({}));
+    adSpace()->setFrame(QRectF(20, 0, 279, 232));
+
+    adSpace()->closeAd();
+
+    ASSERT_EQ(m_delegate.shownViews.size(), 2);
+    EXPECT_EQ(m_delegate.shownViews.last(), adSpace());
+    EXPECT_EQ(adSpace()->frame(), QRectF(20, 0, 279, 0));
+}
+
 struct SizingCase {
     const char* name;
     QSizeF screen;

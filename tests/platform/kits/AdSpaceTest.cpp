@@ -19,6 +19,9 @@ public:
     void adSpaceRequestFailed(kits::AdSpace* /*adSpace*/, const foundation::Error& /*error*/) override {
         events.append(QStringLiteral("failed"));
     }
+    void adSpaceDidCloseAd(kits::AdSpace* /*adSpace*/, kits::AdFormat /*format*/) override {
+        events.append(QStringLiteral("closed"));
+    }
 
     QStringList events;
 };
@@ -68,6 +71,19 @@ TEST_F(AdSpaceTest, EachOutcomeIsToldToTheDelegate) {
 
     EXPECT_EQ(m_delegate.events,
               (QStringList{QStringLiteral("ad"), QStringLiteral("no ad"), QStringLiteral("failed")}));
+}
+
+TEST_F(AdSpaceTest, ATapOnTheCloseMarkClosesTheAdWithoutOpeningIt) {
+    m_adSpace->runAd();
+    m_source.answer(adLinkingTo(QStringLiteral("https://example.com/ad")));
+
+    ui::TouchRouter::shared().tap(&m_root, QPointF(310, 10));
+
+    EXPECT_EQ(m_delegate.events, (QStringList{QStringLiteral("ad"), QStringLiteral("closed")}));
+    EXPECT_FALSE(m_adSpace->hasAd());
+    EXPECT_TRUE(m_opener.opened().isEmpty());
+    m_adSpace->closeAd();
+    EXPECT_EQ(m_delegate.events.size(), 2);
 }
 
 struct ClickCase {
