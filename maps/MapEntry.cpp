@@ -17,11 +17,6 @@ MapEntry::MapEntry(QString title, QString subtitle, const QGeoCoordinate& coordi
     , m_coordinate(coordinate)
     , m_entry(std::move(entry)) {}
 
-MapEntry MapEntry::entryWithTitle(const QString& title, const QString& subtitle,
-                                  const QGeoCoordinate& coordinate, const std::shared_ptr<Entry>& entry) {
-    return MapEntry(title, subtitle, coordinate, entry);
-}
-
 QString MapEntry::mapId() const {
     return foundation::Format::fill(
         QStringLiteral("%@, %@, %.2f, %.2f"),

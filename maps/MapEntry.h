@@ -1,8 +1,9 @@
 #pragma once
 
 // The model of one entry pin: the two lines of its callout, its position, the directory entry
-// behind it and an optional image that replaces the marker (and its callout). A plain value,
-// shared entries included; GUI thread.
+// behind it and an optional image that replaces the marker (and its callout). Made with its
+// constructor from title, subtitle, position and entry. A plain value, shared entries included;
+// GUI thread.
 
 #include <memory>
 
@@ -19,8 +20,6 @@ public:
     MapEntry() = default;
     // Title, subtitle and entry may be null.
     MapEntry(QString title, QString subtitle, const QGeoCoordinate& coordinate, std::shared_ptr<Entry> entry);
-    static MapEntry entryWithTitle(const QString& title, const QString& subtitle,
-                                   const QGeoCoordinate& coordinate, const std::shared_ptr<Entry>& entry);
 
     QString title() const { return m_title; }
     QString subtitle() const { return m_subtitle; }

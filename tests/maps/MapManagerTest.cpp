@@ -135,6 +135,16 @@ TEST_F(MapManagerTest, DisplayingNoEntriesSpansTheCountryOrTheOwnPosition) {
     expectShowing(paddedBoxAround({MapEntry("", "", QGeoCoordinate(59.92, 10.76), nullptr)}));
 }
 
+TEST_F(MapManagerTest, SpanAndCloseClosesEveryCalloutAndShowsAllPinsAgain) {
+    m_manager.displayEntries({kCafe, kBakery});
+    m_manager.focusOnAnnotation(pin(kCafe));
+
+    m_manager.spanAndCloseAnnotations();
+
+    EXPECT_TRUE(openCallouts().isEmpty());
+    expectShowing(paddedBoxAround({kCafe, kBakery}));
+}
+
 TEST_F(MapManagerTest, DisplayEntryWithTextsZoomsInOnItWithItsCalloutTheOnlyOneOpen) {
     m_manager.displayEntries({kCafe, kBakery});
     m_manager.showSingleCallout(pin(kBakery), false);
