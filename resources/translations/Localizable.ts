@@ -191,5 +191,9 @@
         <source>MarketingContactHelperSavingContact</source>
         <translation>Lagrer kontakten…</translation>
     </message>
+    <message id="DirectionsOwnPosition">
+        <source>DirectionsOwnPosition</source>
+        <translation>Min posisjon</translation>
+    </message>
 </context>
 </TS>

@@ -152,6 +152,7 @@ TEST_F(OwnPositionTest, AKnownPositionAddsADotWithoutCalloutAtTheEnd) {
     EXPECT_EQ(result[0].title(), "Kafé");
     EXPECT_EQ(m_pins.size(), 1);
     const MapEntry& own = result[1];
+    EXPECT_EQ(own.title(), "Min posisjon");
     EXPECT_EQ(own.coordinate(), QGeoCoordinate(59.92, 10.76));
     EXPECT_TRUE(own.subtitle().isNull());
     EXPECT_EQ(own.entry(), nullptr);
