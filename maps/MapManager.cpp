@@ -115,6 +115,8 @@ AnnotationPtr MapManager::findEntryAnnotationWithId(const QString& mapId) const 
 }
 
 void MapManager::focusTopMapOnAnnotation(const AnnotationPtr& annotation) {
+    if (!annotation)
+        return;
     const Coordinate position = annotation->position();
     m_map->zoomTo(Coordinate{position.x - kTopMapDegreesSouth, position.y - kTopMapDegreesEastWest},
                   Coordinate{position.x + kTopMapDegreesNorth, position.y + kTopMapDegreesEastWest});
@@ -122,6 +124,8 @@ void MapManager::focusTopMapOnAnnotation(const AnnotationPtr& annotation) {
 }
 
 void MapManager::focusOnAnnotation(const AnnotationPtr& annotation, double zoomLevel) {
+    if (!annotation)
+        return;
     showSingleCallout(annotation, true);
     m_map->setZoomLevel(zoomLevel, true);
 }
@@ -132,6 +136,8 @@ void MapManager::focusOnMyLocation() {
 }
 
 void MapManager::showSingleCallout(const AnnotationPtr& annotation, bool center) {
+    if (!annotation)
+        return;
     for (const AnnotationPtr& other : m_map->annotations()) {
         if (other != annotation)
             other->hideCallout();

@@ -65,6 +65,7 @@ public:
 
     mapkit::AnnotationPtr findEntryAnnotationWithId(const QString& mapId) const;
 
+    // The focus and callout operations do nothing for no pin (an identity that was not found).
     // Shows the pin near the top of a map that a panel covers below.
     void focusTopMapOnAnnotation(const mapkit::AnnotationPtr& annotation);
     void focusOnAnnotation(const mapkit::AnnotationPtr& annotation, double zoomLevel = kFocusZoomLevel);

@@ -193,6 +193,19 @@ TEST_F(MapManagerTest, TheTopMapShowsMoreRoomSouthOfThePinAndLeavesItsCentreToTh
     EXPECT_EQ(openCallouts(), QList<AnnotationPtr>{pin(kCafe)});
 }
 
+TEST_F(MapManagerTest, FocusingOnAPinThatWasNotFoundChangesNothing) {
+    m_manager.displayEntries({kCafe});
+    m_manager.showSingleCallout(pin(kCafe), false);
+    const mapkit::MapContext before = map()->mapContext();
+
+    const AnnotationPtr missing = m_manager.findEntryAnnotationWithId(kBakery.mapId());
+    m_manager.focusOnAnnotation(missing);
+    m_manager.focusTopMapOnAnnotation(missing);
+
+    EXPECT_EQ(map()->mapContext(), before);
+    EXPECT_EQ(openCallouts(), QList<AnnotationPtr>{pin(kCafe)});
+}
+
 TEST_F(MapManagerTest, FocusOnMyLocationNeedsAnOwnPosition) {
     const mapkit::MapContext before = map()->mapContext();
     m_manager.focusOnMyLocation();
