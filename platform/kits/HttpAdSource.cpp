@@ -22,6 +22,12 @@ AdFormat formatNamed(const QString& name) {
     return name == QLatin1String("collapsed") ? AdFormat::Collapsed : AdFormat::Banner;
 }
 
+// The URL under the key, relative ones against the reply's; none when the key is missing or empty.
+QUrl linkIn(const QJsonObject& object, QLatin1String key, const QUrl& replyUrl) {
+    const QString text = object.value(key).toString();
+    return text.isEmpty() ? QUrl() : replyUrl.resolved(QUrl(text));
+}
+
 } // namespace
 
 HttpAdSource::HttpAdSource(QUrl endpoint, QObject* parent)
@@ -68,8 +74,8 @@ void HttpAdSource::readAdReply(QNetworkReply* reply, QObject* context, const Com
         return;
     }
     const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
-    const QUrl imageUrl = reply->url().resolved(QUrl(object.value(QLatin1String("image")).toString()));
-    const QUrl clickUrl = reply->url().resolved(QUrl(object.value(QLatin1String("click")).toString()));
+    const QUrl imageUrl = linkIn(object, QLatin1String("image"), reply->url());
+    const QUrl clickUrl = linkIn(object, QLatin1String("click"), reply->url());
     if (!isWebUrl(imageUrl)) {
         done(AdReply::failed(error(InvalidReply, QStringLiteral("The ad has no http or https image"))));
         return;

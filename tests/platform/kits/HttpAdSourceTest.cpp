@@ -62,6 +62,17 @@ TEST_F(HttpAdSourceTest, AServerErrorFails) {
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
 }
 
+TEST_F(HttpAdSourceTest, AReplyWithoutAnImageFailsWithoutFetchingMore) {
+    m_server.pushFault(
+        {.body = QByteArray("{\"click\": \"https://example.com/\"}"), .pathPrefix = QStringLiteral("/ads")});
+
+    const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
 TEST_F(HttpAdSourceTest, AnEndpointOtherThanHttpFailsWithoutARequest) {
     const auto reply = fetch(QUrl(QStringLiteral("file:///etc/ads")), QStringLiteral("person-result-slot"));
 
