@@ -28,6 +28,7 @@ public:
     QString slotId() const { return m_slotId; }
     AdSpaceDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(AdSpaceDelegate* delegate) { m_delegate = delegate; }
+    // Whether the network may target by the device's position; the requests carry no position.
     bool usesLocation() const { return m_usesLocation; }
     void setUsesLocation(bool usesLocation) { m_usesLocation = usesLocation; }
 
@@ -35,7 +36,6 @@ public:
     void runAd();
     // The network's information about the ad on show; empty before the first ad.
     QVariantMap currentAdInfo() const { return m_ad.info; }
-    const Ad& currentAd() const { return m_ad; }
     bool hasAd() const { return m_hasAd; }
     // Stops showing the ad on show and tells the delegate; nothing without an ad.
     void closeAd();
