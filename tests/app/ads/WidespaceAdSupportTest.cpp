@@ -4,6 +4,7 @@
 #include "app/ads/AdType.h"
 #include "app/ads/WidespaceAdSupport.h"
 #include "client/logging/SharedClientLogger.h"
+#include "platform/location/Authorization.h"
 #include "support/TestEnvironment.h"
 
 #include "AdTestScope.h"
@@ -53,6 +54,16 @@ TEST_F(WidespaceAdSupportTest, TheAdSpaceStartsScreenWideAnd48HighWithoutShadow)
     EXPECT_EQ(adSpace()->frame(), QRectF(0, 0, 320, 48));
     EXPECT_EQ(adSpace()->shadowOpacity(), 0);
     EXPECT_EQ(m_manager.requestType(), kAdTypePersons);
+}
+
+TEST_F(WidespaceAdSupportTest, TheAdSpaceUsesLocationOnlyWhenItIsAuthorized) {
+    for (const auto& [status, usesLocation] :
+         {std::pair{location::AuthorizedAlways, true}, std::pair{location::Denied, false}}) {
+        location::Authorization::setStatus(status);
+        m_manager.requestAdViewForType(status == location::Denied ? kAdTypePersons : kAdTypePlaces);
+        EXPECT_EQ(adSpace()->usesLocation(), usesLocation);
+    }
+    location::Authorization::reset();
 }
 
 TEST_F(WidespaceAdSupportTest, TheSameTypeRunsTheSameSpaceAgainAndAnotherTypeReplacesIt) {
