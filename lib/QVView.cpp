@@ -40,3 +40,9 @@ void QVView::debugPrintView(const ui::View* view, int depth, int maxDepth) {
     for (const ui::View* subview : view->findChildren<const ui::View*>(QString(), Qt::FindDirectChildrenOnly))
         debugPrintView(subview, depth + 1, maxDepth);
 }
+
+void QVView::copyPlacement(const ui::View& from, ui::View& to) {
+    to.setFrame(from.frame());
+    to.setAutoresizingMask(from.autoresizingMask());
+    to.setAlpha(from.alpha());
+}

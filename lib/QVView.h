@@ -14,6 +14,12 @@ class QVView {
 public:
     // The view (or cell) registered under that name, newly made; the caller owns it.
     static ui::View* loadFromNibNamed(const QString& name);
+    // Gives a view loaded from its interface file the place of the empty placeholder it replaces:
+    // the placeholder's frame, resizing and alpha. Returns the loaded view.
+    template <typename View> static View* takePlaceOf(View* loaded, const ui::View& placeholder) {
+        copyPlacement(placeholder, *loaded);
+        return loaded;
+    }
 
     // Moves the view to (left, top) inside a new view that is larger by the margins.
     static ui::View* containerForView(ui::View* view, double top, double right, double bottom, double left);
@@ -25,4 +31,7 @@ public:
     static QString debugDescription(const ui::View* view);
     // Logs the tree from this view down to maxDepth, each line indented with ".." per level.
     static void debugPrintView(const ui::View* view, int depth, int maxDepth);
+
+private:
+    static void copyPlacement(const ui::View& from, ui::View& to);
 };

@@ -36,13 +36,7 @@ CommercialView* CommercialView::buildFromInterface() {
 }
 
 CommercialView* CommercialView::awakeAfterUsingCoder() {
-    if (!isEmptyPlaceHolder())
-        return this;
-    CommercialView* view = loadInstanceFromNib();
-    view->setFrame(frame());
-    view->setAutoresizingMask(autoresizingMask());
-    view->setAlpha(alpha());
-    return view;
+    return isEmptyPlaceHolder() ? QVView::takePlaceOf(loadInstanceFromNib(), *this) : this;
 }
 
 void CommercialView::awakeFromNib() {

@@ -55,13 +55,7 @@ BaseCellScrollView::~BaseCellScrollView() {
 }
 
 BaseCellScrollView* BaseCellScrollView::awakeAfterUsingCoder() {
-    if (!isEmptyPlaceHolder())
-        return this;
-    BaseCellScrollView* list = loadInstanceFromNib();
-    list->setFrame(frame());
-    list->setAutoresizingMask(autoresizingMask());
-    list->setAlpha(alpha());
-    return list;
+    return isEmptyPlaceHolder() ? QVView::takePlaceOf(loadInstanceFromNib(), *this) : this;
 }
 
 void BaseCellScrollView::awakeFromNib() {
