@@ -1,0 +1,69 @@
+#include "ClientEventUtils.h"
+
+#include <QUrl>
+
+#include "AppUrlOpener.h"
+#include "client/logging/SharedClientLogger.h"
+#include "client/model/Logo.h"
+#include "client/phone/Phonenumber.h"
+#include "lib/QVString.h"
+#include "lib/QVUrlHelper.h"
+
+namespace {
+
+const QString kHomeCountryLetters = QStringLiteral("NO");
+const QString kWebScheme = QStringLiteral("http");
+
+// Addresses from a reply lead to web pages only: no other app is started through them.
+bool isWebAddress(const QString& address) {
+    const QString scheme = QUrl(address).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QString completedWebAddress(const QString& address) {
+    if (address.startsWith(kWebScheme))
+        return address;
+    return kWebScheme + QStringLiteral("://") + address;
+}
+
+} // namespace
+
+void ClientEventUtils::logWithType(const QString& type, const QString& entryId) {
+    if (QVString::notNilOrEmpty(entryId))
+        SharedClientLogger::logWithType(type, entryId);
+}
+
+void ClientEventUtils::callNumber(const QString& number, const QString& entryId) {
+    logWithType(QStringLiteral("call"), entryId);
+    if (const std::optional<Phonenumber> phoneNumber = Phonenumber::number(number))
+        QVUrlHelper::callNumber(phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true));
+}
+
+void ClientEventUtils::textMessageTo(const QString& number, const QString& entryId) {
+    logWithType(QStringLiteral("msg"), entryId);
+    QVUrlHelper::textMessageTo(number);
+}
+
+void ClientEventUtils::sendEmail(const QString& address, const QString& entryId) {
+    logWithType(QStringLiteral("mail"), entryId);
+    QVUrlHelper::sendEmail(address);
+}
+
+void ClientEventUtils::openUrl(const QString& url, const QString& entryId) {
+    logWithType(QStringLiteral("homepage"), entryId);
+    openWebAddress(url);
+}
+
+ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& logo) {
+    if (QVString::isNilOrEmpty(logo.webAddress))
+        return {};
+    return [resultId = logo.resultId, address = completedWebAddress(logo.webAddress)] {
+        logWithType(QStringLiteral("logo"), resultId);
+        openWebAddress(address);
+    };
+}
+
+void ClientEventUtils::openWebAddress(const QString& address) {
+    if (isWebAddress(address))
+        AppUrlOpener::openUrl(address);
+}

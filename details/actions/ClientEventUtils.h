@@ -1,0 +1,34 @@
+#pragma once
+
+// The one place where a user action on a directory entry is logged as a usage event and then
+// carried out: calling, texting, e-mailing, opening a home page or an advertiser's logo link.
+// An event is written only when the entry id is not empty. Class-level only; GUI thread only.
+
+#include <functional>
+
+#include <QString>
+
+struct Logo;
+
+class ClientEventUtils {
+public:
+    // A tap on an advertiser logo; empty when the logo leads nowhere.
+    using LogoAction = std::function<void()>;
+
+    // Logs the event with the entry id as its data, unless the id is empty.
+    static void logWithType(const QString& type, const QString& entryId);
+
+    // Dials the number in full international form, adding the Norwegian code when it has none.
+    static void callNumber(const QString& number, const QString& entryId);
+    static void textMessageTo(const QString& number, const QString& entryId);
+    static void sendEmail(const QString& address, const QString& entryId);
+    // Opens a web address from a reply; only http and https addresses open.
+    static void openUrl(const QString& url, const QString& entryId);
+
+    // Logs "logo" with the logo's result id and opens its web address, completed with "http://"
+    // when it has no scheme of that kind. Empty when the logo has no web address.
+    static LogoAction makeLogoViewAction(const Logo& logo);
+
+private:
+    static void openWebAddress(const QString& address);
+};
