@@ -1,10 +1,9 @@
 #include "ErrorHandler.h"
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 
-#include "app/errors/StorePage.h"
+#include "app/AppDelegate.h"
 #include "client/request/ErrorFactory.h"
 #include "lib/QVHttpReplyReader.h"
 #include "lib/QVString.h"
@@ -40,8 +39,9 @@ bool ErrorHandler::errorHasMessage(const foundation::Error& error) {
 
 void ErrorHandler::showForcedUpgradeAlert() {
     const QString message =
-        foundation::Format::fill(localized("ErrorOldVersionForce"), {foundation::Bundle::displayName()});
-    AlertView::alertViewWithTitle(QString(), message, QString(), localized("Update"), {}, &StorePage::open)
+        foundation::Format::fill(localized("ErrorOldVersionForce"), {AppDelegate::appName()});
+    AlertView::alertViewWithTitle(QString(), message, QString(), localized("Update"), {},
+                                  &AppDelegate::openApplicationUrl)
         ->show();
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// The application delegate: sets the app up at launch, follows the application's lifecycle, and
+// offers the shared operations through which screens reach the root navigation controller, the
+// app's name and URL opening. One per process, made by main(); GUI thread only.
+
+#include <memory>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // The delegate of the running application; nullptr before one is made.
+    static AppDelegate* appDelegate();
+    // The app's display name from the bundle's information dictionary.
+    static QString appName();
+    // Hands a non-empty address to the system; nothing for an empty one.
+    static void openUrl(const QString& url);
+    // Opens the app's page in the store.
+    static void openApplicationUrl();
+
+    // Builds the window and the root screen and starts the app's services; answers true.
+    bool didFinishLaunching();
+
+    ui::Window* window() const { return m_window.get(); }
+    ui::NavigationController* navCon() const { return m_navCon; }
+    void pushNewController(ui::ViewController* controller);
+    ui::ViewController* frontMostController() const;
+    QList<ui::ViewController*> controllerStack() const;
+    void presentModalController(ui::ViewController* controller);
+
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    void applicationWillTerminate();
+
+private:
+    static ui::ViewController* startViewController();
+    void configureTns();
+    void startLocationManager();
+    void readSettings();
+    void startClientLogger();
+    void observeLifecycle();
+
+    std::unique_ptr<ui::Window> m_window;
+    QPointer<ui::NavigationController> m_navCon;
+};

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate.h"
+#include "client/history/SearchHistoryFacade.h"
+#include "client/location/LocationManager.h"
+#include "client/logging/SharedClientLogger.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/ManualPositionSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/UrlOpener.h"
+#include "platform/ui/Window.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+#include "DeviceScope.h"
+
+namespace {
+
+const QString kHistorySetting = QStringLiteral("SearchHistoryEnabled");
+const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
+
+class AppDelegateTest : public testing::Test {
+protected:
+    AppDelegateTest() {
+        LocationManager::setSharedLocationManager(&m_locationManager);
+        kits::AudienceMeasurement::setDelivery(&m_measurement);
+        ui::Application::shared().setUrlOpener(&m_opener);
+    }
+    ~AppDelegateTest() override {
+        // The logger may be sending queued events; let that exchange end before the next test.
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+        ui::Application::shared().setUrlOpener(nullptr);
+        kits::AudienceMeasurement::setDelivery(nullptr);
+        LocationManager::setSharedLocationManager(nullptr);
+    }
+
+    static void setSetting(const QString& key, bool on) {
+        foundation::UserDefaults::standard().setBool(key, on);
+        foundation::UserDefaults::standard().synchronize();
+    }
+    QStringList measuredValues() const {
+        QStringList values;
+        for (const auto& report : m_measurement.reports)
+            values.append(report.values.value(kits::AudienceMeasurement::kContentKey).toString());
+        return values;
+    }
+    static qsizetype startupEvents() {
+        const QList<ClientEvent> events = SharedClientLogger::sharedLogger().eventCache().events();
+        return std::count_if(events.begin(), events.end(), [](const ClientEvent& event) {
+            return event.type == QLatin1String("startup") && event.data.isEmpty();
+        });
+    }
+
+    TestEnvironment m_environment;
+    DeviceScope m_device{QStringLiteral("8.0")};
+    location::ManualPositionSourceScope m_position;
+    LocationManager m_locationManager;
+    kits::RecordingMeasurementDelivery m_measurement;
+    ui::RecordingUrlOpener m_opener;
+    AppDelegate m_delegate;
+};
+
+TEST_F(AppDelegateTest, LaunchShowsTheWindowReportsTheStartAndStartsTheServices) {
+    ui::Application::shared().setStatusBarHidden(true);
+    EXPECT_TRUE(m_delegate.didFinishLaunching());
+
+    EXPECT_EQ(AppDelegate::appDelegate(), &m_delegate);
+    EXPECT_EQ(ui::Window::keyWindow(), m_delegate.window());
+    EXPECT_EQ(m_delegate.window()->rootViewController(), m_delegate.navCon());
+    EXPECT_EQ(m_delegate.controllerStack().size(), 1);
+    EXPECT_EQ(measuredValues(), QStringList{kits::AudienceMeasurement::kApplicationStarted});
+    EXPECT_FALSE(ui::Application::shared().isStatusBarHidden());
+    EXPECT_EQ(ui::Application::shared().statusBarStyle(), ui::StatusBarStyle::LightContent);
+    EXPECT_TRUE(m_position.source.isUpdating());
+}
+
+struct SettingsCase {
+    bool historyOn;
+    bool anonymousDataOn;
+};
+
+class LaunchSettingsTest : public AppDelegateTest, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(LaunchSettingsTest, HistoryOffIsClearedAndAnonymousDataDecidesTheLogger) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("Oslo"));
+    setSetting(kHistorySetting, GetParam().historyOn);
+    setSetting(kAnonymousDataSetting, GetParam().anonymousDataOn);
+
+    m_delegate.didFinishLaunching();
+
+    setSetting(kHistorySetting, true);
+    EXPECT_EQ(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty(), !GetParam().historyOn);
+    EXPECT_EQ(SharedClientLogger::enabled(), GetParam().anonymousDataOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LaunchSettingsTest,
+                         testing::Values(SettingsCase{true, true}, SettingsCase{false, true},
+                                         SettingsCase{true, false}, SettingsCase{false, false}));
+
+TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {
+    setSetting(kAnonymousDataSetting, false);
+    m_delegate.didFinishLaunching();
+    ui::Application::shared().applicationStateChanged(Qt::ApplicationSuspended);
+
+    // Turned on while away: the logger follows on the return, and the return is logged.
+    setSetting(kAnonymousDataSetting, true);
+    const qsizetype startupsBefore = startupEvents();
+    ui::Application::shared().applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(SharedClientLogger::enabled());
+    EXPECT_EQ(startupEvents(), startupsBefore + 1);
+    // The return also sends the queued events; let that exchange end before the program does.
+    EXPECT_TRUE(
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
+
+    ui::Application::shared().applicationWillTerminate();
+    EXPECT_EQ(measuredValues(), (QStringList{kits::AudienceMeasurement::kApplicationStarted,
+                                             kits::AudienceMeasurement::kApplicationBackground,
+                                             kits::AudienceMeasurement::kApplicationForeground,
+                                             kits::AudienceMeasurement::kApplicationClosed}));
+}
+
+TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {
+    m_delegate.didFinishLaunching();
+    auto* pushed = new ui::ViewController;
+    m_delegate.pushNewController(pushed);
+    EXPECT_EQ(m_delegate.frontMostController(), pushed);
+    EXPECT_EQ(m_delegate.controllerStack().size(), 2);
+
+    auto* modal = new ui::ViewController;
+    m_delegate.presentModalController(modal);
+    EXPECT_EQ(pushed->presentedViewController(), modal);
+}
+
+TEST_F(AppDelegateTest, OnlyANonEmptyAddressIsOpened) {
+    AppDelegate::openUrl(QString());
+    AppDelegate::openUrl(QStringLiteral(""));
+    AppDelegate::openUrl(QStringLiteral("https://www.5775.no/"));
+    EXPECT_EQ(m_opener.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.5775.no/"))});
+}
+
+} // namespace
