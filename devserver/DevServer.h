@@ -8,6 +8,7 @@
 #include "devserver/DirectoryService.h"
 #include "devserver/Fault.h"
 #include "devserver/RecordedRequest.h"
+#include "devserver/RouteService.h"
 #include "devserver/Router.h"
 
 #include <QJsonObject>
@@ -57,6 +58,7 @@ private:
     static QByteArray signatureOf(const RecordedRequest& request);
 
     DirectoryService m_directoryService;
+    RouteService m_routeService;
     Router m_router;
     HttpListener* m_listener = nullptr;
     quint16 m_port = 0;

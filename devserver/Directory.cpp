@@ -126,6 +126,14 @@ const Directory::Entry* Directory::entryWithId(const QString& resultId) const {
     return found == m_entries.end() ? nullptr : &*found;
 }
 
+QList<const Directory::Entry*> Directory::located() const {
+    QList<const Entry*> found;
+    for (const Entry& entry : m_entries)
+        if (entry.position)
+            found.append(&entry);
+    return found;
+}
+
 QJsonArray Directory::addressSuggestions(const QString& query, int limit) const {
     QJsonArray found;
     for (const QJsonValue& suggestion : m_addressSuggestions) {

@@ -42,6 +42,8 @@ public:
     QList<const Entry*> matching(Kind kind, const QString& query) const;
     QList<const Entry*> inCategory(const QString& categoryWireName) const;
     const Entry* entryWithId(const QString& resultId) const;
+    // Entries with a usable position, in listing order.
+    QList<const Entry*> located() const;
     QJsonArray addressSuggestions(const QString& query, int limit) const;
     QJsonObject telemarketing() const { return m_telemarketing; }
     std::optional<QJsonObject> campaignFor(const QString& query) const;

@@ -25,6 +25,7 @@ public:
 
     void addRoutes(Router& router);
     void setBaseUrl(const QUrl& baseUrl) { m_baseUrl = baseUrl; }
+    std::shared_ptr<const Directory> directory() const { return m_directory; }
     QList<QJsonObject> uploadedEvents() const { return m_uploadedEvents; }
 
 private:
