@@ -6,10 +6,9 @@
 #include <QPointer>
 
 #include "MoviePlayer.h"
+#include "VideoPlayerController.h"
 
 namespace media {
-
-class VideoPlayerController;
 
 class ScreenMoviePlayer final : public MoviePlayer {
     Q_OBJECT

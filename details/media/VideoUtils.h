@@ -1,0 +1,36 @@
+#pragma once
+
+// Plays a video address full screen over the front-most screen and logs the usage event "video".
+// One process-wide instance, made on first use, living until the process ends. GUI thread only;
+// the installed movie player is not owned.
+
+#include <QObject>
+#include <QPointer>
+
+#include "platform/media/ScreenMoviePlayer.h"
+
+class VideoUtils : public QObject {
+    Q_OBJECT
+
+public:
+    static VideoUtils& sharedInstance();
+
+    // Plays nothing for an empty address or one that is not http or https.
+    void showVideoUrl(const QString& videoUrl, const QString& entryId);
+    // The end of the video, played out or left by the user: the player goes away.
+    void moviePlayBackDidFinish();
+
+    // Installs a player (not owned), such as a RecordingMoviePlayer in tests; nullptr restores
+    // the screen player.
+    void setMoviePlayer(media::MoviePlayer* player);
+    bool isPlaying() const { return m_playing; }
+
+private:
+    VideoUtils();
+    media::MoviePlayer* moviePlayer();
+    void stopPlaying();
+
+    media::ScreenMoviePlayer m_screenPlayer;
+    QPointer<media::MoviePlayer> m_installedPlayer;
+    bool m_playing = false;
+};
