@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate.h"
+#include "client/location/LocationManager.h"
+#include "client/logging/ClientEventWriter.h"
+#include "client/logging/SharedClientLogger.h"
+#include "client/model/Video.h"
+#include "details/media/VideoUtils.h"
+#include "details/media/VideoView.h"
+#include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/ManualPositionSource.h"
+#include "platform/media/RecordingMoviePlayer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/TouchRouter.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Keeps every event the shared logger writes. The shared logger lives until the process ends,
+// so one recorder is attached once and never destroyed.
+class EventRecorder final : public ClientEventWriter {
+public:
+    static EventRecorder& attached() {
+        static EventRecorder* const recorder = [] {
+            auto* made = new EventRecorder;
+            SharedClientLogger::sharedLogger().log().addWriter(made);
+            return made;
+        }();
+        return *recorder;
+    }
+
+    void writeEvent(const ClientEvent& event) override { events.append(event); }
+    void setEnabled(bool /*enabled*/) override {}
+
+    QList<ClientEvent> events;
+};
+
+// A launched app, so there is a front-most screen to play over.
+class VideoTest : public testing::Test {
+protected:
+    VideoTest() {
+        LocationManager::setSharedLocationManager(&m_locationManager);
+        kits::AudienceMeasurement::setDelivery(&m_measurement);
+        ui::Application::shared().setUrlOpener(&m_opener);
+        m_delegate.didFinishLaunching();
+        VideoUtils::sharedInstance().setMoviePlayer(&m_player);
+        SharedClientLogger::setEnabled(true);
+        m_recorder.events.clear();
+    }
+    ~VideoTest() override {
+        // The logger may be sending the events queued at launch; let that exchange end first.
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+        VideoUtils::sharedInstance().setMoviePlayer(nullptr);
+        ui::Application::shared().setUrlOpener(nullptr);
+        kits::AudienceMeasurement::setDelivery(nullptr);
+        LocationManager::setSharedLocationManager(nullptr);
+    }
+
+    QStringList videoEvents() const {
+        QStringList data;
+        for (const ClientEvent& event : m_recorder.events) {
+            if (event.type == QLatin1String("video"))
+                data.append(event.data);
+        }
+        return data;
+    }
+
+    TestEnvironment m_environment;
+    location::ManualPositionSourceScope m_position;
+    LocationManager m_locationManager;
+    kits::RecordingMeasurementDelivery m_measurement;
+    ui::RecordingUrlOpener m_opener;
+    AppDelegate m_delegate;
+    media::RecordingMoviePlayer m_player;
+    EventRecorder& m_recorder = EventRecorder::attached();
+};
+
+TEST_F(VideoTest, TappingTheVideoSectionPlaysItsVideoOverTheFrontScreenAndLogsIt) {
+    VideoView view(QRectF(0, 0, 300, 200));
+    view.configureWithVideoDetails(Video{QStringLiteral("https://bilder.example.no/tommel.jpg"),
+                                         QStringLiteral("https://video.example.no/film.mp4")},
+                                   QStringLiteral("123456"));
+
+    ui::TouchRouter::shared().tap(&view, QPointF(150, 100));
+
+    EXPECT_EQ(m_player.played(), QList<QUrl>{QUrl(QStringLiteral("https://video.example.no/film.mp4"))});
+    EXPECT_EQ(m_player.shownOver(), m_delegate.frontMostController());
+    EXPECT_EQ(videoEvents(), QStringList{QStringLiteral("123456")});
+}
+
+TEST_F(VideoTest, TheEndOfTheVideoTakesThePlayerAway) {
+    VideoUtils::sharedInstance().showVideoUrl(QStringLiteral("http://video.example.no/film.mp4"), QString());
+    ASSERT_TRUE(m_player.isShowing());
+
+    m_player.endVideo();
+
+    EXPECT_FALSE(m_player.isShowing());
+    EXPECT_FALSE(VideoUtils::sharedInstance().isPlaying());
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* address;
+};
+
+class VideoRefusedTest : public VideoTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(VideoRefusedTest, PlaysAndLogsNothing) {
+    VideoUtils::sharedInstance().showVideoUrl(QString::fromUtf8(GetParam().address),
+                                              QStringLiteral("123456"));
+
+    EXPECT_TRUE(m_player.played().isEmpty());
+    EXPECT_TRUE(videoEvents().isEmpty());
+    EXPECT_FALSE(VideoUtils::sharedInstance().isPlaying());
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"empty", ""},
+    {"file", "file:///etc/passwd"},
+    {"javascript", "javascript:alert(1)"},
+    {"customScheme", "rtsp://video.example.no/film"},
+    {"noHost", "https://"},
+};
+INSTANTIATE_TEST_SUITE_P(Addresses, VideoRefusedTest, testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
