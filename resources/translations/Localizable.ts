@@ -179,6 +179,22 @@
         <source>MarketingContactControllerChooseSource</source>
         <translation>Hvor skal kontakten lagres?</translation>
     </message>
+    <message id="FilteredSegmentTitle">
+        <source>FilteredSegmentTitle</source>
+        <translation>Lignende</translation>
+    </message>
+    <message id="AllContactsSegmentTitle">
+        <source>AllContactsSegmentTitle</source>
+        <translation>Alle kontakter</translation>
+    </message>
+    <message id="EditContact">
+        <source>EditContact</source>
+        <translation>Endre kontakt</translation>
+    </message>
+    <message id="NewContact">
+        <source>NewContact</source>
+        <translation>Ny kontakt</translation>
+    </message>
     <message id="MarketingContactControllerContactAdded">
         <source>MarketingContactControllerContactAdded</source>
         <translation>Kontakten har nå %d numre til telefonselgere.</translation>
