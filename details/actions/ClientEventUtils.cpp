@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "AppUrlOpener.h"
+#include "app/AppDelegate.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Logo.h"
 #include "client/phone/Phonenumber.h"
@@ -65,5 +65,5 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
 
 void ClientEventUtils::openWebAddress(const QString& address) {
     if (isWebAddress(address))
-        AppUrlOpener::openUrl(address);
+        AppDelegate::openUrl(address);
 }
