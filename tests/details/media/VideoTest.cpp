@@ -2,7 +2,6 @@
 
 #include "app/AppDelegate.h"
 #include "client/location/LocationManager.h"
-#include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Video.h"
 #include "details/media/VideoUtils.h"
@@ -18,25 +17,6 @@
 
 namespace {
 
-// Keeps every event the shared logger writes. The shared logger lives until the process ends,
-// so one recorder is attached once and never destroyed.
-class EventRecorder final : public ClientEventWriter {
-public:
-    static EventRecorder& attached() {
-        static EventRecorder* const recorder = [] {
-            auto* made = new EventRecorder;
-            SharedClientLogger::sharedLogger().log().addWriter(made);
-            return made;
-        }();
-        return *recorder;
-    }
-
-    void writeEvent(const ClientEvent& event) override { events.append(event); }
-    void setEnabled(bool /*enabled*/) override {}
-
-    QList<ClientEvent> events;
-};
-
 // A launched app, so there is a front-most screen to play over.
 class VideoTest : public testing::Test {
 protected:
@@ -47,7 +27,7 @@ protected:
         m_delegate.didFinishLaunching();
         VideoUtils::sharedInstance().setMoviePlayer(&m_player);
         SharedClientLogger::setEnabled(true);
-        m_recorder.events.clear();
+        m_videoEventsBefore = videoEvents();
     }
     ~VideoTest() override {
         // The logger may be sending the events queued at launch; let that exchange end first.
@@ -58,9 +38,10 @@ protected:
         LocationManager::setSharedLocationManager(nullptr);
     }
 
-    QStringList videoEvents() const {
+    // The data of every queued "video" event.
+    static QStringList videoEvents() {
         QStringList data;
-        for (const ClientEvent& event : m_recorder.events) {
+        for (const ClientEvent& event : SharedClientLogger::sharedLogger().eventCache().events()) {
             if (event.type == QLatin1String("video"))
                 data.append(event.data);
         }
@@ -74,7 +55,7 @@ protected:
     ui::RecordingUrlOpener m_opener;
     AppDelegate m_delegate;
     media::RecordingMoviePlayer m_player;
-    EventRecorder& m_recorder = EventRecorder::attached();
+    QStringList m_videoEventsBefore;
 };
 
 TEST_F(VideoTest, TappingTheVideoSectionPlaysItsVideoOverTheFrontScreenAndLogsIt) {
@@ -87,7 +68,7 @@ TEST_F(VideoTest, TappingTheVideoSectionPlaysItsVideoOverTheFrontScreenAndLogsIt
 
     EXPECT_EQ(m_player.played(), QList<QUrl>{QUrl(QStringLiteral("https://video.example.no/film.mp4"))});
     EXPECT_EQ(m_player.shownOver(), m_delegate.frontMostController());
-    EXPECT_EQ(videoEvents(), QStringList{QStringLiteral("123456")});
+    EXPECT_EQ(videoEvents(), m_videoEventsBefore + QStringList{QStringLiteral("123456")});
 }
 
 TEST_F(VideoTest, TheEndOfTheVideoTakesThePlayerAway) {
@@ -112,7 +93,7 @@ TEST_P(VideoRefusedTest, PlaysAndLogsNothing) {
                                               QStringLiteral("123456"));
 
     EXPECT_TRUE(m_player.played().isEmpty());
-    EXPECT_TRUE(videoEvents().isEmpty());
+    EXPECT_EQ(videoEvents(), m_videoEventsBefore);
     EXPECT_FALSE(VideoUtils::sharedInstance().isPlaying());
 }
 
