@@ -5,15 +5,6 @@
 #include "app/results/ResultCellCommons.h"
 #include "app/style/FontFactory.h"
 
-namespace {
-
-constexpr double kMargin = 10;
-constexpr double kSpacing = 5;
-constexpr double kRightInset = 50;
-constexpr double kBottomPadding = 8;
-
-} // namespace
-
 AddressEntryCell::AddressEntryCell(const std::shared_ptr<AddressEntry>& entry)
     : BaseCell(ResultCellCommons::dataForEntry(entry)) {
     configure();
@@ -32,17 +23,12 @@ void AddressEntryCell::configure() {
 }
 
 void AddressEntryCell::layoutSubviews() {
-    const double labelWidth = frame().width() - kRightInset;
-    double y = kMargin;
-    for (ui::Label* label : {m_titleLabel, m_addressLabel}) {
-        if (!label)
-            continue;
-        label->setFrame(QRectF(kMargin, y, labelWidth, label->frame().height()));
-        y = label->frame().bottom() + kSpacing;
-    }
+    const double textWidth = frame().width() - ResultCellCommons::kRightInset;
+    const double y = ResultCellCommons::placeStacked(m_titleLabel, ResultCellCommons::kMargin, textWidth);
+    ResultCellCommons::placeStacked(m_addressLabel, y, textWidth);
     BaseCell::layoutSubviews();
 }
 
 QSizeF AddressEntryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + ResultCellCommons::kBottomPadding};
 }

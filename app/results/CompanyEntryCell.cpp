@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kSpacing = 5;
+constexpr double kMargin = ResultCellCommons::kMargin;
+constexpr double kSpacing = ResultCellCommons::kSpacing;
 constexpr double kAddressSpacing = 3;
-constexpr double kRightInset = 50;
-constexpr double kBottomPadding = 8;
+constexpr double kRightInset = ResultCellCommons::kRightInset;
+constexpr double kBottomPadding = ResultCellCommons::kBottomPadding;
 constexpr double kDistanceRightInset = 32;
 constexpr double kDistanceGap = 60;
 const QRectF kLogoFrame(0, 0, 70, 30);

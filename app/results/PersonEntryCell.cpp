@@ -6,15 +6,6 @@
 #include "app/style/FontFactory.h"
 #include "app/views/Button.h"
 
-namespace {
-
-constexpr double kMargin = 10;
-constexpr double kSpacing = 5;
-constexpr double kRightInset = 50;
-constexpr double kBottomPadding = 8;
-
-} // namespace
-
 PersonEntryCell::PersonEntryCell(const std::shared_ptr<PersonEntry>& entry)
     : BaseCell(ResultCellCommons::dataForEntry(entry)) {
     configure();
@@ -55,24 +46,19 @@ void PersonEntryCell::callButtonInvoked() {
 }
 
 void PersonEntryCell::layoutSubviews() {
-    const double width = frame().width();
-    double y = kMargin;
-    auto place = [&](ui::View* view, double viewWidth) {
-        if (!view)
-            return;
-        view->setFrame(QRectF(kMargin, y, viewWidth, view->frame().height()));
-        y = view->frame().bottom() + kSpacing;
-    };
-    place(m_nameLabel, width - kRightInset);
-    place(m_addressLabel, width - kRightInset);
+    using Commons = ResultCellCommons;
+    const double textWidth = frame().width() - Commons::kRightInset;
+    double y = Commons::kMargin;
+    y = Commons::placeStacked(m_nameLabel, y, textWidth);
+    y = Commons::placeStacked(m_addressLabel, y, textWidth);
     if (m_callButton)
-        place(m_callButton, m_callButton->frame().width());
+        y = Commons::placeStacked(m_callButton, y, m_callButton->frame().width());
     if (m_callLabel)
-        place(m_callLabel, m_callLabel->frame().width());
-    place(m_contactPointLabel, width - kRightInset);
+        y = Commons::placeStacked(m_callLabel, y, m_callLabel->frame().width());
+    Commons::placeStacked(m_contactPointLabel, y, textWidth);
     BaseCell::layoutSubviews();
 }
 
 QSizeF PersonEntryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + ResultCellCommons::kBottomPadding};
 }

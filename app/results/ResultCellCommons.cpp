@@ -26,6 +26,13 @@ ui::Label* makeLabel(const QString& text, const QFont& font, const QColor& color
 
 } // namespace
 
+double ResultCellCommons::placeStacked(ui::View* view, double y, double width) {
+    if (!view)
+        return y;
+    view->setFrame(QRectF(kMargin, y, width, view->frame().height()));
+    return view->frame().bottom() + kSpacing;
+}
+
 QVariant ResultCellCommons::dataForEntry(const std::shared_ptr<Entry>& entry) {
     return QVariant::fromValue(entry);
 }

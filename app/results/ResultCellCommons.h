@@ -32,6 +32,17 @@ public:
         std::function<void()> callBlock;
     };
 
+    // The row geometry the entry rows share: left margin, gap between stacked parts, the space
+    // kept free at the right for the disclosure button, and the padding below the last part.
+    static constexpr double kMargin = 10;
+    static constexpr double kSpacing = 5;
+    static constexpr double kRightInset = 50;
+    static constexpr double kBottomPadding = 8;
+
+    // Places the view at the left margin at y with that width, keeping its height; answers the
+    // y of the next part. Nothing for no view: y itself.
+    static double placeStacked(ui::View* view, double y, double width);
+
     // The cell data that carries an entry, and the entry back from a cell (nullptr for other data).
     static QVariant dataForEntry(const std::shared_ptr<Entry>& entry);
     static std::shared_ptr<Entry> entryOfCell(const BaseCell* cell);
