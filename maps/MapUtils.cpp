@@ -1,5 +1,8 @@
 #include "MapUtils.h"
 
+#include "app/lists/BaseCellScrollView.h"
+#include "app/lists/BaseCellScrollViewDataSource.h"
+#include "app/results/ResultCellCommons.h"
 #include "client/location/LocationManager.h"
 #include "client/model/EntryCoordinate.h"
 #include "maps/MapEntryUtils.h"
@@ -43,4 +46,14 @@ QList<MapEntry> MapUtils::addOwnPositionToAnnotations(const QList<MapEntry>& map
     QList<MapEntry> withOwnPosition = mapEntries;
     withOwnPosition.append(ownPosition);
     return withOwnPosition;
+}
+
+QList<MapEntry> MapUtils::mapAnnotationsForSelectionType(const BaseCellScrollView& list) {
+    QList<std::shared_ptr<Entry>> entries;
+    BaseCellScrollViewDataSource* rows = list.dataSource();
+    for (int i = 0; rows && i < rows->entryViewCount(); ++i) {
+        if (std::shared_ptr<Entry> entry = ResultCellCommons::entryOfCell(rows->entryViewAtIndex(i)))
+            entries.append(entry);
+    }
+    return MapEntryUtils::makeAnnotationsForEntries(entries);
 }

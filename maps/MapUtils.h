@@ -9,6 +9,8 @@
 #include "client/search/SearchResult.h"
 #include "maps/MapEntry.h"
 
+class BaseCellScrollView;
+
 namespace ui {
 class View;
 }
@@ -19,6 +21,8 @@ public:
     static bool isValid(const QGeoCoordinate& coordinate);
     // Exactly four lists of pin models: persons, companies, places and nearby companies.
     static QList<QList<MapEntry>> prepareMapAnnotationsFor(const SearchResult& result);
+    // The pin models of the entry rows now in a result list, in row order.
+    static QList<MapEntry> mapAnnotationsForSelectionType(const BaseCellScrollView& list);
     // Moves the container's map view (its first subview) to the container's top left, keeping its size.
     static void adjustMapFrameFor(ui::View* container);
     // The pin models plus a blue dot without callout at the last known position, when there is

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/lists/BaseCellScrollView.h"
+#include "app/results/EntryDataSource.h"
 #include "client/location/LocationManager.h"
 #include "client/model/AddressEntry.h"
 #include "client/model/CompanyEntry.h"
@@ -160,3 +162,21 @@ TEST_F(OwnPositionTest, AKnownPositionAddsADotWithoutCalloutAtTheEnd) {
 }
 
 } // namespace
+
+TEST(MapUtilsListTest, TheEntryRowsOfAListWithAPositionBecomePinsInRowOrder) {
+    const std::unique_ptr<BaseCellScrollView> list(BaseCellScrollView::loadInstanceFromNib());
+    auto rows = std::make_shared<EntryDataSource>(QStringLiteral("kafe"), QStringLiteral("Bedrifter"));
+    rows->appendEntryGroups(
+        {EntryGroup{QStringLiteral("Oslo"),
+                    {company(QStringLiteral("Kafé A"), kOslo), company(QStringLiteral("Kafé B"), kMissing),
+                     company(QStringLiteral("Kafé C"), QGeoCoordinate(59.95, 10.8))}}});
+    list->setDataSource(rows);
+
+    QStringList titles;
+    for (const MapEntry& mapEntry : MapUtils::mapAnnotationsForSelectionType(*list))
+        titles.append(mapEntry.title());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Kafé A"), QStringLiteral("Kafé C")}));
+
+    list->setDataSource(nullptr);
+    EXPECT_TRUE(MapUtils::mapAnnotationsForSelectionType(*list).isEmpty());
+}
