@@ -4,6 +4,8 @@
 
 #include "app/AppDelegate.h"
 #include "client/logging/SharedClientLogger.h"
+#include "client/model/Entry.h"
+#include "details/contacts/SaveContactController.h"
 #include "client/model/Logo.h"
 #include "client/phone/Phonenumber.h"
 #include "lib/QVString.h"
@@ -66,4 +68,10 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
 void ClientEventUtils::openWebAddress(const QString& address) {
     if (isWebAddress(address))
         AppDelegate::openUrl(address);
+}
+
+void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
+                                                          const QString& entryId) {
+    logWithType(QStringLiteral("save"), entryId);
+    AppDelegate::appDelegate()->pushNewController(new SaveContactController(entry));
 }

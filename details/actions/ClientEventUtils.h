@@ -1,13 +1,16 @@
 #pragma once
 
 // The one place where a user action on a directory entry is logged as a usage event and then
-// carried out: calling, texting, e-mailing, opening a home page or an advertiser's logo link.
+// carried out: calling, texting, e-mailing, opening a home page or an advertiser's logo link,
+// saving the entry into the address book.
 // An event is written only when the entry id is not empty. Class-level only; GUI thread only.
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 
+class Entry;
 struct Logo;
 
 class ClientEventUtils {
@@ -24,6 +27,9 @@ public:
     static void sendEmail(const QString& address, const QString& entryId);
     // Opens a web address from a reply; only http and https addresses open.
     static void openUrl(const QString& url, const QString& entryId);
+    // Pushes the save-contact screen for the entry.
+    static void pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
+                                                   const QString& entryId);
 
     // Logs "logo" with the logo's result id and opens its web address, completed with "http://"
     // when it has no scheme of that kind. Empty when the logo has no web address.

@@ -3,9 +3,12 @@
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Logo.h"
+#include "client/model/PersonEntry.h"
+#include "details/contacts/SaveContactController.h"
 #include "details/actions/ClientEventUtils.h"
 #include "platform/ui/Application.h"
 #include "support/TestEnvironment.h"
+#include "../LaunchedApp.h"
 
 namespace {
 
@@ -172,3 +175,19 @@ INSTANTIATE_TEST_SUITE_P(Addresses, LogoActionTest,
                          testing::Values(LogoCase{"www.x.no/a", "http://www.x.no/a"},
                                          LogoCase{"http://www.x.no/a", "http://www.x.no/a"},
                                          LogoCase{"https://www.x.no/a", "https://www.x.no/a"}));
+
+TEST(ClientEventUtilsPushTest, SavingLogsAndPushesTheSaveContactScreenForTheEntry) {
+    LaunchedApp app;
+    SharedClientLogger::setEnabled(true);
+    EventRecorder& recorder = EventRecorder::attached();
+    recorder.events.clear();
+    auto entry = std::make_shared<PersonEntry>();
+    entry->name = QStringLiteral("Kari Nordmann");
+
+    ClientEventUtils::pushSaveContactControllerWithEntry(entry, QStringLiteral("P1"));
+
+    EXPECT_NE(dynamic_cast<SaveContactController*>(app.delegate.frontMostController()), nullptr);
+    ASSERT_EQ(recorder.events.size(), 1);
+    EXPECT_EQ(recorder.events[0].type, QStringLiteral("save"));
+    EXPECT_EQ(recorder.events[0].data, QStringLiteral("P1"));
+}

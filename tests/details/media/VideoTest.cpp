@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
-#include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Video.h"
 #include "details/media/VideoUtils.h"
 #include "details/media/VideoView.h"
-#include "platform/kits/AudienceMeasurement.h"
-#include "platform/kits/RecordingMeasurementDelivery.h"
-#include "platform/location/ManualPositionSource.h"
+#include "../LaunchedApp.h"
 #include "platform/media/RecordingMoviePlayer.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/TouchRouter.h"
-#include "support/EventLoop.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -21,22 +14,11 @@ namespace {
 class VideoTest : public testing::Test {
 protected:
     VideoTest() {
-        LocationManager::setSharedLocationManager(&m_locationManager);
-        kits::AudienceMeasurement::setDelivery(&m_measurement);
-        ui::Application::shared().setUrlOpener(&m_opener);
-        m_delegate.didFinishLaunching();
         VideoUtils::sharedInstance().setMoviePlayer(&m_player);
         SharedClientLogger::setEnabled(true);
         m_videoEventsBefore = videoEvents();
     }
-    ~VideoTest() override {
-        // The logger may be sending the events queued at launch; let that exchange end first.
-        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
-        VideoUtils::sharedInstance().setMoviePlayer(nullptr);
-        ui::Application::shared().setUrlOpener(nullptr);
-        kits::AudienceMeasurement::setDelivery(nullptr);
-        LocationManager::setSharedLocationManager(nullptr);
-    }
+    ~VideoTest() override { VideoUtils::sharedInstance().setMoviePlayer(nullptr); }
 
     // The data of every queued "video" event.
     static QStringList videoEvents() {
@@ -48,12 +30,7 @@ protected:
         return data;
     }
 
-    TestEnvironment m_environment;
-    location::ManualPositionSourceScope m_position;
-    LocationManager m_locationManager;
-    kits::RecordingMeasurementDelivery m_measurement;
-    ui::RecordingUrlOpener m_opener;
-    AppDelegate m_delegate;
+    LaunchedApp m_app;
     media::RecordingMoviePlayer m_player;
     QStringList m_videoEventsBefore;
 };
@@ -67,7 +44,7 @@ TEST_F(VideoTest, TappingTheVideoSectionPlaysItsVideoOverTheFrontScreenAndLogsIt
     ui::TouchRouter::shared().tap(&view, QPointF(150, 100));
 
     EXPECT_EQ(m_player.played(), QList<QUrl>{QUrl(QStringLiteral("https://video.example.no/film.mp4"))});
-    EXPECT_EQ(m_player.shownOver(), m_delegate.frontMostController());
+    EXPECT_EQ(m_player.shownOver(), m_app.delegate.frontMostController());
     EXPECT_EQ(videoEvents(), m_videoEventsBefore + QStringList{QStringLiteral("123456")});
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// A launched app for tests that need the application delegate and a front-most screen: its own
+// Documents folder and position, measurement reports and opened URLs recorded, and the exchanges
+// the launch starts let to end before it goes.
+
+#include "app/AppDelegate.h"
+#include "client/location/LocationManager.h"
+#include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/ManualPositionSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/UrlOpener.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+class LaunchedApp {
+public:
+    LaunchedApp() {
+        LocationManager::setSharedLocationManager(&m_locationManager);
+        kits::AudienceMeasurement::setDelivery(&m_measurement);
+        ui::Application::shared().setUrlOpener(&opener);
+        delegate.didFinishLaunching();
+    }
+    ~LaunchedApp() {
+        // The logger may be sending the events queued at launch; let that exchange end first.
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+        ui::Application::shared().setUrlOpener(nullptr);
+        kits::AudienceMeasurement::setDelivery(nullptr);
+        LocationManager::setSharedLocationManager(nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(LaunchedApp)
+
+private:
+    TestEnvironment m_environment;
+    location::ManualPositionSourceScope m_position;
+    LocationManager m_locationManager;
+    kits::RecordingMeasurementDelivery m_measurement;
+
+public:
+    ui::RecordingUrlOpener opener;
+    AppDelegate delegate;
+};
