@@ -6,3 +6,13 @@ void QVLabel::setString(ui::Label* label, const QString& text, const QFont& /*ot
                         QVRange /*range*/) {
     label->setText(text);
 }
+
+ui::Label* QVLabel::fittedLabel(const QString& text, const QFont& font, const QColor& color) {
+    auto* label = new ui::Label;
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(color);
+    label->setBackgroundColor(Qt::transparent);
+    label->sizeToFit();
+    return label;
+}

@@ -1,7 +1,8 @@
 #pragma once
 
-// Text with a second font on part of it, for labels. GUI thread only.
+// Labels made to fit their text, and text with a second font on part of it. GUI thread only.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -13,6 +14,8 @@ class Label;
 
 class QVLabel {
 public:
+    // A new label on a clear background, sized to its text; the caller owns it.
+    static ui::Label* fittedLabel(const QString& text, const QFont& font, const QColor& color);
     // Our labels draw plain text only, so the label gets the text and the font change is left out.
     static void setString(ui::Label* label, const QString& text, const QFont& otherFont, QVRange range);
 };

@@ -1,6 +1,7 @@
 #include "ResultCellCommons.h"
 
 #include "details/actions/ClientEventUtils.h"
+#include "lib/QVLabel.h"
 #include "lib/QVUrlHelper.h"
 #include "platform/ui/Label.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 constexpr double kCallButtonWidth = 100;
 constexpr double kBoldTextSize = 13;
-
-ui::Label* makeLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new ui::Label;
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setBackgroundColor(Qt::transparent);
-    label->sizeToFit();
-    return label;
-}
 
 } // namespace
 
@@ -49,7 +40,7 @@ ui::Label* ResultCellCommons::addLabel(ui::View* cell, const QString& text, cons
                                        const QColor& color) {
     if (text.isEmpty())
         return nullptr;
-    ui::Label* label = makeLabel(text, font, color);
+    ui::Label* label = QVLabel::fittedLabel(text, font, color);
     cell->addSubview(label);
     return label;
 }
@@ -58,8 +49,8 @@ ui::Label* ResultCellCommons::labelForContactPoints(const QList<ContactPoint>& c
     if (contactPoints.isEmpty())
         return nullptr;
     const ContactPoint& first = contactPoints.first();
-    return makeLabel(QStringLiteral("%1 - %2").arg(first.label, first.displayValue),
-                     FontFactory::font_OpenSansBoldWithSize(kBoldTextSize), darkGrayColor());
+    return QVLabel::fittedLabel(QStringLiteral("%1 - %2").arg(first.label, first.displayValue),
+                                FontFactory::font_OpenSansBoldWithSize(kBoldTextSize), darkGrayColor());
 }
 
 ResultCellCommons::CallPart ResultCellCommons::addCallPart(ui::View* cell, const QString& phoneNumber,

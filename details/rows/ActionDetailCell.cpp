@@ -5,6 +5,7 @@
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
 #include "lib/QVColor.h"
+#include "lib/QVLabel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -14,16 +15,6 @@ namespace {
 constexpr double kIconTopOffset = 3;
 constexpr double kIconColumnWidth = 40;
 constexpr double kValueLineOffset = 22;
-
-ui::Label* fittedLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new ui::Label;
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setBackgroundColor(QColor());
-    label->sizeToFit();
-    return label;
-}
 
 void placeAt(ui::View* view, double x, double y, double width) {
     view->setFrame(QRectF(x, y, width, view->frame().height()));
@@ -48,14 +39,14 @@ ActionDetailCell::ActionDetailCell(const DetailData& data)
 }
 
 void ActionDetailCell::addTitle(const QString& text) {
-    m_title = fittedLabel(text, FontFactory::font_OpenSansSemiBoldWithSize(18),
-                          QVColor::rgbColorWithRed(38, 38, 38));
+    m_title = QVLabel::fittedLabel(text, FontFactory::font_OpenSansSemiBoldWithSize(18),
+                                   QVColor::rgbColorWithRed(38, 38, 38));
     addSubview(m_title);
 }
 
 void ActionDetailCell::addValue(const QString& text) {
-    m_value = fittedLabel(text, FontFactory::font_OpenSansRegularWithSize(16),
-                          QVColor::rgbColorWithRed(83, 83, 83));
+    m_value = QVLabel::fittedLabel(text, FontFactory::font_OpenSansRegularWithSize(16),
+                                   QVColor::rgbColorWithRed(83, 83, 83));
     addSubview(m_value);
 }
 
