@@ -9,9 +9,9 @@
 #include "client/model/Entry.h"
 #include "details/ContactMerger.h"
 #include "details/DisplayContactFactory.h"
+#include "details/contacts/SourceChooser.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
-#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SegmentedControl.h"
 
@@ -207,21 +207,8 @@ void SaveContactController::newContactTouched() {
 }
 
 void SaveContactController::showSourceChooser(const QList<QVAddressBookSource>& sources) {
-    m_buttonIndexAndSource.clear();
-    QStringList titles;
-    for (const QVAddressBookSource& source : sources) {
-        if (source.nameOrType().isEmpty())
-            continue;
-        m_buttonIndexAndSource.insert(QString::number(titles.size()), source);
-        titles.append(source.nameOrType());
-    }
-    auto* chooser = new ui::ActionSheet(localized("MarketingContactControllerChooseSource"),
-                                        localized("Cancel"), QString(), titles);
-    chooser->setCallback([guard = QPointer(this), chooser](int buttonIndex) {
-        if (guard)
-            guard->actionSheet(chooser, buttonIndex);
-    });
-    chooser->show();
+    SourceChooser::show(sources, m_buttonIndexAndSource, this,
+                        [this](ui::ActionSheet* sheet, int buttonIndex) { actionSheet(sheet, buttonIndex); });
 }
 
 void SaveContactController::actionSheet(ui::ActionSheet*, int buttonIndex) {

@@ -6,9 +6,9 @@
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
 #include "client/wire/TTelemarketingResponse.h"
+#include "details/contacts/SourceChooser.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
-#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -130,19 +130,8 @@ void MarketingContactController::createContact() {
 }
 
 void MarketingContactController::showSourceChooser(const QList<QVAddressBookSource>& sources) {
-    m_addressBookSources.clear();
-    QStringList titles;
-    for (const QVAddressBookSource& source : sources) {
-        if (source.nameOrType().isEmpty())
-            continue;
-        m_addressBookSources.insert(QString::number(titles.size()), source);
-        titles.append(source.nameOrType());
-    }
-    auto* chooser = new ui::ActionSheet(localized("MarketingContactControllerChooseSource"),
-                                        localized("Cancel"), QString(), titles);
-    chooser->setCallback(
-        whileScreenExists(this, [this, chooser](int buttonIndex) { actionSheet(chooser, buttonIndex); }));
-    chooser->show();
+    SourceChooser::show(sources, m_addressBookSources, this,
+                        [this](ui::ActionSheet* sheet, int buttonIndex) { actionSheet(sheet, buttonIndex); });
 }
 
 void MarketingContactController::actionSheet(ui::ActionSheet*, int buttonIndex) {
