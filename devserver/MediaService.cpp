@@ -3,6 +3,7 @@
 #include "devserver/Router.h"
 
 #include <QColor>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,8 @@ namespace devserver {
 
 namespace {
 const QString kPngSuffix = QStringLiteral(".png");
+const QString kMp4Suffix = QStringLiteral(".mp4");
+const QString kSampleVideo = QStringLiteral(":/devserver/sample-video.mp4");
 
 const QHash<QString, QSize> kSizeByKind{{QStringLiteral("logos"), {200, 80}},
                                         {QStringLiteral("photos"), {480, 320}},
@@ -20,6 +23,8 @@ const QHash<QString, QSize> kSizeByKind{{QStringLiteral("logos"), {200, 80}},
 } // namespace
 
 void MediaService::addRoutes(Router& router) {
+    router.add("GET", QStringLiteral("/media/videos/*"),
+               [](const RecordedRequest&, const QStringList& captures) { return video(captures[0]); });
     router.add("GET", QStringLiteral("/media/*/*"), [](const RecordedRequest&, const QStringList& captures) {
         return image(captures[0], captures[1]);
     });
@@ -31,6 +36,14 @@ HttpReply MediaService::image(const QString& kind, const QString& fileName) {
         return HttpReply::notFound(QStringLiteral("not.found"),
                                    QStringLiteral("No such image: %1/%2").arg(kind, fileName));
     return HttpReply::png(drawnImage(size, fileName.chopped(kPngSuffix.size())));
+}
+
+HttpReply MediaService::video(const QString& fileName) {
+    QFile clip(kSampleVideo);
+    if (!fileName.endsWith(kMp4Suffix) || !clip.open(QIODevice::ReadOnly))
+        return HttpReply::notFound(QStringLiteral("not.found"),
+                                   QStringLiteral("No such video: %1").arg(fileName));
+    return {200, {{"Content-Type", "video/mp4"}}, clip.readAll()};
 }
 
 QSize MediaService::sizeOf(const QString& kind) {

@@ -184,8 +184,21 @@ TEST_F(DevServerTest, MediaAddressesPointAtThisServerAndServeImages) {
     EXPECT_FALSE(QImage::fromData(image.body, "PNG").isNull());
 }
 
-TEST_F(DevServerTest, UnknownImageKindIsNotFound) {
+TEST_F(DevServerTest, CompanyVideosPointAtThisServerAndServeTheClip) {
+    const QJsonObject company = get("kvserver/api/v1/search/details/5200009").json()["contact"].toObject();
+    const QString video = company["video"]["videoUri"].toString();
+    ASSERT_TRUE(video.startsWith(m_server.baseUrl().toString())) << video.toStdString();
+
+    const Exchange clip = get(video);
+
+    EXPECT_EQ(clip.status, 200);
+    EXPECT_EQ(clip.headers.value("content-type"), "video/mp4");
+    EXPECT_EQ(clip.body.mid(4, 4), "ftyp"); // an MP4 file opens with its file-type box
+}
+
+TEST_F(DevServerTest, UnknownMediaIsNotFound) {
     EXPECT_EQ(get("media/sounds/a.png").status, 404);
+    EXPECT_EQ(get("media/videos/5200009.webm").status, 404);
 }
 
 TEST(DevServerDataTest, AnotherDataFolderReplacesTheSample) {
