@@ -17,15 +17,69 @@
 
 namespace {
 
+// GStreamer's environment variables, set until the test ends. GStreamer reads them once per
+// process, so a test that sets them plays its video in a child process, which starts with them.
+class GStreamerEnvironment {
+public:
+    ~GStreamerEnvironment() {
+        for (const auto& [name, value] : m_saved)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+
+    void set(const char* name, const QByteArray& value) {
+        m_saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
+    // As on a machine without GStreamer's plugins: an empty plugin folder and a registry of its own.
+    void setWithoutPlugins() {
+        m_folder.emplace();
+        set("GST_PLUGIN_SYSTEM_PATH_1_0", m_folder->path().toUtf8());
+        set("GST_PLUGIN_PATH_1_0", m_folder->path().toUtf8());
+        set("GST_REGISTRY_1_0", m_folder->filePath(QStringLiteral("registry.bin")).toUtf8());
+    }
+    // For a child process, which ends without unwinding.
+    void removeFolder() { m_folder.reset(); }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    QList<QPair<const char*, std::optional<QByteArray>>> m_saved;
+};
+
 class ScreenMoviePlayerTest : public testing::Test {
 protected:
     ScreenMoviePlayerTest() {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         presenter.view()->setFrame(QRectF(0, 0, 320, 548));
         presenter.beginAppearanceTransition(true, false);
         presenter.endAppearanceTransition();
         QObject::connect(&player, &media::MoviePlayer::finished, &presenter, [this] { ++finished; });
     }
 
+    void SetUp() override { ASSERT_TRUE(server.listen()); }
+
+    QUrl address(const char* path) const {
+        return server.baseUrl().resolved(QUrl(QString::fromLatin1(path)));
+    }
+    // Runs the event loop until the video has ended or failed.
+    bool waitForTheVideo() {
+        const media::VideoPlayerController* video = player.controller();
+        return processEventsUntil([this, video] { return finished > 0 || !video->errorLabel()->isHidden(); });
+    }
+
+    // In a child process: plays the video, waits for its end or its failure, and exits telling on
+    // stderr what the screen shows.
+    [[noreturn]] void playAndTellWhatTheScreenShows(const char* path) {
+        player.play(address(path), &presenter);
+        waitForTheVideo();
+        const ui::Label* error = player.controller()->errorLabel();
+        std::fprintf(stderr, "shown: \"%s\", finished: %d\n",
+                     error->isHidden() ? "" : qPrintable(error->text()), finished);
+        gstreamer.removeFolder();
+        std::_Exit(0);
+    }
+
+    GStreamerEnvironment gstreamer;
+    devserver::DevServer server;
     foundation::ManualClockScope clock;
     ui::ViewController presenter;
     media::ScreenMoviePlayer player;
@@ -33,19 +87,19 @@ protected:
 };
 
 TEST_F(ScreenMoviePlayerTest, PresentsTheVideoScreenForTheAddress) {
-    const QUrl address(QStringLiteral("https://video.example.no/film.mp4"));
-    ASSERT_TRUE(player.play(address, &presenter));
+    const QUrl video = address("media/videos/5200009.mp4");
+    ASSERT_TRUE(player.play(video, &presenter));
 
     ASSERT_NE(player.controller(), nullptr);
     EXPECT_EQ(presenter.presentedViewController(), player.controller());
     ASSERT_NE(player.controller()->mediaPlayer(), nullptr)
         << player.controller()->errorLabel()->text().toStdString();
-    EXPECT_EQ(player.controller()->mediaPlayer()->source(), address);
+    EXPECT_EQ(player.controller()->mediaPlayer()->source(), video);
     EXPECT_TRUE(player.controller()->errorLabel()->isHidden());
 }
 
 TEST_F(ScreenMoviePlayerTest, TheCloseButtonEndsTheVideoAndClosingTakesTheScreenAway) {
-    player.play(QUrl(QStringLiteral("https://video.example.no/film.mp4")), &presenter);
+    player.play(address("media/videos/5200009.mp4"), &presenter);
 
     player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
     player.close();
@@ -61,68 +115,7 @@ TEST_F(ScreenMoviePlayerTest, RefusesAddressesThatAreNotWebAddresses) {
     EXPECT_EQ(presenter.presentedViewController(), nullptr);
 }
 
-// Points GStreamer at an empty plugin folder and a registry of its own, as on a machine without
-// GStreamer's plugins, until it goes.
-class MachineWithoutGStreamerPlugins {
-public:
-    MachineWithoutGStreamerPlugins() {
-        set("GST_PLUGIN_SYSTEM_PATH_1_0", m_folder.path());
-        set("GST_PLUGIN_PATH_1_0", m_folder.path());
-        set("GST_REGISTRY_1_0", m_folder.filePath(QStringLiteral("registry.bin")));
-    }
-    ~MachineWithoutGStreamerPlugins() {
-        for (const auto& [name, value] : m_saved)
-            value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    void removeFolder() { m_folder.remove(); }
-
-private:
-    void set(const char* name, const QString& value) {
-        m_saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-        qputenv(name, value.toUtf8());
-    }
-
-    QTemporaryDir m_folder;
-    QList<QPair<const char*, std::optional<QByteArray>>> m_saved;
-};
-
-// GStreamer looks for its plugins once per process, so the video is played in a child process
-// of this test program that starts without them; it tells on stderr what its screen shows.
-TEST_F(ScreenMoviePlayerTest, WithoutGStreamerPluginsTheScreenTellsWhyInsteadOfCrashing) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    MachineWithoutGStreamerPlugins machine;
-
-    EXPECT_EXIT(
-        {
-            player.play(QUrl(QStringLiteral("https://video.example.no/film.mp4")), &presenter);
-            const media::VideoPlayerController* video = player.controller();
-            std::fprintf(stderr, "shown: %s, player: %s\n", qPrintable(video->errorLabel()->text()),
-                         video->mediaPlayer() ? "made" : "none");
-            machine.removeFolder();
-            std::_Exit(video->errorLabel()->isHidden() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0),
-        "shown: This video cannot be played: GStreamer elements are missing "
-        "\\(input-selector, queue, .*autoaudiosink\\)\\., player: none");
-}
-
-class ScreenMoviePlayerOnDevServerTest : public ScreenMoviePlayerTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(server.listen()); }
-
-    QUrl address(const char* path) const {
-        return server.baseUrl().resolved(QUrl(QString::fromLatin1(path)));
-    }
-    // Runs the event loop until the video has ended or failed.
-    bool waitForTheVideo() {
-        const media::VideoPlayerController* video = player.controller();
-        return processEventsUntil([this, video] { return finished > 0 || !video->errorLabel()->isHidden(); });
-    }
-
-    devserver::DevServer server;
-};
-
-TEST_F(ScreenMoviePlayerOnDevServerTest, PlaysACompanyVideoToItsEnd) {
+TEST_F(ScreenMoviePlayerTest, PlaysACompanyVideoToItsEnd) {
     player.play(address("media/videos/5200009.mp4"), &presenter);
 
     ASSERT_TRUE(waitForTheVideo());
@@ -132,7 +125,7 @@ TEST_F(ScreenMoviePlayerOnDevServerTest, PlaysACompanyVideoToItsEnd) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ScreenMoviePlayerOnDevServerTest, AVideoThatFailsShowsItsErrorUntilTheUserClosesIt) {
+TEST_F(ScreenMoviePlayerTest, AVideoThatFailsShowsItsErrorUntilTheUserClosesIt) {
     player.play(address("media/videos/5200009.webm"), &presenter);
 
     ASSERT_TRUE(waitForTheVideo());
@@ -143,6 +136,21 @@ TEST_F(ScreenMoviePlayerOnDevServerTest, AVideoThatFailsShowsItsErrorUntilTheUse
 
     player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScreenMoviePlayerTest, WithoutGStreamerPluginsTheScreenTellsWhyInsteadOfCrashing) {
+    gstreamer.setWithoutPlugins();
+
+    EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
+                "shown: \"This video cannot be played: GStreamer elements are missing "
+                "\\(input-selector, queue, .*, autoaudiosink\\)\\.\", finished: 0");
+}
+
+TEST_F(ScreenMoviePlayerTest, WithoutTheVideosDecoderTheScreenShowsThePlayersError) {
+    gstreamer.set("GST_PLUGIN_FEATURE_RANK", "avdec_mpeg4:NONE");
+
+    EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
+                "shown: \"[^\"]+\", finished: 0");
 }
 
 } // namespace
