@@ -126,7 +126,12 @@ QList<ui::ViewController*> AppDelegate::controllerStack() const {
 }
 
 void AppDelegate::presentModalController(ui::ViewController* controller) {
-    controllerStack().last()->presentViewController(controller, true);
+    const QList<ui::ViewController*> stack = controllerStack();
+    if (stack.isEmpty()) {
+        delete controller; // before launch there is no screen to present it from
+        return;
+    }
+    stack.last()->presentViewController(controller, true);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

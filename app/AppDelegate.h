@@ -37,6 +37,7 @@ public:
     void pushNewController(ui::ViewController* controller);
     ui::ViewController* frontMostController() const;
     QList<ui::ViewController*> controllerStack() const;
+    // Takes ownership; before launch the controller is dropped.
     void presentModalController(ui::ViewController* controller);
 
     void applicationDidEnterBackground();

@@ -1,9 +1,11 @@
 #include "ContactMerger.h"
 
+#include <algorithm>
+
 #include "client/model/AddressEntry.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
-#include "lib/QVString.h"
+#include "client/phone/Phonenumber.h"
 #include "platform/addressbook/Property.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
@@ -11,6 +13,7 @@
 namespace {
 
 const QString kNorwegianCountryCode = QStringLiteral("+47");
+const QString kInternationalCallPrefix = QStringLiteral("00");
 constexpr qsizetype kNorwegianNumberLength = 8;
 
 // "Title: value" and a line feed; nothing for an empty value.
@@ -94,16 +97,29 @@ void ContactMerger::mergeBusinessNumber(const QString& number, QVAddressBookCont
 }
 
 void ContactMerger::mergeNumber(const QString& number, QVAddressBookContact& contact, TextWriter add) {
-    // The contact's numbers read back cleaned, so the entry's number is cleaned too before it is looked for:
-    // "22 33 44 55" is then found in "+4722334455".
     const QString cleaned = QVAddressBookContact::removeInvalidCharactersFromNumber(number);
-    if (cleaned.isEmpty() || QVString::containsNilSafeString(contact.numbersListAsString(), cleaned))
+    if (cleaned.isEmpty() || holdsNumber(contact, cleaned))
         return;
     (contact.*add)(addCountryPrefixIfNorwegianNumber(cleaned));
 }
 
+bool ContactMerger::holdsNumber(const QVAddressBookContact& contact, const QString& cleanedNumber) {
+    const QString digits = internationalDigits(cleanedNumber);
+    const QStringList held = contact.numbers();
+    return std::any_of(held.cbegin(), held.cend(), [&digits](const QString& heldNumber) {
+        return internationalDigits(heldNumber) == digits;
+    });
+}
+
+QString ContactMerger::internationalDigits(const QString& cleanedNumber) {
+    QString digits = addCountryPrefixIfNorwegianNumber(cleanedNumber).remove(QLatin1Char('+'));
+    if (digits.startsWith(kInternationalCallPrefix))
+        digits.remove(0, kInternationalCallPrefix.size());
+    return digits;
+}
+
 void ContactMerger::mergeEmail(const QString& email, QVAddressBookContact& contact) {
-    if (email.isEmpty() || QVString::containsNilSafeString(contact.emailsListAsString(), email))
+    if (email.isEmpty() || contact.emails().contains(email, Qt::CaseInsensitive))
         return;
     contact.addEmail(email);
 }
@@ -168,7 +184,7 @@ void ContactMerger::addAddressIfNone(const AddressTexts& address, QVAddressBookC
 }
 
 QString ContactMerger::addCountryPrefixIfNorwegianNumber(const QString& number) {
-    if (number.size() != kNorwegianNumberLength)
+    if (number.size() != kNorwegianNumberLength || Phonenumber::numberIsPrefixed(number))
         return number;
     return kNorwegianCountryCode + number;
 }

@@ -2,9 +2,9 @@
 
 // Copies a directory entry into an address-book contact by one fixed set of rules: nothing the contact
 // already holds is overwritten, numbers and e-mail addresses already there are not added twice, Norwegian
-// eight-digit numbers get the country code, and a company's facts go into the note. Nothing is saved: the
-// changes stay pending in the contact's address book until the contact editor saves them or the caller
-// reverts. Failed single writes are ignored. GUI thread only.
+// eight-digit numbers without an international prefix get the country code, and a company's facts go into the
+// note. Nothing is saved: the changes stay pending in the contact's address book until the contact editor
+// saves them or the caller reverts. Failed single writes are ignored. GUI thread only.
 
 #include <optional>
 
@@ -33,12 +33,12 @@ public:
     static void mergeHomepage(const QString& homepage, QVAddressBookContact& contact);
     static void mergeNote(const QString& note, QVAddressBookContact& contact);
 
-    // A number is added, cleaned and with the country code when it has eight digits, unless the contact's
-    // numbers already contain it.
+    // A number is added, cleaned and with the country code when it is a Norwegian eight-digit one, unless the
+    // contact holds the same number: the same digits once national numbers have their country code.
     static void mergeMobileNumber(const QString& number, QVAddressBookContact& contact);
     static void mergeHomeNumber(const QString& number, QVAddressBookContact& contact);
     static void mergeBusinessNumber(const QString& number, QVAddressBookContact& contact);
-    // Added unless the contact's addresses already contain it (case-sensitive).
+    // Added unless the contact holds the same address, ignoring case.
     static void mergeEmail(const QString& email, QVAddressBookContact& contact);
     // E-mails, mobile numbers, other phone numbers (work for a company, home for a person) and home pages;
     // other kinds are ignored.
@@ -52,7 +52,8 @@ public:
     static void mergeAddress(const QString& street, const QString& houseNumber, const QString& entrance,
                              const QString& postCode, const QString& postArea, QVAddressBookContact& contact);
 
-    // "+47" in front of a number of exactly eight characters; any other number as it is.
+    // "+47" in front of a number of exactly eight characters that does not begin with "+" or "00"; any
+    // other number as it is.
     static QString addCountryPrefixIfNorwegianNumber(const QString& number);
     // "Storgata 1 B": the entrance only with a house number; null for a null street.
     static QString addressFromStreet(const QString& street, const QString& houseNumber,
@@ -67,6 +68,10 @@ private:
     static void mergeSingleValue(const QString& value, QVAddressBookContact& contact, TextGetter current,
                                  TextWriter write);
     static void mergeNumber(const QString& number, QVAddressBookContact& contact, TextWriter add);
+    static bool holdsNumber(const QVAddressBookContact& contact, const QString& cleanedNumber);
+    // The digits of the number as dialled from abroad: "22 33 44 55", "+4722334455" and "004722334455"
+    // agree.
+    static QString internationalDigits(const QString& cleanedNumber);
     static void addAddressIfNone(const AddressTexts& address, QVAddressBookContact& contact,
                                  const QString& label);
     // The industry, opening hours and organisation number, one titled line each, then the info text.

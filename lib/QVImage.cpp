@@ -21,8 +21,7 @@ bool QVImage::runsOniPhone5() {
 }
 
 QString QVImage::stripExtension(const QString& name) {
-    QStringList parts = QString(name).remove(QStringLiteral("@2x")).split(QLatin1Char('.'));
-    if (parts.size() > 1)
-        parts.removeLast();
-    return parts.join(QString());
+    const QString unscaled = QString(name).remove(QStringLiteral("@2x"));
+    const qsizetype extensionDot = unscaled.lastIndexOf(QLatin1Char('.'));
+    return extensionDot < 0 ? unscaled : unscaled.left(extensionDot);
 }

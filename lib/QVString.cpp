@@ -1,6 +1,11 @@
 #include "QVString.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include <QCollator>
+#include <QLocale>
 
 #include "platform/foundation/Format.h"
 
@@ -86,13 +91,33 @@ bool QVString::startsWithString(const QString& text, const QString& prefix) {
     return !prefix.isEmpty() && text.startsWith(prefix, Qt::CaseSensitive);
 }
 
+bool QVString::isBeforeInNorwegianOrder(const QString& text, const QString& other) {
+    // A collator is not shared between threads, so each thread keeps its own.
+    thread_local const QCollator collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    return collator.compare(text, other) < 0;
+}
+
 QString QVString::decodeHtmlEntities(const QString& text) {
-    QString result = text;
-    result.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    result.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    result.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    result.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    result.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    static const std::pair<QLatin1StringView, QChar> kEntities[] = {{QLatin1StringView("&quot;"), u'"'},
+                                                                    {QLatin1StringView("&apos;"), u'\''},
+                                                                    {QLatin1StringView("&amp;"), u'&'},
+                                                                    {QLatin1StringView("&lt;"), u'<'},
+                                                                    {QLatin1StringView("&gt;"), u'>'}};
+    // One pass from left to right: a decoded character is never read again, so "&amp;lt;" gives "&lt;".
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView rest = QStringView(text).mid(i);
+        const auto entity =
+            std::find_if(std::begin(kEntities), std::end(kEntities),
+                         [rest](const auto& candidate) { return rest.startsWith(candidate.first); });
+        if (entity == std::end(kEntities)) {
+            result += text.at(i++);
+            continue;
+        }
+        result += entity->second;
+        i += entity->first.size();
+    }
     return result;
 }
 

@@ -37,6 +37,8 @@ public:
     static bool containsNilSafeString(const QString& text, const QString& part);
     static bool containsStringCaseInsensitive(const QString& text, const QString& part);
     static bool startsWithString(const QString& text, const QString& prefix);
+    // Norwegian alphabetical order, as names are listed: Æ, Ø and Å come after Z. Any thread.
+    static bool isBeforeInNorwegianOrder(const QString& text, const QString& other);
 
     static QString decodeHtmlEntities(const QString& text);
     static QString encodeHtmlEntitites(const QString& text);

@@ -80,7 +80,10 @@ void EmptyScrollViewCell::configureSeparators() {
 }
 
 void EmptyScrollViewCell::tryAgainPressed() {
-    if (auto* screen = qobject_cast<BaseController*>(AppDelegate::appDelegate()->frontMostController()))
+    const AppDelegate* delegate = AppDelegate::appDelegate();
+    if (!delegate)
+        return;
+    if (auto* screen = qobject_cast<BaseController*>(delegate->frontMostController()))
         screen->changeSearchInvoked();
 }
 

@@ -165,8 +165,8 @@ void DesignElements::drawSolidColor(const QColor& color, QPainter& context, cons
 }
 
 void DesignElements::configureGuiGroupBorderForView(ui::View* view) {
-    // A view's content never reaches outside its bounds here, so the box needs no clipping of its own.
     view->setBorder(separatorColor(), 1);
+    view->setClipsToBounds(true);
     view->setCornerRadius(guiGroupCornerRadius());
 }
 

@@ -22,8 +22,9 @@ bool isWebAddress(const QString& address) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// "http://" in front of an address without an http or https scheme of its own, whatever its case.
 QString completedWebAddress(const QString& address) {
-    if (address.startsWith(kWebScheme))
+    if (isWebAddress(address))
         return address;
     return kWebScheme + QStringLiteral("://") + address;
 }

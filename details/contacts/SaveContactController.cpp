@@ -10,6 +10,7 @@
 #include "details/ContactMerger.h"
 #include "details/DisplayContactFactory.h"
 #include "details/contacts/SourceChooser.h"
+#include "lib/QVString.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -114,7 +115,7 @@ void SaveContactController::loadContacts() {
     m_filteredContacts = resemblingContacts();
     std::stable_sort(m_contacts.begin(), m_contacts.end(),
                      [](const QVAddressBookContact& a, const QVAddressBookContact& b) {
-                         return a.compositeName() < b.compositeName();
+                         return QVString::isBeforeInNorwegianOrder(a.compositeName(), b.compositeName());
                      });
     m_allContactsHeaders = TableViewSection::sectionsFromContacts(m_contacts);
     m_filteredContactsHeaders = TableViewSection::sectionsFromContacts(m_filteredContacts);

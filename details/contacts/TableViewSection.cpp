@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/QVString.h"
+
 #include "ContactTableCell.h"
 
 TableViewSection::TableViewSection(const QString& name)
@@ -18,8 +20,9 @@ QList<TableViewSection> TableViewSection::sectionsFromContacts(const QList<QVAdd
             section = sections.insert(sections.end(), TableViewSection(name));
         section->addItem(contact);
     }
-    std::stable_sort(
-        sections.begin(), sections.end(),
-        [](const TableViewSection& a, const TableViewSection& b) { return a.name() < b.name(); });
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const TableViewSection& a, const TableViewSection& b) {
+                         return QVString::isBeforeInNorwegianOrder(a.name(), b.name());
+                     });
     return sections;
 }

@@ -15,7 +15,7 @@ public:
     static TableViewSection sectionWithName(const QString& name) { return TableViewSection(name); }
 
     // The contacts grouped by the first character of their sort key, upper-cased; sections sorted
-    // by name, contacts keeping the list's order inside each section.
+    // by name in Norwegian order, contacts keeping the list's order inside each section.
     static QList<TableViewSection> sectionsFromContacts(const QList<QVAddressBookContact>& contacts);
 
     const QString& name() const { return m_name; }

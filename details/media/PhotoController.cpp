@@ -84,7 +84,11 @@ QFont PhotoController::getTitleFont() {
 void PhotoController::viewWillAppear(bool animated) {
     BaseController::viewWillAppear(animated);
     ui::Application::shared().setStatusBarHidden(true);
-    addImages();
+    // Once: the photos stay in the scroll view when the screen appears again.
+    if (!m_imagesAdded) {
+        addImages();
+        m_imagesAdded = true;
+    }
 }
 
 void PhotoController::addImages() {

@@ -67,4 +67,5 @@ private:
     QList<ui::View*> m_fadeViews;
     QPointer<ui::TapGestureRecognizer> m_tapRecognizer;
     qreal m_laidOutWidth = 0;
+    bool m_imagesAdded = false;
 };

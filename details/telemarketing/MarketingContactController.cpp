@@ -148,7 +148,11 @@ void MarketingContactController::finishCreatingContact(std::optional<QVAddressBo
     if (contact) {
         contact->setOrganization(localized("MarketingContactName"));
         contact->setNote(contactNoteIdentifier());
-        m_addressBookHelper->saveChanges();
+        if (const std::optional<foundation::Error> error = m_addressBookHelper->saveChanges()) {
+            m_addressBookHelper->addressBook()->revert();
+            showSaveError(*error);
+            return;
+        }
     }
     updateContact();
 }
@@ -166,6 +170,15 @@ void MarketingContactController::marketingContactHelperStatusUpdated(const QStri
 void MarketingContactController::marketingContactHelperContactAdded(qint64 numberCount) {
     dismissAlertView();
     showContactAddedAlert(numberCount);
+}
+
+void MarketingContactController::marketingContactHelperContactNotSaved(const foundation::Error& error) {
+    showSaveError(error);
+}
+
+void MarketingContactController::showSaveError(const foundation::Error& error) {
+    dismissAlertView();
+    ErrorHandler::handleError(error);
 }
 
 void MarketingContactController::showContactAddedAlert(qint64 numberCount) {

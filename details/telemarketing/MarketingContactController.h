@@ -45,6 +45,7 @@ public:
 
     void marketingContactHelperStatusUpdated(const QString& status) override;
     void marketingContactHelperContactAdded(qint64 numberCount) override;
+    void marketingContactHelperContactNotSaved(const foundation::Error& error) override;
 
     // The source chooser's answer: a recorded source gets the new contact, anything else cancels.
     void actionSheet(ui::ActionSheet* actionSheet, int buttonIndex);
@@ -56,11 +57,13 @@ private:
     void addressBookAccessGranted();
     void createContact();
     void showSourceChooser(const QList<QVAddressBookSource>& sources);
-    // Marks and saves the new contact, then writes the numbers into it.
+    // Marks and saves the new contact, then writes the numbers into it; a failed save is shown instead.
     void finishCreatingContact(std::optional<QVAddressBookContact> contact);
     void updateContact();
     void dismissAlertView();
     void showContactAddedAlert(qint64 numberCount);
+    // Back to the button, with the error alert.
+    void showSaveError(const foundation::Error& error);
 
     ui::Label* m_label = nullptr;
     ui::Button* m_addButton = nullptr;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
@@ -55,20 +54,19 @@ void MarketingContactHelper::addNumbersToContact(const QStringList& numbers) {
         addNumber(numbers.at(i), *contact);
     }
     postStatus(Strings::localized(QStringLiteral("MarketingContactHelperSavingContact")));
-    saveChanges(m_addressBookHelper);
-    reportContactAdded(numberCount);
+    if (const std::optional<foundation::Error> error = m_addressBookHelper.saveChanges())
+        reportResult([error = *error](MarketingContactHelperDelegate& delegate) {
+            delegate.marketingContactHelperContactNotSaved(error);
+        });
+    else
+        reportResult([numberCount](MarketingContactHelperDelegate& delegate) {
+            delegate.marketingContactHelperContactAdded(numberCount);
+        });
 }
 
 void MarketingContactHelper::addNumber(const QString& number, QVAddressBookContact& contact) {
     if (!number.isEmpty())
         contact.addMobileNumber(number);
-}
-
-void MarketingContactHelper::saveChanges(QVAddressBookHelper& addressBookHelper) {
-    if (const std::optional<foundation::Error> error = addressBookHelper.saveChanges())
-        QV_LOG_ERROR(
-            &addressBookHelper,
-            QStringLiteral("Telemarketing contact not saved: %1").arg(error->localizedDescription()));
 }
 
 void MarketingContactHelper::postStatus(const QString& status) {
@@ -78,13 +76,14 @@ void MarketingContactHelper::postStatus(const QString& status) {
     });
 }
 
-void MarketingContactHelper::reportContactAdded(qint64 numberCount) {
-    // Queued behind the status texts, on the same receiver, so the count always comes last.
+void MarketingContactHelper::reportResult(
+    const std::function<void(MarketingContactHelperDelegate&)>& tellDelegate) {
+    // Queued behind the status texts, on the same receiver, so the result always comes last.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [this, numberCount] {
+        [this, &tellDelegate] {
             if (MarketingContactHelperDelegate* delegate = m_delegate.get())
-                delegate->marketingContactHelperContactAdded(numberCount);
+                tellDelegate(*delegate);
         },
         Qt::BlockingQueuedConnection);
 }

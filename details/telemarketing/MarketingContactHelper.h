@@ -7,6 +7,7 @@
 // One update per helper, since the update thread takes over its address-book handle.
 // The delegate is not owned; once it is gone the calls reach no one.
 
+#include <functional>
 #include <memory>
 
 #include <QPointer>
@@ -37,10 +38,9 @@ private:
     // The update thread's body: every number of the marked contact replaced by the given ones.
     void addNumbersToContact(const QStringList& numbers);
     static void addNumber(const QString& number, QVAddressBookContact& contact);
-    static void saveChanges(QVAddressBookHelper& addressBookHelper);
-    // From the update thread: the status without waiting, the count once the GUI thread has taken it.
+    // From the update thread: the status without waiting, the result once the GUI thread has taken it.
     void postStatus(const QString& status);
-    void reportContactAdded(qint64 numberCount);
+    void reportResult(const std::function<void(MarketingContactHelperDelegate&)>& tellDelegate);
 
     QPointer<QThread> m_addContactThread;
     QVWeakDelegate<MarketingContactHelperDelegate> m_delegate; // read on the GUI thread only

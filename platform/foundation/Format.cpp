@@ -1,7 +1,20 @@
 #include "Format.h"
 
+#include <charconv>
+#include <string>
+
 namespace foundation {
 namespace {
+
+// Fixed point as printf writes it: exact binary ties round to even, so 0.125 with two decimals is "0.12".
+QString fixedPoint(double value, int precision) {
+    // Room for a sign, the 309 integer digits of the largest double, the point and the decimals.
+    std::string digits(312 + precision, '\0');
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                    std::chars_format::fixed, precision)
+                          .ptr;
+    return QString::fromLatin1(digits.data(), end - digits.data());
+}
 
 // Reads one directive at format[pos] (just after '%'); returns its length, or 0 when unknown.
 qsizetype appendDirective(const QString& format, qsizetype pos, const QVariantList& arguments, int& next,
@@ -37,7 +50,7 @@ qsizetype appendDirective(const QString& format, qsizetype pos, const QVariantLi
         length = digits;
     }
     if (length < rest.size() && rest.at(length) == u'f') {
-        out += QString::number(argument().toDouble(), 'f', precision);
+        out += fixedPoint(argument().toDouble(), precision);
         return length + 1;
     }
     return 0;

@@ -108,12 +108,42 @@ void View::setBackgroundColor(const QColor& color) {
 void View::setBorder(const QColor& color, qreal width) {
     m_borderColor = color;
     m_borderWidth = width;
-    update();
+    if (!m_borderOverlay && width > 0) {
+        m_borderOverlay = new QWidget(this);
+        m_borderOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_borderOverlay->setGeometry(rect());
+        m_borderOverlay->installEventFilter(this);
+        m_borderOverlay->show();
+    }
+    keepBorderOnTop();
+    if (m_borderOverlay)
+        m_borderOverlay->update();
 }
 
 void View::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
+    applyClipping();
     update();
+}
+
+void View::setClipsToBounds(bool clips) {
+    m_clipsToBounds = clips;
+    applyClipping();
+}
+
+void View::applyClipping() {
+    if (m_clipsToBounds && m_cornerRadius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    } else if (!mask().isEmpty()) {
+        clearMask();
+    }
+}
+
+void View::keepBorderOnTop() {
+    if (m_borderOverlay)
+        m_borderOverlay->raise();
 }
 
 void View::setShadow(const QColor& color, const QPointF& offset, qreal opacity, qreal radius) {
@@ -145,6 +175,7 @@ void View::addSubview(View* view) {
         return;
     attachSubview(view);
     view->raise();
+    keepBorderOnTop();
 }
 
 void View::insertSubview(View* view, int index) {
@@ -157,6 +188,7 @@ void View::insertSubview(View* view, int index) {
         view->stackUnder(siblings.at(index));
     else
         view->raise();
+    keepBorderOnTop();
 }
 
 void View::insertSubviewAbove(View* view, View* sibling) {
@@ -174,6 +206,7 @@ void View::insertSubviewBelow(View* view, View* sibling) {
 void View::bringSubviewToFront(View* view) {
     if (view && view->superview() == this)
         view->raise();
+    keepBorderOnTop();
 }
 
 void View::sendSubviewToBack(View* view) {
@@ -456,6 +489,22 @@ bool View::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool View::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_borderOverlay || event->type() != QEvent::Paint)
+        return QWidget::eventFilter(watched, event);
+    QPainter painter(m_borderOverlay);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawBorder(painter);
+    return true;
+}
+
+void View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_borderOverlay)
+        m_borderOverlay->setGeometry(rect());
+    applyClipping();
+}
+
 void View::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -468,15 +517,23 @@ void View::paintEvent(QPaintEvent* /*event*/) {
 
 void View::drawRect(QPainter& /*painter*/, const QRectF& /*rect*/) {}
 
-void View::drawBackground(QPainter& painter) const {
+// The rounded bounds, inset by half the border so that the whole border line stays inside.
+QPainterPath View::outline() const {
     const QRectF area = QRectF(QPointF(0, 0), presentationFrame().size());
     const qreal inset = m_borderWidth / 2;
     QPainterPath path;
     path.addRoundedRect(area.adjusted(inset, inset, -inset, -inset), m_cornerRadius, m_cornerRadius);
+    return path;
+}
+
+void View::drawBackground(QPainter& painter) const {
     if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0)
-        painter.fillPath(path, m_backgroundColor);
+        painter.fillPath(outline(), m_backgroundColor);
+}
+
+void View::drawBorder(QPainter& painter) const {
     if (m_borderWidth > 0)
-        painter.strokePath(path, QPen(m_borderColor, m_borderWidth));
+        painter.strokePath(outline(), QPen(m_borderColor, m_borderWidth));
 }
 
 void View::drawSubviewShadows(QPainter& painter) const {

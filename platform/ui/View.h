@@ -17,6 +17,7 @@
 #include "ViewController.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace ui {
 
@@ -52,9 +53,13 @@ public:
     // An invalid colour is clear.
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
+    // The border is drawn above the subviews.
     void setBorder(const QColor& color, qreal width);
     qreal cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(qreal radius);
+    // Subviews always stay inside the bounds' rectangle; clipping also cuts them at the rounded corners.
+    bool clipsToBounds() const { return m_clipsToBounds; }
+    void setClipsToBounds(bool clips);
     // Drawn by the superview under this view; opacity 0 draws none.
     void setShadow(const QColor& color, const QPointF& offset, qreal opacity, qreal radius);
     qreal shadowOpacity() const { return m_shadow.opacity; }
@@ -121,7 +126,9 @@ protected:
     virtual void didMoveToSuperview() {}
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -150,7 +157,11 @@ private:
     void applyVisibility();
     void applySubviewGeometry();
     QPointF windowPoint(const QMouseEvent* event) const;
+    QPainterPath outline() const;
     void drawBackground(QPainter& painter) const;
+    void drawBorder(QPainter& painter) const;
+    void keepBorderOnTop();
+    void applyClipping();
     void drawSubviewShadows(QPainter& painter) const;
 
     QRectF m_frame;
@@ -164,6 +175,8 @@ private:
     QColor m_borderColor = Qt::black;
     qreal m_borderWidth = 0;
     qreal m_cornerRadius = 0;
+    bool m_clipsToBounds = false;
+    QWidget* m_borderOverlay = nullptr; // a child above the subviews, drawn by drawBorder
     Shadow m_shadow;
     bool m_userInteractionEnabled = true;
     bool m_needsLayout = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "app/AppDelegate.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
@@ -132,6 +134,12 @@ TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {
     auto* modal = new ui::ViewController;
     m_delegate.presentModalController(modal);
     EXPECT_EQ(pushed->presentedViewController(), modal);
+}
+
+TEST_F(AppDelegateTest, BeforeLaunchAModalControllerIsDroppedAndNothingIsPresented) {
+    QPointer<ui::ViewController> modal = new ui::ViewController;
+    m_delegate.presentModalController(modal);
+    EXPECT_TRUE(modal.isNull());
 }
 
 TEST_F(AppDelegateTest, OnlyANonEmptyAddressIsOpened) {

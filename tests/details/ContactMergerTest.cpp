@@ -172,8 +172,7 @@ const MergeCase kMergeCases[] = {
       .organization = QStringLiteral("Gammel AS"),
       .phones = {{kWorkLabel, QStringLiteral("+47 22 33 44 55")},
                  {kMobileLabel, QStringLiteral("+4791234567")}},
-      .emails = {{kHomeLabel, QStringLiteral("Kari@example.no")},
-                 {kWorkLabel, QStringLiteral("kari@example.no")}},
+      .emails = {{kHomeLabel, QStringLiteral("Kari@example.no")}},
       .urls = {{kOtherLabel, QStringLiteral("https://old.example")}},
       .addresses = {{kWorkLabel, bookAddress(QString(), QString(), QStringLiteral("Bergen"))}}}},
     {"NumbersOfOtherLengthsAreStoredAsTheyAre",
@@ -189,6 +188,26 @@ const MergeCase kMergeCases[] = {
      {.phones = {{kMobileLabel, QStringLiteral("+4791234567")},
                  {kHomeLabel, QStringLiteral("+46812345678")},
                  {kHomeLabel, QStringLiteral("1881")}}}},
+    {"NumbersAndAddressesCountAsHeldOnlyWhenEqual",
+     {.phones = {{kHomeLabel, QStringLiteral("22334455")}, {kWorkLabel, QStringLiteral("0046 8 123 456")}},
+      .emails = {{kWorkLabel, QStringLiteral("marianne@firma.no")}}},
+     [] {
+         auto person = std::make_shared<PersonEntry>();
+         person->phoneNumber = QStringLiteral("+47 22 33 44 55");
+         person->contactPoints = {point(ContactPointTypePhone, QStringLiteral("2233445")),
+                                  point(ContactPointTypePhone, QStringLiteral("+468123456")),
+                                  point(ContactPointTypePhone, QStringLiteral("+46 12 345")),
+                                  point(ContactPointTypeMobilePhone, QStringLiteral("0046 1234")),
+                                  point(ContactPointTypeEmail, QStringLiteral("anne@firma.no")),
+                                  point(ContactPointTypeEmail, QStringLiteral("MARIANNE@firma.no"))};
+         return person;
+     },
+     {.phones = {{kHomeLabel, QStringLiteral("22334455")},
+                 {kWorkLabel, QStringLiteral("0046 8 123 456")},
+                 {kHomeLabel, QStringLiteral("2233445")},
+                 {kHomeLabel, QStringLiteral("+4612345")},
+                 {kMobileLabel, QStringLiteral("00461234")}},
+      .emails = {{kWorkLabel, QStringLiteral("marianne@firma.no")}, {kWorkLabel, QStringLiteral("anne@firma.no")}}}},
     {"CompanyIntoEmptyContact",
      {},
      nordlys,

@@ -1,5 +1,11 @@
 #include "DevServerTestSupport.h"
 
+#include "../client/model/WireJson.h"
+#include "client/wire/TAddressLookupResult.h"
+#include "client/wire/TCategoryResult.h"
+#include "client/wire/TDetailsResult.h"
+#include "client/wire/TSearchResultList.h"
+#include "client/wire/TTelemarketingResponse.h"
 #include "support/EventLoop.h"
 
 #include <QFile>
@@ -171,6 +177,43 @@ INSTANTIATE_TEST_SUITE_P(
                   "results.none"},
         ValueCase{"AddressSuggestionFound", "kvserver/api/v1/search/addresslookup?q=hansens%20gate%203",
                   "/addresses/0/displayLabel", "Hansens gate 3, 0173 Oslo"}));
+
+struct RecordCase {
+    const char* name;
+    const char* url;
+    QJsonValue (*writtenBack)(const QByteArray& reply);
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SampleRecordTest : public DevServerTest, public testing::WithParamInterface<RecordCase> {};
+
+// Every value of the reply, at any depth, is a field of the client's record: read and written back, the
+// record holds it unchanged.
+TEST_P(SampleRecordTest, EveryValueIsAFieldOfTheRecord) {
+    const Exchange exchange = get(QString::fromLatin1(GetParam().url));
+    ASSERT_EQ(exchange.status, 200);
+    EXPECT_EQ(lostValues(exchange.json(), GetParam().writtenBack(exchange.body)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, SampleRecordTest,
+    testing::Values(
+        RecordCase{"FreeText", "kvserver/api/v1/search/freetext?q=pizza", &writtenBack<TSearchResultList>},
+        RecordCase{"Campaign", "kvserver/api/v1/search/freetext?q=sommerfest",
+                   &writtenBack<TSearchResultList>},
+        RecordCase{"Restaurant", "kvserver/api/v1/search/category/RESTAURANT?lat=59.91&lon=10.75",
+                   &writtenBack<TCategoryResult>},
+        RecordCase{"PersonDetails", kPerson, &writtenBack<TDetailsResult>},
+        RecordCase{"CompanyDetails", kCompany, &writtenBack<TDetailsResult>},
+        RecordCase{"AddressDetails", "kvserver/api/v1/search/details/A00001", &writtenBack<TDetailsResult>},
+        RecordCase{"AddressLookup", "kvserver/api/v1/search/addresslookup?q=hansens%20gate",
+                   &writtenBack<TAddressLookupResult>},
+        RecordCase{"Telemarketing", "kvserver/api/v1/telemarketing/latest",
+                   &writtenBack<TTelemarketingResponse>}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DevServerTest, MediaAddressesPointAtThisServerAndServeImages) {
     const QJsonObject company = get(kCompany).json()["contact"].toObject();

@@ -11,7 +11,10 @@
 #include "app/results/EntryDataSource.h"
 #include "app/results/EntryDataSourcePageLoader.h"
 #include "app/results/HeaderEntryCell.h"
+#include "app/lists/PullUpdateHelper.h"
 #include "client/request/ErrorFactory.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -94,6 +97,16 @@ protected:
         dataSource->updateHelper(list->pullUpdateHelper(), position);
         QCoreApplication::processEvents();
     }
+    // The user drags the list's end into sight and lets go, as the list sees it.
+    void releaseBeyondTheLastRow() {
+        list->setFrame(QRectF(0, 0, 320, 100));
+        list->reloadData();
+        list->layoutIfNeeded();
+        ui::ScrollView* scroll = list->scrollView();
+        scroll->setContentOffset(
+            QPointF(0, list->pullBottom()->frame().bottom() - scroll->frame().height() + 1));
+        list->scrollViewDidEndDragging(scroll, false);
+    }
     QStringList rows() const {
         QStringList described;
         for (int i = 0; i < dataSource->entryViewCount(); ++i) {
@@ -108,6 +121,7 @@ protected:
         return described;
     }
 
+    foundation::ManualClockScope clock;
     QList<std::shared_ptr<SearchResult>> pages;
     std::shared_ptr<PagingContext> pagingContext = std::make_shared<PagingContext>();
     QList<HeldRequest*> requests;
@@ -157,17 +171,27 @@ TEST_F(EntryDataSourcePageLoaderTest, FailedPageShowsTheErrorAndKeepsTheRows) {
     dataSource->setPageLoader(
         std::make_unique<EntryDataSourcePageLoader>(dataSource.get(), pagingContext, ResultTypeCompany,
                                                     pages.first(), std::make_unique<HeldRequests>(requests)));
-    pull(PullPosition::BOTTOM);
+    releaseBeyondTheLastRow();
+    ASSERT_EQ(list->pullUpdateHelper()->updatingPosition(), PullPosition::BOTTOM);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first()->url(), QStringLiteral("page2"));
     EXPECT_EQ(requests.first()->tag(), QStringLiteral("page1"));
 
     requests.first()->fail(ErrorFactory::connectionError());
     QCoreApplication::processEvents();
+    clock.clock.advance(qint64(PullUpdateHelper::kInsetSeconds * 1000));
+    list->layoutIfNeeded();
 
     EXPECT_EQ(rows(), QStringList({"G1", "p1-1", "p1-2", "ad"}));
     EXPECT_EQ(dataSource->pageLoader()->results().size(), 1);
     EXPECT_NE(shownAlert(), nullptr);
+    // The list is free again: a second pull asks once more.
+    EXPECT_EQ(list->pullUpdateHelper()->updatingPosition(), PullPosition::NONE);
+    EXPECT_TRUE(list->scrollView()->isUserInteractionEnabled());
+    for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+        dialog->dismiss(false);
+    releaseBeyondTheLastRow();
+    EXPECT_EQ(requests.size(), 2);
 }
 
 } // namespace

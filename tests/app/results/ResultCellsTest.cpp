@@ -130,6 +130,12 @@ TEST_F(ResultCellsTest, EmptyRowOffersTheHelpLineOnlyWhereCallingWorks) {
     EXPECT_EQ(cannotCall.infoLabel()->text(), QStringLiteral("Ingen treff"));
 }
 
+TEST_F(ResultCellsTest, TryAgainWithoutARunningAppDoesNothing) {
+    EmptyScrollViewCell cell(QStringLiteral("Ingen treff"));
+    cell.tryAgainBtn()->sendActions(ui::Control::Event::TouchUpInside);
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
 TEST_F(ResultCellsTest, EmptyRowStacksSeparatorsAndButtonsBelowTheText) {
     EmptyScrollViewCell cell(QStringLiteral("Ingen treff"));
     layOut(cell);

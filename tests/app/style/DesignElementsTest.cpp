@@ -169,4 +169,19 @@ TEST(DesignElementsTest, GuiGroupIsABoxWithASeparatorBorderAndRoundedCorners) {
     EXPECT_EQ(drawn.pixelColor(30, 15), QColor(Qt::white));
 }
 
+TEST(DesignElementsTest, GuiGroupCutsItsContentAtTheCornersAndKeepsTheBorderAboveIt) {
+    ui::View view(QRectF(0, 0, 60, 30));
+    DesignElements::configureGuiGroupBorderForView(&view);
+    auto* content = new ui::View(view.bounds());
+    content->setBackgroundColor(Qt::red);
+    view.addSubview(content);
+
+    EXPECT_TRUE(view.clipsToBounds());
+    const QImage drawn = QVView::imageFromView(&view);
+    EXPECT_EQ(drawn.pixelColor(30, 0), DesignElements::separatorColor());
+    EXPECT_EQ(drawn.pixelColor(59, 15), DesignElements::separatorColor());
+    EXPECT_NE(drawn.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(30, 15), QColor(Qt::red));
+}
+
 } // namespace

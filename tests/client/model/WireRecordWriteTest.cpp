@@ -42,11 +42,12 @@ TEST(WireRecordWriteTest, UnsetListsAreWrittenEmptyAndUnsetValuesLeftOut) {
               R"("proximityHits":[],"resultCode":"SUCCESS","stunts":{},"suggestedType":"ALL_TYPES"})");
 }
 
-TEST(WireRecordWriteTest, WrittenRecordReadsBackTheSame) {
+TEST(WireRecordWriteTest, WrittenRecordHoldsEveryValueOfTheReplyItWasReadFrom) {
     const QByteArray reply = replyFile(QStringLiteral("details-company.json"));
-    const auto details = readRecord<TDetailsResult>(reply);
-    const auto again = readRecord<TDetailsResult>(writtenJson(details));
-    EXPECT_EQ(writtenJson(again), writtenJson(details));
+    EXPECT_EQ(lostValues(QJsonDocument::fromJson(reply).object(), writtenBack<TDetailsResult>(reply)),
+              QStringList());
+
+    const auto again = readRecord<TDetailsResult>(writtenJson(readRecord<TDetailsResult>(reply)));
     EXPECT_EQ(again.contact->video->thumnailUri, QStringLiteral("http://img.example/thumb.jpg"));
     EXPECT_EQ(again.financial->at(0).series->at(0).figures->at(0).figure, 1250.5);
 }

@@ -174,7 +174,9 @@ TEST_P(LogoActionTest, LogsTheCompanyAndOpensTheCompletedAddress) {
 INSTANTIATE_TEST_SUITE_P(Addresses, LogoActionTest,
                          testing::Values(LogoCase{"www.x.no/a", "http://www.x.no/a"},
                                          LogoCase{"http://www.x.no/a", "http://www.x.no/a"},
-                                         LogoCase{"https://www.x.no/a", "https://www.x.no/a"}));
+                                         LogoCase{"https://www.x.no/a", "https://www.x.no/a"},
+                                         LogoCase{"HTTP://X.NO/a", "http://x.no/a"},
+                                         LogoCase{"httpfabrikken.no", "http://httpfabrikken.no"}));
 
 TEST(ClientEventUtilsPushTest, SavingLogsAndPushesTheSaveContactScreenForTheEntry) {
     LaunchedApp app;

@@ -186,13 +186,16 @@ protected:
 
 TEST_F(SaveContactControllerTest, ListsBestMatchesFirstAndAllContactsAlphabetically) {
     addContact({"Åse", "Berg"});
+    addContact({"Øystein", "Moe"});
     addContact({"Ola", "Olsen", "", {"22334455"}});
+    addContact({"Ærle", "Dahl"});
     addContact({"Kari", "Nordmann", "", {"99887766"}});
     addContact({"", "", "", {"12121212"}});
     open(person("Kari Nordmann", "99887766", {"22334455"}));
 
     EXPECT_EQ(namesOf(screen->filteredContacts()), (QStringList{"Kari Nordmann", "Ola Olsen"}));
-    EXPECT_EQ(namesOf(screen->contacts()), (QStringList{"Ukjent", "Kari Nordmann", "Ola Olsen", "Åse Berg"}));
+    EXPECT_EQ(namesOf(screen->contacts()),
+              (QStringList{"Ukjent", "Kari Nordmann", "Ola Olsen", "Ærle Dahl", "Øystein Moe", "Åse Berg"}));
     ui::SegmentedControl* segments = screen->segmentedControl();
     EXPECT_EQ(segments->titleForSegmentAtIndex(0), text("FilteredSegmentTitle") + " (2)");
     EXPECT_EQ(segments->titleForSegmentAtIndex(1), text("AllContactsSegmentTitle"));
@@ -202,8 +205,10 @@ TEST_F(SaveContactControllerTest, ListsBestMatchesFirstAndAllContactsAlphabetica
 
     segments->setSelectedSegmentIndex(SaveContactController::kAllContactsSegment);
     screen->segmentedValueChanged();
-    EXPECT_EQ(shownRows(), (QStringList{"Kari Nordmann", "Ola Olsen", "Ukjent", "Åse Berg"}));
-    EXPECT_EQ(screen->sectionIndexTitlesForTableView(screen->table()), (QStringList{"K", "O", "U", "Å"}));
+    EXPECT_EQ(shownRows(),
+              (QStringList{"Kari Nordmann", "Ola Olsen", "Ukjent", "Ærle Dahl", "Øystein Moe", "Åse Berg"}));
+    EXPECT_EQ(screen->sectionIndexTitlesForTableView(screen->table()),
+              (QStringList{"K", "O", "U", "Æ", "Ø", "Å"}));
     EXPECT_EQ(screen->tableViewTitleForHeaderInSection(screen->table(), 2), "U");
 }
 

@@ -61,6 +61,20 @@ TEST_F(PhotoControllerTest, ShowsOnePagePerPhotoWithItsTitleAndHidesTheStatusBar
     EXPECT_TRUE(ui::Application::shared().isStatusBarHidden());
 }
 
+TEST_F(PhotoControllerTest, AppearingAgainAddsThePhotosNoSecondTime) {
+    PhotoController* controller = presentThreePhotos();
+    const qsizetype pageViews = controller->scrollView()->subviews().size();
+
+    controller->beginAppearanceTransition(false, false);
+    controller->endAppearanceTransition();
+    controller->beginAppearanceTransition(true, false);
+    controller->endAppearanceTransition();
+
+    EXPECT_EQ(controller->scrollView()->subviews().size(), pageViews);
+    EXPECT_EQ(controller->fadeViews().size(), 2 + 2 * 3);
+    EXPECT_EQ(titleTexts(controller).size(), 3);
+}
+
 TEST_F(PhotoControllerTest, OnePhotoMakesOnePageThatCannotScroll) {
     PhotoController* controller = present({QStringLiteral("Fasaden")});
 

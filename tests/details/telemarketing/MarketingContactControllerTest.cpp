@@ -345,4 +345,28 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MarketingContactControllerTest, ANewContactThatCannotBeSavedShowsTheErrorAndNoResult) {
+    const qint64 local = QVAddressBookHelper().sources().first().recordRef().recordId();
+    const std::optional<qint64> work = addressbook::AddressBookStore::addSource("Jobb", kExchange);
+    ASSERT_TRUE(work && addressbook::AddressBookStore::addSource("Hjem", kExchange));
+    ASSERT_TRUE(addressbook::AddressBookStore::removeSource(local));
+    open();
+    tapAdd();
+    ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 2; }));
+
+    ASSERT_TRUE(addressbook::AddressBookStore::removeSource(*work)); // gone before the contact is saved
+    qobject_cast<ui::ActionSheet*>(ui::DialogView::shownDialogs().last())->tapButton(0);
+    ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    processEventsFor(50);
+
+    AlertView* error = shownAlert();
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->message(), resultMessage(14));
+    EXPECT_NE(error->message(), text("MarketingContactControllerFetchingContact"));
+    EXPECT_EQ(buttonTitles(error), QStringList{text("Close")});
+    tapButtonTitled(error, text("Close"));
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(storedContacts().isEmpty());
+}
+
 } // namespace

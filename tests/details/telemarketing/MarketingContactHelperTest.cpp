@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include "details/telemarketing/MarketingContactHelper.h"
@@ -30,6 +33,9 @@ public:
     void marketingContactHelperStatusUpdated(const QString& status) override { record(status); }
     void marketingContactHelperContactAdded(qint64 numberCount) override {
         record(QStringLiteral("added %1").arg(numberCount));
+    }
+    void marketingContactHelperContactNotSaved(const foundation::Error& error) override {
+        record(QStringLiteral("not saved: %1").arg(error.localizedDescription()));
     }
 
     QStringList calls;
@@ -62,6 +68,20 @@ protected:
         EXPECT_FALSE(helper.saveChanges());
     }
 
+    // From now on the store refuses to change a stored contact.
+    void refuseContactChanges() const {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(store.databasePath()).constData(), &connection), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(connection,
+                         "CREATE TRIGGER refuse BEFORE UPDATE ON contacts BEGIN SELECT RAISE(ABORT, 'disk "
+                         "full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+    }
+
     addressbook::TemporaryStore store;
     RecordingDelegate delegate;
 };
@@ -74,6 +94,18 @@ TEST_F(MarketingContactHelperTest, ReportsEachNumberThenSavingThenTheCountOnTheM
                                            text("MarketingContactHelperSavingContact"), "added 3"}));
     EXPECT_TRUE(delegate.heardOnMainThread);
     EXPECT_EQ(QVAddressBookHelper().contacts().first().numbers(), (QStringList{"22000001", "22000002"}));
+}
+
+TEST_F(MarketingContactHelperTest, AFailedSaveIsReportedInsteadOfTheCount) {
+    addMarkedContact();
+    refuseContactChanges();
+    update({QStringLiteral("22 00 00 01")}, &delegate);
+
+    ASSERT_EQ(delegate.calls.size(), 3);
+    EXPECT_EQ(delegate.calls.at(1), text("MarketingContactHelperSavingContact"));
+    EXPECT_TRUE(delegate.calls.last().startsWith(QStringLiteral("not saved: "))) << delegate.calls.last();
+    EXPECT_TRUE(delegate.calls.last().contains(QStringLiteral("disk full"))) << delegate.calls.last();
+    EXPECT_TRUE(QVAddressBookHelper().contacts().first().numbers().isEmpty());
 }
 
 TEST_F(MarketingContactHelperTest, WithoutTheMarkedContactNothingIsWrittenOrReported) {

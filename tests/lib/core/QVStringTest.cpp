@@ -63,6 +63,12 @@ TEST(QVStringTest, TextTests) {
     EXPECT_TRUE(QVString::containsStringCaseInsensitive(QStringLiteral("Oslo"), QStringLiteral("SL")));
     EXPECT_EQ(QVString::trimWhitespaces(QStringLiteral(" \tline\n \t")), QStringLiteral("line\n"));
     EXPECT_EQ(QVString::decodeHtmlEntities(QStringLiteral("&lt;b&gt; &quot;")), QStringLiteral("<b> \""));
+    EXPECT_EQ(QVString::decodeHtmlEntities(QStringLiteral("&amp;lt; &amp;amp; &&apos;")),
+              QStringLiteral("&lt; &amp; &'"));
+    EXPECT_TRUE(QVString::isBeforeInNorwegianOrder(QStringLiteral("zara"), QStringLiteral("Ærle")));
+    EXPECT_TRUE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Ærle"), QStringLiteral("Ørjan")));
+    EXPECT_TRUE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Ørjan"), QStringLiteral("Åse")));
+    EXPECT_FALSE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Åse"), QStringLiteral("Zara")));
     EXPECT_EQ(QVString::encodeHtmlEntitites(QStringLiteral("<a href=\"x\">&'")),
               QStringLiteral("&lt;a href=&quot;x&quot;&gt;&amp;&apos;"));
     EXPECT_EQ(QVString::upperCasedInRange(QStringLiteral("oslo"), {0, 1}), QStringLiteral("Oslo"));

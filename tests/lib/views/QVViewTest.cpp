@@ -59,4 +59,4 @@ TEST_P(StripExtensionTest, RemovesScaleAndLastExtension) {
 INSTANTIATE_TEST_SUITE_P(Names, StripExtensionTest,
                          testing::Values(StripCase{"background@2x.png", "background"},
                                          StripCase{"background", "background"},
-                                         StripCase{"menu.bg.png", "menubg"}));
+                                         StripCase{"my.logo@2x.png", "my.logo"}));

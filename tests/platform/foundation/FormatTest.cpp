@@ -28,6 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"%ld and %lld", {qint64(-3), qint64(4294967297)}, "-3 and 4294967297"},
                     FormatCase{"lat=%f", {59.9127}, "lat=59.912700"}, FormatCase{"%.0f m", {999.4}, "999 m"},
                     FormatCase{"%.1f km", {1.24}, "1.2 km"},
+                    // Exact binary ties round to even, as printf rounds them.
+                    FormatCase{"%.1f km", {1.25}, "1.2 km"}, FormatCase{"%.0f", {1098.5}, "1098"},
+                    FormatCase{"%.0f", {1099.5}, "1100"}, FormatCase{"%.2f", {0.125}, "0.12"},
+                    FormatCase{"%.1f", {0.35}, "0.3"}, FormatCase{"%.0f", {-2.5}, "-2"},
                     FormatCase{"100%% %@", {QStringLiteral("sure")}, "100% sure"},
                     FormatCase{"%@ and %@", {QStringLiteral("one")}, "one and "},
                     FormatCase{"%x stays, so does %", {}, "%x stays, so does %"},
