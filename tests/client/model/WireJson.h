@@ -2,11 +2,11 @@
 
 // Reading wire records from inline JSON snippets and from replies under tests/data/client.
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QVariantMap>
 
 #include "client/Marshaling.h"
+#include "support/TestData.h"
 
 // The record read from a JSON object; a default record when the text is not an object.
 template <typename Record> Record readRecord(const QByteArray& text) {
@@ -14,8 +14,7 @@ template <typename Record> Record readRecord(const QByteArray& text) {
 }
 
 inline QByteArray replyFile(const QString& name) {
-    QFile file(QStringLiteral(TEST_DATA_DIR "/client/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataFile(QStringLiteral("client/") + name);
 }
 
 // The compact JSON text of a written record; keys come out sorted.
