@@ -2,7 +2,7 @@
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
-#include "support/TestData.h"
+#include "support/TestFiles.h"
 #include "HistoryFileTest.h"
 
 using foundation::PropertyList;

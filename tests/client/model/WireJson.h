@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 #include "client/Marshaling.h"
-#include "support/TestData.h"
+#include "support/TestFiles.h"
 
 // The record read from a JSON object; a default record when the text is not an object.
 template <typename Record> Record readRecord(const QByteArray& text) {

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "platform/foundation/PropertyList.h"
-#include "support/TestData.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 using foundation::PropertyList;
