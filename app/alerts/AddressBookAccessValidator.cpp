@@ -24,7 +24,9 @@ void AddressBookAccessValidator::queryForAddressBookAccess(CompletionHandler han
         dispatchCompletionHandler(std::move(handler), true);
         return;
     }
-    // The answer may come on any thread, or at once when the store remembers it.
+    // The answer may come on any thread, or at once when the store remembers it; an error is ignored.
     addressbook::AddressBookStore::requestAccess(
-        [handler = std::move(handler)](bool granted) { dispatchCompletionHandler(handler, granted); });
+        [handler = std::move(handler)](bool granted, const std::optional<foundation::Error>&) {
+            dispatchCompletionHandler(handler, granted);
+        });
 }

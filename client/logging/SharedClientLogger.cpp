@@ -83,7 +83,11 @@ SharedClientLogger::makeLoggerWithWriters(const QList<ClientEventWriter*>& write
 }
 
 void SharedClientLogger::registerAppNotifications() {
-    foundation::NotificationCenter::defaultCenter().addObserver(
-        this, ui::kApplicationWillEnterForegroundNotification,
-        [this](const QVariantMap&) { flushCacheAndSendEvents(); });
+    foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+    center.addObserver(this, ui::kApplicationWillEnterForegroundNotification,
+                       [this](const QVariantMap&) { flushCacheAndSendEvents(); });
+    // The delayed save may never come once the app has left the foreground or is ending.
+    for (const QString& leaving :
+         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillTerminateNotification})
+        center.addObserver(this, leaving, [this](const QVariantMap&) { m_eventCache->persist(); });
 }

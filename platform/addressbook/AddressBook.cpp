@@ -24,7 +24,10 @@ std::shared_ptr<AddressBook> AddressBook::create(foundation::Error* error) {
         AddressBookDatabase::open(AddressBookStore::databasePath(), error);
     if (!database)
         return nullptr;
-    if (database->authorizationStatus() != AuthorizationStatus::Authorized) {
+    const std::optional<AuthorizationStatus> status = database->authorizationStatus(error);
+    if (!status)
+        return nullptr;
+    if (*status != AuthorizationStatus::Authorized) {
         if (error)
             *error = addressBookError(AddressBookErrorCode::AccessDenied,
                                       QStringLiteral("The app may not use the address book"));
@@ -107,26 +110,61 @@ bool AddressBook::hasUnsavedChanges() const {
 
 std::optional<foundation::Error> AddressBook::save() {
     QList<std::shared_ptr<Person>> changed;
-    QList<AddressBookDatabase::ContactRow> rows;
-    for (const std::shared_ptr<Person>& person : std::as_const(m_people)) {
-        if (!person->hasUnsavedChanges())
-            continue;
-        changed.append(person);
-        rows.append({person->m_recordId, person->m_sourceId, VCard::write(person->m_current)});
-    }
-    if (rows.isEmpty())
+    std::copy_if(m_people.cbegin(), m_people.cend(), std::back_inserter(changed),
+                 [](const std::shared_ptr<Person>& person) { return person->hasUnsavedChanges(); });
+    if (changed.isEmpty())
         return std::nullopt;
+    QList<StoredRecord> stored;
     foundation::Error error;
-    const std::optional<QList<qint64>> newIds = m_database->writeContacts(rows, &error);
-    if (!newIds)
+    const bool written = m_database->inWriteTransaction(
+        [this, &changed, &stored, &error] {
+            for (const std::shared_ptr<Person>& person : std::as_const(changed)) {
+                const std::optional<StoredRecord> record = write(*person, &error);
+                if (!record)
+                    return false;
+                stored.append(*record);
+            }
+            return true;
+        },
+        &error);
+    if (!written)
         return error;
-    auto nextNewId = newIds->cbegin();
-    for (const std::shared_ptr<Person>& person : std::as_const(changed)) {
-        if (person->m_recordId == kInvalidRecordId)
-            person->m_recordId = *nextNewId++;
-        person->m_saved = person->m_current;
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        changed[i]->m_recordId = stored[i].recordId;
+        changed[i]->m_saved = stored[i].data;
+        changed[i]->m_current = stored[i].data;
     }
     return std::nullopt;
+}
+
+std::optional<AddressBook::StoredRecord> AddressBook::write(const Person& person, foundation::Error* error) {
+    if (person.m_recordId == kInvalidRecordId) {
+        const std::optional<qint64> recordId =
+            m_database->insertContact(person.m_sourceId, VCard::write(person.m_current), error);
+        if (!recordId)
+            return std::nullopt;
+        return StoredRecord{*recordId, person.m_current};
+    }
+    // Only the fields this handle changed are written, onto the record as another handle may have
+    // saved it since this one read it.
+    const std::optional<QByteArray> vcard = m_database->contactVCard(person.m_recordId, error);
+    if (!vcard)
+        return std::nullopt;
+    std::optional<PersonData> record = VCard::read(*vcard);
+    if (!record) {
+        *error = addressBookError(AddressBookErrorCode::StoreFailed,
+                                  QStringLiteral("Contact %1 is stored as no vCard").arg(person.m_recordId));
+        return std::nullopt;
+    }
+    if (!record->applyChanges(person.m_saved, person.m_current)) {
+        *error = addressBookError(AddressBookErrorCode::Conflict,
+                                  QStringLiteral("Another address book changed the same fields of contact %1")
+                                      .arg(person.m_recordId));
+        return std::nullopt;
+    }
+    if (!m_database->updateContact(person.m_recordId, VCard::write(*record), error))
+        return std::nullopt;
+    return StoredRecord{person.m_recordId, *record};
 }
 
 void AddressBook::revert() {

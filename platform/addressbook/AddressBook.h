@@ -42,13 +42,24 @@ public:
 
     bool hasUnsavedChanges() const;
     // Writes every unsaved change in one transaction; on failure nothing is written and the
-    // changes stay unsaved. New people get their record ids here.
+    // changes stay unsaved. New people get their record ids here. A changed person has only the
+    // fields changed through this handle written, onto the record as it is stored now, and then
+    // holds that record; when another handle saved a change to one of those fields since this
+    // handle read it, the save fails with a conflict.
     std::optional<foundation::Error> save();
     // Drops every unsaved change; people added since the last save leave the address book.
     void revert();
 
 private:
+    struct StoredRecord {
+        qint64 recordId;
+        PersonData data;
+    };
+
     AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<Source> sources, qint64 defaultSourceId);
+
+    // Writes a new or changed person inside the save's transaction; what the store now holds.
+    std::optional<StoredRecord> write(const Person& person, foundation::Error* error);
 
     bool hasSource(qint64 sourceId) const;
 

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include "AddressBookError.h"
-#include "Person.h"
 
 namespace addressbook {
 namespace {
@@ -143,7 +142,7 @@ bool AddressBookDatabase::prepareSchema(foundation::Error* error) {
             if (applicationId == 0 && header.integer(2) == 0)
                 return createSchema(error);
             if (applicationId == kApplicationId && header.integer(1) == kSchemaVersion)
-                return true;
+                return isIntact(error);
             setError(error,
                      addressBookError(AddressBookErrorCode::ForeignDatabase,
                                       QStringLiteral("The file is a database of something other than this "
@@ -153,6 +152,19 @@ bool AddressBookDatabase::prepareSchema(foundation::Error* error) {
         error);
     return prepared && Statement(m_connection, "PRAGMA journal_mode=WAL").run() &&
            Statement(m_connection, "PRAGMA foreign_keys=ON").run();
+}
+
+// Reads every page, so that a damaged file is found before anything is written into it.
+bool AddressBookDatabase::isIntact(foundation::Error* error) {
+    Statement check(m_connection, "PRAGMA quick_check(1)");
+    if (!check.next())
+        return report(check, error);
+    if (check.text(0) == QLatin1String("ok"))
+        return true;
+    setError(error,
+             addressBookError(AddressBookErrorCode::NotADatabase,
+                              QStringLiteral("The address book file is damaged: %1").arg(check.text(0))));
+    return false;
 }
 
 bool AddressBookDatabase::createSchema(foundation::Error* error) {
@@ -204,7 +216,7 @@ std::optional<AddressBookDatabase::Snapshot> AddressBookDatabase::readSnapshot(f
     Statement contacts(m_connection, "SELECT id, source, vcard FROM contacts ORDER BY id");
     while (contacts.next())
         snapshot.contacts.append({contacts.integer(0), contacts.integer(1), contacts.bytes(2)});
-    snapshot.defaultSourceId = setting(kDefaultSourceSetting).toLongLong();
+    const std::optional<QString> defaultSource = setting(kDefaultSourceSetting, error);
     Statement(m_connection, "COMMIT").run();
     for (const Statement* statement : {&sources, &contacts}) {
         if (statement->failed()) {
@@ -212,35 +224,47 @@ std::optional<AddressBookDatabase::Snapshot> AddressBookDatabase::readSnapshot(f
             return std::nullopt;
         }
     }
+    if (!defaultSource)
+        return std::nullopt;
+    snapshot.defaultSourceId = defaultSource->toLongLong();
     return snapshot;
 }
 
-std::optional<QList<qint64>> AddressBookDatabase::writeContacts(const QList<ContactRow>& rows,
-                                                                foundation::Error* error) {
-    QList<qint64> newIds;
-    const bool written = inWriteTransaction(
-        [this, &rows, &newIds, error] {
-            for (const ContactRow& row : rows) {
-                const bool isNew = row.id == kInvalidRecordId;
-                Statement statement(m_connection, isNew
-                                                      ? "INSERT INTO contacts(vcard, source) VALUES (?1, ?2)"
-                                                      : "UPDATE contacts SET vcard = ?1 WHERE id = ?2");
-                statement.bind(1, row.vcard).bind(2, isNew ? row.sourceId : row.id);
-                if (!statement.run())
-                    return report(statement, error);
-                if (isNew)
-                    newIds.append(sqlite3_last_insert_rowid(m_connection));
-            }
-            return true;
-        },
-        error);
-    if (!written)
+std::optional<qint64> AddressBookDatabase::insertContact(qint64 sourceId, const QByteArray& vcard,
+                                                         foundation::Error* error) {
+    Statement statement(m_connection, "INSERT INTO contacts(vcard, source) VALUES (?1, ?2)");
+    statement.bind(1, vcard).bind(2, sourceId);
+    if (!statement.run()) {
+        report(statement, error);
         return std::nullopt;
-    return newIds;
+    }
+    return sqlite3_last_insert_rowid(m_connection);
 }
 
-AuthorizationStatus AddressBookDatabase::authorizationStatus() {
-    const QString access = setting(kAccessSetting);
+std::optional<QByteArray> AddressBookDatabase::contactVCard(qint64 id, foundation::Error* error) {
+    Statement statement(m_connection, "SELECT vcard FROM contacts WHERE id = ?1");
+    statement.bind(1, id);
+    if (statement.next())
+        return statement.bytes(0);
+    if (statement.failed())
+        report(statement, error);
+    else
+        setError(error,
+                 addressBookError(AddressBookErrorCode::Conflict,
+                                  QStringLiteral("The contact %1 is no longer in the address book").arg(id)));
+    return std::nullopt;
+}
+
+bool AddressBookDatabase::updateContact(qint64 id, const QByteArray& vcard, foundation::Error* error) {
+    Statement statement(m_connection, "UPDATE contacts SET vcard = ?1 WHERE id = ?2");
+    statement.bind(1, vcard).bind(2, id);
+    return statement.run() || report(statement, error);
+}
+
+std::optional<AuthorizationStatus> AddressBookDatabase::authorizationStatus(foundation::Error* error) {
+    const std::optional<QString> access = setting(kAccessSetting, error);
+    if (!access)
+        return std::nullopt;
     if (access == kAccessGranted)
         return AuthorizationStatus::Authorized;
     if (access == kAccessDenied)
@@ -252,10 +276,16 @@ bool AddressBookDatabase::setAccessGranted(bool granted, foundation::Error* erro
     return setSetting(kAccessSetting, granted ? kAccessGranted : kAccessDenied, error);
 }
 
-QString AddressBookDatabase::setting(const QString& key) {
+std::optional<QString> AddressBookDatabase::setting(const QString& key, foundation::Error* error) {
     Statement statement(m_connection, "SELECT value FROM settings WHERE key = ?1");
     statement.bind(1, key);
-    return statement.next() ? statement.text(0) : QString();
+    if (statement.next())
+        return statement.text(0);
+    if (statement.failed()) {
+        report(statement, error);
+        return std::nullopt;
+    }
+    return QString();
 }
 
 bool AddressBookDatabase::setSetting(const QString& key, const QString& value, foundation::Error* error) {
@@ -282,7 +312,10 @@ bool AddressBookDatabase::removeSource(qint64 sourceId, foundation::Error* error
             remove.bind(1, sourceId);
             if (!remove.run())
                 return report(remove, error);
-            if (setting(kDefaultSourceSetting).toLongLong() != sourceId)
+            const std::optional<QString> defaultSource = setting(kDefaultSourceSetting, error);
+            if (!defaultSource)
+                return false;
+            if (defaultSource->toLongLong() != sourceId)
                 return true;
             Statement first(m_connection, "SELECT min(id) FROM sources");
             if (!first.next())

@@ -29,7 +29,7 @@ public:
         qint64 type = 0;
     };
     struct ContactRow {
-        qint64 id = 0; // kInvalidRecordId for a contact not stored yet
+        qint64 id = 0;
         qint64 sourceId = 0;
         QByteArray vcard;
     };
@@ -39,18 +39,23 @@ public:
         qint64 defaultSourceId = 0;
     };
 
-    // Nothing, with the error, when the file cannot be opened or is no address book.
+    // Nothing, with the error, when the file cannot be opened, is no address book or is damaged.
     static std::unique_ptr<AddressBookDatabase> open(const QString& path, foundation::Error* error);
     ~AddressBookDatabase();
     Q_DISABLE_COPY_MOVE(AddressBookDatabase)
 
     // Everything as one consistent read.
     std::optional<Snapshot> readSnapshot(foundation::Error* error);
-    // Stores new contacts and updates the others in one transaction, all or nothing; gives the
-    // ids of the new contacts in their order.
-    std::optional<QList<qint64>> writeContacts(const QList<ContactRow>& rows, foundation::Error* error);
+    // Runs the work inside a write transaction: committed when it returns true, else rolled back.
+    bool inWriteTransaction(const std::function<bool()>& work, foundation::Error* error);
+    // The id of the new contact.
+    std::optional<qint64> insertContact(qint64 sourceId, const QByteArray& vcard, foundation::Error* error);
+    // The contact's vCard as stored now; nothing, with a conflict, when the contact is gone.
+    std::optional<QByteArray> contactVCard(qint64 id, foundation::Error* error);
+    bool updateContact(qint64 id, const QByteArray& vcard, foundation::Error* error);
 
-    AuthorizationStatus authorizationStatus();
+    // Nothing, with the error, when the setting cannot be read.
+    std::optional<AuthorizationStatus> authorizationStatus(foundation::Error* error);
     bool setAccessGranted(bool granted, foundation::Error* error);
 
     std::optional<qint64> addSource(const QString& name, qint64 type, foundation::Error* error);
@@ -60,13 +65,12 @@ public:
 private:
     explicit AddressBookDatabase(sqlite3* connection);
 
-    // A null string when the setting is missing or cannot be read.
-    QString setting(const QString& key);
+    // A null string when the setting is missing; nothing, with the error, when it cannot be read.
+    std::optional<QString> setting(const QString& key, foundation::Error* error);
     bool setSetting(const QString& key, const QString& value, foundation::Error* error);
     bool prepareSchema(foundation::Error* error);
     bool createSchema(foundation::Error* error);
-    // Runs the work inside a write transaction: committed when it returns true, else rolled back.
-    bool inWriteTransaction(const std::function<bool()>& work, foundation::Error* error);
+    bool isIntact(foundation::Error* error);
     foundation::Error lastError() const;
 
     sqlite3* m_connection;

@@ -14,6 +14,7 @@ enum class AddressBookErrorCode {
     NotADatabase = 2,    // the file is damaged or no SQLite database
     ForeignDatabase = 3, // an SQLite database of something else
     StoreFailed = 4,     // the database refused a read or a write
+    Conflict = 5,        // another handle saved a change to the same field, or removed the record
 };
 
 foundation::Error addressBookError(AddressBookErrorCode code, const QString& description);

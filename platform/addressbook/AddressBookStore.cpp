@@ -16,6 +16,18 @@ std::unique_ptr<AddressBookDatabase> openDatabase(foundation::Error* error) {
     return AddressBookDatabase::open(AddressBookStore::databasePath(), error);
 }
 
+// Nothing, with the error, when the store cannot be read.
+std::optional<AuthorizationStatus> readAuthorizationStatus(foundation::Error* error) {
+    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
+    return database ? database->authorizationStatus(error) : std::nullopt;
+}
+
+// Remembers the user's answer; false, with the error, when the store refuses it.
+bool rememberAnswer(bool granted, foundation::Error* error) {
+    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
+    return database && database->setAccessGranted(granted, error);
+}
+
 } // namespace
 
 QString AddressBookStore::databasePath() {
@@ -32,25 +44,31 @@ void AddressBookStore::setDatabasePath(const QString& path) {
 }
 
 AuthorizationStatus AddressBookStore::authorizationStatus() {
-    const std::unique_ptr<AddressBookDatabase> database = openDatabase(nullptr);
-    return database ? database->authorizationStatus() : AuthorizationStatus::NotDetermined;
+    return readAuthorizationStatus(nullptr).value_or(AuthorizationStatus::NotDetermined);
 }
 
-void AddressBookStore::requestAccess(const AccessAnswer& completion) {
-    const AuthorizationStatus status = authorizationStatus();
-    if (status != AuthorizationStatus::NotDetermined) {
-        completion(status == AuthorizationStatus::Authorized);
+void AddressBookStore::requestAccess(const AccessCompletion& completion) {
+    foundation::Error error;
+    const std::optional<AuthorizationStatus> status = readAuthorizationStatus(&error);
+    if (!status) {
+        completion(false, error);
+        return;
+    }
+    if (*status != AuthorizationStatus::NotDetermined) {
+        completion(*status == AuthorizationStatus::Authorized, std::nullopt);
         return;
     }
     const AccessPrompt prompt = accessPrompt();
     if (!prompt) {
-        completion(false);
+        completion(false, std::nullopt);
         return;
     }
     prompt([completion](bool granted) {
-        if (const std::unique_ptr<AddressBookDatabase> database = openDatabase(nullptr))
-            database->setAccessGranted(granted, nullptr);
-        completion(granted);
+        foundation::Error error;
+        if (rememberAnswer(granted, &error))
+            completion(granted, std::nullopt);
+        else
+            completion(false, error);
     });
 }
 

@@ -20,6 +20,9 @@ public:
     using AccessAnswer = std::function<void(bool granted)>;
     // Asks the user and calls the answer once; installed by the app (a dialog) or by tests.
     using AccessPrompt = std::function<void(AccessAnswer answer)>;
+    // Whether access is granted, with the error when the store could not be read or the answer
+    // not be remembered (access is then not granted).
+    using AccessCompletion = std::function<void(bool granted, const std::optional<foundation::Error>& error)>;
 
     // "addressbook.sqlite" in the app's data location, unless a path was set.
     static QString databasePath();
@@ -29,8 +32,10 @@ public:
     // Not determined while the store cannot be read.
     static AuthorizationStatus authorizationStatus();
     // Calls the completion with the remembered answer, or prompts once and remembers the answer.
-    // Without a prompt, access is refused and nothing is remembered.
-    static void requestAccess(const AccessAnswer& completion);
+    // Without a prompt, access is refused and nothing is remembered. A store that cannot be read
+    // (damaged, or no address book) refuses access with its error and is neither prompted for nor
+    // written.
+    static void requestAccess(const AccessCompletion& completion);
     static void setAccessPrompt(AccessPrompt prompt);
     static AccessPrompt accessPrompt();
 

@@ -1,5 +1,7 @@
 #include "PersonData.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace addressbook {
@@ -27,6 +29,33 @@ QVariant normalizedValue(Property property, const QVariant& value) {
             kept.insert(key, field.toString());
     }
     return kept;
+}
+
+// A field that both the change and someone else changed, to different values.
+template <typename Value> bool clashes(const Value& current, const Value& base, const Value& changed) {
+    return changed != base && current != base && current != changed;
+}
+
+template <typename Value>
+bool clashesIn(const QMap<Property, Value>& current, const QMap<Property, Value>& base,
+               const QMap<Property, Value>& changed) {
+    const QList<Property> properties = base.keys() + changed.keys();
+    return std::any_of(properties.cbegin(), properties.cend(), [&](Property property) {
+        return clashes(current.value(property), base.value(property), changed.value(property));
+    });
+}
+
+template <typename Value>
+void applyIn(QMap<Property, Value>& current, const QMap<Property, Value>& base,
+             const QMap<Property, Value>& changed) {
+    for (Property property : base.keys() + changed.keys()) {
+        if (changed.value(property) == base.value(property))
+            continue;
+        if (changed.contains(property))
+            current.insert(property, changed.value(property));
+        else
+            current.remove(property);
+    }
 }
 
 } // namespace
@@ -71,6 +100,18 @@ QString PersonData::compositeName() const {
     if (names.isEmpty())
         return text(Property::Organization);
     return names.join(QLatin1Char(' '));
+}
+
+bool PersonData::applyChanges(const PersonData& base, const PersonData& changed) {
+    if (clashesIn(m_texts, base.m_texts, changed.m_texts) ||
+        clashesIn(m_multiValues, base.m_multiValues, changed.m_multiValues) ||
+        clashes(m_imageData, base.m_imageData, changed.m_imageData))
+        return false;
+    applyIn(m_texts, base.m_texts, changed.m_texts);
+    applyIn(m_multiValues, base.m_multiValues, changed.m_multiValues);
+    if (changed.m_imageData != base.m_imageData)
+        m_imageData = changed.m_imageData;
+    return true;
 }
 
 } // namespace addressbook

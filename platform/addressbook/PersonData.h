@@ -30,6 +30,10 @@ public:
     // First and last name joined by a blank; the organisation when both are empty.
     QString compositeName() const;
 
+    // Sets here every field in which changed differs from base. False, and no change, when such a
+    // field here differs from both: someone else changed it too since base was read.
+    bool applyChanges(const PersonData& base, const PersonData& changed);
+
     bool operator==(const PersonData&) const = default;
 
 private:

@@ -12,7 +12,7 @@ TemporaryStore::TemporaryStore(Access access)
     const AddressBookStore::AccessPrompt previousPrompt = AddressBookStore::accessPrompt();
     AddressBookStore::setAccessPrompt(
         [access](const AddressBookStore::AccessAnswer& answer) { answer(access == Access::Granted); });
-    AddressBookStore::requestAccess([](bool) {});
+    AddressBookStore::requestAccess([](bool, const std::optional<foundation::Error>&) {});
     AddressBookStore::setAccessPrompt(previousPrompt);
 }
 

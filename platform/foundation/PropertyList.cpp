@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <QDateTime>
 #include <QFile>
@@ -15,6 +16,81 @@ namespace {
 
 // Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
 const QDateTime kReferenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+// libplist stops the process with an assertion when it hands out a text or key that holds a NUL
+// character. Texts are read with their length; keys, which libplist gives out only as C strings,
+// are checked in the bytes before libplist parses them.
+const QByteArray kBinaryMagic("bplist00");
+constexpr quint64 kBinaryTrailerSize = 32;
+constexpr quint8 kUnicodeStringMarker = 0x60;
+constexpr quint8 kIntegerMarker = 0x10;
+constexpr quint8 kLengthFollows = 0x0f;
+
+// The unsigned big-endian integer of the width at the offset; nothing when it lies outside the bytes.
+std::optional<quint64> bigEndianAt(const QByteArray& bytes, quint64 offset, quint64 width) {
+    const quint64 size = quint64(bytes.size());
+    if (width > sizeof(quint64) || offset > size || width > size - offset)
+        return std::nullopt;
+    quint64 value = 0;
+    for (quint64 i = 0; i < width; ++i)
+        value = (value << 8) | quint8(bytes[qsizetype(offset + i)]);
+    return value;
+}
+
+// Whether the UTF-16 string object at the offset holds a NUL code unit or runs outside the bytes.
+bool unicodeStringHoldsNul(const QByteArray& bytes, quint64 offset) {
+    quint64 start = offset + 1;
+    quint64 length = quint8(bytes[qsizetype(offset)]) & kLengthFollows;
+    if (length == kLengthFollows) {
+        // A longer length follows as an integer object: its marker gives the width as a power of two.
+        const std::optional<quint64> marker = bigEndianAt(bytes, start, 1);
+        if (!marker || (*marker & 0xf0) != kIntegerMarker)
+            return true;
+        const quint64 width = quint64(1) << (*marker & 0x0f);
+        const std::optional<quint64> count = bigEndianAt(bytes, start + 1, width);
+        if (!count)
+            return true;
+        start += 1 + width;
+        length = *count;
+    }
+    const quint64 size = quint64(bytes.size());
+    if (start > size || length > (size - start) / 2)
+        return true;
+    for (quint64 unit = start; unit < start + 2 * length; unit += 2) {
+        if (bytes[qsizetype(unit)] == '\0' && bytes[qsizetype(unit + 1)] == '\0')
+            return true;
+    }
+    return false;
+}
+
+// Whether a text or key of a binary list holds a NUL character, or the list is too broken to tell.
+// Every object is found through the offset table that the trailer points at.
+bool binaryListHoldsNul(const QByteArray& bytes) {
+    const quint64 size = quint64(bytes.size());
+    if (size < quint64(kBinaryMagic.size()) + kBinaryTrailerSize)
+        return true;
+    const quint64 trailer = size - kBinaryTrailerSize;
+    const quint64 offsetWidth = quint8(bytes[qsizetype(trailer + 6)]);
+    const std::optional<quint64> objectCount = bigEndianAt(bytes, trailer + 8, 8);
+    const std::optional<quint64> table = bigEndianAt(bytes, trailer + 24, 8);
+    if (offsetWidth == 0 || !objectCount || !table || *table > trailer ||
+        *objectCount > (trailer - *table) / offsetWidth)
+        return true;
+    for (quint64 object = 0; object < *objectCount; ++object) {
+        const std::optional<quint64> offset = bigEndianAt(bytes, *table + object * offsetWidth, offsetWidth);
+        if (!offset || *offset >= size)
+            return true;
+        const bool isUnicodeString = (quint8(bytes[qsizetype(*offset)]) & 0xf0) == kUnicodeStringMarker;
+        if (isUnicodeString && unicodeStringHoldsNul(bytes, *offset))
+            return true;
+    }
+    return false;
+}
+
+// Whether a text or key of the list holds a NUL character; an XML list never holds a NUL byte.
+bool holdsTextWithNul(const QByteArray& bytes) {
+    return bytes.startsWith(kBinaryMagic) ? binaryListHoldsNul(bytes) : bytes.contains('\0');
+}
 
 struct PlistDeleter {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -38,13 +114,10 @@ QVariant toVariant(plist_t node) {
         plist_get_real_val(node, &value);
         return value;
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        QString result = QString::fromUtf8(text ? text : "");
-        free(text);
-        return result;
+    case PLIST_STRING: {
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return QString::fromUtf8(text, text ? qsizetype(length) : 0);
     }
     case PLIST_DATA: {
         char* bytes = nullptr;
@@ -88,6 +161,11 @@ QVariant toVariant(plist_t node) {
     }
 }
 
+// libplist takes texts as C strings, which would cut a text at its first NUL character.
+bool fitsCString(const QString& text) {
+    return !text.contains(QChar::Null);
+}
+
 plist_t toNode(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -102,7 +180,8 @@ plist_t toNode(const QVariant& value) {
     case QMetaType::Float:
         return plist_new_real(value.toDouble());
     case QMetaType::QString:
-        return plist_new_string(value.toString().toUtf8().constData());
+        return fitsCString(value.toString()) ? plist_new_string(value.toString().toUtf8().constData())
+                                             : nullptr;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
@@ -128,7 +207,7 @@ plist_t toNode(const QVariant& value) {
         plist_t dict = plist_new_dict();
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            plist_t child = toNode(it.value());
+            plist_t child = fitsCString(it.key()) ? toNode(it.value()) : nullptr;
             if (!child) {
                 plist_free(dict);
                 return nullptr;
@@ -145,7 +224,7 @@ plist_t toNode(const QVariant& value) {
 } // namespace
 
 QVariant PropertyList::fromData(const QByteArray& bytes) {
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max())
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max() || holdsTextWithNul(bytes))
         return {};
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);

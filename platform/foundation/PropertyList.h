@@ -11,11 +11,13 @@ namespace foundation {
 
 class PropertyList {
 public:
-    // The value the bytes hold; an invalid QVariant when they are not a property list.
+    // The value the bytes hold; an invalid QVariant when they are not a property list or a text or
+    // key in them holds a NUL character.
     static QVariant fromData(const QByteArray& bytes);
     static QVariant readFile(const QString& path);
 
-    // The value as an XML property list; empty for a value a property list cannot hold.
+    // The value as an XML property list; empty for a value a property list cannot hold, which
+    // includes a text or key with a NUL character (written cut, it would read back as another).
     static QByteArray toXml(const QVariant& value);
     // Writes the XML form atomically; false when the value cannot be written or the file fails.
     static bool writeFile(const QString& path, const QVariant& value);

@@ -1,6 +1,7 @@
 #include "TileCache.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -10,29 +11,39 @@ namespace mapkit {
 
 namespace {
 
+// "57TC" in the file header marks the file as this app's tile cache.
+constexpr quint32 kApplicationId = 0x35375443;
+const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+constexpr qsizetype kApplicationIdOffset = 68;
+// The files SQLite keeps beside a database, which belong to it.
+const char* const kCompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
+
 // One prepared statement with its parameters bound by position, finalised when it goes.
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) {
-        sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr);
+    Statement(sqlite3* database, const QByteArray& sql) {
+        m_result = sqlite3_prepare_v2(database, sql.constData(), int(sql.size()), &m_statement, nullptr);
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Q_DISABLE_COPY_MOVE(Statement)
 
-    Statement& bind(int index, int value) {
-        sqlite3_bind_int(m_statement, index, value);
+    Statement& bind(int index, qint64 value) {
+        sqlite3_bind_int64(m_statement, index, value);
         return *this;
     }
     Statement& bind(int index, const QByteArray& value) {
-        sqlite3_bind_blob(m_statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob64(m_statement, index, value.constData(), quint64(value.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& bindText(int index, const QString& value) {
-        sqlite3_bind_text(m_statement, index, value.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        const QByteArray utf8 = value.toUtf8();
+        sqlite3_bind_text64(m_statement, index, utf8.constData(), quint64(utf8.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
         return *this;
     }
     // SQLITE_ROW, SQLITE_DONE or an error code.
-    int step() { return m_statement ? sqlite3_step(m_statement) : SQLITE_ERROR; }
+    int step() { return m_result == SQLITE_OK ? sqlite3_step(m_statement) : m_result; }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
     QByteArray blob(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
         return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
@@ -40,61 +51,192 @@ public:
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+    int m_result = SQLITE_OK;
 };
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS metadata (name TEXT, value TEXT);"
-                                "CREATE UNIQUE INDEX IF NOT EXISTS name ON metadata (name);"
-                                "CREATE TABLE IF NOT EXISTS tiles (zoom_level INTEGER, tile_column INTEGER,"
-                                " tile_row INTEGER, tile_data BLOB);"
-                                "CREATE UNIQUE INDEX IF NOT EXISTS tile_index ON tiles"
-                                " (zoom_level, tile_column, tile_row);";
+// The application id is set in the same transaction that makes the tables, so a file either is a
+// whole cache of ours or has no mark.
+constexpr const char* kSchema =
+    "BEGIN;"
+    "PRAGMA application_id = 892818499;"
+    "CREATE TABLE metadata (name TEXT, value TEXT);"
+    "CREATE UNIQUE INDEX name ON metadata (name);"
+    "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB,"
+    " last_used INTEGER NOT NULL DEFAULT 0);"
+    "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"
+    "CREATE INDEX tile_use ON tiles (last_used);";
+static_assert(kApplicationId == 892818499, "keep the schema's application id in step");
+
+// Each use of a tile takes the next number, so the smallest numbers are the least recently used.
+constexpr const char* kNextUse = "(SELECT IFNULL(MAX(last_used), 0) + 1 FROM tiles)";
+
+bool isDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+// Whether the file is missing, empty (both become a cache), or a database marked as our cache.
+bool isFreeOrOurCache(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || file.size() == 0)
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(kApplicationIdOffset + qsizetype(sizeof(quint32)));
+    return header.size() == kApplicationIdOffset + qsizetype(sizeof(quint32)) &&
+           header.startsWith(kSqliteMagic) &&
+           qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset) == kApplicationId;
+}
+
+// Renames the file and SQLite's files beside it to the first free name "<path>.aside", "<path>.aside-2"...
+bool moveAside(const QString& path) {
+    QString aside = path + QStringLiteral(".aside");
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + QStringLiteral(".aside-%1").arg(number);
+    bool moved = true;
+    for (const char* suffix : kCompanionSuffixes) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFile::exists(companion))
+            moved = QFile::rename(companion, aside + QLatin1String(suffix)) && moved;
+    }
+    return moved;
+}
 
 } // namespace
 
-TileCache::TileCache(const QString& path, const QString& name) {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_database,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        !prepareSchema(name)) {
-        QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(path));
-        sqlite3_close(m_database);
-        m_database = nullptr;
-    }
+TileCache::TileCache(const QString& path, const QString& name, qint64 maximumBytes)
+    : m_path(path)
+    , m_name(name)
+    , m_maximumBytes(maximumBytes) {
+    open();
 }
 
 TileCache::~TileCache() {
-    sqlite3_close(m_database);
+    close();
 }
 
-bool TileCache::prepareSchema(const QString& name) {
-    if (sqlite3_exec(m_database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
+void TileCache::open() {
+    if (!isFreeOrOurCache(m_path)) {
+        QV_LOG_ERROR(this, QStringLiteral("Not a tile cache, moved aside: %1").arg(m_path));
+        if (!moveAside(m_path)) {
+            QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
+            return;
+        }
     }
-    Statement metadata(m_database, "INSERT OR IGNORE INTO metadata (name, value) VALUES"
-                                   " ('name', ?1), ('format', 'png'), ('type', 'baselayer')");
-    return metadata.bindText(1, name).step() == SQLITE_DONE;
+    const int result = checked(openFile());
+    if (result != SQLITE_OK && !isDamage(result))
+        QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
 }
 
-std::optional<QByteArray> TileCache::tile(const TileKey& key) const {
-    if (!m_database) {
-        return std::nullopt;
+int TileCache::openFile() {
+    int result = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK)
+        result = prepareSchema();
+    if (result != SQLITE_OK)
+        close();
+    return result;
+}
+
+void TileCache::close() {
+    // Statements still alive finish on their own; the connection goes with the last of them.
+    sqlite3_close_v2(m_database);
+    m_database = nullptr;
+}
+
+int TileCache::prepareSchema() {
+    // A cache loses nothing of worth when a crash damages it, and a damaged file is replaced, so
+    // writes need not wait for the disk.
+    int result = exec("PRAGMA synchronous = OFF");
+    if (result != SQLITE_OK)
+        return result;
+    // A cache made before is read as it is; a new file gets the tables.
+    Statement mark(m_database, "SELECT application_id FROM pragma_application_id");
+    result = mark.step();
+    if (result != SQLITE_ROW || mark.integer(0) == kApplicationId)
+        return result == SQLITE_ROW ? SQLITE_OK : result;
+    result = exec(kSchema);
+    if (result == SQLITE_OK) {
+        Statement metadata(m_database, "INSERT INTO metadata (name, value) VALUES"
+                                       " ('name', ?1), ('format', 'png'), ('type', 'baselayer')");
+        result = metadata.bindText(1, m_name).step();
     }
-    Statement query(m_database, "SELECT tile_data FROM tiles WHERE zoom_level = ?1 AND tile_column = ?2"
-                                " AND tile_row = ?3");
-    query.bind(1, key.zoom).bind(2, key.column).bind(3, key.rowFromSouth());
-    if (query.step() != SQLITE_ROW) {
+    // On failure the transaction ends with the connection.
+    return result == SQLITE_DONE ? exec("COMMIT") : result;
+}
+
+int TileCache::exec(const char* sql) {
+    return m_database ? sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+int TileCache::checked(int result) {
+    if (!isDamage(result))
+        return result;
+    QV_LOG_ERROR(this, QStringLiteral("Tile cache damaged, moved aside: %1").arg(m_path));
+    close();
+    if (!moveAside(m_path) || openFile() != SQLITE_OK)
+        QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
+    return result;
+}
+
+std::optional<QByteArray> TileCache::tile(const TileKey& key) {
+    if (!m_database)
         return std::nullopt;
+    QByteArray bytes;
+    qint64 rowId = 0;
+    {
+        Statement query(m_database, "SELECT tile_data, rowid FROM tiles WHERE zoom_level = ?1"
+                                    " AND tile_column = ?2 AND tile_row = ?3");
+        query.bind(1, key.zoom).bind(2, key.column).bind(3, key.rowFromSouth());
+        if (checked(query.step()) != SQLITE_ROW)
+            return std::nullopt;
+        bytes = query.blob(0);
+        rowId = query.integer(1);
     }
-    return query.blob(0);
+    Statement markUsed(m_database,
+                       QByteArray("UPDATE tiles SET last_used = ") + kNextUse + " WHERE rowid = ?1");
+    checked(markUsed.bind(1, rowId).step());
+    return bytes;
 }
 
 bool TileCache::store(const TileKey& key, const QByteArray& bytes) {
-    if (!m_database) {
+    if (!m_database || checked(exec("BEGIN")) != SQLITE_OK)
         return false;
-    }
-    Statement insert(m_database, "INSERT OR REPLACE INTO tiles (zoom_level, tile_column, tile_row, tile_data)"
-                                 " VALUES (?1, ?2, ?3, ?4)");
+    Statement insert(m_database, QByteArray("INSERT OR REPLACE INTO tiles (zoom_level, tile_column, tile_row,"
+                                            " tile_data, last_used) VALUES (?1, ?2, ?3, ?4, ") +
+                                     kNextUse + ")");
     insert.bind(1, key.zoom).bind(2, key.column).bind(3, key.rowFromSouth()).bind(4, bytes);
-    return insert.step() == SQLITE_DONE;
+    if (checked(insert.step()) == SQLITE_DONE && removeLeastRecentlyUsedBeyondMaximum() &&
+        checked(exec("COMMIT")) == SQLITE_OK)
+        return true;
+    // After a damaged file was replaced there is no transaction left, and this does nothing.
+    exec("ROLLBACK");
+    return false;
+}
+
+bool TileCache::removeLeastRecentlyUsedBeyondMaximum() {
+    for (;;) {
+        const std::optional<qint64> used = usedBytes();
+        if (!used)
+            return false;
+        if (*used <= m_maximumBytes)
+            return true;
+        Statement remove(m_database, "DELETE FROM tiles WHERE rowid ="
+                                     " (SELECT rowid FROM tiles ORDER BY last_used LIMIT 1)");
+        if (checked(remove.step()) != SQLITE_DONE)
+            return false;
+        if (sqlite3_changes(m_database) == 0)
+            return true;
+    }
+}
+
+// The bytes of the pages in use; pages freed by removed tiles are used again before the file grows.
+std::optional<qint64> TileCache::usedBytes() {
+    Statement query(m_database, "SELECT ((SELECT page_count FROM pragma_page_count)"
+                                " - (SELECT freelist_count FROM pragma_freelist_count))"
+                                " * (SELECT page_size FROM pragma_page_size)");
+    if (checked(query.step()) != SQLITE_ROW)
+        return std::nullopt;
+    return query.integer(0);
 }
 
 } // namespace mapkit

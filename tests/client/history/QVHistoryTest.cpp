@@ -2,6 +2,7 @@
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
+#include "support/TestFiles.h"
 #include "HistoryFileTest.h"
 
 using foundation::PropertyList;
@@ -132,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFileCase{"TruncatedXml",
                                    PropertyList::toXml(QStringList{"Oslo", "Bergen"}).left(120)},
                     BrokenFileCase{"DictionaryRoot", PropertyList::toXml(QVariantMap{{"Oslo", 1}})},
-                    BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))}),
+                    BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))},
+                    BrokenFileCase{"NulInXmlText", testDataFile("platform/plist/nul-in-xml-text.plist")},
+                    BrokenFileCase{"NulInBinaryText", testDataFile("platform/plist/nul-in-binary-text.plist")}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {

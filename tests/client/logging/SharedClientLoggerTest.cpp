@@ -192,3 +192,18 @@ TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreN
 
     EXPECT_EQ(queuedIds(), (QList<qint64>{0, 1, 3}));
 }
+
+class LifecycleSaveTest : public SharedClientLoggerTest, public testing::WithParamInterface<QString> {};
+
+TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
+    logEvents(3);
+    foundation::NotificationCenter::defaultCenter().post(GetParam());
+    restart();
+
+    EXPECT_EQ(queuedIds(), idRange(0, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, LifecycleSaveTest,
+                         testing::Values(ui::kApplicationDidEnterBackgroundNotification,
+                                         ui::kApplicationWillTerminateNotification),
+                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });

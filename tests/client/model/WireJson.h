@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include "client/Marshaling.h"
+#include "support/TestFiles.h"
 
 // The record read from a JSON object; a default record when the text is not an object.
 template <typename Record> Record readRecord(const QByteArray& text) {
@@ -17,8 +18,7 @@ template <typename Record> Record readRecord(const QByteArray& text) {
 }
 
 inline QByteArray replyFile(const QString& name) {
-    QFile file(QStringLiteral(TEST_DATA_DIR "/client/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataFile(QStringLiteral("client/") + name);
 }
 
 // The compact JSON text of a written record; keys come out sorted.

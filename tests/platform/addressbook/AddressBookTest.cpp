@@ -9,6 +9,8 @@
 #include "platform/addressbook/AddressBookError.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 
 using namespace addressbook;
 
@@ -43,23 +45,12 @@ QStringList firstNames(const AddressBook& book) {
     return names;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void runSql(const QString& path, const char* sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &connection), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
+// Answers the access prompt with yes and saves one person, leaving the prompt unset.
+void grantAccessAndSaveAPerson() {
+    AddressBookStore::setAccessPrompt([](const AddressBookStore::AccessAnswer& answer) { answer(true); });
+    AddressBookStore::requestAccess([](bool, const std::optional<foundation::Error>&) {});
+    AddressBookStore::setAccessPrompt({});
+    savedPerson(QStringLiteral("Ola"));
 }
 
 QStringList storedVCards(const QString& path) {
@@ -147,13 +138,18 @@ TEST(AddressBookTest, UnreadableContactIsLeftOutAndLeftAlone) {
     EXPECT_EQ(openBook()->people().first()->text(Property::Note), QStringLiteral("changed"));
 }
 
-TEST(AddressBookTest, HandlesSeeOnlyTheirOwnUnsavedChangesAndOthersSavesAfterReopening) {
+// Two handles on a store that holds one saved person, "Ola".
+class TwoHandlesTest : public testing::Test {
+protected:
     TemporaryStore store;
-    const std::shared_ptr<Person> saved = savedPerson(QStringLiteral("Ola"));
+    const qint64 id = savedPerson(QStringLiteral("Ola"))->recordId();
     const std::shared_ptr<AddressBook> first = openBook();
     const std::shared_ptr<AddressBook> second = openBook();
+};
+
+TEST_F(TwoHandlesTest, HandlesSeeOnlyTheirOwnUnsavedChangesAndOthersSavesAfterReopening) {
     addPerson(*first, QStringLiteral("Kari"));
-    second->personWithId(saved->recordId())->setText(Property::FirstName, QStringLiteral("Per"));
+    second->personWithId(id)->setText(Property::FirstName, QStringLiteral("Per"));
 
     EXPECT_EQ(firstNames(*first), QStringList({QStringLiteral("Ola"), QStringLiteral("Kari")}));
     EXPECT_EQ(firstNames(*second), QStringList({QStringLiteral("Per")}));
@@ -162,6 +158,39 @@ TEST(AddressBookTest, HandlesSeeOnlyTheirOwnUnsavedChangesAndOthersSavesAfterReo
     ASSERT_FALSE(second->save().has_value());
     EXPECT_EQ(firstNames(*first), QStringList({QStringLiteral("Ola"), QStringLiteral("Kari")}));
     EXPECT_EQ(firstNames(*openBook()), QStringList({QStringLiteral("Per"), QStringLiteral("Kari")}));
+}
+
+TEST_F(TwoHandlesTest, ChangesToDifferentFieldsOfOnePersonAreAllKept) {
+    first->personWithId(id)->setText(Property::Note, QStringLiteral("note"));
+    second->personWithId(id)->setMultiValue(Property::Phone, {{kMobileLabel, QStringLiteral("12345678")}});
+
+    ASSERT_FALSE(first->save().has_value());
+    ASSERT_FALSE(second->save().has_value());
+
+    const std::shared_ptr<Person> stored = openBook()->personWithId(id);
+    EXPECT_EQ(stored->text(Property::FirstName), QStringLiteral("Ola"));
+    EXPECT_EQ(stored->text(Property::Note), QStringLiteral("note"));
+    EXPECT_EQ(stored->multiValue(Property::Phone), MultiValue({{kMobileLabel, QStringLiteral("12345678")}}));
+    EXPECT_TRUE(second->personWithId(id)->data() == stored->data());
+    EXPECT_FALSE(second->hasUnsavedChanges());
+}
+
+TEST_F(TwoHandlesTest, ASaveOverAnotherHandlesChangeOfTheSameFieldFailsWithAConflict) {
+    first->personWithId(id)->setText(Property::Note, QStringLiteral("first"));
+    second->personWithId(id)->setText(Property::Note, QStringLiteral("second"));
+    second->personWithId(id)->setText(Property::Organization, QStringLiteral("Firma AS"));
+    addPerson(*second, QStringLiteral("Kari"));
+    ASSERT_FALSE(first->save().has_value());
+
+    const std::optional<foundation::Error> error = second->save();
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), qint64(AddressBookErrorCode::Conflict));
+    EXPECT_TRUE(second->hasUnsavedChanges());
+    const std::shared_ptr<AddressBook> reopened = openBook();
+    EXPECT_EQ(firstNames(*reopened), QStringList({QStringLiteral("Ola")}));
+    EXPECT_EQ(reopened->personWithId(id)->text(Property::Note), QStringLiteral("first"));
+    EXPECT_TRUE(reopened->personWithId(id)->text(Property::Organization).isNull());
 }
 
 TEST(AddressBookTest, RevertRestoresChangedPeopleExactlyAndDropsAddedOnes) {
@@ -188,7 +217,9 @@ TEST(AddressBookTest, RevertRestoresChangedPeopleExactlyAndDropsAddedOnes) {
 TEST(AddressBookTest, ThreadsSavingThroughTheirOwnHandlesLoseNothing) {
     TemporaryStore store;
     const std::shared_ptr<Person> shared = savedPerson(QStringLiteral("Shared"));
-    constexpr int kThreads = 4;
+    static constexpr Property kThreadFields[] = {Property::Note, Property::Organization, Property::LastName,
+                                                 Property::FirstName};
+    constexpr int kThreads = std::size(kThreadFields);
     constexpr int kSavesPerThread = 10;
     QList<QThread*> threads;
     for (int t = 0; t < kThreads; ++t) {
@@ -197,8 +228,7 @@ TEST(AddressBookTest, ThreadsSavingThroughTheirOwnHandlesLoseNothing) {
                 const std::shared_ptr<AddressBook> book = AddressBook::create();
                 ASSERT_TRUE(book);
                 addPerson(*book, QStringLiteral("%1-%2").arg(t).arg(i));
-                if (t == 0)
-                    book->personWithId(id)->setText(Property::Note, QString::number(i));
+                book->personWithId(id)->setText(kThreadFields[t], QString::number(i));
                 EXPECT_FALSE(book->save().has_value());
             }
         }));
@@ -215,8 +245,9 @@ TEST(AddressBookTest, ThreadsSavingThroughTheirOwnHandlesLoseNothing) {
         for (int i = 0; i < kSavesPerThread; ++i)
             EXPECT_TRUE(names.contains(QStringLiteral("%1-%2").arg(t).arg(i)));
     }
-    EXPECT_EQ(book->personWithId(shared->recordId())->text(Property::Note),
-              QString::number(kSavesPerThread - 1));
+    for (Property field : kThreadFields) {
+        EXPECT_EQ(book->personWithId(shared->recordId())->text(field), QString::number(kSavesPerThread - 1));
+    }
 }
 
 TEST(AddressBookTest, FailedSaveWritesNothingAndKeepsTheChanges) {
@@ -293,20 +324,46 @@ TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
     EXPECT_EQ(error.code(), qint64(GetParam().code));
     EXPECT_FALSE(error.localizedDescription().isEmpty());
     EXPECT_FALSE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
+
+    bool prompted = false;
+    AddressBookStore::setAccessPrompt([&prompted](const AddressBookStore::AccessAnswer& answer) {
+        prompted = true;
+        answer(true);
+    });
+    std::optional<std::pair<bool, std::optional<foundation::Error>>> reply;
+    AddressBookStore::requestAccess([&reply](bool granted, const std::optional<foundation::Error>& error) {
+        reply = {granted, error};
+    });
+    AddressBookStore::setAccessPrompt({});
+    EXPECT_FALSE(prompted);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->first);
+    EXPECT_EQ(reply->second.value_or(foundation::Error()).code(), qint64(GetParam().code));
+
     EXPECT_EQ(fileBytes(store.databasePath()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
     testing::Values(
-        DamagedFile{"Text", [](const QString& path) { writeFile(path, "BEGIN:VCARD\r\nEND:VCARD\r\n"); },
+        DamagedFile{"Text", [](const QString& path) { writeFileBytes(path, "BEGIN:VCARD\r\nEND:VCARD\r\n"); },
                     AddressBookErrorCode::NotADatabase},
         DamagedFile{"TruncatedHeader",
-                    [](const QString& path) { writeFile(path, QByteArray("SQLite format", 13)); },
+                    [](const QString& path) { writeFileBytes(path, QByteArray("SQLite format", 13)); },
                     AddressBookErrorCode::NotADatabase},
         DamagedFile{"GarbageAfterHeader",
                     [](const QString& path) {
-                        writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a'));
+                        writeFileBytes(path, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a'));
+                    },
+                    AddressBookErrorCode::NotADatabase},
+        DamagedFile{"DamagedBeyondTheFirstPage",
+                    [](const QString& path) {
+                        grantAccessAndSaveAPerson();
+                        QFile file(path);
+                        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                        ASSERT_GT(file.size(), 4096);
+                        file.seek(4096);
+                        file.write(QByteArray(file.size() - 4096, '\x5a'));
                     },
                     AddressBookErrorCode::NotADatabase},
         DamagedFile{"ForeignDatabase",
@@ -336,8 +393,12 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
         EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
 
         QList<bool> replies;
-        AddressBookStore::requestAccess([&replies](bool granted) { replies.append(granted); });
-        AddressBookStore::requestAccess([&replies](bool granted) { replies.append(granted); });
+        const auto reply = [&replies](bool granted, const std::optional<foundation::Error>& error) {
+            EXPECT_FALSE(error.has_value());
+            replies.append(granted);
+        };
+        AddressBookStore::requestAccess(reply);
+        AddressBookStore::requestAccess(reply);
         AddressBookStore::setAccessPrompt({});
 
         EXPECT_EQ(prompts, 1);
@@ -351,7 +412,26 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
 TEST(AddressBookStoreTest, WithoutAPromptAccessIsRefusedButNotRemembered) {
     TemporaryStore store(TemporaryStore::Access::NotDetermined);
     bool reply = true;
-    AddressBookStore::requestAccess([&reply](bool granted) { reply = granted; });
+    AddressBookStore::requestAccess(
+        [&reply](bool granted, const std::optional<foundation::Error>&) { reply = granted; });
     EXPECT_FALSE(reply);
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
+}
+
+TEST(AddressBookStoreTest, AnAnswerThatCannotBeStoredIsNotReportedAsGranted) {
+    TemporaryStore store(TemporaryStore::Access::NotDetermined);
+    ASSERT_TRUE(AddressBookStore::addSource(QStringLiteral("Jobb"), kSourceTypeExchange).has_value());
+    runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
+                                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    AddressBookStore::setAccessPrompt([](const AddressBookStore::AccessAnswer& answer) { answer(true); });
+    std::optional<std::pair<bool, std::optional<foundation::Error>>> reply;
+    AddressBookStore::requestAccess([&reply](bool granted, const std::optional<foundation::Error>& error) {
+        reply = {granted, error};
+    });
+    AddressBookStore::setAccessPrompt({});
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->first);
+    EXPECT_EQ(reply->second.value_or(foundation::Error()).code(), qint64(AddressBookErrorCode::StoreFailed));
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
 }

@@ -1,8 +1,16 @@
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include "support/EventLoop.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 #include "devserver/DevServer.h"
 #include "platform/mapkit/MapView.h"
@@ -86,6 +94,154 @@ TEST(TileCacheTest, AFileThatCannotBeOpenedHoldsNothing) {
     EXPECT_FALSE(cache.isOpen());
     EXPECT_FALSE(cache.store(TileKey{1, 0, 0}, "tile"));
     EXPECT_FALSE(cache.tile(TileKey{1, 0, 0}).has_value());
+}
+
+// The bytes of every file in the folder of the path other than the file at the path itself.
+QList<QByteArray> filesBeside(const QString& path) {
+    QList<QByteArray> contents;
+    const QFileInfo info(path);
+    for (const QFileInfo& other : info.dir().entryInfoList(QDir::Files)) {
+        if (other.absoluteFilePath() != info.absoluteFilePath())
+            contents.append(fileBytes(other.absoluteFilePath()));
+    }
+    return contents;
+}
+
+struct ForeignFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+void PrintTo(const ForeignFile& foreignFile, std::ostream* os) {
+    *os << foreignFile.name;
+}
+
+class ForeignTileFileTest : public testing::TestWithParam<ForeignFile> {};
+
+TEST_P(ForeignTileFileTest, IsMovedAsideUntouchedAndACacheBuiltInItsPlace) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    GetParam().make(path);
+    const QByteArray foreign = fileBytes(path);
+
+    TileCache cache(path, "5775");
+    ASSERT_TRUE(cache.isOpen());
+    EXPECT_FALSE(cache.tile(TileKey{3, 2, 1}).has_value());
+    EXPECT_TRUE(cache.store(TileKey{3, 2, 1}, "tile"));
+    EXPECT_EQ(cache.tile(TileKey{3, 2, 1}), QByteArray("tile"));
+    EXPECT_EQ(filesBeside(path), QList<QByteArray>{foreign});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignTileFileTest,
+    testing::Values(ForeignFile{"AddressBook",
+                                [](const QString& path) {
+                                    runSql(path, "PRAGMA application_id=892811061;"
+                                                 "CREATE TABLE contacts(id INTEGER PRIMARY KEY, vcard TEXT);"
+                                                 "INSERT INTO contacts(vcard) VALUES ('BEGIN:VCARD')");
+                                }},
+                    ForeignFile{"MbtilesOfSomeoneElse",
+                                [](const QString& path) {
+                                    runSql(path,
+                                           "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER,"
+                                           " tile_row INTEGER, tile_data BLOB)");
+                                }},
+                    ForeignFile{"Text",
+                                [](const QString& path) {
+                                    writeFileBytes(path, "not a database");
+                                }},
+                    ForeignFile{"GarbageAfterTheHeader",
+                                [](const QString& path) {
+                                    writeFileBytes(path, QByteArray("SQLite format 3\0", 16) +
+                                                             QByteArray(4096, '\x5a'));
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr qint64 kPageSize = 4096;
+
+// The numbers of the pages that hold the tiles table and its indexes.
+QList<qint64> tilePages(const QString& path) {
+    sqlite3* database = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &database);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE tbl_name = 'tiles'", -1, &query,
+                       nullptr);
+    QList<qint64> pages;
+    while (sqlite3_step(query) == SQLITE_ROW)
+        pages.append(sqlite3_column_int64(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return pages;
+}
+
+struct Damage {
+    const char* name;
+    // The pages to overwrite, counted from 1.
+    std::function<QList<qint64>(const QString& path)> pages;
+};
+
+void PrintTo(const Damage& damage, std::ostream* os) {
+    *os << damage.name;
+}
+
+class DamagedTileCacheTest : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedTileCacheTest, IsMovedAsideAndRebuiltWhenTheDamageShows) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    {
+        TileCache cache(path, "5775");
+        for (int column = 0; column < 8; ++column)
+            ASSERT_TRUE(cache.store(TileKey{5, column, 1}, QByteArray(5000, char('a' + column))));
+    }
+    {
+        const QList<qint64> pages = GetParam().pages(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        for (qint64 page : pages) {
+            file.seek((page - 1) * kPageSize);
+            file.write(QByteArray(kPageSize, '\x5a'));
+        }
+    }
+    const QByteArray damaged = fileBytes(path);
+
+    TileCache cache(path, "5775");
+    EXPECT_FALSE(cache.tile(TileKey{5, 0, 1}).has_value());
+    EXPECT_TRUE(cache.store(TileKey{5, 0, 1}, "tile"));
+    EXPECT_EQ(cache.tile(TileKey{5, 0, 1}), QByteArray("tile"));
+    EXPECT_EQ(filesBeside(path), QList<QByteArray>{damaged});
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedTileCacheTest,
+                         testing::Values(Damage{"EveryPageAfterTheFirst",
+                                                [](const QString& path) {
+                                                    QList<qint64> pages;
+                                                    for (qint64 page = 2;
+                                                         page <= QFileInfo(path).size() / kPageSize; ++page)
+                                                        pages.append(page);
+                                                    return pages;
+                                                }},
+                                         // Found only once a tile is looked up.
+                                         Damage{"TheTileTables", tilePages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TileCacheTest, KeepsItsSizeByDroppingTheLeastRecentlyUsedTiles) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    constexpr qint64 kMaximumBytes = 256 * 1024;
+    const QByteArray tileBytes(6000, 'x');
+    TileCache cache(path, "5775", kMaximumBytes);
+    const TileKey kept{10, 0, 0};
+    ASSERT_TRUE(cache.store(kept, tileBytes));
+    ASSERT_TRUE(cache.store(TileKey{10, 1, 0}, tileBytes));
+    for (int column = 2; column < 200; ++column) {
+        ASSERT_TRUE(cache.store(TileKey{10, column, 0}, tileBytes));
+        ASSERT_TRUE(cache.tile(kept).has_value()) << column;
+    }
+
+    EXPECT_FALSE(cache.tile(TileKey{10, 1, 0}).has_value());
+    EXPECT_TRUE(cache.tile(TileKey{10, 199, 0}).has_value());
+    EXPECT_LE(QFileInfo(path).size(), kMaximumBytes + 8 * tileBytes.size());
 }
 
 class TileLoaderTest : public testing::Test {

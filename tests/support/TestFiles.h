@@ -1,0 +1,27 @@
+#pragma once
+
+// Whole files in tests: those under tests/data, and the files a test writes or checks.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces the file's content with the bytes.
+inline void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// The bytes of a file under tests/data.
+inline QByteArray testDataFile(const QString& relativePath) {
+    return fileBytes(QStringLiteral(TEST_DATA_DIR "/") + relativePath);
+}
