@@ -22,6 +22,7 @@ struct Fault {
     bool gzip = false;                // gzip the body, with "Content-Encoding: gzip"
     std::optional<QByteArray> body{}; // replace the body (malformed or non-JSON replies)
     bool dropConnection = false;      // close the socket without any reply
+    QByteArray redirectTo{};          // answer "302 Found" with this Location in place of the endpoint
     QString pathPrefix{};             // empty: any request; else only a request whose path starts so
 };
 

@@ -63,6 +63,8 @@ QByteArray ReplyWriter::reasonPhrase(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 403:

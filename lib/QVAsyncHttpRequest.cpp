@@ -1,9 +1,5 @@
 #include "QVAsyncHttpRequest.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QThread>
 #include <QtMath>
 
 #include "platform/foundation/Log.h"
@@ -11,28 +7,6 @@
 #include "QVErrorFactory.h"
 #include "QVHttpReplyReader.h"
 #include "QVNetworkActivity.h"
-
-namespace {
-
-// One network access manager per thread, since a reply lives on the thread of its manager. The
-// GUI thread's dies with the application, another thread's when that thread finishes.
-QNetworkAccessManager& networkAccessManagerForCurrentThread() {
-    thread_local QPointer<QNetworkAccessManager> manager;
-    if (!manager) {
-        QThread* thread = QThread::currentThread();
-        QCoreApplication* application = QCoreApplication::instance();
-        const bool isApplicationThread = application && application->thread() == thread;
-        manager = new QNetworkAccessManager(isApplicationThread ? application : nullptr);
-        if (!isApplicationThread) {
-            QNetworkAccessManager* owned = manager;
-            QObject::connect(
-                thread, &QThread::finished, thread, [owned] { delete owned; }, Qt::DirectConnection);
-        }
-    }
-    return *manager;
-}
-
-} // namespace
 
 QVAsyncHttpRequest::QVAsyncHttpRequest(QVUrlRequest request,
                                        QVWeakDelegate<AsyncHttpRequestDelegate> delegate, QObject* parent)
@@ -69,13 +43,17 @@ void QVAsyncHttpRequest::cancel() {
         doCancel();
 }
 
+// The header time-out is this object's own (the delegate sets it); the transfer bounds the rest.
 void QVAsyncHttpRequest::startConnection() {
-    m_connection = networkAccessManagerForCurrentThread().sendCustomRequest(
-        m_request.networkRequest(), m_request.httpMethod(), m_request.httpBody());
-    connect(m_connection, &QNetworkReply::metaDataChanged, this,
-            &QVAsyncHttpRequest::didReceiveResponseIfHeadersArrived);
-    connect(m_connection, &QNetworkReply::readyRead, this, &QVAsyncHttpRequest::didReceiveData);
-    connect(m_connection, &QNetworkReply::finished, this, &QVAsyncHttpRequest::didFinishOrFail);
+    m_connection = new foundation::HttpTransfer(m_request.networkRequest(), m_request.httpMethod(),
+                                                m_request.httpBody(), this);
+    foundation::TransferLimits limits = m_connection->limits();
+    limits.headerTimeoutMs = 0;
+    m_connection->setLimits(limits);
+    connect(m_connection, &foundation::HttpTransfer::responseHeadersReceived, this,
+            &QVAsyncHttpRequest::didReceiveResponse);
+    connect(m_connection, &foundation::HttpTransfer::finished, this, &QVAsyncHttpRequest::didFinishOrFail);
+    m_connection->start();
     QVNetworkActivityBegin();
 }
 
@@ -108,33 +86,26 @@ void QVAsyncHttpRequest::doCancel() {
     QVNetworkActivityEnd();
 }
 
-// Aborts the reply without hearing from it again.
+// An aborted transfer signals nothing more.
 void QVAsyncHttpRequest::stopConnection() {
     if (!m_connection)
         return;
-    m_connection->disconnect(this);
     m_connection->abort();
     m_connection->deleteLater();
 }
 
-void QVAsyncHttpRequest::didReceiveResponseIfHeadersArrived() {
-    if (m_state != kWaitingForResponse || !QVHttpReplyReader::hasResponseHeaders(*m_connection))
+void QVAsyncHttpRequest::didReceiveResponse() {
+    if (m_state != kWaitingForResponse)
         return;
     m_timeout.cancel();
     m_state = kGotResponse;
     QVHttpReplyReader::readResponseHeaders(*m_connection, m_response);
 }
 
-void QVAsyncHttpRequest::didReceiveData() {
-    didReceiveResponseIfHeadersArrived();
-    m_response.appendData(m_connection->readAll());
-}
-
+// The status and header fields are read again: they are the final response's.
 void QVAsyncHttpRequest::didFinishOrFail() {
-    didReceiveData();
-    std::optional<foundation::Error> error = QVHttpReplyReader::transportError(*m_connection);
-    if (!error)
-        error = QVHttpReplyReader::decodeContentEncoding(m_request, m_response);
+    QVHttpReplyReader::readFinishedTransfer(*m_connection, m_response);
+    std::optional<foundation::Error> error = m_response.error();
     m_connection->deleteLater();
     if (error)
         didFailWithError(*error);
@@ -143,7 +114,7 @@ void QVAsyncHttpRequest::didFinishOrFail() {
 }
 
 void QVAsyncHttpRequest::didFailWithError(const foundation::Error& error) {
-    foundation::Log::debug(QStringLiteral("URL Failed: %1").arg(m_request.url().toString()));
+    foundation::Log::debug(QStringLiteral("URL Failed: %1").arg(foundation::Log::urlForLog(m_request.url())));
     m_response.setError(error);
     didFailOrFinish();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // One asynchronous HTTP exchange on the thread that starts it, with a time-out on the wait for
-// the response headers and the network-activity count held while it runs. The thread that calls
+// the response headers, the transfer limits on the rest (see foundation::HttpTransfer) and the
+// network-activity count held while it runs. The thread that calls
 // start() must run an event loop and is the only one to call cancel(). The delegate is not owned;
 // it hears once, when the exchange finishes, and never after cancel().
 
@@ -11,13 +12,12 @@
 #include <QPointer>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/HttpTransfer.h"
 
 #include "AsyncHttpRequestDelegate.h"
 #include "QVHttpResponse.h"
 #include "QVUrlRequest.h"
 #include "QVWeakDelegate.h"
-
-class QNetworkReply;
 
 class QVAsyncHttpRequest : public QObject {
     Q_OBJECT
@@ -52,8 +52,7 @@ private:
     void doCancel();
     void stopConnection();
 
-    void didReceiveResponseIfHeadersArrived();
-    void didReceiveData();
+    void didReceiveResponse();
     void didFinishOrFail();
     void didFailWithError(const foundation::Error& error);
     void didFailOrFinish();
@@ -62,7 +61,7 @@ private:
     State m_state = kWaitingForResponse;
     QVUrlRequest m_request;
     QVWeakDelegate<AsyncHttpRequestDelegate> m_delegate;
-    QPointer<QNetworkReply> m_connection;
+    QPointer<foundation::HttpTransfer> m_connection;
     QVHttpResponse m_response;
     foundation::DelayedCall m_timeout;
 };

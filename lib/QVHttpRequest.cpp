@@ -1,43 +1,29 @@
 #include "QVHttpRequest.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+
+#include "platform/foundation/HttpTransfer.h"
+#include "platform/foundation/NetworkAccess.h"
 
 #include "QVHttpReplyReader.h"
-
-namespace {
-
-// The response of a finished reply. Qt answers a 401 it cannot authenticate with a content error
-// beside the status, which the reader does not count as a transport failure: the status stays
-// 401 and no error is set.
-QVHttpResponse createResponse(const QVUrlRequest& request, QNetworkReply& reply) {
-    QVHttpResponse response;
-    response.setStatusCode(0);
-    if (QVHttpReplyReader::hasResponseHeaders(reply))
-        QVHttpReplyReader::readResponseHeaders(reply, response);
-    response.appendData(reply.readAll());
-    std::optional<foundation::Error> error = QVHttpReplyReader::transportError(reply);
-    if (!error)
-        error = QVHttpReplyReader::decodeContentEncoding(request, response);
-    response.setError(error);
-    return response;
-}
-
-} // namespace
 
 QVHttpRequest::QVHttpRequest(QVUrlRequest request)
     : m_request(std::move(request)) {}
 
+// Qt answers a 401 it cannot authenticate with a content error beside the status, which the
+// transfer does not count as a failure: the status stays 401 and no error is set. On a thread
+// without a network-access scope the manager lasts only for this call.
 QVHttpResponse QVHttpRequest::execute() const {
-    QNetworkAccessManager manager;
+    const foundation::NetworkAccess networkAccess;
+    foundation::HttpTransfer transfer(m_request.networkRequest(), m_request.httpMethod(),
+                                      m_request.httpBody());
     QEventLoop loop;
-    QNetworkReply* reply =
-        manager.sendCustomRequest(m_request.networkRequest(), m_request.httpMethod(), m_request.httpBody());
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    QObject::connect(&transfer, &foundation::HttpTransfer::finished, &loop, &QEventLoop::quit);
+    transfer.start();
+    if (!transfer.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QVHttpResponse response = createResponse(m_request, *reply);
-    delete reply;
+    QVHttpResponse response;
+    response.setStatusCode(0);
+    QVHttpReplyReader::readFinishedTransfer(transfer, response);
     return response;
 }

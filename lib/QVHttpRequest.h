@@ -1,8 +1,8 @@
 #pragma once
 
 // One HTTP exchange that blocks the calling thread until it ends, for work that already runs off
-// the GUI thread. No header time-out and no network-activity count: the request's own time-out
-// interval bounds it.
+// the GUI thread. No network-activity count; the transfer limits bound it (see
+// foundation::HttpTransfer).
 
 #include "QVHttpResponse.h"
 #include "QVUrlRequest.h"

@@ -1,8 +1,7 @@
 #include "QVPlix.h"
 
+#include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/UserDefaults.h"
-
-#include "QVHttpReplyReader.h"
 
 QString QVPlix::uriForServiceId(const QString& serviceId, const QString& fallbackUrl,
                                 foundation::Error* error, QVPlixFetcher& fetcher) {
@@ -51,5 +50,5 @@ bool QVPlix::isValidPlixResponse(const std::optional<QVPlixResponse>& response) 
 }
 
 bool QVPlix::isNoNetworkError(const foundation::Error& error) {
-    return error.isOfDomain(QString::fromLatin1(QVHttpReplyReader::kNetworkErrorDomain));
+    return error.isOfDomain(foundation::HttpTransfer::kNetworkErrorDomain);
 }

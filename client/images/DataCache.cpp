@@ -58,6 +58,13 @@ void DataCache::cacheData(const QByteArray& data, const QUrl& url) {
     cacheData(data, url.toString(QUrl::FullyEncoded));
 }
 
+void DataCache::removeDataForUrl(const QUrl& url) {
+    QMutexLocker lock(&s_lock);
+    const QString key = cacheKeyForString(url.toString(QUrl::FullyEncoded));
+    m_cache.remove(key);
+    QFile::remove(filePathForCacheKey(key));
+}
+
 void DataCache::flushCachePermanent(bool permanent) {
     QMutexLocker lock(&s_lock);
     if (permanent)

@@ -33,6 +33,8 @@ public:
     std::optional<QByteArray> dataForUrl(const QUrl& url);
     // Keeps the bytes in memory and in the URL's file; empty bytes are not stored.
     void cacheData(const QByteArray& data, const QUrl& url);
+    // Forgets the bytes cached under the URL, in memory and on disk.
+    void removeDataForUrl(const QUrl& url);
     // Empties the memory table, and removes every cache file too when permanent.
     void flushCachePermanent(bool permanent);
 

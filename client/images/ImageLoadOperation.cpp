@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "client/images/DataCache.h"
+#include "client/request/ResponseHandler.h"
 #include "lib/QVHttpRequest.h"
 
 ImageLoadOperation::ImageLoadOperation(const ImageView::LoadTarget& target, const QUrl& url,
@@ -11,7 +12,7 @@ ImageLoadOperation::ImageLoadOperation(const ImageView::LoadTarget& target, cons
     , m_url(url)
     , m_writeToCache(writeToCache) {}
 
-// The reply's status is not looked at: whatever body arrives is cached and shown.
+// An error page is no image: caching it would blank the image for good.
 void ImageLoadOperation::main() {
     if (isCancelled())
         return;
@@ -21,11 +22,13 @@ void ImageLoadOperation::main() {
     const QVHttpResponse response = QVHttpRequest(request).execute();
     if (isCancelled())
         return;
-    if (!response.hasData()) {
+    if (response.error() || !ResponseHandler::isValidHttpStatusCode(response.statusCode()) ||
+        !response.hasData()) {
         ImageView::updateImageWithError(m_target);
         return;
     }
-    if (m_writeToCache)
+    const Image image = Image::imageWithData(response.bodyData(), m_target.highResolution);
+    if (m_writeToCache && !image.isNull())
         DataCache::sharedCache().cacheData(response.bodyData(), m_url);
-    ImageView::updateImageWithData(m_target, response.bodyData());
+    ImageView::updateImageWithImage(m_target, image);
 }

@@ -74,7 +74,10 @@ void ImageView::touchesEnded(const ui::Touch& touch) {
 }
 
 void ImageView::updateImageWithData(const LoadTarget& target, const QByteArray& data) {
-    const Image image = Image::imageWithData(data, target.highResolution);
+    updateImageWithImage(target, Image::imageWithData(data, target.highResolution));
+}
+
+void ImageView::updateImageWithImage(const LoadTarget& target, const Image& image) {
     foundation::MainQueue::async([target, image] {
         if (target.view)
             target.view->setLoadedImage(target.loadNumber, image);
@@ -112,14 +115,19 @@ void ImageView::startSpinner() {
         m_spinner->startAnimating();
 }
 
-// The look-up runs on its own pool; a miss comes back here to start the download.
+// The look-up runs on its own pool; a miss, or cached bytes that are no image, comes back here
+// to start the download.
 void ImageView::lookUpInCache(const QUrl& url) {
     DataCache* cache = &DataCache::sharedCache();
     const LoadTarget target = currentTarget();
     sharedLoadFromCacheQueue().start([cache, target, url] {
         if (const std::optional<QByteArray> data = cache->dataForUrl(url)) {
-            updateImageWithData(target, *data);
-            return;
+            const Image image = Image::imageWithData(*data, target.highResolution);
+            if (!image.isNull()) {
+                updateImageWithImage(target, image);
+                return;
+            }
+            cache->removeDataForUrl(url);
         }
         foundation::MainQueue::async([target, url] {
             if (target.view)

@@ -1,7 +1,8 @@
 #pragma once
 
-// A view that shows an image loaded from an http or https URL: looked up in the DataCache, else
-// downloaded, decoded off the GUI thread and shown on it, with an optional spinner while loading
+// A view that shows an image loaded from an http or https URL: looked up in the DataCache (cached
+// bytes that are no image are removed and fetched again), else downloaded, decoded off the GUI
+// thread and shown on it, with an optional spinner while loading
 // and an optional tap action. Each view has at most one load: a new load ends the one before, whose
 // results are dropped. GUI thread only, except the two static endings of a load. The view owns its
 // spinner.
@@ -64,9 +65,10 @@ public:
     void layoutSubviews() override;
     void touchesEnded(const ui::Touch& touch) override;
 
-    // The two endings of a load, from any thread: the bytes are decoded on the calling thread and
-    // the image is set on the GUI thread, if the load is still the view's current one.
+    // The endings of a load, from any thread: the bytes are decoded on the calling thread and the
+    // image is set on the GUI thread, if the load is still the view's current one.
     static void updateImageWithData(const LoadTarget& target, const QByteArray& data);
+    static void updateImageWithImage(const LoadTarget& target, const Image& image);
     static void updateImageWithError(const LoadTarget& target);
 
 private:

@@ -25,8 +25,8 @@ void AsyncDataRequest::execute() {
     m_cancelled = false;
     const quint64 exchange = ++m_exchange;
     if (!RequestFactory::isServiceUrl(m_urlRequest.url())) {
-        QV_LOG_ERROR(
-            this, QStringLiteral("Refused a URL outside the service: %1").arg(m_urlRequest.url().toString()));
+        QV_LOG_ERROR(this, QStringLiteral("Refused a URL outside the service: %1")
+                               .arg(foundation::Log::urlForLog(m_urlRequest.url())));
         m_request.reset();
         foundation::MainQueue::async(
             this, [this, exchange] { onError(exchange, ErrorFactory::connectionError()); });

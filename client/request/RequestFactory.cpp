@@ -4,14 +4,16 @@
 #include <QJsonObject>
 
 #include "platform/foundation/Format.h"
+#include "platform/foundation/HttpTransfer.h"
 
 #include "client/config/Constants.h"
 #include "client/config/Settings.h"
 
 namespace {
 
-int defaultPort(const QUrl& url) {
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+bool hasDotSegment(const QUrl& reference) {
+    const QStringList segments = reference.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    return segments.contains(QStringLiteral(".")) || segments.contains(QStringLiteral(".."));
 }
 
 } // namespace
@@ -28,7 +30,8 @@ QVUrlRequest RequestFactory::requestWithData(const std::optional<QVariantMap>& b
 }
 
 QVUrlRequest RequestFactory::requestWithPath(const QString& path) {
-    QVUrlRequest request(QUrl(Constants::baseUrl()).resolved(QUrl(path)));
+    const QUrl reference(path);
+    QVUrlRequest request(hasDotSegment(reference) ? QUrl() : QUrl(Constants::baseUrl()).resolved(reference));
     request.setTimeoutInterval(Constants::requestTimeout());
     request.setValue(Constants::userAgent().toUtf8(), QByteArrayLiteral("User-Agent"));
     request.setValue(QByteArrayLiteral("gzip"), QByteArrayLiteral("Accept-Encoding"));
@@ -47,8 +50,5 @@ void RequestFactory::setPostBody(const QVariantMap& body, QVUrlRequest& request)
 }
 
 bool RequestFactory::isServiceUrl(const QUrl& url) {
-    const QUrl base(Constants::baseUrl());
-    return url.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0 &&
-           url.host().compare(base.host(), Qt::CaseInsensitive) == 0 && !url.host().isEmpty() &&
-           url.port(defaultPort(url)) == base.port(defaultPort(base));
+    return !url.host().isEmpty() && foundation::HttpTransfer::isSameOrigin(QUrl(Constants::baseUrl()), url);
 }

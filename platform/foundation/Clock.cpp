@@ -1,11 +1,25 @@
 #include "Clock.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "SystemClock.h"
 
 namespace foundation {
 namespace {
 
 Clock* s_installed = nullptr;
+
+// An installed clock schedules on the application's thread only; another thread's delayed calls
+// run on a system clock of that thread's own.
+Clock& schedulingClock() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && application->thread() != QThread::currentThread()) {
+        thread_local SystemClock threadClock;
+        return threadClock;
+    }
+    return Clock::current();
+}
 
 } // namespace
 
@@ -20,7 +34,7 @@ void Clock::setCurrent(Clock* clock) {
 
 void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> fn) {
     cancel();
-    m_clock = &Clock::current();
+    m_clock = &schedulingClock();
     m_pending = true;
     m_handle = m_clock->schedule(delayMs, context, [this, fn = std::move(fn)] {
         m_pending = false;

@@ -27,6 +27,7 @@ public:
 };
 
 // A one-shot call on the current clock, withdrawn by cancel() or when the DelayedCall goes away.
+// Off the GUI thread it runs on a system clock of the calling thread's own.
 class DelayedCall {
 public:
     DelayedCall() = default;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QUrl>
 #include <QtDebug>
 
 namespace foundation {
@@ -36,6 +37,18 @@ QString Log::errorLine(const void* object, const char* file, int line, const QSt
     const QString pointer = QStringLiteral("0x%1").arg(quintptr(object), 0, 16);
     return QStringLiteral("<%1 %2:(%3)> %4")
         .arg(pointer, QFileInfo(QString::fromUtf8(file)).fileName(), QString::number(line), message);
+}
+
+QString Log::urlForLog(const QUrl& url) {
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+QString Log::bodyForLog(const QString& body) {
+    if (body.size() <= kMaxBodyCharacters)
+        return body;
+    return QStringLiteral("%1... (%2 more characters)")
+        .arg(body.left(kMaxBodyCharacters))
+        .arg(body.size() - kMaxBodyCharacters);
 }
 
 void Log::setSink(Sink sink) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace foundation {
 
 class Log {
@@ -17,6 +19,13 @@ public:
     static void debug(const QString& message);
     static void error(const void* object, const char* file, int line, const QString& message);
     static QString errorLine(const void* object, const char* file, int line, const QString& message);
+
+    // What a line may show of a URL: no query, fragment or user info, which carry what the user
+    // typed, where they are and who they are.
+    static QString urlForLog(const QUrl& url);
+    // What a line may show of a body: its start, up to kMaxBodyCharacters, and how much was left out.
+    static constexpr qsizetype kMaxBodyCharacters = 2048;
+    static QString bodyForLog(const QString& body);
 
     // Tests capture log lines; an empty sink restores the system log.
     static void setSink(Sink sink);

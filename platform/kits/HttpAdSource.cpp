@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
@@ -14,15 +13,11 @@ namespace {
 
 constexpr int kNoContentStatus = 204;
 
-int statusOf(const QNetworkReply* reply) {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
 AdFormat formatNamed(const QString& name) {
     return name == QLatin1String("collapsed") ? AdFormat::Collapsed : AdFormat::Banner;
 }
 
-// The URL under the key, relative ones against the reply's; none when the key is missing or empty.
+// The URL under the key, relative ones against the request's; none when the key is missing or empty.
 QUrl linkIn(const QJsonObject& object, QLatin1String key, const QUrl& replyUrl) {
     const QString text = object.value(key).toString();
     return text.isEmpty() ? QUrl() : replyUrl.resolved(QUrl(text));
@@ -49,10 +44,19 @@ void HttpAdSource::fetch(const QString& slotId, QObject* context, Completion don
         done(AdReply::failed(error(InvalidEndpoint, QStringLiteral("No http or https ad endpoint"))));
         return;
     }
-    QNetworkReply* reply = m_network.get(QNetworkRequest(requestUrl(slotId)));
-    connect(reply, &QNetworkReply::finished, context,
-            [this, reply, context, done = std::move(done)] { readAdReply(reply, context, done); });
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    const QUrl url = requestUrl(slotId);
+    foundation::HttpTransfer* transfer = startTransfer(url, context);
+    connect(transfer, &foundation::HttpTransfer::finished, context,
+            [this, transfer, url, context, done = std::move(done)] {
+                readAdReply(*transfer, url, context, done);
+            });
+}
+
+foundation::HttpTransfer* HttpAdSource::startTransfer(const QUrl& url, QObject* context) {
+    auto* transfer = new foundation::HttpTransfer(QNetworkRequest(url), context);
+    connect(transfer, &foundation::HttpTransfer::finished, transfer, &QObject::deleteLater);
+    transfer->start();
+    return transfer;
 }
 
 // The slot id is percent-encoded here, once; QUrlQuery keeps the escapes as they are.
@@ -64,18 +68,19 @@ QUrl HttpAdSource::requestUrl(const QString& slotId) const {
     return url;
 }
 
-void HttpAdSource::readAdReply(QNetworkReply* reply, QObject* context, const Completion& done) {
-    if (reply->error() != QNetworkReply::NoError) {
-        done(AdReply::failed(error(RequestFailed, reply->errorString())));
+void HttpAdSource::readAdReply(const foundation::HttpTransfer& transfer, const QUrl& url, QObject* context,
+                               const Completion& done) {
+    if (const std::optional<foundation::Error> failure = transferError(transfer)) {
+        done(AdReply::failed(*failure));
         return;
     }
-    if (statusOf(reply) == kNoContentStatus) {
+    if (transfer.statusCode() == kNoContentStatus) {
         done(AdReply::noAd());
         return;
     }
-    const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
-    const QUrl imageUrl = linkIn(object, QLatin1String("image"), reply->url());
-    const QUrl clickUrl = linkIn(object, QLatin1String("click"), reply->url());
+    const QJsonObject object = QJsonDocument::fromJson(transfer.body()).object();
+    const QUrl imageUrl = linkIn(object, QLatin1String("image"), url);
+    const QUrl clickUrl = linkIn(object, QLatin1String("click"), url);
     if (!isWebUrl(imageUrl)) {
         done(AdReply::failed(error(InvalidReply, QStringLiteral("The ad has no http or https image"))));
         return;
@@ -88,24 +93,35 @@ void HttpAdSource::readAdReply(QNetworkReply* reply, QObject* context, const Com
 }
 
 void HttpAdSource::fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done) {
-    QNetworkReply* reply = m_network.get(QNetworkRequest(imageUrl));
-    connect(reply, &QNetworkReply::finished, context, [reply, ad = std::move(ad), done]() mutable {
-        if (reply->error() != QNetworkReply::NoError) {
-            done(AdReply::failed(error(RequestFailed, reply->errorString())));
-            return;
-        }
-        ad.image = QImage::fromData(reply->readAll());
-        if (ad.image.isNull()) {
-            done(AdReply::failed(error(InvalidReply, QStringLiteral("The ad's image could not be read"))));
-            return;
-        }
-        done(AdReply::loaded(std::move(ad)));
-    });
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    foundation::HttpTransfer* transfer = startTransfer(imageUrl, context);
+    connect(transfer, &foundation::HttpTransfer::finished, context,
+            [transfer, ad = std::move(ad), done]() mutable {
+                if (const std::optional<foundation::Error> failure = transferError(*transfer)) {
+                    done(AdReply::failed(*failure));
+                    return;
+                }
+                ad.image = QImage::fromData(transfer->body());
+                if (ad.image.isNull()) {
+                    done(AdReply::failed(
+                        error(InvalidReply, QStringLiteral("The ad's image could not be read"))));
+                    return;
+                }
+                done(AdReply::loaded(std::move(ad)));
+            });
 }
 
 foundation::Error HttpAdSource::error(ErrorCode code, const QString& description) {
     return foundation::Error::withDescription(kErrorDomain, code, description);
+}
+
+// A transport failure, a limit reached or a status outside 200-299.
+std::optional<foundation::Error> HttpAdSource::transferError(const foundation::HttpTransfer& transfer) {
+    if (const std::optional<foundation::Error>& failure = transfer.error())
+        return error(RequestFailed, failure->localizedDescription());
+    if (!transfer.succeeded())
+        return error(RequestFailed,
+                     QStringLiteral("The ad server answered with status %1").arg(transfer.statusCode()));
+    return std::nullopt;
 }
 
 } // namespace kits

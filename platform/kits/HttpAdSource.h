@@ -3,16 +3,14 @@
 // Asks the ad endpoint for an ad ("GET <endpoint>?sid=<slot id>") and then fetches the ad's
 // picture. The endpoint answers 204 when it has no ad for the slot, else a JSON object with
 // "format" ("banner" or "collapsed"), "adLayout" ({"width", "height"}), "image" and "click"
-// (URLs, relative ones against the endpoint). Only http and https URLs are fetched or kept.
-// GUI thread only.
+// (URLs, relative ones against the endpoint). Only http and https URLs are fetched or kept; both
+// fetches keep to the transfer limits (see foundation::HttpTransfer). GUI thread only.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 
+#include "platform/foundation/HttpTransfer.h"
 #include "platform/kits/AdSource.h"
-
-class QNetworkReply;
 
 namespace kits {
 
@@ -32,12 +30,15 @@ public:
 
 private:
     QUrl requestUrl(const QString& slotId) const;
-    void readAdReply(QNetworkReply* reply, QObject* context, const Completion& done);
+    // A transfer that ends when it finishes or when the context goes.
+    foundation::HttpTransfer* startTransfer(const QUrl& url, QObject* context);
+    void readAdReply(const foundation::HttpTransfer& transfer, const QUrl& url, QObject* context,
+                     const Completion& done);
     void fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done);
     static foundation::Error error(ErrorCode code, const QString& description);
+    static std::optional<foundation::Error> transferError(const foundation::HttpTransfer& transfer);
 
     QUrl m_endpoint;
-    QNetworkAccessManager m_network;
 };
 
 } // namespace kits

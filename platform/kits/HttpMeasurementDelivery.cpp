@@ -1,10 +1,10 @@
 #include "HttpMeasurementDelivery.h"
 
 #include <QJsonDocument>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/HttpTransfer.h"
 
 namespace kits {
 
@@ -25,9 +25,11 @@ void HttpMeasurementDelivery::deliver(const QString& site, const QString& applic
     const QVariantMap report{{QStringLiteral("site"), site},
                              {QStringLiteral("application"), application},
                              {QStringLiteral("values"), values}};
-    QNetworkReply* reply =
-        m_network.post(request, QJsonDocument::fromVariant(report).toJson(QJsonDocument::Compact));
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    auto* transfer =
+        new foundation::HttpTransfer(request, QByteArrayLiteral("POST"),
+                                     QJsonDocument::fromVariant(report).toJson(QJsonDocument::Compact), this);
+    connect(transfer, &foundation::HttpTransfer::finished, transfer, &QObject::deleteLater);
+    transfer->start();
 }
 
 } // namespace kits

@@ -1,9 +1,9 @@
 #pragma once
 
 // Posts each report as a JSON object {"site", "application", "values"} to the measurement
-// endpoint. Reports are fire-and-forget: a failed post is dropped. GUI thread only.
+// endpoint. Reports are fire-and-forget: a failed post is dropped. Posts keep to the transfer
+// limits (see foundation::HttpTransfer). GUI thread only.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 
@@ -24,7 +24,6 @@ public:
 
 private:
     QUrl m_endpoint;
-    QNetworkAccessManager m_network;
 };
 
 } // namespace kits

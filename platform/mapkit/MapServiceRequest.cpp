@@ -1,7 +1,6 @@
 #include "MapServiceRequest.h"
 
 #include <QJsonDocument>
-#include <QNetworkReply>
 #include <QTimer>
 
 namespace mapkit {
@@ -13,7 +12,6 @@ MapServiceRequest::MapServiceRequest(Success success, Failure failure, QObject* 
 
 void MapServiceRequest::get(const QUrl& url) {
     if (m_pending) {
-        m_pending->disconnect(this);
         m_pending->abort();
         m_pending->deleteLater();
     }
@@ -22,18 +20,24 @@ void MapServiceRequest::get(const QUrl& url) {
                            [this] { fail(kNoServiceError, QStringLiteral("No map service configured")); });
         return;
     }
-    m_pending = m_network.get(QNetworkRequest(url));
-    QNetworkReply* reply = m_pending;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    auto* transfer = new foundation::HttpTransfer(QNetworkRequest(url), this);
+    m_pending = transfer;
+    connect(transfer, &foundation::HttpTransfer::finished, this, [this, transfer] { finish(transfer); });
+    transfer->start();
 }
 
-void MapServiceRequest::finish(QNetworkReply* reply) {
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(reply->error(), reply->errorString());
+void MapServiceRequest::finish(foundation::HttpTransfer* transfer) {
+    transfer->deleteLater();
+    if (const std::optional<foundation::Error>& error = transfer->error()) {
+        m_failure(*error);
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    if (!transfer->succeeded()) {
+        fail(kHttpStatusError,
+             QStringLiteral("The map service answered with status %1").arg(transfer->statusCode()));
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(transfer->body());
     if (!document.isObject()) {
         fail(kUnreadableReplyError, QStringLiteral("The map service sent an unreadable reply"));
         return;

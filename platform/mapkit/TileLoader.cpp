@@ -1,6 +1,5 @@
 #include "TileLoader.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -61,16 +60,17 @@ void TileLoader::fetch(const TileKey& key) {
         return;
     }
     m_pending.insert(key);
-    QNetworkReply* reply = m_network.get(QNetworkRequest(url));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finishFetch(reply, key); });
+    auto* transfer = new foundation::HttpTransfer(QNetworkRequest(url), this);
+    connect(transfer, &foundation::HttpTransfer::finished, this,
+            [this, transfer, key] { finishFetch(transfer, key); });
+    transfer->start();
 }
 
-void TileLoader::finishFetch(QNetworkReply* reply, const TileKey& key) {
-    reply->deleteLater();
+void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& key) {
+    transfer->deleteLater();
     m_pending.remove(key);
-    const QByteArray bytes = reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200 || keep(key, bytes).isNull()) {
+    const QByteArray bytes = transfer->body();
+    if (transfer->error() || transfer->statusCode() != 200 || keep(key, bytes).isNull()) {
         return;
     }
     m_cache.store(key, bytes);

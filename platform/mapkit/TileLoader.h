@@ -2,19 +2,19 @@
 
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
 // Documents folder, else fetched over HTTP (each missing tile once at a time) and kept in the
-// cache file. tileArrived() tells the map to draw again. GUI thread only; owned by its parent.
+// cache file. Fetches keep to the transfer limits (see foundation::HttpTransfer), so a stalled
+// tile is tried again once its fetch has failed. tileArrived() tells the map to draw again. GUI
+// thread only; owned by its parent.
 
 #include <QCache>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
 
+#include "platform/foundation/HttpTransfer.h"
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileKey.h"
 #include "platform/mapkit/TileUrlTemplate.h"
-
-class QNetworkReply;
 
 namespace mapkit {
 
@@ -36,7 +36,7 @@ signals:
 private:
     QImage keep(const TileKey& key, const QByteArray& bytes);
     void fetch(const TileKey& key);
-    void finishFetch(QNetworkReply* reply, const TileKey& key);
+    void finishFetch(foundation::HttpTransfer* transfer, const TileKey& key);
 
     const TileUrlTemplate m_urlTemplate;
     const QString m_source;
@@ -44,7 +44,6 @@ private:
     TileCache m_cache;
     QCache<TileKey, QImage> m_images;
     QSet<TileKey> m_pending;
-    QNetworkAccessManager m_network;
 };
 
 } // namespace mapkit

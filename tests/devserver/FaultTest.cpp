@@ -118,6 +118,16 @@ TEST_F(DevServerTest, DroppedConnectionGivesNoReply) {
     EXPECT_EQ(get(kTelemarketing).status, 200);
 }
 
+TEST_F(DevServerTest, RedirectFaultSendsTheClientToTheLocation) {
+    m_server.pushFault({.redirectTo = "/kvserver/api/v1/search/details/3100001"});
+
+    const Exchange exchange = get(kTelemarketing);
+
+    EXPECT_EQ(exchange.status, 200);
+    EXPECT_EQ(exchange.json()["type"], "PERSON");
+    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/search/details/3100001"), 1);
+}
+
 TEST_F(DevServerTest, FaultsApplyOncePerRequestInOrderAndByPathPrefix) {
     m_server.pushFault({.status = 500, .pathPrefix = "/kvserver/api/v1/search"});
     m_server.pushFault({.status = 503});

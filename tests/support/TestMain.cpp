@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/foundation/NetworkAccess.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,10 +14,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("5775-tests"));
     QApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    // Objects the last test handed to deleteLater() (aborted network replies among them) go
-    // before the application does, so nothing is left behind at exit.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    int result = 0;
+    {
+        // Ends every HTTP exchange, and Qt's network thread with them, before the application goes.
+        const foundation::NetworkAccess networkAccess;
+        result = RUN_ALL_TESTS();
+        // Objects the last test handed to deleteLater() go before the application does, so
+        // nothing is left behind at exit.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     return result;
 }

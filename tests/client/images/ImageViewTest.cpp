@@ -126,13 +126,50 @@ TEST_F(ImageViewTest, WithoutCacheWritesShowsTheImageButStoresNothing) {
     EXPECT_EQ(imageRequests(), 2);
 }
 
-TEST_F(ImageViewTest, ANotFoundPageIsStoredAndClearsTheImage) {
-    ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/first.png")), kLogoSize));
-    const QString missing = mediaUrl(QStringLiteral("logos/missing.gif"));
-    m_view.loadNonHighResImageFromUrl(missing);
+struct UnusableReplyCase {
+    const char* name;
+    devserver::Fault fault;
+    bool clearsImage;
+};
 
-    EXPECT_TRUE(processEventsUntil([&] { return m_view.image().isNull() && poolsAreIdle(); }));
-    EXPECT_TRUE(QFile::exists(cacheFileOf(missing)));
+class UnusableImageReplyTest : public ImageViewTest, public testing::WithParamInterface<UnusableReplyCase> {};
+
+// An error page or a body that is no image must not stand in for the image for good.
+TEST_P(UnusableImageReplyTest, IsNotStoredSoTheImageIsFetchedAgain) {
+    ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/first.png")), kLogoSize));
+    const QString url = mediaUrl(QStringLiteral("logos/second.png"));
+    m_server.pushFault(GetParam().fault);
+    m_view.setLoadingIndicatorEnabled(true);
+    m_view.loadNonHighResImageFromUrl(url);
+
+    ASSERT_TRUE(waitUntilSpinnerStops(m_view));
+    EXPECT_EQ(m_view.image().isNull(), GetParam().clearsImage);
+    EXPECT_FALSE(QFile::exists(cacheFileOf(url)));
+    ImageView second;
+    ASSERT_TRUE(loadAndWait(second, url, kLogoSize));
+    EXPECT_EQ(imageRequests(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UnusableImageReplyTest,
+    testing::Values(UnusableReplyCase{"NotFound", devserver::Fault{.status = 404}, false},
+                    UnusableReplyCase{"ServerError", devserver::Fault{.status = 500}, false},
+                    UnusableReplyCase{"OkButNoImage", devserver::Fault{.body = QByteArray("<html></html>")},
+                                      true}),
+    [](const testing::TestParamInfo<UnusableReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageViewTest, ACacheFileThatIsNoImageIsRemovedAndFetchedAgain) {
+    const QString url = mediaUrl(QStringLiteral("logos/spoiled.png"));
+    QFile spoiled(cacheFileOf(url));
+    ASSERT_TRUE(spoiled.open(QIODevice::WriteOnly));
+    spoiled.write("<html>Internal Server Error</html>");
+    spoiled.close();
+
+    ASSERT_TRUE(loadAndWait(m_view, url, kLogoSize));
+    EXPECT_EQ(imageRequests(), 1);
+    QFile stored(cacheFileOf(url));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(stored.readAll()).size(), kLogoSize);
 }
 
 TEST_F(ImageViewTest, AFailedDownloadKeepsTheImageAndStopsTheSpinner) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 
 #include "client/config/Constants.h"
+#include "client/details/DetailsFacade.h"
 #include "client/request/AsyncDataRequest.h"
 #include "lib/QVString.h"
 #include "support/EventLoop.h"
@@ -329,8 +330,41 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignUrlCase{"OtherHost", "http://elsewhere.example.com/kvserver/api/v1/search/freetext?q=a"},
         ForeignUrlCase{"SchemeRelative", "//elsewhere.example.com/kvserver/api/v1/search/freetext"},
         ForeignUrlCase{"OtherPort", "http://127.0.0.1:1/kvserver/api/v1/search/freetext"},
-        ForeignUrlCase{"OtherScheme", "ftp://127.0.0.1/kvserver"}),
+        ForeignUrlCase{"OtherScheme", "ftp://127.0.0.1/kvserver"},
+        // Resolution would drop a dot segment and send the request to the folder above.
+        ForeignUrlCase{"DotDotResultId", DetailsFacade::relativeUrlWithResultId(QStringLiteral(".."))},
+        ForeignUrlCase{"DotResultId", DetailsFacade::relativeUrlWithResultId(QStringLiteral("."))},
+        ForeignUrlCase{"EncodedDotSegment", "kvserver/api/v1/search/details/%2E%2e"},
+        ForeignUrlCase{"DotSegmentInsideThePath", "kvserver/api/v1/search/../details/5200003"}),
     [](const testing::TestParamInfo<ForeignUrlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AsyncDataRequestTest, ARequestBehindARedirectWithinTheServiceSucceeds) {
+    m_server.pushFault(
+        Fault{.headers = {{"X-Client-Upgrade", "force"}}, .redirectTo = "/" + kTelemarketing.toUtf8()});
+    run();
+    EXPECT_EQ(m_delegate.responses.size(), 1);
+    EXPECT_EQ(m_server.requestCount("/" + kTelemarketing), 2);
+}
+
+TEST_F(AsyncDataRequestTest, ARedirectToAnotherHostIsAConnectionError) {
+    const QString elsewhere = QStringLiteral("http://localhost:%1/").arg(m_server.port()) + kTelemarketing;
+    m_server.pushFault(Fault{.redirectTo = elsewhere.toUtf8()});
+    run();
+    expectError("HttpErrorDomain", 1001, connectionFailure());
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+TEST_F(AsyncDataRequestTest, TheHttpErrorLineHoldsOnlyTheStartOfTheBody) {
+    QStringList lines;
+    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
+    m_server.pushFault(Fault{.status = 500, .body = QByteArray(1024 * 1024, 'e')});
+    run();
+
+    const QStringList errorLines = lines.filter(QStringLiteral("HTTP error: httpCode=500"));
+    ASSERT_EQ(errorLines.size(), 1);
+    EXPECT_LT(errorLines.first().size(), foundation::Log::kMaxBodyCharacters + 200);
+    EXPECT_TRUE(errorLines.first().contains(QStringLiteral("more characters")));
+}
 
 TEST_F(AsyncDataRequestTest, AbsoluteLinkToTheServiceIsRequested) {
     run(m_server.baseUrl().resolved(QUrl(kTelemarketing)).toString());

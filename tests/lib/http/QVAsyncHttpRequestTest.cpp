@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include "devserver/DevServer.h"
+#include "platform/foundation/HttpTransfer.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/ui/Application.h"
 
@@ -118,12 +120,13 @@ TEST_F(QVAsyncHttpRequestTest, DefaultTimeoutIsTwentySeconds) {
     EXPECT_EQ(m_delegate.responses.first().error()->code(), 1001);
 }
 
+// Only the deadline of the whole exchange (a minute) bounds the body.
 TEST_F(QVAsyncHttpRequestTest, HeadersInTimeAreNeverTimedOutHoweverSlowTheBody) {
     foundation::ManualClockScope time;
     m_server.pushFault(Fault{.bodyDelayMs = 300});
     auto request = start(&m_delegate);
     ASSERT_TRUE(processEventsUntil([&] { return request->state() == QVAsyncHttpRequest::kGotResponse; }));
-    time.clock.advance(120000);
+    time.clock.advance(59000);
     ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
 
     ASSERT_EQ(m_delegate.responses.size(), 1);
@@ -164,7 +167,7 @@ TEST_F(QVAsyncHttpRequestTest, DroppedConnectionIsATransportError) {
     ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
     const QVHttpResponse& response = m_delegate.responses.first();
     ASSERT_TRUE(response.error());
-    EXPECT_EQ(response.error()->domain(), QVHttpReplyReader::kNetworkErrorDomain);
+    EXPECT_EQ(response.error()->domain(), foundation::HttpTransfer::kNetworkErrorDomain);
     EXPECT_EQ(response.statusCode(), QVHttpResponse::kNoStatus);
 }
 
@@ -175,6 +178,55 @@ TEST_F(QVAsyncHttpRequestTest, HttpErrorStatusIsNoTransportError) {
     EXPECT_EQ(m_delegate.responses.first().statusCode(), 404);
     EXPECT_FALSE(m_delegate.responses.first().error());
     EXPECT_TRUE(m_delegate.responses.first().hasData());
+}
+
+TEST_F(QVAsyncHttpRequestTest, ExchangesPastTheLimitsAreTransportErrors) {
+    foundation::ManualClockScope time;
+    const foundation::TransferLimitsScope limits({.deadlineMs = 10'000, .maxBodyBytes = 64 * 1024});
+    m_server.pushFault(Fault{.gzip = true, .body = QByteArray(1024 * 1024, '\0')});
+    QVUrlRequest bomb(m_server.baseUrl().resolved(QUrl(kPath)));
+    bomb.setValue("gzip", "Accept-Encoding");
+    QVAsyncHttpRequest inflating(bomb, &m_delegate);
+    inflating.start();
+    m_server.pushFault(Fault{.bodyDelayMs = 600'000, .body = QByteArray(1000, 'x')});
+    auto trickling = start(&m_delegate);
+    ASSERT_TRUE(processEventsUntil([&] { return trickling->state() == QVAsyncHttpRequest::kGotResponse; }));
+    time.clock.advance(10'000);
+    ASSERT_TRUE(processEventsUntil([&] { return m_delegate.responses.size() == 2; }));
+
+    for (const QVHttpResponse& response : m_delegate.responses) {
+        ASSERT_TRUE(response.error());
+        EXPECT_EQ(response.error()->domain(), foundation::HttpTransfer::kErrorDomain);
+        EXPECT_FALSE(response.hasData());
+    }
+    EXPECT_FALSE(indicatorVisible());
+}
+
+// The redirect carries an upgrade header that the final response does not.
+TEST_F(QVAsyncHttpRequestTest, ARedirectedExchangeReadsTheFinalResponse) {
+    m_server.pushFault(Fault{.headers = {{"X-Client-Upgrade", "warn"}}, .redirectTo = "/" + kPath.toUtf8()});
+    auto request = start(&m_delegate, kPath + QStringLiteral("?moved=1"));
+    ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
+
+    const QVHttpResponse& response = m_delegate.responses.first();
+    EXPECT_FALSE(response.error());
+    EXPECT_EQ(response.statusCode(), 200);
+    EXPECT_TRUE(response.headerValue("Location").isNull());
+    EXPECT_EQ(response.parseJSONBodyToDictionary().toMap().value("resultCode"), "SUCCESS");
+    EXPECT_EQ(m_server.requests().size(), 2);
+}
+
+TEST_F(QVAsyncHttpRequestTest, AFailedUrlIsLoggedWithoutItsQuery) {
+    QStringList lines;
+    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
+    m_server.pushFault(Fault{.dropConnection = true});
+    auto request = start(&m_delegate, kPath + QStringLiteral("?q=Kari%20Nordmann&lat=59.91&client-id=abc"));
+    ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
+    foundation::Log::setSink({});
+
+    const QString expected = QStringLiteral("URL Failed: ") + m_server.baseUrl().toString() + kPath;
+    EXPECT_TRUE(lines.contains(expected)) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Nordmann")));
 }
 
 TEST_F(QVAsyncHttpRequestTest, CancelledOrForgottenExchangesTellNoOne) {

@@ -5,6 +5,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/GeoDistance.h"
+#include "platform/foundation/HttpTransfer.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/mapkit/ReverseGeocoder.h"
 #include "platform/mapkit/RoutePlanner.h"
 #include "platform/mapkit/ServiceUrlTemplate.h"
@@ -114,6 +116,19 @@ TEST_F(MapServiceTest, AFailedRouteReachesTheDelegateAsAnError) {
     ASSERT_TRUE(delegate.error.has_value());
     EXPECT_TRUE(delegate.reply.isEmpty());
     EXPECT_FALSE(delegate.error->localizedDescription().isEmpty());
+}
+
+TEST_F(MapServiceTest, AStalledRouteFailsAfterTheHeaderTimeout) {
+    foundation::ManualClockScope time;
+    server.pushFault(devserver::Fault{.headerDelayMs = 600'000});
+    RoutePlanner planner(&delegate, nullptr);
+    planner.planRoute(kOsloCentre, kNearby);
+    ASSERT_TRUE(processEventsUntil([this] { return server.requests().size() == 1; }));
+
+    time.clock.advance(foundation::TransferLimits::defaults().headerTimeoutMs);
+
+    ASSERT_TRUE(delegate.heardBack());
+    EXPECT_EQ(delegate.error->code(), foundation::HttpTransfer::kHeaderTimeout);
 }
 
 TEST_F(MapServiceTest, AnUnreadableReplyIsAFailure) {

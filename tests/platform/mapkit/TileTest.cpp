@@ -13,6 +13,8 @@
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 #include "devserver/DevServer.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/TransferLimits.h"
 #include "platform/mapkit/MapView.h"
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileLoader.h"
@@ -295,6 +297,26 @@ TEST_F(TileLoaderTest, AFailedFetchKeepsNothingSoTheTileIsAskedForAgain) {
     EXPECT_FALSE(TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo).has_value());
 
     EXPECT_FALSE(loadTile(oslo).isNull());
+    EXPECT_EQ(server.requestCount("/tiles/"), 2);
+}
+
+TEST_F(TileLoaderTest, AStalledTileIsAskedForAgainOnceItsFetchTimedOut) {
+    const TileKey oslo{6, 33, 18};
+    foundation::ManualClockScope time;
+    server.pushFault(devserver::Fault{.headerDelayMs = 600'000, .pathPrefix = "/tiles/"});
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    ASSERT_TRUE(processEventsUntil([this] { return server.requestCount("/tiles/") == 1; }));
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    processEventsFor(50);
+    EXPECT_EQ(server.requestCount("/tiles/"), 1);
+
+    time.clock.advance(foundation::TransferLimits::defaults().headerTimeoutMs);
+    bool arrived = false;
+    QObject::connect(&loader, &TileLoader::tileArrived, &loader, [&arrived] { arrived = true; });
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    ASSERT_TRUE(processEventsUntil([&arrived] { return arrived; }));
+    EXPECT_FALSE(loader.tile(oslo).isNull());
     EXPECT_EQ(server.requestCount("/tiles/"), 2);
 }
 

@@ -1,0 +1,217 @@
+#include "HttpTransfer.h"
+
+#include <zlib.h>
+
+#include <QNetworkAccessManager>
+
+#include "NetworkAccess.h"
+
+namespace foundation {
+
+namespace {
+
+constexpr int kGzipWindowBits = 15 + 16;
+constexpr qsizetype kInflateChunk = 64 * 1024;
+
+enum class InflateResult { Inflated, Unreadable, TooLarge };
+
+// Inflates a gzip body, stopping as soon as the output passes maxBytes.
+InflateResult gunzip(const QByteArray& compressed, qint64 maxBytes, QByteArray& inflated) {
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
+        return InflateResult::Unreadable;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    inflated.clear();
+    int status = Z_OK;
+    while (status == Z_OK && inflated.size() <= maxBytes) {
+        const qsizetype written = inflated.size();
+        inflated.resize(written + kInflateChunk);
+        stream.next_out = reinterpret_cast<Bytef*>(inflated.data() + written);
+        stream.avail_out = uInt(kInflateChunk);
+        status = inflate(&stream, Z_NO_FLUSH);
+        inflated.resize(written + kInflateChunk - qsizetype(stream.avail_out));
+    }
+    inflateEnd(&stream);
+    if (inflated.size() > maxBytes)
+        return InflateResult::TooLarge;
+    return status == Z_STREAM_END ? InflateResult::Inflated : InflateResult::Unreadable;
+}
+
+// Errors Qt raises for an HTTP status it received: content (4xx) and server (5xx) errors.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+bool isRedirectStatus(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
+int defaultPort(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(QNetworkRequest request, QByteArray method, QByteArray body, QObject* parent)
+    : QObject(parent)
+    , m_request(std::move(request))
+    , m_method(std::move(method))
+    , m_requestBody(std::move(body)) {
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::UserVerifiedRedirectPolicy);
+}
+
+HttpTransfer::HttpTransfer(QNetworkRequest request, QObject* parent)
+    : HttpTransfer(std::move(request), QByteArrayLiteral("GET"), QByteArray(), parent) {}
+
+bool HttpTransfer::isSameOrigin(const QUrl& first, const QUrl& other) {
+    return first.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0 &&
+           first.host().compare(other.host(), Qt::CaseInsensitive) == 0 &&
+           first.port(defaultPort(first)) == other.port(defaultPort(other));
+}
+
+HttpTransfer::~HttpTransfer() {
+    abort();
+}
+
+void HttpTransfer::start() {
+    m_reply = NetworkAccess::managerForCurrentThread().sendCustomRequest(m_request, m_method, m_requestBody);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readHeadersOfFinalResponse);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);
+    connect(m_reply, &QNetworkReply::redirected, this, &HttpTransfer::checkRedirect);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::didFinish);
+    // The manager went (the thread's network access scope ended) and took the reply with it.
+    connect(m_reply, &QObject::destroyed, this, [this] {
+        finish(Error::withDescription(kNetworkErrorDomain, QNetworkReply::OperationCanceledError,
+                                      QStringLiteral("The network access ended")));
+    });
+    if (m_limits.headerTimeoutMs > 0) {
+        m_headerTimeout.start(m_limits.headerTimeoutMs, this, [this] {
+            fail(kHeaderTimeout,
+                 QStringLiteral("No response headers within %1 ms").arg(m_limits.headerTimeoutMs));
+        });
+    }
+    m_deadline.start(m_limits.deadlineMs, this, [this] {
+        fail(kDeadlinePassed, QStringLiteral("The exchange took longer than %1 ms").arg(m_limits.deadlineMs));
+    });
+}
+
+void HttpTransfer::abort() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_headerTimeout.cancel();
+    m_deadline.cancel();
+    stopReply();
+}
+
+void HttpTransfer::readHeadersOfFinalResponse() {
+    if (hasResponseHeaders() || !m_reply)
+        return;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || isFollowedRedirect())
+        return;
+    m_headerTimeout.cancel();
+    m_statusCode = status.toInt();
+    m_headers = m_reply->rawHeaderPairs();
+    emit responseHeadersReceived();
+}
+
+// The body of a redirect that is followed is dropped; the final body counts against the cap.
+void HttpTransfer::readBody() {
+    readHeadersOfFinalResponse();
+    if (m_finished || !m_reply)
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (!hasResponseHeaders())
+        return;
+    if (m_body.size() + chunk.size() > m_limits.maxBodyBytes) {
+        fail(kBodyTooLarge, QStringLiteral("The body is larger than %1 bytes").arg(m_limits.maxBodyBytes));
+        return;
+    }
+    m_body.append(chunk);
+}
+
+void HttpTransfer::checkRedirect(const QUrl& target) {
+    if (!isSameOrigin(m_request.url(), target)) {
+        fail(kRedirectRefused, QStringLiteral("Refused a redirect to another service"));
+        return;
+    }
+    emit m_reply->redirectAllowed();
+}
+
+void HttpTransfer::didFinish() {
+    readBody();
+    if (m_finished)
+        return;
+    std::optional<Error> error = networkError();
+    if (!error)
+        error = inflateIfAskedFor();
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    finish(error);
+}
+
+void HttpTransfer::fail(ErrorCode code, const QString& description) {
+    stopReply();
+    finish(Error::withDescription(kErrorDomain, code, description));
+}
+
+void HttpTransfer::finish(const std::optional<Error>& error) {
+    m_headerTimeout.cancel();
+    m_deadline.cancel();
+    m_error = error;
+    m_finished = true;
+    emit finished();
+}
+
+// Aborts the reply without hearing from it again.
+void HttpTransfer::stopReply() {
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+}
+
+std::optional<Error> HttpTransfer::networkError() const {
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (error == QNetworkReply::NoError || (hasResponseHeaders() && isHttpStatusError(error)))
+        return std::nullopt;
+    return Error::withDescription(kNetworkErrorDomain, error, m_reply->errorString());
+}
+
+std::optional<Error> HttpTransfer::inflateIfAskedFor() {
+    const bool askedForEncoding = m_request.hasRawHeader(QByteArrayLiteral("Accept-Encoding"));
+    const bool gzipBody = m_reply->rawHeader(QByteArrayLiteral("Content-Encoding"))
+                              .trimmed()
+                              .compare("gzip", Qt::CaseInsensitive) == 0;
+    if (!askedForEncoding || !gzipBody || m_body.isEmpty())
+        return std::nullopt;
+    QByteArray inflated;
+    switch (gunzip(m_body, m_limits.maxBodyBytes, inflated)) {
+    case InflateResult::Inflated:
+        m_body = inflated;
+        return std::nullopt;
+    case InflateResult::TooLarge:
+        m_body.clear();
+        return Error::withDescription(
+            kErrorDomain, kBodyTooLarge,
+            QStringLiteral("The inflated body is larger than %1 bytes").arg(m_limits.maxBodyBytes));
+    case InflateResult::Unreadable:
+        break;
+    }
+    return Error::withDescription(kErrorDomain, kUnreadableGzip,
+                                  QStringLiteral("The gzip body could not be inflated."));
+}
+
+// Qt follows a redirect status that names a Location (and asks checkRedirect() first).
+bool HttpTransfer::isFollowedRedirect() const {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return isRedirectStatus(status) && m_reply->hasRawHeader(QByteArrayLiteral("Location"));
+}
+
+} // namespace foundation

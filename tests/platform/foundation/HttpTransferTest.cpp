@@ -1,0 +1,202 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QThread>
+
+#include "devserver/DevServer.h"
+#include "platform/foundation/HttpTransfer.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/NetworkAccess.h"
+#include "support/EventLoop.h"
+
+using devserver::Fault;
+using foundation::HttpTransfer;
+using foundation::TransferLimits;
+
+namespace {
+
+const QString kPath = QStringLiteral("kvserver/api/v1/telemarketing/latest");
+constexpr qint64 kSmallCap = 64 * 1024;
+
+class HttpTransferTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_server.listen(0)); }
+
+    QUrl urlOf(const QString& path) const { return m_server.baseUrl().resolved(QUrl(path)); }
+
+    std::unique_ptr<HttpTransfer> start(const QNetworkRequest& request) {
+        auto transfer = std::make_unique<HttpTransfer>(request);
+        transfer->setLimits(m_limits);
+        transfer->start();
+        return transfer;
+    }
+    std::unique_ptr<HttpTransfer> start() { return start(QNetworkRequest(urlOf(kPath))); }
+
+    static bool waitUntilFinished(const HttpTransfer& transfer) {
+        return processEventsUntil([&] { return transfer.isFinished(); });
+    }
+    static QJsonObject json(const HttpTransfer& transfer) {
+        return QJsonDocument::fromJson(transfer.body()).object();
+    }
+
+    devserver::DevServer m_server;
+    TransferLimits m_limits{.headerTimeoutMs = 20'000, .deadlineMs = 60'000, .maxBodyBytes = kSmallCap};
+};
+
+struct CapCase {
+    const char* name;
+    Fault fault;
+    bool askForGzip;
+};
+
+class BodyCapTest : public HttpTransferTest, public testing::WithParamInterface<CapCase> {};
+
+TEST_P(BodyCapTest, ABodyPastTheCapEndsTheExchangeAsAFailure) {
+    m_server.pushFault(GetParam().fault);
+    QNetworkRequest request(urlOf(kPath));
+    if (GetParam().askForGzip)
+        request.setRawHeader("Accept-Encoding", "gzip");
+    const auto transfer = start(request);
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    ASSERT_TRUE(transfer->error().has_value());
+    EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
+    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kBodyTooLarge);
+    EXPECT_LE(transfer->body().size(), kSmallCap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BodyCapTest,
+    testing::Values(
+        // A few KiB on the wire that inflate to 16 times the cap.
+        CapCase{"GzipBomb", Fault{.gzip = true, .body = QByteArray(16 * kSmallCap, '\0')}, true},
+        CapCase{"LargeBody", Fault{.body = QByteArray(2 * kSmallCap, 'x')}, false},
+        CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * kSmallCap, 'x')}, false}),
+    [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
+    m_server.pushFault(Fault{.gzip = true});
+    QNetworkRequest request(urlOf(kPath));
+    request.setRawHeader("Accept-Encoding", "gzip");
+    const auto transfer = start(request);
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    EXPECT_FALSE(transfer->error().has_value());
+    EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS");
+}
+
+struct ClockCase {
+    const char* name;
+    Fault fault;
+    HttpTransfer::ErrorCode expected;
+};
+
+class TransferClockTest : public HttpTransferTest, public testing::WithParamInterface<ClockCase> {
+protected:
+    foundation::ManualClockScope m_time;
+};
+
+// Headers that never come, and a body that keeps trickling in once they have.
+TEST_P(TransferClockTest, AStalledOrTricklingExchangeEndsInTime) {
+    m_server.pushFault(GetParam().fault);
+    const auto transfer = start();
+    ASSERT_TRUE(processEventsUntil([this] { return m_server.requests().size() == 1; }));
+    if (GetParam().expected == HttpTransfer::kDeadlinePassed) {
+        ASSERT_TRUE(processEventsUntil([&] { return transfer->hasResponseHeaders(); }));
+    }
+
+    m_time.clock.advance(m_limits.deadlineMs);
+
+    ASSERT_TRUE(transfer->isFinished());
+    ASSERT_TRUE(transfer->error().has_value());
+    EXPECT_EQ(transfer->error()->code(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, TransferClockTest,
+    testing::Values(ClockCase{"StalledHeaders", Fault{.headerDelayMs = 600'000},
+                              HttpTransfer::kHeaderTimeout},
+                    ClockCase{"TricklingBody", Fault{.bodyDelayMs = 600'000, .body = QByteArray(1000, 'x')},
+                              HttpTransfer::kDeadlinePassed}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpTransferTest, ARedirectWithinTheServiceGivesTheFinalResponse) {
+    m_server.pushFault(Fault{.headers = {{"X-Client-Upgrade", "force"}},
+                             .redirectTo = "/kvserver/api/v1/search/details/3100001"});
+    std::unique_ptr<HttpTransfer> transfer = start();
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    EXPECT_FALSE(transfer->error().has_value());
+    EXPECT_EQ(transfer->statusCode(), 200);
+    EXPECT_TRUE(transfer->succeeded());
+    for (const HttpTransfer::HeaderField& field : transfer->headers()) {
+        EXPECT_NE(field.first.toLower(), "x-client-upgrade");
+        EXPECT_NE(field.first.toLower(), "location");
+    }
+    EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS");
+    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/search/details/3100001"), 1);
+}
+
+TEST_F(HttpTransferTest, ARedirectToAnotherHostIsRefused) {
+    const QUrl elsewhere(
+        QStringLiteral("http://localhost:%1/kvserver/api/v1/search/details/3100001").arg(m_server.port()));
+    m_server.pushFault(Fault{.redirectTo = elsewhere.toString().toUtf8()});
+    std::unique_ptr<HttpTransfer> transfer = start();
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    ASSERT_TRUE(transfer->error().has_value());
+    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kRedirectRefused);
+    EXPECT_FALSE(transfer->succeeded());
+    processEventsFor(100);
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+TEST_F(HttpTransferTest, AnErrorStatusIsNoFailureOfTheTransfer) {
+    m_server.pushFault(Fault{.status = 500});
+    std::unique_ptr<HttpTransfer> transfer = start();
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    EXPECT_FALSE(transfer->error().has_value());
+    EXPECT_EQ(transfer->statusCode(), 500);
+    EXPECT_FALSE(transfer->succeeded());
+    EXPECT_EQ(json(*transfer)["errorCode"], "server.error");
+}
+
+// A worker thread has no scope of its own, so the one it opens is the outermost.
+TEST(NetworkAccessTest, TheOutermostScopeTakesTheManagerAndEndsItsExchanges) {
+    devserver::DevServer server;
+    ASSERT_TRUE(server.listen(0));
+    server.pushFault(Fault{.headerDelayMs = 600'000});
+    const QUrl url = server.baseUrl().resolved(QUrl(kPath));
+    bool sharedWithin = false;
+    bool managerGone = false;
+    std::optional<foundation::Error> error;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        HttpTransfer transfer{QNetworkRequest(url)};
+        QPointer<QNetworkAccessManager> manager;
+        {
+            const foundation::NetworkAccess outer;
+            manager = &foundation::NetworkAccess::managerForCurrentThread();
+            {
+                const foundation::NetworkAccess inner;
+                sharedWithin = &foundation::NetworkAccess::managerForCurrentThread() == manager;
+            }
+            transfer.start();
+        }
+        managerGone = manager.isNull();
+        error = transfer.isFinished() ? transfer.error() : std::nullopt;
+    }));
+    thread->start();
+
+    ASSERT_TRUE(processEventsUntil([&thread] { return thread->isFinished(); }));
+    EXPECT_TRUE(sharedWithin);
+    EXPECT_TRUE(managerGone);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->domain(), HttpTransfer::kNetworkErrorDomain);
+}
+
+} // namespace
