@@ -39,6 +39,23 @@ void SegmentedControl::insertSegmentWithTitle(const QString& title, int index) {
     update();
 }
 
+void SegmentedControl::removeSegmentAtIndex(int index) {
+    if (index < 0 || index >= m_titles.size())
+        return;
+    m_titles.removeAt(index);
+    if (m_selected == index)
+        m_selected = kNoSegment;
+    else if (m_selected > index)
+        --m_selected;
+    update();
+}
+
+void SegmentedControl::removeAllSegments() {
+    m_titles.clear();
+    m_selected = kNoSegment;
+    update();
+}
+
 void SegmentedControl::setSelectedSegmentIndex(int index) {
     m_selected = index >= 0 && index < m_titles.size() ? index : kNoSegment;
     update();
@@ -51,6 +68,11 @@ void SegmentedControl::setTintColor(const QColor& color) {
 
 void SegmentedControl::setTitleFont(const QFont& font) {
     m_font = font;
+    update();
+}
+
+void SegmentedControl::setDisabledTitleColor(const QColor& color) {
+    m_disabledTitleColor = color;
     update();
 }
 
@@ -68,6 +90,10 @@ void SegmentedControl::touchesEnded(const Touch& touch) {
     sendActions(Event::ValueChanged);
 }
 
+QColor SegmentedControl::titleColor() const {
+    return !isEnabled() && m_disabledTitleColor.isValid() ? m_disabledTitleColor : m_tint;
+}
+
 void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
     if (m_titles.isEmpty())
         return;
@@ -82,7 +108,7 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
         const bool selected = index == m_selected;
         if (selected)
             painter.fillRect(segment, m_tint);
-        painter.setPen(selected ? QColor(Qt::white) : m_tint);
+        painter.setPen(selected ? QColor(Qt::white) : titleColor());
         painter.drawText(segment, Qt::AlignCenter, m_titles.at(index));
         if (index > 0) {
             painter.setPen(m_tint);

@@ -22,12 +22,17 @@ public:
     QString titleForSegmentAtIndex(int index) const { return m_titles.value(index); }
     void setTitleForSegmentAtIndex(const QString& title, int index);
     void insertSegmentWithTitle(const QString& title, int index);
+    // An index out of range removes nothing; removing the selected segment leaves none selected.
+    void removeSegmentAtIndex(int index);
+    void removeAllSegments();
     int selectedSegmentIndex() const { return m_selected; }
     // Selects without sending ValueChanged.
     void setSelectedSegmentIndex(int index);
     QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
     void setTitleFont(const QFont& font);
+    // The titles' colour while the control is disabled; the tint colour when invalid.
+    void setDisabledTitleColor(const QColor& color);
     // The font of every control made afterwards (the app sets its own at start).
     static void setDefaultTitleFont(const QFont& font);
 
@@ -37,10 +42,13 @@ protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
 
 private:
+    QColor titleColor() const;
+
     QStringList m_titles;
     int m_selected = kNoSegment;
     QColor m_tint{0, 122, 255};
     QFont m_font;
+    QColor m_disabledTitleColor;
 };
 
 } // namespace ui
