@@ -46,8 +46,11 @@ QList<double> XYAxis::majorTickLocations(const PlotRange& range) const {
         return locations;
     const double first = std::ceil(range.location / interval);
     const double last = std::floor(range.end() / interval);
-    for (double index = first; index <= last; ++index)
-        locations.append(index * interval);
+    for (double index = first; index <= last; ++index) {
+        // ceil() of a value just below zero is -0, which would be labelled "-0.0".
+        const double location = index * interval;
+        locations.append(location == 0 ? 0.0 : location);
+    }
     return locations;
 }
 

@@ -170,18 +170,21 @@ TEST(DesignElementsTest, GuiGroupIsABoxWithASeparatorBorderAndRoundedCorners) {
 }
 
 TEST(DesignElementsTest, GuiGroupCutsItsContentAtTheCornersAndKeepsTheBorderAboveIt) {
-    ui::View view(QRectF(0, 0, 60, 30));
-    DesignElements::configureGuiGroupBorderForView(&view);
-    auto* content = new ui::View(view.bounds());
+    ui::View screen(QRectF(0, 0, 80, 50));
+    screen.setBackgroundColor(Qt::white);
+    auto* box = new ui::View(QRectF(10, 10, 60, 30));
+    screen.addSubview(box);
+    DesignElements::configureGuiGroupBorderForView(box);
+    auto* content = new ui::View(box->bounds());
     content->setBackgroundColor(Qt::red);
-    view.addSubview(content);
+    box->addSubview(content);
 
-    EXPECT_TRUE(view.clipsToBounds());
-    const QImage drawn = QVView::imageFromView(&view);
-    EXPECT_EQ(drawn.pixelColor(30, 0), DesignElements::separatorColor());
-    EXPECT_EQ(drawn.pixelColor(59, 15), DesignElements::separatorColor());
-    EXPECT_NE(drawn.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(drawn.pixelColor(30, 15), QColor(Qt::red));
+    EXPECT_TRUE(box->clipsToBounds());
+    const QImage drawn = QVView::imageFromView(&screen);
+    EXPECT_EQ(drawn.pixelColor(40, 10), DesignElements::separatorColor());
+    EXPECT_EQ(drawn.pixelColor(69, 25), DesignElements::separatorColor());
+    EXPECT_EQ(drawn.pixelColor(10, 10), QColor(Qt::white)) << "the corner is cut";
+    EXPECT_EQ(drawn.pixelColor(40, 25), QColor(Qt::red));
 }
 
 } // namespace

@@ -103,8 +103,10 @@ TEST_F(MarketingContactHelperTest, AFailedSaveIsReportedInsteadOfTheCount) {
 
     ASSERT_EQ(delegate.calls.size(), 3);
     EXPECT_EQ(delegate.calls.at(1), text("MarketingContactHelperSavingContact"));
-    EXPECT_TRUE(delegate.calls.last().startsWith(QStringLiteral("not saved: "))) << delegate.calls.last();
-    EXPECT_TRUE(delegate.calls.last().contains(QStringLiteral("disk full"))) << delegate.calls.last();
+    EXPECT_TRUE(delegate.calls.last().startsWith(QStringLiteral("not saved: ")))
+        << delegate.calls.last().toStdString();
+    EXPECT_TRUE(delegate.calls.last().contains(QStringLiteral("disk full")))
+        << delegate.calls.last().toStdString();
     EXPECT_TRUE(QVAddressBookHelper().contacts().first().numbers().isEmpty());
 }
 
