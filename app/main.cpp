@@ -1,9 +1,13 @@
+#include <memory>
+
 #include <QApplication>
 
 #include "app/AppDelegate.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/location/PositionSourceFactory.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/HandsetUrlOpener.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -12,6 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("5775"));
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
+    // With "--handset" a stand-in phone shows every call, text message and navigation hand-off.
+    std::unique_ptr<ui::HandsetUrlOpener> handset;
+    if (QApplication::arguments().contains(QStringLiteral("--handset"))) {
+        handset = std::make_unique<ui::HandsetUrlOpener>();
+        ui::Application::shared().setUrlOpener(handset.get());
+    }
 
     AppDelegate delegate;
     delegate.didFinishLaunching();

@@ -117,6 +117,10 @@ QString Constants::appStoreUrl() {
     return QStringLiteral("https://apps.example.com/no/app/5775");
 }
 
+QString Constants::facebookGraphUrl() {
+    return constants().value(QStringLiteral("FacebookGraphURL")).toString();
+}
+
 QString Constants::homesUrl() {
     return QStringLiteral("https://boligpriser.example.com/?utm_source=app_ios&utm_medium=link");
 }

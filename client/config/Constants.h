@@ -26,6 +26,8 @@ public:
     // Seconds a service request may stall.
     static double requestTimeout() { return 30.0; }
     static QString appStoreUrl();
+    // The social network's public graph, which gives a page's id by its name; "" when not set.
+    static QString facebookGraphUrl();
     static QString homesUrl();
     static QString call5775Number();
 

@@ -5,11 +5,13 @@
 #include "app/AppDelegate.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Entry.h"
-#include "details/contacts/SaveContactController.h"
 #include "client/model/Logo.h"
+#include "client/model/StreetAddress.h"
 #include "client/phone/Phonenumber.h"
+#include "details/contacts/SaveContactController.h"
 #include "lib/QVString.h"
 #include "lib/QVUrlHelper.h"
+#include "maps/MapEntry.h"
 
 namespace {
 
@@ -69,6 +71,17 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
 void ClientEventUtils::openWebAddress(const QString& address) {
     if (isWebAddress(address))
         AppDelegate::openUrl(address);
+}
+
+// The map screen is pushed here once it exists.
+void ClientEventUtils::pushMapControllerWithEntry(const std::optional<MapEntry>& /*mapEntry*/,
+                                                  const QString& entryId) {
+    logWithType(QStringLiteral("map"), entryId);
+}
+
+// The route screen is pushed here once it exists.
+void ClientEventUtils::pushDirectionControllerWith(const StreetAddress& /*address*/, const QString& entryId) {
+    logWithType(QStringLiteral("direction"), entryId);
 }
 
 void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,

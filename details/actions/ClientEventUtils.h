@@ -7,11 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
 class Entry;
+class MapEntry;
 struct Logo;
+struct StreetAddress;
 
 class ClientEventUtils {
 public:
@@ -27,6 +30,10 @@ public:
     static void sendEmail(const QString& address, const QString& entryId);
     // Opens a web address from a reply; only http and https addresses open.
     static void openUrl(const QString& url, const QString& entryId);
+    // Logs "map"; the full-screen map on the pin, or around the user's position without one.
+    static void pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry, const QString& entryId);
+    // Logs "direction"; the route from the user's position to the address.
+    static void pushDirectionControllerWith(const StreetAddress& address, const QString& entryId);
     // Pushes the save-contact screen for the entry.
     static void pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
                                                    const QString& entryId);
@@ -35,6 +42,6 @@ public:
     // when it has no scheme of that kind. Empty when the logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
 
-private:
+    // Opens an address from a reply when it is an http or https one; nothing otherwise.
     static void openWebAddress(const QString& address);
 };

@@ -1,6 +1,7 @@
 #include "LayoutUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/ScrollView.h"
 
@@ -39,8 +40,10 @@ void LayoutUtils::layoutDoubleColumnScrollView(ui::ScrollView* scrollView, ui::V
 
     const double middleBottom = layoutMiddleViews(middleViews, width, belowWithGap(topBottom));
 
+    // Without middle views the bottom views follow the top views.
+    const double aboveBottom = middleBottom > 0 ? middleBottom : topBottom;
     runLayoutSubviewsAndResizeViews(bottomViews, width);
-    verticallyLayoutSubviews(bottomViews, 0, belowWithGap(middleBottom), width);
+    verticallyLayoutSubviews(bottomViews, 0, belowWithGap(aboveBottom), width);
 
     finishContentView(scrollView, contentView);
 }
@@ -155,4 +158,17 @@ void LayoutUtils::finishContentView(ui::ScrollView* scrollView, ui::View* conten
 
 double LayoutUtils::belowWithGap(double bottom) {
     return bottom > 0 ? bottom + kSectionGap : 0;
+}
+
+void LayoutUtils::stackRowsAtWholePoints(ui::View* view) {
+    const double width = view->frame().width();
+    double total = 0;
+    for (ui::View* row : view->subviews()) {
+        row->setFrame(QRectF(row->frame().topLeft(), QSizeF(width, row->frame().height())));
+        row->layoutSubviews();
+        row->sizeToFit();
+        row->setFrame(QRectF(QPointF(row->frame().x(), total), row->frame().size()));
+        total = std::trunc(total + row->frame().height());
+    }
+    view->setFrame(QRectF(view->frame().topLeft(), QSizeF(width, total)));
 }

@@ -58,6 +58,9 @@ public:
     // How many of the views, from the first, make up the left column of about that height.
     static qsizetype evalLeftColumnViewsCountFromViews(const QList<ui::View*>& views, double columnHeight);
     static double sumViewsHeight(const QList<ui::View*>& views);
+    // Stacks the view's subviews (rows) at its width without gaps, each starting at the whole-point
+    // total of the rows above; the view takes the total as its height.
+    static void stackRowsAtWholePoints(ui::View* view);
 
 private:
     static void setContentWidth(ui::View* contentView, double width);

@@ -11,7 +11,11 @@ namespace ui {
 
 Image Image::named(const QString& name) {
     const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".png") : name;
-    return Image(QImage(foundation::Bundle::resourceDirectory() + QStringLiteral("/images/") + file));
+    const QString images = foundation::Bundle::resourceDirectory() + QStringLiteral("/images/");
+    if (QFileInfo::exists(images + file))
+        return Image(QImage(images + file));
+    // Icons drawn as vector images stand under the same name with the .svg suffix.
+    return Image(QImage(images + QFileInfo(file).completeBaseName() + QStringLiteral(".svg")));
 }
 
 Image Image::stretchable(int leftCapWidth, int topCapHeight) const {

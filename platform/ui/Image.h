@@ -18,7 +18,8 @@ public:
     explicit Image(QImage image)
         : m_image(std::move(image)) {}
 
-    // "name" or "name.png" from the bundle's images folder; a null image when there is none.
+    // "name" or "name.png" from the bundle's images folder, or else "name.svg" at its own size; a
+    // null image when there is none.
     static Image named(const QString& name);
 
     bool isNull() const { return m_image.isNull(); }

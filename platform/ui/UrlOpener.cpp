@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include "XdgSchemeHandlers.h"
+
 namespace ui {
 
 bool DesktopUrlOpener::openURL(const QUrl& url) {
@@ -9,10 +11,10 @@ bool DesktopUrlOpener::openURL(const QUrl& url) {
 }
 
 bool DesktopUrlOpener::canOpenURL(const QUrl& url) const {
-    // The desktop opens web pages and mail; other schemes have no handler we can rely on.
+    // The desktop opens web pages and mail itself; other schemes need a registered application.
     static const QSet<QString> schemes{QStringLiteral("http"), QStringLiteral("https"),
                                        QStringLiteral("mailto")};
-    return url.isValid() && schemes.contains(url.scheme());
+    return url.isValid() && (schemes.contains(url.scheme()) || XdgSchemeHandlers::hasHandler(url.scheme()));
 }
 
 bool RecordingUrlOpener::openURL(const QUrl& url) {

@@ -15,7 +15,8 @@ public:
     virtual bool canOpenURL(const QUrl& url) const = 0;
 };
 
-// The desktop's handlers, through QDesktopServices.
+// The desktop's handlers, through QDesktopServices: web pages, mail, and every scheme for which
+// the desktop has an application registered (XdgSchemeHandlers).
 class DesktopUrlOpener final : public UrlOpener {
 public:
     bool openURL(const QUrl& url) override;

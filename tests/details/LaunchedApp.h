@@ -16,7 +16,10 @@
 
 class LaunchedApp {
 public:
-    LaunchedApp() {
+    // The bundle's constants changed as given (the stand-in service's address, for one).
+    explicit LaunchedApp(const QVariantMap& constants = {}) {
+        if (!constants.isEmpty())
+            m_environment.useBundleWithConstants(constants);
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&m_measurement);
         ui::Application::shared().setUrlOpener(&opener);

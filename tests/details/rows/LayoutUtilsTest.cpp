@@ -174,3 +174,21 @@ TEST_F(LayoutUtilsTest, OneColumnOfThreeListsConcatenatesThem) {
 
     EXPECT_EQ(ysOf(sections), (QList<double>{46, 72, 0}));
 }
+
+TEST_F(LayoutUtilsTest, TwoColumnsWithoutMiddleViewsPutTheBottomViewsUnderTheTopViews) {
+    const QList<ui::View*> sections = addSections({40, 30});
+
+    LayoutUtils::layoutVerticallyScrollView(&m_scrollView, m_contentView, LayoutUtils::Columns::Two,
+                                            {sections[0]}, {}, {sections[1]});
+
+    EXPECT_EQ(ysOf(sections), (QList<double>{0, 56}));
+    EXPECT_EQ(m_contentView->frame().height(), 86);
+}
+
+TEST_F(LayoutUtilsTest, RowsStackAtTruncatedWholePointsAndSetTheHeight) {
+    addSections({10.6, 20.7, 5});
+    LayoutUtils::stackRowsAtWholePoints(m_contentView);
+
+    EXPECT_EQ(ysOf(m_contentView->subviews()), (QList<double>{0, 10, 30}));
+    EXPECT_EQ(m_contentView->frame().height(), 35);
+}

@@ -1,0 +1,197 @@
+#include "DetailsDataFactory.h"
+
+#include "client/config/Is.h"
+#include "client/model/CompanyEntry.h"
+#include "client/model/PersonEntry.h"
+#include "details/actions/ActionDetailsDataFactory.h"
+#include "details/rows/EntryDetailsDataFactory.h"
+#include "maps/ActionDetailsNavigationDataSource.h"
+
+using Actions = ActionDetailsDataFactory;
+
+DetailsDataFactory::DetailsDataFactory(DetailsResult detailsResult)
+    : m_detailsResult(std::move(detailsResult))
+    , m_navigationDataSource(std::make_shared<ActionDetailsNavigationDataSource>()) {}
+
+DetailsDataFactory::~DetailsDataFactory() = default;
+
+std::optional<DetailsDataSource> DetailsDataFactory::actionDetailsSource() {
+    if (auto person = std::dynamic_pointer_cast<PersonEntry>(m_detailsResult.entry))
+        return actionDetailsWithPersonEntry(person, m_detailsResult.roles);
+    if (auto company = std::dynamic_pointer_cast<CompanyEntry>(m_detailsResult.entry))
+        return actionDetailsWithCompanyEntry(company);
+    return std::nullopt;
+}
+
+std::optional<DetailsDataSource> DetailsDataFactory::entryDetailsSource() const {
+    if (auto person = std::dynamic_pointer_cast<PersonEntry>(m_detailsResult.entry))
+        return entryDetailsWithPersonEntry(*person);
+    if (auto company = std::dynamic_pointer_cast<CompanyEntry>(m_detailsResult.entry))
+        return entryDetailsWithCompanyEntry(*company);
+    return std::nullopt;
+}
+
+void DetailsDataFactory::addNavigationRow(const std::shared_ptr<Entry>& entry, const QString& name,
+                                          QList<DetailData>& rows) {
+    m_navigationDataSource->setName(name);
+    m_navigationDataSource->setEntry(entry);
+    addDetail(Actions::navigateEntryId(QString(), m_navigationDataSource), rows);
+}
+
+DetailsDataSource DetailsDataFactory::actionDetailsWithPersonEntry(const std::shared_ptr<PersonEntry>& entry,
+                                                                   const std::optional<QList<Role>>& roles) {
+    const QString noId;
+    QList<DetailData> rows;
+    addDetail(Actions::callNumberDetailWithNumber(entry->phoneNumber, QString(), noId), rows);
+    addDetail(Actions::sendMessageDetailWithNumber(entry->phoneNumber, noId), rows);
+    addContactPointsAsActions(entry->contactPoints, rows, noId);
+    addDetail(Actions::showAddressInMap(entry->streetAddress, noId), rows);
+    addDetail(Actions::showDirectionsFromHereToAddress(entry->streetAddress, noId), rows);
+    addNavigationRow(entry, entry->name, rows);
+    addDetail(Actions::saveContactDetailWithEntry(entry, noId), rows);
+    addDetail(Actions::shareContactDetailWithEntry(entry, noId), rows);
+    addDetail(Actions::personVindhovUrlWithPersonEntry(*entry, roles), rows);
+    return DetailsDataSource(rows);
+}
+
+DetailsDataSource
+DetailsDataFactory::actionDetailsWithCompanyEntry(const std::shared_ptr<CompanyEntry>& entry) {
+    const QString entryId = entry->entryId();
+    QList<DetailData> rows;
+    addDetail(Actions::callNumberDetailWithNumber(entry->phoneNumber, QString(), entryId), rows);
+    addDetail(Actions::sendMessageDetailWithNumber(entry->phoneNumber, entryId), rows);
+    addContactPointsAsActions(entry->contactPoints, rows, entryId);
+    // The tablet page shows the video itself.
+    if (Is::iPhone())
+        addDetail(Actions::showVideoDetailWithUrl(entry->video.videoUri, entryId), rows);
+    addDetail(Actions::showAddressInMap(entry->streetAddress, entryId), rows);
+    addDetail(Actions::showDirectionsFromHereToAddress(entry->streetAddress, entryId), rows);
+    addNavigationRow(entry, entry->name, rows);
+    addDetail(Actions::saveContactDetailWithEntry(entry, entryId), rows);
+    addDetail(Actions::shareContactDetailWithEntry(entry, entryId), rows);
+    addDetail(Actions::companyVindhovUrlWithCompanyEntry(*entry), rows);
+    return DetailsDataSource(rows);
+}
+
+DetailsDataSource DetailsDataFactory::entryDetailsWithPersonEntry(const PersonEntry& entry) {
+    const QString noId;
+    QList<DetailData> rows;
+    addDetail(EntryDetailsDataFactory::landlineDetailWithNumber(entry.phoneNumber, noId), rows);
+    if (!entry.streetAddress.displayValue.isEmpty())
+        addDetail(EntryDetailsDataFactory::addressDetailWithAddress(entry.streetAddress.displayValue), rows);
+    else
+        addDetail(EntryDetailsDataFactory::postAddressDetailWithAddress(entry.postAddress.displayValue),
+                  rows);
+    addContactPointsAsEntries(entry.contactPoints, rows, noId);
+    return DetailsDataSource(rows);
+}
+
+DetailsDataSource DetailsDataFactory::entryDetailsWithCompanyEntry(const CompanyEntry& entry) {
+    const QString entryId = entry.entryId();
+    QList<DetailData> rows;
+    addDetail(EntryDetailsDataFactory::ratingDetailWithCreditRating(entry.creditRating), rows);
+    addDetail(EntryDetailsDataFactory::industryDetailWithIndustry(entry.businessName), rows);
+    addDetail(EntryDetailsDataFactory::landlineDetailWithNumber(entry.phoneNumber, entryId), rows);
+    addDetail(EntryDetailsDataFactory::openingHoursDetailWithOpeningHours(entry.openingHours), rows);
+    addContactPointsAsEntries(entry.contactPoints, rows, entryId);
+    return DetailsDataSource(rows);
+}
+
+void DetailsDataFactory::addContactPointsAsActions(const QList<ContactPoint>& contactPoints,
+                                                   QList<DetailData>& rows, const QString& entryId) {
+    for (const ContactPoint& point : contactPoints) {
+        if (point.mainInfo)
+            addAsAction(point, rows, entryId);
+    }
+}
+
+void DetailsDataFactory::addAsAction(const ContactPoint& point, QList<DetailData>& rows,
+                                     const QString& entryId) {
+    switch (point.type) {
+    case ContactPointTypeEmail:
+        addDetail(Actions::sendMailDetailWithAddress(point.displayValue, entryId), rows);
+        break;
+    case ContactPointTypeMobilePhone:
+        addDetail(Actions::callNumberDetailWithNumber(point.displayValue, point.label, entryId), rows);
+        addDetail(Actions::sendMessageDetailWithNumber(point.displayValue, entryId), rows);
+        break;
+    case ContactPointTypePhone:
+        addDetail(Actions::callNumberDetailWithNumber(point.displayValue, point.label, entryId), rows);
+        break;
+    case ContactPointTypeWebAddress:
+        addDetail(Actions::showHomePageDetailWithUrl(point.value, point.displayValue, entryId), rows);
+        break;
+    case ContactPointTypeFacebook:
+        addDetail(Actions::showFacebookDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeGooglePlus:
+        addDetail(Actions::showGooglePlusDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeLinkedIn:
+        addDetail(Actions::showLinkedInDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeTwitter:
+        addDetail(Actions::showTwitterDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeBiip:
+        addDetail(Actions::showBiipDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeInstagram:
+        addDetail(Actions::showInstagramDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypePinterest:
+        addDetail(Actions::showPinterestDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeSkype:
+        addDetail(Actions::showSkypeDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeYouTube:
+        addDetail(Actions::showYouTubeDetailWithAddress(point.value, entryId), rows);
+        break;
+    case ContactPointTypeFax:
+    case ContactPointTypeUnknown:
+    case ContactPointTypeText:
+        break;
+    }
+}
+
+void DetailsDataFactory::addContactPointsAsEntries(const QList<ContactPoint>& contactPoints,
+                                                   QList<DetailData>& rows, const QString& entryId) {
+    for (const ContactPoint& point : contactPoints) {
+        if (!point.mainInfo)
+            addAsEntry(point, rows, entryId);
+    }
+}
+
+void DetailsDataFactory::addAsEntry(const ContactPoint& point, QList<DetailData>& rows,
+                                    const QString& entryId) {
+    switch (point.type) {
+    case ContactPointTypeEmail:
+        addDetail(EntryDetailsDataFactory::emailDetailWithAddress(point.displayValue, entryId), rows);
+        break;
+    case ContactPointTypeMobilePhone:
+    case ContactPointTypePhone:
+        if (auto row =
+                EntryDetailsDataFactory::mobileDetailWithNumber(point.displayValue, point.label, entryId))
+            addDetail(row, rows);
+        else
+            addDetail(EntryDetailsDataFactory::detailWithTitle(point.label, point.displayValue), rows);
+        break;
+    case ContactPointTypeWebAddress:
+        addDetail(EntryDetailsDataFactory::homePageDetailWithUrl(point.value, point.displayValue, entryId),
+                  rows);
+        break;
+    case ContactPointTypeFax:
+    case ContactPointTypeUnknown:
+    case ContactPointTypeText:
+        addDetail(EntryDetailsDataFactory::detailWithTitle(point.label, point.displayValue), rows);
+        break;
+    default:
+        break;
+    }
+}
+
+void DetailsDataFactory::addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows) {
+    if (detail)
+        rows.append(*detail);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Turns one details result into the two row lists of its page: the action rows and the fact
+// rows, in their fixed order, each row present only when its maker gives one. A company's rows
+// log usage events with its id; a person's rows log none (the navigation and financial-figures
+// rows decide for themselves). One per details page; GUI thread only.
+
+#include <memory>
+#include <optional>
+
+#include "client/details/DetailsResult.h"
+#include "client/model/ContactPoint.h"
+#include "details/rows/DetailsDataSource.h"
+
+class ActionDetailsNavigationDataSource;
+class CompanyEntry;
+class PersonEntry;
+
+class DetailsDataFactory {
+public:
+    explicit DetailsDataFactory(DetailsResult detailsResult);
+    ~DetailsDataFactory();
+    Q_DISABLE_COPY_MOVE(DetailsDataFactory)
+
+    const DetailsResult& detailsResult() const { return m_detailsResult; }
+    const std::shared_ptr<ActionDetailsNavigationDataSource>& navigationDataSource() const {
+        return m_navigationDataSource;
+    }
+
+    // None for an entry that is neither a person nor a company.
+    std::optional<DetailsDataSource> actionDetailsSource();
+    std::optional<DetailsDataSource> entryDetailsSource() const;
+
+    DetailsDataSource actionDetailsWithPersonEntry(const std::shared_ptr<PersonEntry>& entry,
+                                                   const std::optional<QList<Role>>& roles);
+    DetailsDataSource actionDetailsWithCompanyEntry(const std::shared_ptr<CompanyEntry>& entry);
+    static DetailsDataSource entryDetailsWithPersonEntry(const PersonEntry& entry);
+    static DetailsDataSource entryDetailsWithCompanyEntry(const CompanyEntry& entry);
+
+    // Main contact points as action rows; the others as fact rows.
+    static void addContactPointsAsActions(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
+                                          const QString& entryId);
+    static void addAsAction(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
+    static void addContactPointsAsEntries(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
+                                          const QString& entryId);
+    static void addAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
+    // Appends a row that was made; nothing for none.
+    static void addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows);
+
+private:
+    void addNavigationRow(const std::shared_ptr<Entry>& entry, const QString& name, QList<DetailData>& rows);
+
+    DetailsResult m_detailsResult;
+    std::shared_ptr<ActionDetailsNavigationDataSource> m_navigationDataSource;
+};

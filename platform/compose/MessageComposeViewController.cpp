@@ -1,0 +1,99 @@
+#include "MessageComposeViewController.h"
+
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+namespace compose {
+namespace {
+
+constexpr double kMargin = 10;
+constexpr double kBarHeight = 44;
+constexpr double kButtonWidth = 80;
+constexpr double kRecipientsHeight = 30;
+
+MessageSender* installedSender = nullptr;
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+ui::Button* barButton(const QString& title, const QRectF& frame) {
+    auto* button = new ui::Button(frame);
+    button->setTitle(title);
+    button->setTitleColor(QColor(0, 122, 255));
+    return button;
+}
+
+} // namespace
+
+bool MessageComposeViewController::canSendText() {
+    return sender().canSendText();
+}
+
+void MessageComposeViewController::setMessageSender(MessageSender* sender) {
+    installedSender = sender;
+}
+
+MessageSender& MessageComposeViewController::sender() {
+    static SmsMessageSender smsSender;
+    return installedSender ? *installedSender : smsSender;
+}
+
+void MessageComposeViewController::setRecipients(const QStringList& recipients) {
+    m_recipients = recipients;
+    showTexts();
+}
+
+void MessageComposeViewController::setBody(const QString& body) {
+    m_body = body;
+    showTexts();
+}
+
+void MessageComposeViewController::loadView() {
+    const QSizeF size = ui::Device::current().screenSize();
+    auto* sheet = new ui::View(QRectF(QPointF(0, 0), size));
+    sheet->setBackgroundColor(Qt::white);
+    m_cancelButton = barButton(text("Cancel"), QRectF(kMargin, 0, kButtonWidth, kBarHeight));
+    m_sendButton =
+        barButton(text("Send"), QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
+    m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
+    m_cancelButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { cancel(); });
+    m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
+    const double textWidth = size.width() - 2 * kMargin;
+    m_recipientsLabel = new ui::Label(QRectF(kMargin, kBarHeight, textWidth, kRecipientsHeight));
+    m_bodyLabel = new ui::Label(QRectF(kMargin, kBarHeight + kRecipientsHeight, textWidth, 0));
+    m_bodyLabel->setNumberOfLines(0);
+    for (ui::View* part :
+         {static_cast<ui::View*>(m_cancelButton.data()), static_cast<ui::View*>(m_sendButton.data()),
+          static_cast<ui::View*>(m_recipientsLabel.data()), static_cast<ui::View*>(m_bodyLabel.data())})
+        sheet->addSubview(part);
+    setView(sheet);
+    showTexts();
+}
+
+void MessageComposeViewController::showTexts() {
+    if (!m_bodyLabel)
+        return;
+    m_recipientsLabel->setText(text("MessageComposeRecipients") + QLatin1Char(' ') +
+                               m_recipients.join(QStringLiteral(", ")));
+    m_bodyLabel->setText(m_body);
+    m_bodyLabel->sizeToFit();
+}
+
+void MessageComposeViewController::send() {
+    finish(sender().send(m_recipients, m_body) ? MessageComposeResult::Sent : MessageComposeResult::Failed);
+}
+
+void MessageComposeViewController::cancel() {
+    finish(MessageComposeResult::Cancelled);
+}
+
+void MessageComposeViewController::finish(MessageComposeResult result) {
+    if (m_delegate)
+        m_delegate->messageComposeViewController(this, result);
+}
+
+} // namespace compose

@@ -1,0 +1,61 @@
+#pragma once
+
+// The text-message composer: a sheet, presented modally, that shows the recipients and the body
+// and sends the message on (MessageSender) or is cancelled, telling its delegate how it ended.
+// GUI thread only; the delegate is not owned, the installed sender neither.
+
+#include <QPointer>
+#include <QStringList>
+
+#include "platform/compose/MessageComposeViewControllerDelegate.h"
+#include "platform/compose/SmsMessageSender.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WeakDelegate.h"
+
+namespace compose {
+
+class MessageComposeViewController : public ui::ViewController {
+    Q_OBJECT
+
+public:
+    // Whether the device can send text messages at all.
+    static bool canSendText();
+    // Installs a sender (not owned), such as a RecordingMessageSender in tests; nullptr restores
+    // the hand-off to the "sms:" handler.
+    static void setMessageSender(MessageSender* sender);
+
+    QStringList recipients() const { return m_recipients; }
+    void setRecipients(const QStringList& recipients);
+    QString body() const { return m_body; }
+    void setBody(const QString& body);
+    MessageComposeViewControllerDelegate* messageComposeDelegate() const { return m_delegate.get(); }
+    void setMessageComposeDelegate(MessageComposeViewControllerDelegate* delegate) { m_delegate = delegate; }
+
+    ui::Button* sendButton() const { return m_sendButton; }
+    ui::Button* cancelButton() const { return m_cancelButton; }
+    ui::Label* bodyLabel() const { return m_bodyLabel; }
+
+    // Sends the message on: the delegate hears sent, or failed when it could not be handed on.
+    void send();
+    void cancel();
+
+protected:
+    void loadView() override;
+
+private:
+    static MessageSender& sender();
+    void finish(MessageComposeResult result);
+    void showTexts();
+
+    QStringList m_recipients;
+    QString m_body;
+    ui::WeakDelegate<MessageComposeViewControllerDelegate> m_delegate;
+    QPointer<ui::Button> m_sendButton;
+    QPointer<ui::Button> m_cancelButton;
+    QPointer<ui::Label> m_recipientsLabel;
+    QPointer<ui::Label> m_bodyLabel;
+};
+
+} // namespace compose

@@ -1,0 +1,45 @@
+#pragma once
+
+// A stand-in handset for development: tel:, sms: and the navigation apps' schemes count as
+// installed, and what the app hands them (the number, the message and its body, the launch URL)
+// is listed in a small window of its own and written to the log. Every other URL goes to the
+// desktop. GUI thread only.
+
+#include <memory>
+
+#include <QStringList>
+
+#include "UrlOpener.h"
+
+class QListWidget;
+class QWidget;
+
+namespace ui {
+
+class HandsetUrlOpener final : public UrlOpener {
+public:
+    static inline const QSet<QString> kHandsetSchemes{QStringLiteral("tel"), QStringLiteral("sms"),
+                                                      QStringLiteral("tomtomhome"), QStringLiteral("navigon"),
+                                                      QStringLiteral("comgooglemaps")};
+
+    HandsetUrlOpener();
+    ~HandsetUrlOpener() override;
+
+    bool openURL(const QUrl& url) override;
+    bool canOpenURL(const QUrl& url) const override;
+
+    // One line per hand-off, oldest first.
+    const QStringList& handOffs() const { return m_handOffs; }
+    QWidget* window() const { return m_window.get(); }
+
+    // What a person reads of the hand-off: the number, the recipients and body, or the URL.
+    static QString describe(const QUrl& url);
+
+private:
+    DesktopUrlOpener m_desktop;
+    std::unique_ptr<QWidget> m_window;
+    QListWidget* m_list = nullptr;
+    QStringList m_handOffs;
+};
+
+} // namespace ui

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "../../app/DeviceScope.h"
+#include "../HandOffLog.h"
+#include "../LaunchedApp.h"
+#include "app/alerts/AlertView.h"
+#include "client/model/CompanyEntry.h"
+#include "client/model/PersonEntry.h"
+#include "details/actions/ActionDetailsDataFactory.h"
+#include "details/actions/FacebookIdParser.h"
+#include "details/contacts/SaveContactController.h"
+#include "details/rows/ActionDetailCell.h"
+#include "details/rows/DetailsDataFactory.h"
+#include "devserver/DevServer.h"
+#include "lib/QVAsyncTask.h"
+#include "maps/ActionDetailsNavigationDataSource.h"
+#include "platform/compose/MessageComposeViewController.h"
+#include "platform/compose/RecordingMessageSender.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ActionSheet.h"
+#include "support/EventLoop.h"
+
+namespace {
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+QString callTitle(const QString& label) {
+    return foundation::Format::fill(text("CallNumberTitle"), {label});
+}
+
+ContactPoint point(ContactPointType type, const QString& value, bool mainInfo = true,
+                   const QString& label = {}) {
+    ContactPoint contactPoint;
+    contactPoint.type = type;
+    contactPoint.value = value;
+    contactPoint.displayValue = value;
+    contactPoint.label = label;
+    contactPoint.mainInfo = mainInfo;
+    return contactPoint;
+}
+
+StreetAddress oslo() {
+    StreetAddress address;
+    address.street = QStringLiteral("Storgata");
+    address.houseNumber = QStringLiteral("1");
+    address.postCode = QStringLiteral("0155");
+    address.postArea = QStringLiteral("Oslo");
+    address.displayValue = QStringLiteral("Storgata 1, 0155 Oslo");
+    address.coordinate = QGeoCoordinate(59.913, 10.752);
+    return address;
+}
+
+std::shared_ptr<PersonEntry> person() {
+    auto entry = std::make_shared<PersonEntry>();
+    entry->resultId = QStringLiteral("3100009");
+    entry->name = QStringLiteral("Kari Nordmann");
+    entry->phoneNumber = QStringLiteral("22 33 44 55");
+    entry->streetAddress = oslo();
+    entry->contactPoints = {
+        point(ContactPointTypeMobilePhone, QStringLiteral("912 34 567"), true, QStringLiteral("Jobbmobil")),
+        point(ContactPointTypeEmail, QStringLiteral("kari@example.no"))};
+    return entry;
+}
+
+std::shared_ptr<CompanyEntry> company() {
+    auto entry = std::make_shared<CompanyEntry>();
+    entry->resultId = QStringLiteral("C1");
+    entry->name = QStringLiteral("Bakke & Sønn AS");
+    entry->phoneNumber = QStringLiteral("21 41 65 59");
+    entry->streetAddress = oslo();
+    entry->video.videoUri = QStringLiteral("https://video.example/c1.mp4");
+    entry->contactPoints = {
+        point(ContactPointTypeEmail, QStringLiteral("post@bakke.example")),
+        point(ContactPointTypeFax, QStringLiteral("21 41 65 60")),
+        point(ContactPointTypeMobilePhone, QStringLiteral("912 34 567"), true, QStringLiteral("Vakt")),
+        point(ContactPointTypePhone, QStringLiteral("21 41 65 61")),
+        point(ContactPointTypeUnknown, QStringLiteral("?")),
+        point(ContactPointTypeWebAddress, QStringLiteral("https://bakke.example")),
+        point(ContactPointTypeFacebook, QStringLiteral("https://www.facebook.com/pages/bakke/123")),
+        point(ContactPointTypeGooglePlus, QStringLiteral("https://plus.example/bakke")),
+        point(ContactPointTypeLinkedIn, QStringLiteral("https://linkedin.example/bakke")),
+        point(ContactPointTypeTwitter, QStringLiteral("https://twitter.example/bakke")),
+        point(ContactPointTypeBiip, QStringLiteral("https://biip.example/bakke")),
+        point(ContactPointTypeInstagram, QStringLiteral("https://instagram.example/bakke")),
+        point(ContactPointTypePinterest, QStringLiteral("https://pinterest.example/bakke")),
+        point(ContactPointTypeSkype, QStringLiteral("https://skype.example/bakke")),
+        point(ContactPointTypeYouTube, QStringLiteral("https://youtube.example/bakke")),
+        point(ContactPointTypeText, QStringLiteral("Åpent i dag")),
+        point(ContactPointTypeEmail, QStringLiteral("not-main@bakke.example"), false)};
+    return entry;
+}
+
+QStringList titlesOf(const DetailsDataSource& rows) {
+    QStringList titles;
+    for (const DetailData& row : rows.detailsData())
+        titles.append(row.name);
+    return titles;
+}
+
+class ActionDetailsDataFactoryTest : public testing::Test {
+protected:
+    ActionDetailsDataFactoryTest()
+        : m_serverListening(m_server.listen(0))
+        , m_app({{"BaseURL", m_server.baseUrl().toString()},
+                 {"FacebookGraphURL", m_server.baseUrl().toString() + QStringLiteral("graph/")}}) {
+        compose::MessageComposeViewController::setMessageSender(nullptr);
+    }
+    ~ActionDetailsDataFactoryTest() override {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    DetailsDataSource personRows(const std::shared_ptr<PersonEntry>& entry,
+                                 const std::optional<QList<Role>>& roles = std::nullopt) {
+        return m_factory.actionDetailsWithPersonEntry(entry, roles);
+    }
+    DetailsDataSource companyRows(const std::shared_ptr<CompanyEntry>& entry) {
+        return m_factory.actionDetailsWithCompanyEntry(entry);
+    }
+    static const DetailData& rowTitled(const DetailsDataSource& rows, const QString& title) {
+        for (const DetailData& row : rows.detailsData()) {
+            if (row.name == title)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << title.toStdString();
+        static const DetailData none;
+        return none;
+    }
+    // Taps the row's view, as the details page shows it.
+    void tap(const DetailData& row) {
+        ActionDetailCell cell(row);
+        ASSERT_TRUE(row.action);
+        row.action(&cell);
+    }
+
+    devserver::DevServer m_server;
+    bool m_serverListening;
+    LaunchedApp m_app;
+    HandOffLog m_log;
+    DetailsDataFactory m_factory{DetailsResult{}};
+};
+
+TEST_F(ActionDetailsDataFactoryTest, APersonGetsCallTextContactPointMapRouteNavigationSaveAndShare) {
+    EXPECT_TRUE(m_serverListening);
+    EXPECT_EQ(titlesOf(personRows(person())),
+              QStringList({callTitle(text("CallNumberDefaultTitle")), text("SendMessageTitle"),
+                           callTitle("Jobbmobil"), text("SendMessageTitle"), text("SendEmailTitle"),
+                           text("ShowInMapTitle"), text("DirectionsFromHereTitle"), text("NavigationTitle"),
+                           text("SaveContactTitle"), text("ShareContactTitle")}));
+    // The roles row only for a person with roles and a unit id.
+    auto withUnit = person();
+    withUnit->unitId = QStringLiteral("U1");
+    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{Role{}})).last(), text("ShowVindhovRolesTitle"));
+    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{})).last(), text("ShareContactTitle"));
+}
+
+TEST_F(ActionDetailsDataFactoryTest, ACompanyGetsARowForEachMainContactPointOfAnActionType) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    EXPECT_EQ(titlesOf(companyRows(company())), QStringList({callTitle(text("CallNumberDefaultTitle")),
+                                                             text("SendMessageTitle"),
+                                                             text("SendEmailTitle"),
+                                                             callTitle("Vakt"),
+                                                             text("SendMessageTitle"),
+                                                             callTitle(text("CallNumberDefaultTitle")),
+                                                             text("ShowHomePageTitle"),
+                                                             text("ShowFacebookProfileTitle"),
+                                                             text("ShowGPlusProfileTitle"),
+                                                             text("ShowLinkedInProfileTitle"),
+                                                             text("ShowTwitterProfileTitle"),
+                                                             text("ShowBiipProfileTitle"),
+                                                             text("ShowInstagramProfileTitle"),
+                                                             text("ShowPinterestProfileTitle"),
+                                                             text("ShowSkypeProfileTitle"),
+                                                             text("ShowYouTubeProfileTitle"),
+                                                             text("ShowVideoTitle"),
+                                                             text("ShowInMapTitle"),
+                                                             text("DirectionsFromHereTitle"),
+                                                             text("NavigationTitle"),
+                                                             text("SaveContactTitle"),
+                                                             text("ShareContactTitle"),
+                                                             text("ShowVindhovInfoTitle")}));
+    const DetailsDataSource rows = companyRows(company());
+    for (const DetailData& row : rows.detailsData())
+        EXPECT_FALSE(row.icon.isNull()) << row.name.toStdString();
+}
+
+TEST_F(ActionDetailsDataFactoryTest, ATabletShowsNoVideoRowAndANameOnlyCompanyKeepsSaveShareAndFigures) {
+    DeviceScope tablet(QStringLiteral("7.0"), ui::Idiom::Pad);
+    EXPECT_FALSE(titlesOf(companyRows(company())).contains(text("ShowVideoTitle")));
+    auto nameOnly = std::make_shared<CompanyEntry>();
+    nameOnly->name = QStringLiteral("Bare Navn AS");
+    EXPECT_EQ(
+        titlesOf(companyRows(nameOnly)),
+        QStringList({text("SaveContactTitle"), text("ShareContactTitle"), text("ShowVindhovInfoTitle")}));
+}
+
+TEST_F(ActionDetailsDataFactoryTest, ADeviceThatCannotCallOrTextGetsNoCallTextOrShareRows) {
+    m_log.setSchemes({"http", "https", "mailto"});
+    const QStringList titles = titlesOf(personRows(person()));
+    EXPECT_EQ(titles,
+              QStringList({text("SendEmailTitle"), text("ShowInMapTitle"), text("DirectionsFromHereTitle"),
+                           text("NavigationTitle"), text("SaveContactTitle")}));
+}
+
+struct TapCase {
+    const char* titleKey;
+    QString label; // for the call rows: the label the title is made with
+    QStringList entries;
+};
+
+TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    const DetailsDataSource rows = companyRows(company());
+    const TapCase cases[] = {
+        {"CallNumberTitle", "Vakt", {"event call C1", "open tel:+4791234567"}},
+        {"SendMessageTitle", {}, {"event msg C1", "open sms:21416559"}},
+        {"SendEmailTitle", {}, {"event mail C1", "open mailto:post@bakke.example"}},
+        {"ShowHomePageTitle", {}, {"event homepage C1", "open https://bakke.example"}},
+        {"ShowFacebookProfileTitle",
+         {},
+         {"event facebook C1", "open https://www.facebook.com/pages/bakke/123"}},
+        {"ShowSkypeProfileTitle", {}, {"event skype C1", "open https://skype.example/bakke"}},
+        {"ShowInMapTitle", {}, {"event map C1"}},
+        {"DirectionsFromHereTitle", {}, {"event direction C1"}},
+        {"ShowVindhovInfoTitle",
+         {},
+         {"event vindhov C1",
+          "open https://www.vindhov.no/informasjon-om-bakke-og-soenn-as-C1?utm_source=5775%20App%20iOS"
+          "&utm_medium=Link&utm_content=Vis%20mer%20informasjon&utm_campaign=Finance%20Link"}},
+    };
+    for (const TapCase& tapCase : cases) {
+        SCOPED_TRACE(tapCase.titleKey);
+        m_log.entries.clear();
+        const QString title = tapCase.label.isEmpty() ? text(tapCase.titleKey) : callTitle(tapCase.label);
+        tap(rowTitled(rows, title));
+        EXPECT_EQ(m_log.entries, tapCase.entries);
+    }
+}
+
+TEST_F(ActionDetailsDataFactoryTest, APersonsRowsLogNothingButTheNavigationHandOff) {
+    const DetailsDataSource rows = personRows(person());
+    tap(rowTitled(rows, callTitle(text("CallNumberDefaultTitle"))));
+    tap(rowTitled(rows, text("SendEmailTitle")));
+    tap(rowTitled(rows, text("NavigationTitle")));
+    ASSERT_EQ(m_log.entries.size(), 4);
+    EXPECT_EQ(m_log.entries.mid(0, 3), QStringList({"open tel:+4722334455", "open mailto:kari@example.no",
+                                                    "event external-navigation 3100009"}));
+    EXPECT_TRUE(m_log.entries.at(3).startsWith("open https://maps.google.com/"))
+        << m_log.entries.at(3).toStdString();
+}
+
+TEST_F(ActionDetailsDataFactoryTest, SavePushesTheSaveContactScreenAfterItsEvent) {
+    tap(rowTitled(companyRows(company()), text("SaveContactTitle")));
+    EXPECT_EQ(m_log.entries, QStringList({"event save C1"}));
+    EXPECT_NE(qobject_cast<SaveContactController*>(m_app.delegate.frontMostController()), nullptr);
+}
+
+TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink) {
+    auto entry = company();
+    entry->organizationNumber = QStringLiteral("903469426");
+    compose::RecordingMessageSender sender;
+    compose::MessageComposeViewController::setMessageSender(&sender);
+    ui::ViewController* front = m_app.delegate.frontMostController();
+    tap(rowTitled(companyRows(entry), text("ShareContactTitle")));
+    EXPECT_EQ(m_log.entries, QStringList({"event share C1"}));
+    auto* composer = qobject_cast<compose::MessageComposeViewController*>(front->presentedViewController());
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->body(), QStringLiteral("Navn:  Bakke & Sønn AS\nAdresse:  Storgata 1, 0155 Oslo\n"
+                                               "Telefon:  21 41 65 59\nVakt:  912 34 567\n:  21 41 65 61\n"
+                                               "E-post:  post@bakke.example\nOrg-nr:  903469426\n"
+                                               "\nDelt via 5775\nhttps://apps.example.com/no/app/5775"));
+    composer->send();
+    ASSERT_EQ(sender.sent().size(), 1);
+    EXPECT_EQ(sender.sent().first().body, composer->body());
+    processEventsUntil([front] { return !front->presentedViewController(); });
+    EXPECT_EQ(front->presentedViewController(), nullptr);
+    compose::MessageComposeViewController::setMessageSender(nullptr);
+}
+
+TEST_F(ActionDetailsDataFactoryTest, SeveralNavigationAppsAreOfferedInAChooser) {
+    m_log.setSchemes({"http", "https", "tomtomhome", "navigon"});
+    const DetailsDataSource rows = companyRows(company());
+    tap(rowTitled(rows, text("NavigationTitle")));
+    auto* chooser = qobject_cast<ui::ActionSheet*>(ui::DialogView::shownDialogs().value(0));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->title(), text("EntryDetailsChooseNavApp"));
+    QStringList buttons;
+    for (int index = 0; index < chooser->numberOfButtons(); ++index)
+        buttons.append(chooser->buttonTitleAtIndex(index));
+    EXPECT_EQ(buttons, QStringList({"TomTom", "Navigon", "Google Maps", text("Cancel")}));
+    chooser->tapButton(chooser->cancelButtonIndex());
+    EXPECT_TRUE(m_log.entries.isEmpty());
+
+    tap(rowTitled(rows, text("NavigationTitle")));
+    ui::DialogView::shownDialogs().last()->tapButton(1);
+    EXPECT_EQ(m_log.entries, QStringList({"event external-navigation C1",
+                                          "open navigon://coordinate/Bakke%20%26%20S%C3%B8nn%20AS/"
+                                          "10.752000/59.913000"}));
+}
+
+struct NameCase {
+    const char* name;
+    const char* encoded;
+};
+
+TEST(ActionDetailsDataFactoryNames, FinancialFiguresNamesAreSpelledAsTheSiteDoes) {
+    const NameCase cases[] = {{"Bakke & Sønn AS", "bakke-og-soenn-as"},
+                              {"A.B. Hansen/Co", "ab-hansen-co"},
+                              {"Ølberg", "ølberg"},
+                              {"A - B", "a---b"},
+                              {"Snø (Ski) \"Norge\"!", "snoe-ski-norge"}};
+    for (const NameCase& name : cases)
+        EXPECT_EQ(ActionDetailsDataFactory::encodeVindhovName(QString::fromUtf8(name.name)),
+                  QString::fromUtf8(name.encoded));
+}
+
+struct PageIdCase {
+    const char* url;
+    const char* id;
+};
+
+TEST(FacebookIdParserTest, FindsThePageIdInThePathOrTheIdParameter) {
+    const PageIdCase cases[] = {{"https://www.facebook.com/pages/Some-Name/123456", "123456"},
+                                {"https://www.facebook.com/people/Kari/77", "77"},
+                                {"https://www.facebook.com/profile.php?ref=x&id=42", "42"},
+                                {"https://www.facebook.com/profile.php?id=4+2%21", "4 2!"},
+                                {"https://www.facebook.com/elektro-hansen", ""},
+                                {"https://www.facebook.com/groups/a/b/c", ""},
+                                {"https://www.facebook.com/pages/a/b/c", ""},
+                                {"no url at all", ""}};
+    for (const PageIdCase& pageId : cases)
+        EXPECT_EQ(FacebookIdParser::parseId(QString::fromLatin1(pageId.url)), QString::fromLatin1(pageId.id))
+            << pageId.url;
+}
+
+// ---- The page-id look-up against the stand-in graph ----
+
+class PageIdLookupTest : public ActionDetailsDataFactoryTest {
+protected:
+    PageIdLookupTest() { m_log.setSchemes({"http", "https", "fb", "tel", "sms"}); }
+
+    DetailData facebookRow(const QString& url) {
+        return *ActionDetailsDataFactory::showFacebookDetailWithAddress(url, QStringLiteral("C1"));
+    }
+    // Taps the row in a view that stays, as a page on screen does.
+    void tapOnPage(const DetailData& row) {
+        m_rowView = std::make_unique<ActionDetailCell>(row);
+        row.action(m_rowView.get());
+    }
+
+    std::unique_ptr<ActionDetailCell> m_rowView;
+    static bool lookupDone() {
+        return QVAsyncTask::sharedTaskQueue()->activeThreadCount() == 0 &&
+               ui::DialogView::shownDialogs().isEmpty();
+    }
+};
+
+TEST_F(PageIdLookupTest, AnIdInTheAddressOpensTheAppWithoutALookup) {
+    tap(facebookRow("https://www.facebook.com/pages/bakke/123"));
+    EXPECT_EQ(m_log.entries, QStringList({"event facebook C1", "open fb://profile/123"}));
+    EXPECT_EQ(m_server.requestCount("/graph"), 0);
+}
+
+TEST_F(PageIdLookupTest, APageNameIsLookedUpAndItsIdOpensTheApp) {
+    tapOnPage(facebookRow("https://www.facebook.com/bar-makeskjaer"));
+    ASSERT_TRUE(processEventsUntil([this] { return m_log.entries.size() == 2; }));
+    EXPECT_EQ(m_log.entries, QStringList({"event facebook C1", "open fb://profile/100054"}));
+    EXPECT_EQ(m_server.requestCount("/graph/bar-makeskjaer"), 1);
+    EXPECT_TRUE(processEventsUntil(&lookupDone));
+}
+
+TEST_F(PageIdLookupTest, AnUnknownPageOrAnAddressOfAnotherShapeOpensTheAddress) {
+    for (const QString& url : {QStringLiteral("https://www.facebook.com/ukjent-side"),
+                               QStringLiteral("https://www.facebook.com/groups/a/b/c")}) {
+        m_log.entries.clear();
+        tapOnPage(facebookRow(url));
+        ASSERT_TRUE(processEventsUntil([this] { return m_log.entries.size() == 2; }));
+        EXPECT_EQ(m_log.entries, QStringList({"event facebook C1", "open " + url}));
+        EXPECT_TRUE(processEventsUntil(&lookupDone));
+    }
+    EXPECT_EQ(m_server.requestCount("/graph"), 1);
+}
+
+TEST_F(PageIdLookupTest, AFailedLookupShowsItsAlertAndOpensNothing) {
+    m_server.pushFault({.dropConnection = true, .pathPrefix = QStringLiteral("/graph")});
+    tapOnPage(facebookRow("https://www.facebook.com/bar-makeskjaer"));
+    ASSERT_TRUE(processEventsUntil([] {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 && shown.first()->message() == text("FetchingFacebookIdError");
+    }));
+    EXPECT_TRUE(m_log.entries.isEmpty());
+}
+
+TEST_F(PageIdLookupTest, TheLookupEndsWhenItsPageGoes) {
+    m_server.pushFault({.headerDelayMs = 300, .pathPrefix = QStringLiteral("/graph")});
+    const DetailData row = facebookRow("https://www.facebook.com/bar-makeskjaer");
+    auto* cell = new ActionDetailCell(row);
+    row.action(cell);
+    EXPECT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    delete cell;
+    processEventsFor(400);
+    EXPECT_TRUE(processEventsUntil(&lookupDone));
+    EXPECT_TRUE(m_log.entries.isEmpty());
+}
+
+} // namespace

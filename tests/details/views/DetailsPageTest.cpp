@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "../../app/DeviceScope.h"
+#include "../HandOffLog.h"
+#include "../LaunchedApp.h"
+#include "app/BaseController.h"
+#include "app/errors/ErrorHandler.h"
+#include "client/details/CacheSingleton.h"
+#include "client/details/DetailsFacade.h"
+#include "client/model/PersonEntry.h"
+#include "client/network/ProdNetworkClient.h"
+#include "details/contacts/SaveContactController.h"
+#include "details/rows/ActionDetailCell.h"
+#include "details/rows/ActionDetailsView.h"
+#include "details/rows/DetailsDataFactory.h"
+#include "details/rows/WrapperView.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/CompanyDetailsView.h"
+#include "details/views/DetailsScrollView.h"
+#include "details/views/EntryDetailsView.h"
+#include "details/views/EntrySummaryLabel.h"
+#include "details/views/PersonDetailsPhoneController.h"
+#include "details/views/PersonEntryDetailsDataSource.h"
+#include "devserver/DevServer.h"
+#include "maps/MapManager.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/DialogView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/Window.h"
+#include "support/EventLoop.h"
+
+namespace {
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+QStringList titlesOf(const std::optional<DetailsDataSource>& rows) {
+    QStringList titles;
+    if (!rows)
+        return titles;
+    for (const DetailData& row : rows->detailsData())
+        titles.append(row.name + QLatin1Char('=') + row.value);
+    return titles;
+}
+
+// Opens the details screen of a fetched entry as the search screens do, or shows the request error.
+class DetailsOpener : public QObject, public DetailsFacadeDelegate {
+    Q_OBJECT
+
+public:
+    void startedRetrievingDetails() override {}
+    void successfullyRetrievedDetailsResult(const std::shared_ptr<DetailsResult>& result) override {
+        results.append(result);
+    }
+    void failedWithError(const foundation::Error& error) override {
+        failed = true;
+        ErrorHandler::handleError(error);
+    }
+    QList<std::shared_ptr<DetailsResult>> results;
+    bool failed = false;
+};
+
+// The launched app against the stand-in service, with hand-offs and events recorded.
+class DetailsPageTest : public testing::Test {
+protected:
+    DetailsPageTest()
+        : m_listening(m_server.listen(0))
+        , m_app({{"BaseURL", m_server.baseUrl().toString()}}) {
+        CacheSingleton::instance().detailsCache().clear();
+        foundation::Log::setSink([](foundation::Log::Level, const QString&) {});
+    }
+    ~DetailsPageTest() override {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        foundation::Log::setSink({});
+    }
+
+    std::shared_ptr<DetailsResult> fetch(const QString& resultId) {
+        EXPECT_TRUE(m_listening);
+        m_facade.retrieveDetailsWithResultId(resultId);
+        EXPECT_TRUE(processEventsUntil([this] { return !m_opener.results.isEmpty() || m_opener.failed; }));
+        return m_opener.results.value(0);
+    }
+    void push(ui::ViewController* screen) {
+        m_app.delegate.navCon()->pushViewController(screen, false);
+        processEventsFor(20);
+    }
+
+    // The sections that take part in the page's layout, in content order.
+    static QList<ui::View*> shownSections(const DetailsScrollView* page) {
+        QList<ui::View*> sections;
+        for (ui::View* section : page->contentView()->subviews()) {
+            if (!section->isHidden() && section->frame().height() > 0)
+                sections.append(section);
+        }
+        return sections;
+    }
+    static bool hasPinAt(const DetailsScrollView* page, double latitude, double longitude) {
+        for (const mapkit::AnnotationPtr& pin : page->manager()->map()->annotations()) {
+            if (qAbs(pin->position().x - latitude) < 1e-6 && qAbs(pin->position().y - longitude) < 1e-6)
+                return true;
+        }
+        return false;
+    }
+    static void expectNoOverlap(const QList<ui::View*>& sections) {
+        for (int first = 0; first < sections.size(); ++first) {
+            for (int second = first + 1; second < sections.size(); ++second)
+                EXPECT_FALSE(sections[first]->frame().intersects(sections[second]->frame()))
+                    << first << " and " << second;
+        }
+    }
+
+    devserver::DevServer m_server;
+    bool m_listening;
+    LaunchedApp m_app;
+    HandOffLog m_log;
+    DetailsOpener m_opener;
+    DetailsFacade m_facade{&m_opener, ProdNetworkClient::client()};
+};
+
+// ---- The row lists of the sample entries ----
+
+TEST_F(DetailsPageTest, TheSamplePersonsRowsComeInTheirOrder) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    DetailsDataFactory factory(*fetch(QStringLiteral("3100001")));
+    EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
+              QStringList(
+                  {foundation::Format::fill(text("CallNumberTitle"), {text("CallNumberDefaultTitle")}) +
+                       "=438 56 622",
+                   text("SendMessageTitle") + "=438 56 622",
+                   foundation::Format::fill(text("CallNumberTitle"), {"Mobil"}) + "=438 56 622",
+                   text("SendMessageTitle") + "=438 56 622",
+                   text("ShowInMapTitle") + "=Sollyveien 29, 1470 Lørenskog",
+                   text("DirectionsFromHereTitle") + "=" +
+                       foundation::Format::fill(text("DirectionsFromHereSubTitle"),
+                                                {"Sollyveien 29, 1470 Lørenskog"}),
+                   text("NavigationTitle") + "=" + text("NavigationSubTitle"), text("SaveContactTitle") + "=",
+                   text("ShareContactTitle") + "=" + text("ShareContactSubTitle"),
+                   text("ShowVindhovRolesTitle") + "="}));
+    EXPECT_EQ(titlesOf(factory.entryDetailsSource()),
+              QStringList({text("LandlineTitle") + "=438 56 622",
+                           text("AddressTitle") + "=Sollyveien 29, 1470 Lørenskog", "Jobb=21 19 84 48"}));
+}
+
+TEST_F(DetailsPageTest, TheSampleCompanysRowsComeInTheirOrder) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    DetailsDataFactory factory(*fetch(QStringLiteral("5200003")));
+    EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
+              QStringList(
+                  {foundation::Format::fill(text("CallNumberTitle"), {text("CallNumberDefaultTitle")}) +
+                       "=21 41 65 59",
+                   text("SendMessageTitle") + "=21 41 65 59",
+                   foundation::Format::fill(text("CallNumberTitle"), {"Sentralbord"}) + "=21 41 65 59",
+                   text("ShowHomePageTitle") + "=elektro-hansen-as.example",
+                   text("ShowInMapTitle") + "=Hansenløkka 47, 1352 Kolsås",
+                   text("DirectionsFromHereTitle") + "=" +
+                       foundation::Format::fill(text("DirectionsFromHereSubTitle"),
+                                                {"Hansenløkka 47, 1352 Kolsås"}),
+                   text("NavigationTitle") + "=" + text("NavigationSubTitle"), text("SaveContactTitle") + "=",
+                   text("ShareContactTitle") + "=" + text("ShareContactSubTitle"),
+                   text("ShowVindhovInfoTitle") + "="}));
+    EXPECT_EQ(titlesOf(factory.entryDetailsSource()),
+              QStringList({text("RatingTitle") + "=A - Kredittverdig", text("IndustryTitle") + "=Elektrikere",
+                           text("LandlineTitle") + "=21 41 65 59",
+                           text("OpeningHoursTitle") + "=Man–lør 07–22, søn 09–21",
+                           text("EmailTitle") + "=post@elektro-hansen-as.example", "Annet=Ukjent kanal"}));
+}
+
+TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
+    auto bare = std::make_shared<PersonEntry>();
+    bare->firstName = QStringLiteral("Ola");
+    DetailsResult result;
+    result.entry = bare;
+    DetailsDataFactory factory(result);
+    EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
+              QStringList({text("SaveContactTitle") + "=",
+                           text("ShareContactTitle") + "=" + text("ShareContactSubTitle")}));
+    EXPECT_TRUE(titlesOf(factory.entryDetailsSource()).isEmpty());
+    result.entry = nullptr;
+    EXPECT_FALSE(DetailsDataFactory(result).actionDetailsSource().has_value());
+}
+
+// ---- The pages ----
+
+TEST_F(DetailsPageTest, ACompanyOnAPhoneShowsOneColumnWithItsMiniMap) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    auto* screen = new CompanyDetailsPhoneController(*fetch(QStringLiteral("5200003")));
+    push(screen);
+    DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
+    ASSERT_NE(page, nullptr);
+    page->layoutSubviews();
+
+    EXPECT_EQ(page->summaryView()->titleLabel()->text(), QStringLiteral("Elektro Hansen AS"));
+    EXPECT_FALSE(page->summaryView()->isHidden());
+    const QList<ui::View*> sections = shownSections(page);
+    ASSERT_EQ(sections.size(), 4); // summary, actions, facts, mini map
+    for (ui::View* section : sections)
+        EXPECT_EQ(section->frame().x(), 0);
+    expectNoOverlap(sections);
+    EXPECT_TRUE(page->mapView()->isDescendantOfView(sections.last()));
+    EXPECT_TRUE(hasPinAt(page, 59.915158, 10.512521));
+    EXPECT_EQ(page->scrollView()->contentSize().height(), page->contentView()->frame().height());
+
+    screen->detailsView()->showDetails();
+    EXPECT_EQ(screen->detailsView()->cachedDetailsScrollView(), page);
+}
+
+TEST_F(DetailsPageTest, ACompanyOnATabletShowsTwoBalancedColumnsWithoutMiniMap) {
+    DeviceScope tablet(QStringLiteral("7.0"), ui::Idiom::Pad);
+    CompanyDetailsView host(*fetch(QStringLiteral("5200003")), DetailsScrollView::kTwoColumns, true);
+    host.setFrame(QRectF(0, 0, 700, 900));
+    host.showDetails();
+    DetailsScrollView* page = host.cachedDetailsScrollView();
+    page->layoutSubviews();
+
+    EXPECT_TRUE(page->summaryView()->isHidden());
+    EXPECT_EQ(page->mapView(), nullptr);
+    QList<ui::View*> sections = shownSections(page);
+    sections.removeAll(page->summaryView());
+    ASSERT_EQ(sections.size(), 2); // actions, facts
+    EXPECT_EQ(sections[0]->frame().x(), 0);
+    EXPECT_EQ(sections[1]->frame().x(), (700 + 8) / 2.0);
+    EXPECT_EQ(sections[0]->frame().width(), (700 - 8) / 2.0);
+    expectNoOverlap(sections);
+}
+
+TEST_F(DetailsPageTest, APersonOnAPhoneShowsNoProfileSectionAndATabletShowsIt) {
+    const std::shared_ptr<DetailsResult> result = fetch(QStringLiteral("3100001"));
+    {
+        DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+        auto* screen = new PersonDetailsPhoneController(*result);
+        push(screen);
+        DetailsScrollView* page = screen->detailsScrollView();
+        page->layoutSubviews();
+        EXPECT_EQ(page->summaryView()->titleLabel()->text(), QStringLiteral("Emil Hansen"));
+        EXPECT_EQ(page->profileView(), nullptr);
+        expectNoOverlap(shownSections(page));
+        EXPECT_TRUE(hasPinAt(page, 59.926877, 10.956966));
+    }
+    DeviceScope tablet(QStringLiteral("7.0"), ui::Idiom::Pad);
+    std::unique_ptr<DetailsScrollView> page(DetailsScrollView::loadInstanceFromNib());
+    page->setFrame(QRectF(0, 0, 700, 900));
+    page->setColumnsType(DetailsScrollView::kTwoColumns);
+    page->setDataSource(std::make_shared<PersonEntryDetailsDataSource>(*result));
+    page->reloadData();
+    page->layoutSubviews();
+    EXPECT_NE(page->profileView(), nullptr);
+    EXPECT_EQ(page->mapView(), nullptr);
+    expectNoOverlap(shownSections(page.get()));
+}
+
+TEST_F(DetailsPageTest, AFailedDetailsFetchShowsTheRequestErrorAlert) {
+    m_server.pushFault({.status = 500});
+    EXPECT_EQ(fetch(QStringLiteral("5200003")), nullptr);
+    EXPECT_TRUE(m_opener.failed);
+    EXPECT_EQ(ui::DialogView::shownDialogs().size(), 1);
+}
+
+// ---- A journey through the real widgets ----
+
+TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    auto* screen = new CompanyDetailsPhoneController(*fetch(QStringLiteral("5200003")));
+    push(screen);
+    DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
+    page->layoutSubviews();
+    ui::Window* window = m_app.delegate.window();
+    const auto centreOf = [window](ui::View* view) {
+        return view->convertPoint(view->bounds().center(), nullptr);
+    };
+    const QList<ui::View*> rows = page->actionDetailsView()->subviews();
+    ASSERT_GE(rows.size(), 1);
+
+    m_log.entries.clear();
+    ui::TouchRouter::shared().tap(window, centreOf(rows.first()));
+    EXPECT_EQ(m_log.entries, QStringList({"event call 5200003", "open tel:+4721416559"}));
+
+    ui::View* saveRow = nullptr;
+    for (ui::View* row : rows) {
+        auto* cell = qobject_cast<ActionDetailCell*>(row);
+        if (cell && cell->title() && cell->title()->text() == text("SaveContactTitle"))
+            saveRow = cell;
+    }
+    ASSERT_NE(saveRow, nullptr);
+    page->scrollView()->setContentOffset(
+        QPointF(0, saveRow->convertPoint(QPointF(), page->contentView()).y() - 100));
+    ui::TouchRouter::shared().tap(window, centreOf(saveRow));
+    EXPECT_EQ(m_log.entries.last(), QStringLiteral("event save 5200003"));
+    ASSERT_TRUE(processEventsUntil([this] {
+        return qobject_cast<SaveContactController*>(m_app.delegate.navCon()->topViewController());
+    }));
+
+    qobject_cast<BaseController*>(m_app.delegate.navCon()->topViewController())->onBackButton();
+    processEventsUntil([this, screen] { return m_app.delegate.navCon()->topViewController() == screen; });
+    EXPECT_EQ(m_app.delegate.navCon()->topViewController(), screen);
+}
+
+} // namespace
+
+#include "DetailsPageTest.moc"

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/ui/HandsetUrlOpener.h"
+#include "platform/ui/UrlOpener.h"
+#include "platform/ui/XdgSchemeHandlers.h"
+
+namespace ui {
+namespace {
+
+// XDG folders of a test's own, restored when it ends.
+class XdgFolders {
+public:
+    XdgFolders() {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+            m_saved.append({name, qgetenv(name)});
+            qputenv(name, (m_dir.path() + QLatin1Char('/') + QString::fromLatin1(name)).toUtf8());
+        }
+    }
+    ~XdgFolders() {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    void write(const char* folder, const QString& relativePath, const QByteArray& content) const {
+        const QString path =
+            m_dir.path() + QLatin1Char('/') + QString::fromLatin1(folder) + QLatin1Char('/') + relativePath;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<std::pair<const char*, QByteArray>> m_saved;
+};
+
+TEST(XdgSchemeHandlersTest, ASchemeCountsWhenADesktopFileHandlesIt) {
+    XdgFolders xdg;
+    xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/tel=dialer.desktop\nx-scheme-handler/empty=\n"
+              "[Removed Associations]\nx-scheme-handler/sms=messages.desktop\n");
+    xdg.write("XDG_DATA_DIRS", "applications/mimeinfo.cache",
+              "[MIME Cache]\nx-scheme-handler/navigon=navigon.desktop;\n");
+    xdg.write("XDG_DATA_HOME", "applications/mimeapps.list",
+              "[Added Associations]\nx-scheme-handler/fb=social.desktop;\n");
+
+    EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("tel")));
+    EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("navigon")));
+    EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("fb")));
+    EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("sms")));
+    EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("empty")));
+    EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QString()));
+
+    DesktopUrlOpener desktop;
+    EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("tel:+4722334455"))));
+    EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
+    EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("sms:123"))));
+}
+
+TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
+    XdgFolders noDesktopHandlers;
+    HandsetUrlOpener handset;
+    for (const char* url : {"tel:+4722334455", "sms:123", "tomtomhome:geo:action=navigateto",
+                            "navigon://coordinate/a", "comgooglemaps://?daddr=1,2"})
+        EXPECT_TRUE(handset.canOpenURL(QUrl(QString::fromLatin1(url)))) << url;
+    EXPECT_FALSE(handset.canOpenURL(QUrl(QStringLiteral("fb://profile/1"))));
+
+    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
+    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
+    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
+    EXPECT_EQ(handset.handOffs(), QStringList({"Call +4722334455", "Text message to +4791234567: Hei & hå",
+                                               "Navigation app: navigon://coordinate/Sted/10.7/59.9"}));
+    EXPECT_TRUE(handset.window()->isVisible());
+}
+
+} // namespace
+} // namespace ui
