@@ -1,5 +1,7 @@
 #include "RequestFactory.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -11,9 +13,13 @@
 
 namespace {
 
+// Segments split at the path's own slashes; an encoded slash stays inside its segment.
 bool hasDotSegment(const QUrl& reference) {
-    const QStringList segments = reference.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
-    return segments.contains(QStringLiteral(".")) || segments.contains(QStringLiteral(".."));
+    const QByteArrayList segments = reference.path(QUrl::FullyEncoded).toLatin1().split('/');
+    return std::any_of(segments.cbegin(), segments.cend(), [](const QByteArray& segment) {
+        const QString decoded = QUrl::fromPercentEncoding(segment);
+        return decoded == QLatin1String(".") || decoded == QLatin1String("..");
+    });
 }
 
 } // namespace
