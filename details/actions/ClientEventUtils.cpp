@@ -10,6 +10,9 @@
 #include "client/phone/Phonenumber.h"
 #include "lib/QVString.h"
 #include "lib/QVUrlHelper.h"
+#include "client/model/StreetAddress.h"
+#include "maps/DirectionsController.h"
+#include "maps/MapPhoneController.h"
 
 namespace {
 
@@ -74,4 +77,17 @@ void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<
                                                           const QString& entryId) {
     logWithType(QStringLiteral("save"), entryId);
     AppDelegate::appDelegate()->pushNewController(new SaveContactController(entry));
+}
+
+void ClientEventUtils::pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry,
+                                                  const QString& entryId) {
+    logWithType(QStringLiteral("map"), entryId);
+    AppDelegate::appDelegate()->pushNewController(new MapPhoneController(mapEntry));
+}
+
+void ClientEventUtils::pushDirectionControllerWith(const StreetAddress& address, const QString& entryId) {
+    logWithType(QStringLiteral("direction"), entryId);
+    const DirectionsPoint destination(address.coordinate, address.displayValue);
+    AppDelegate::appDelegate()->pushNewController(
+        DirectionsController::directionsControllerWithDestination(destination));
 }
