@@ -24,6 +24,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     : QObject(parent)
     , m_directoryService(dataDirectory.isEmpty() ? builtInDataDirectory() : dataDirectory)
     , m_routeService(m_directoryService.directory())
+    , m_graphService(*m_directoryService.directory())
     , m_listener(new HttpListener(
           [this](const RecordedRequest& request, QTcpSocket* socket) { answer(request, socket); }, this)) {
     m_directoryService.addRoutes(m_router);
@@ -33,6 +34,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     TileService::addRoutes(m_router);
     AdService::addRoutes(m_router);
     m_routeService.addRoutes(m_router);
+    m_graphService.addRoutes(m_router);
 }
 
 QString DevServer::builtInDataDirectory() {

@@ -8,6 +8,7 @@
 #include "devserver/DirectoryService.h"
 #include "devserver/Fault.h"
 #include "devserver/RecordedRequest.h"
+#include "devserver/GraphService.h"
 #include "devserver/RouteService.h"
 #include "devserver/Router.h"
 
@@ -59,6 +60,7 @@ private:
 
     DirectoryService m_directoryService;
     RouteService m_routeService;
+    GraphService m_graphService;
     Router m_router;
     HttpListener* m_listener = nullptr;
     quint16 m_port = 0;

@@ -64,7 +64,7 @@ HttpReply RouteService::reverseGeocode(const RecordedRequest& request) const {
         return HttpReply::badRequest(QStringLiteral("position must be latitude,longitude"));
     return HttpReply::json(
         {{"ReverseGeocodeResult", QJsonObject{{"NearestAddress", nearestAddress(*position)},
-                                              {"NearestPlaceName", QJsonValue::Null}}}});
+                                              {"NearestPlaceName", nearestPlaceName(*position)}}}});
 }
 
 std::optional<Position> RouteService::positionOf(const RecordedRequest& request, const QString& key) {
@@ -111,6 +111,21 @@ QJsonObject RouteService::routeBetween(const Position& from, const Position& to)
             {"steps", steps},
             {"geometry", QJsonArray{coordinate(from), coordinate(bend), coordinate(to)}},
             {"timeMinutes", metres / kMetresPerMinute}};
+}
+
+QJsonValue RouteService::nearestPlaceName(const Position& position) const {
+    const Directory::Entry* nearest = nullptr;
+    double nearestMetres = kPlaceNameRadiusMetres;
+    for (const Directory::Entry* entry : m_directory->located()) {
+        const double metres = GeoDistance::metres(position, *entry->position);
+        if (entry->kind == Directory::Kind::Place && metres <= nearestMetres) {
+            nearest = entry;
+            nearestMetres = metres;
+        }
+    }
+    if (!nearest)
+        return QJsonValue::Null;
+    return QJsonObject{{"Name", upper(nearest->hit(), "postArea")}, {"Distance", nearestMetres}};
 }
 
 QJsonValue RouteService::nearestAddress(const Position& position) const {

@@ -5,7 +5,8 @@
 //       line: start, a road, a junction, a toll station on routes of 5 km or more, destination;
 //       the distance is the great-circle distance, the time that distance at 60 km/h.
 //   GET /maps/reversegeocode?position=<lat,lon>  the sample directory's nearest street address,
-//       in upper case as the vendor writes it, and no place name.
+//       in upper case as the vendor writes it, and the name of the nearest sample place (its
+//       area) when one lies within 500 m.
 // A position that is not two numbers gives 400.
 
 #include "devserver/Directory.h"
@@ -26,6 +27,8 @@ class RouteService {
 public:
     // Routes of this length and longer pass a toll station.
     static constexpr double kTollDistanceMetres = 5000;
+    // Places farther away than this give no place name.
+    static constexpr double kPlaceNameRadiusMetres = 500;
 
     explicit RouteService(std::shared_ptr<const Directory> directory);
 
@@ -39,6 +42,8 @@ private:
     static QJsonObject routeBetween(const Position& from, const Position& to);
     // Null when no entry has a position.
     QJsonValue nearestAddress(const Position& position) const;
+    // Null when no place lies within the radius.
+    QJsonValue nearestPlaceName(const Position& position) const;
 
     std::shared_ptr<const Directory> m_directory;
 };

@@ -49,9 +49,9 @@ void SegmentedControl::removeSegmentAtIndex(int index) {
     if (index < 0 || index >= m_titles.size())
         return;
     m_titles.removeAt(index);
-    if (index == m_selected)
+    if (m_selected == index)
         m_selected = kNoSegment;
-    else if (index < m_selected)
+    else if (m_selected > index)
         --m_selected;
     update();
 }
@@ -112,6 +112,11 @@ void SegmentedControl::setTitleFont(const QFont& font) {
     update();
 }
 
+void SegmentedControl::setDisabledTitleColor(const QColor& color) {
+    m_disabledTitleColor = color;
+    update();
+}
+
 void SegmentedControl::touchesEnded(const Touch& touch) {
     const QPointF point = touch.locationInView(this);
     const bool inside = pointInside(point);
@@ -128,6 +133,10 @@ void SegmentedControl::touchesEnded(const Touch& touch) {
     sendActions(Event::ValueChanged);
 }
 
+QColor SegmentedControl::titleColor() const {
+    return !isEnabled() && m_disabledTitleColor.isValid() ? m_disabledTitleColor : m_tint;
+}
+
 void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
     if (m_titles.isEmpty())
         return;
@@ -142,7 +151,7 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
         const bool selected = index == m_selected;
         if (selected)
             painter.fillRect(segment, m_tint);
-        painter.setPen(selected ? QColor(Qt::white) : m_tint);
+        painter.setPen(selected ? QColor(Qt::white) : titleColor());
         painter.drawText(segment, Qt::AlignCenter, m_titles.at(index));
         if (index > 0) {
             painter.setPen(m_tint);

@@ -23,7 +23,7 @@ public:
     QString titleForSegmentAtIndex(int index) const { return m_titles.value(index); }
     void setTitleForSegmentAtIndex(const QString& title, int index);
     void insertSegmentWithTitle(const QString& title, int index);
-    // Removing the selected segment leaves none selected; the selection stays on its segment otherwise.
+    // An index out of range removes nothing; removing the selected segment leaves none selected.
     void removeSegmentAtIndex(int index);
     void removeAllSegments();
 
@@ -40,6 +40,8 @@ public:
     QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
     void setTitleFont(const QFont& font);
+    // The titles' colour while the control is disabled; the tint colour when invalid.
+    void setDisabledTitleColor(const QColor& color);
     // The font of every control made afterwards (the app sets its own at start).
     static void setDefaultTitleFont(const QFont& font);
 
@@ -51,12 +53,14 @@ protected:
 private:
     // What a segment needs to show its title.
     qreal naturalWidth(const QString& title) const;
+    QColor titleColor() const;
 
     QStringList m_titles;
     int m_selected = kNoSegment;
     QColor m_tint{0, 122, 255};
     QFont m_font;
     bool m_apportionsByContent = false;
+    QColor m_disabledTitleColor;
 };
 
 } // namespace ui

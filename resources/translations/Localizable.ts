@@ -223,6 +223,170 @@
         <source>ProcurationTitle</source>
         <translation>Prokura</translation>
     </message>
+    <message id="CrowFliesAppendedMsg">
+        <source>CrowFliesAppendedMsg</source>
+        <translation> i luftlinje</translation>
+    </message>
+    <message id="CallNumberTitle">
+        <source>CallNumberTitle</source>
+        <translation>Ring %@</translation>
+    </message>
+    <message id="CallNumberDefaultTitle">
+        <source>CallNumberDefaultTitle</source>
+        <translation>hovednummer</translation>
+    </message>
+    <message id="SendMessageTitle">
+        <source>SendMessageTitle</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message id="SendEmailTitle">
+        <source>SendEmailTitle</source>
+        <translation>Send e-post</translation>
+    </message>
+    <message id="ShowHomePageTitle">
+        <source>ShowHomePageTitle</source>
+        <translation>Gå til hjemmeside</translation>
+    </message>
+    <message id="ShowVideoTitle">
+        <source>ShowVideoTitle</source>
+        <translation>Se video</translation>
+    </message>
+    <message id="ShowInMapTitle">
+        <source>ShowInMapTitle</source>
+        <translation>Vis i kart</translation>
+    </message>
+    <message id="DirectionsFromHereTitle">
+        <source>DirectionsFromHereTitle</source>
+        <translation>Veibeskrivelse</translation>
+    </message>
+    <message id="DirectionsFromHereSubTitle">
+        <source>DirectionsFromHereSubTitle</source>
+        <translation>Fra din posisjon til %@</translation>
+    </message>
+    <message id="NavigationTitle">
+        <source>NavigationTitle</source>
+        <translation>Naviger hit</translation>
+    </message>
+    <message id="NavigationSubTitle">
+        <source>NavigationSubTitle</source>
+        <translation>Åpne i en navigasjonsapp</translation>
+    </message>
+    <message id="SaveContactTitle">
+        <source>SaveContactTitle</source>
+        <translation>Lagre kontakt</translation>
+    </message>
+    <message id="ShareContactTitle">
+        <source>ShareContactTitle</source>
+        <translation>Del kontakt</translation>
+    </message>
+    <message id="ShareContactSubTitle">
+        <source>ShareContactSubTitle</source>
+        <translation>Send kontaktinformasjonen som SMS</translation>
+    </message>
+    <message id="ShowFacebookProfileTitle">
+        <source>ShowFacebookProfileTitle</source>
+        <translation>Vis Facebook-side</translation>
+    </message>
+    <message id="ShowGPlusProfileTitle">
+        <source>ShowGPlusProfileTitle</source>
+        <translation>Vis Google+-profil</translation>
+    </message>
+    <message id="ShowLinkedInProfileTitle">
+        <source>ShowLinkedInProfileTitle</source>
+        <translation>Vis LinkedIn-profil</translation>
+    </message>
+    <message id="ShowTwitterProfileTitle">
+        <source>ShowTwitterProfileTitle</source>
+        <translation>Vis Twitter-profil</translation>
+    </message>
+    <message id="ShowBiipProfileTitle">
+        <source>ShowBiipProfileTitle</source>
+        <translation>Vis Biip-profil</translation>
+    </message>
+    <message id="ShowInstagramProfileTitle">
+        <source>ShowInstagramProfileTitle</source>
+        <translation>Vis Instagram-profil</translation>
+    </message>
+    <message id="ShowPinterestProfileTitle">
+        <source>ShowPinterestProfileTitle</source>
+        <translation>Vis Pinterest-profil</translation>
+    </message>
+    <message id="ShowSkypeProfileTitle">
+        <source>ShowSkypeProfileTitle</source>
+        <translation>Ring med Skype</translation>
+    </message>
+    <message id="ShowYouTubeProfileTitle">
+        <source>ShowYouTubeProfileTitle</source>
+        <translation>Vis YouTube-kanal</translation>
+    </message>
+    <message id="ShowVindhovRolesTitle">
+        <source>ShowVindhovRolesTitle</source>
+        <translation>Vis roller</translation>
+    </message>
+    <message id="ShowVindhovInfoTitle">
+        <source>ShowVindhovInfoTitle</source>
+        <translation>Vis mer informasjon</translation>
+    </message>
+    <message id="EntryDetailsChooseNavApp">
+        <source>EntryDetailsChooseNavApp</source>
+        <translation>Velg navigasjonsapp</translation>
+    </message>
+    <message id="EntryDetailsOpenNavBuiltinApp">
+        <source>EntryDetailsOpenNavBuiltinApp</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="LandlineTitle">
+        <source>LandlineTitle</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="MobileTitle">
+        <source>MobileTitle</source>
+        <translation>Mobil</translation>
+    </message>
+    <message id="AddressTitle">
+        <source>AddressTitle</source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="PostAddressTitle">
+        <source>PostAddressTitle</source>
+        <translation>Postadresse</translation>
+    </message>
+    <message id="EmailTitle">
+        <source>EmailTitle</source>
+        <translation>E-post</translation>
+    </message>
+    <message id="HomePageTitle">
+        <source>HomePageTitle</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message id="RatingTitle">
+        <source>RatingTitle</source>
+        <translation>Kredittvurdering</translation>
+    </message>
+    <message id="PhotoClickToShow">
+        <source>PhotoClickToShow</source>
+        <translation>Trykk for å se flere bilder</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="MessageComposeRecipients">
+        <source>MessageComposeRecipients</source>
+        <translation>Til:</translation>
+    </message>
+    <message id="CompanyDetailsTypeSelectionViewMap">
+        <source>CompanyDetailsTypeSelectionViewMap</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="CompanyDetailsTypeSelectionViewPhoto">
+        <source>CompanyDetailsTypeSelectionViewPhoto</source>
+        <translation>Flyfoto</translation>
+    </message>
+    <message id="CompanyDetailsTypeSelectionViewHybrid">
+        <source>CompanyDetailsTypeSelectionViewHybrid</source>
+        <translation>Hybrid</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <translation>Avbryt</translation>
