@@ -2,7 +2,9 @@
 
 #include "app/alerts/DialogFactory.h"
 #include "client/location/LocationManager.h"
+#include "client/config/Is.h"
 #include "maps/DirectionsPhoneController.h"
+#include "maps/DirectionsTabletController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/Strings.h"
@@ -17,6 +19,8 @@ DirectionsController::directionsControllerWithDestination(const DirectionsPoint&
 DirectionsController*
 DirectionsController::directionsControllerWithDestination(const DirectionsPoint& destination,
                                                           const std::optional<DirectionsPoint>& start) {
+    if (Is::iPad())
+        return new DirectionsTabletController(destination, start);
     return new DirectionsPhoneController(destination, start);
 }
 

@@ -41,13 +41,14 @@ void NavigationItem::replaceItems(QList<BarButtonItem*>& items, const QList<BarB
     emit changed();
 }
 
-// An item its owner deletes leaves the lists, so the bar never shows a deleted item.
+// An item its owner deletes leaves the lists, so the bar never shows a deleted item. The bar
+// hears of it once the deletion is over: the owner may be going with the bar's whole screen.
 void NavigationItem::forgetWhenDestroyed(BarButtonItem* item) {
     disconnect(item, &QObject::destroyed, this, nullptr);
     connect(item, &QObject::destroyed, this, [this, item] {
         m_leftItems.removeAll(item);
         m_rightItems.removeAll(item);
-        emit changed();
+        QMetaObject::invokeMethod(this, &NavigationItem::changed, Qt::QueuedConnection);
     });
 }
 
