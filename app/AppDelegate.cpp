@@ -3,14 +3,20 @@
 #include <QUrl>
 
 #include "app/measurement/Tns.h"
+#include "app/style/DesignElements.h"
+#include "client/config/Is.h"
 #include "client/config/Constants.h"
 #include "client/config/Settings.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVString.h"
+#include "maps/StartDirectionsPhoneViewController.h"
+#include "maps/StartDirectionsTabletViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -21,7 +27,7 @@ namespace {
 
 AppDelegate* sharedDelegate = nullptr;
 
-// Stands in for the main menus until they exist.
+// Stands in for the main menus until they exist; its one button opens the route form.
 class PlaceholderScreen : public ui::ViewController {
 public:
     void viewDidLoad() override {
@@ -32,6 +38,22 @@ public:
         label->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin | ui::FlexibleBottomMargin);
         label->setCenter(view()->bounds().center());
         view()->addSubview(label);
+        auto* routeButton = new ui::Button(QRectF(0, 0, 200, 44));
+        routeButton->setTitle(foundation::Strings::localized(QStringLiteral("DirectionsStartButton")));
+        routeButton->setTitleColor(DesignElements::backgroundBlueColor());
+        routeButton->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin |
+                                         ui::FlexibleTopMargin);
+        routeButton->setCenter(view()->bounds().center() + QPointF(0, 60));
+        routeButton->addTarget(ui::Control::Event::TouchUpInside, this, [] { openRouteForm(); });
+        view()->addSubview(routeButton);
+    }
+
+private:
+    static void openRouteForm() {
+        ui::ViewController* form =
+            Is::iPad() ? static_cast<ui::ViewController*>(new StartDirectionsTabletViewController)
+                       : new StartDirectionsPhoneViewController;
+        AppDelegate::appDelegate()->pushNewController(form);
     }
 };
 

@@ -16,4 +16,6 @@ DirectionsPointAnnotation::DirectionsPointAnnotation(End end, const DirectionsPo
     setSubtitle(QString(""));
     setPosition(point.waCoordinate());
     setImage(ui::Image::named(end == End::Start ? kStartImage : kDestinationImage), kBottomCentre);
+    // A flag's callout only names the end; there is nothing more to open.
+    setHasInfoButton(false);
 }

@@ -63,9 +63,17 @@ void DirectionsRoutePlanner::placeFlags(const DirectionsPoint& from, const Direc
     m_end->hideCallout();
 }
 
-void DirectionsRoutePlanner::routePlannerDidFindRoute(mapkit::RoutePlanner*, const QVariantMap& route) {
-    m_routePlanningInProgress = false;
+void DirectionsRoutePlanner::routePlannerDidFindRoute(mapkit::RoutePlanner* planner,
+                                                      const QVariantMap& route) {
     const Directions directions(route);
+    if (!isDrawable(directions)) {
+        routePlannerDidFail(planner,
+                            foundation::Error(QStringLiteral("DirectionsRoutePlanner"), 0,
+                                              {{QStringLiteral("NSLocalizedDescription"),
+                                                QStringLiteral("The route has no box or no line.")}}));
+        return;
+    }
+    m_routePlanningInProgress = false;
     if (DirectionsManagerDelegate* delegate = m_delegate.get()) {
         delegate->directionsManagerDidEndRouteUpdateWithRoute(route);
     }
@@ -73,9 +81,12 @@ void DirectionsRoutePlanner::routePlannerDidFindRoute(mapkit::RoutePlanner*, con
         m_map->zoomTo(BoundingBoxPadding::copyWithPadding(directions.box(), kRouteBoxPadding));
     }
     m_lastRoute = route;
-    if (!directions.coordinates().isEmpty()) {
-        drawRoute(directions.coordinates());
-    }
+    drawRoute(directions.coordinates());
+}
+
+// A reply without its box or its line would put the route at (0, 0).
+bool DirectionsRoutePlanner::isDrawable(const Directions& directions) {
+    return directions.box() != mapkit::BoundingBox{} && !directions.coordinates().isEmpty();
 }
 
 void DirectionsRoutePlanner::drawRoute(const QList<mapkit::Coordinate>& coordinates) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Plans a car route between two points on the route map through the map kit, one plan at a time:
-// draws the route line and the two flag pins, zooms to the first route found, names one end by
+// draws the route line and the two flag pins, zooms to the first route found (a reply without
+// its box or line counts as a failed plan), names one end by
 // reverse geocoding and reports to the route screen. It is the route map's delegate and moves the
 // map so a flag's opened callout fits. GUI thread only. Owned by its parent; neither the map
 // (which its container owns) nor the delegate is owned.
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "maps/Directions.h"
 #include "maps/DirectionsManagerDelegate.h"
 #include "maps/DirectionsPoint.h"
 #include "maps/DirectionsPointAnnotation.h"
@@ -55,6 +57,7 @@ public:
     void reverseGeocoderDidFail(mapkit::ReverseGeocoder* geocoder, const foundation::Error& error) override;
 
 private:
+    static bool isDrawable(const Directions& directions);
     void placeFlags(const DirectionsPoint& from, const DirectionsPoint& to);
     void drawRoute(const QList<mapkit::Coordinate>& coordinates);
     // The flag of the end that the pending reverse geocode names.

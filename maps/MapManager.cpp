@@ -61,6 +61,8 @@ MapManager::~MapManager() {
     m_map->stopTrackingCurrentLocation();
     m_map->setDelegate(nullptr);
     m_map->removeRoute();
+    // The container outlives the manager; a map view left there would pile up under the next one.
+    delete m_map;
 }
 
 mapkit::MapView* MapManager::createMapViewInContainer(ui::View* container) {

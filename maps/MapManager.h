@@ -4,7 +4,8 @@
 // a container, puts entry pins and the own-position pin on it, keeps one callout open at a time,
 // zooms and spans by fixed rules, switches the map style and tells its delegate about taps on a
 // callout's information button and a found own position. GUI thread only. Owned by the screen
-// that shows the map; the map view belongs to the container; the delegate is not owned.
+// that shows the map; the map view lives in the container while the manager does and goes with
+// the manager; the delegate is not owned.
 
 #include <optional>
 

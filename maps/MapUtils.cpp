@@ -36,15 +36,28 @@ void MapUtils::adjustMapFrameFor(ui::View* container) {
     mapView->setFrame(QRectF(QPointF(0, 0), mapView->frame().size()));
 }
 
-QList<MapEntry> MapUtils::addOwnPositionToAnnotations(const QList<MapEntry>& mapEntries) {
+QStringList MapUtils::mapStyleTitles() {
+    return {foundation::Strings::localized(QStringLiteral("MapStyleVector")),
+            foundation::Strings::localized(QStringLiteral("MapStylePhoto")),
+            foundation::Strings::localized(QStringLiteral("MapStyleHybrid"))};
+}
+
+std::optional<MapEntry> MapUtils::ownPositionEntry() {
     const LocationManager* locationManager = LocationManager::sharedLocationManager();
     if (!locationManager->hasValidLocation())
-        return mapEntries;
+        return std::nullopt;
     MapEntry ownPosition(foundation::Strings::localized(QStringLiteral("DirectionsOwnPosition")), QString(),
                          locationManager->lastKnownLocation()->coordinate(), nullptr);
     ownPosition.setCustomImage(ui::Image::named(kOwnPositionImage));
+    return ownPosition;
+}
+
+QList<MapEntry> MapUtils::addOwnPositionToAnnotations(const QList<MapEntry>& mapEntries) {
+    const std::optional<MapEntry> ownPosition = ownPositionEntry();
+    if (!ownPosition)
+        return mapEntries;
     QList<MapEntry> withOwnPosition = mapEntries;
-    withOwnPosition.append(ownPosition);
+    withOwnPosition.append(*ownPosition);
     return withOwnPosition;
 }
 

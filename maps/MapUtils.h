@@ -3,8 +3,11 @@
 // Pin models for the maps of the result screens, the coordinate rule that decides which entries
 // get a pin, and the own-position pin model. GUI thread only.
 
+#include <optional>
+
 #include <QGeoCoordinate>
 #include <QList>
+#include <QStringList>
 
 #include "client/search/SearchResult.h"
 #include "maps/MapEntry.h"
@@ -28,4 +31,8 @@ public:
     // The pin models plus a blue dot without callout at the last known position, when there is
     // one; otherwise the given list itself.
     static QList<MapEntry> addOwnPositionToAnnotations(const QList<MapEntry>& mapEntries);
+    // The titles of the map-style switches: vector, aerial photo, hybrid.
+    static QStringList mapStyleTitles();
+    // That blue dot at the last known position; nothing while the position is unknown.
+    static std::optional<MapEntry> ownPositionEntry();
 };

@@ -11,7 +11,9 @@
 #include "details/contacts/SaveContactController.h"
 #include "lib/QVString.h"
 #include "lib/QVUrlHelper.h"
+#include "maps/DirectionsController.h"
 #include "maps/MapEntry.h"
+#include "maps/MapPhoneController.h"
 
 namespace {
 
@@ -73,19 +75,21 @@ void ClientEventUtils::openWebAddress(const QString& address) {
         AppDelegate::openUrl(address);
 }
 
-// The map screen is pushed here once it exists.
-void ClientEventUtils::pushMapControllerWithEntry(const std::optional<MapEntry>& /*mapEntry*/,
-                                                  const QString& entryId) {
-    logWithType(QStringLiteral("map"), entryId);
-}
-
-// The route screen is pushed here once it exists.
-void ClientEventUtils::pushDirectionControllerWith(const StreetAddress& /*address*/, const QString& entryId) {
-    logWithType(QStringLiteral("direction"), entryId);
-}
-
 void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
                                                           const QString& entryId) {
     logWithType(QStringLiteral("save"), entryId);
     AppDelegate::appDelegate()->pushNewController(new SaveContactController(entry));
+}
+
+void ClientEventUtils::pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry,
+                                                  const QString& entryId) {
+    logWithType(QStringLiteral("map"), entryId);
+    AppDelegate::appDelegate()->pushNewController(new MapPhoneController(mapEntry));
+}
+
+void ClientEventUtils::pushDirectionControllerWith(const StreetAddress& address, const QString& entryId) {
+    logWithType(QStringLiteral("direction"), entryId);
+    const DirectionsPoint destination(address.coordinate, address.displayValue);
+    AppDelegate::appDelegate()->pushNewController(
+        DirectionsController::directionsControllerWithDestination(destination));
 }

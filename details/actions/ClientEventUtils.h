@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "maps/MapEntry.h"
+
 class Entry;
 class MapEntry;
 struct Logo;
@@ -37,6 +39,11 @@ public:
     // Pushes the save-contact screen for the entry.
     static void pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
                                                    const QString& entryId);
+
+    // Pushes the full-screen map of the pin; no pin shows the own position.
+    static void pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry, const QString& entryId);
+    // Pushes the route screen from the own position to the street address.
+    static void pushDirectionControllerWith(const StreetAddress& address, const QString& entryId);
 
     // Logs "logo" with the logo's result id and opens its web address, completed with "http://"
     // when it has no scheme of that kind. Empty when the logo has no web address.

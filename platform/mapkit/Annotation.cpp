@@ -58,6 +58,11 @@ void Annotation::setCalloutDisabled(bool disabled) {
     }
 }
 
+void Annotation::setHasInfoButton(bool hasInfoButton) {
+    m_hasInfoButton = hasInfoButton;
+    emit changed();
+}
+
 void Annotation::setCalloutVisible(bool visible) {
     if (m_calloutVisible != visible) {
         m_calloutVisible = visible;

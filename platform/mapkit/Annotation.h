@@ -54,6 +54,10 @@ public:
     // Disabling also hides an open callout.
     void setCalloutDisabled(bool disabled);
 
+    // Whether the callout carries the information button (it does unless told otherwise).
+    bool hasInfoButton() const { return m_hasInfoButton; }
+    void setHasInfoButton(bool hasInfoButton);
+
 signals:
     void changed();
 
@@ -70,6 +74,7 @@ private:
     QVariant m_userData;
     bool m_calloutVisible = false;
     bool m_calloutDisabled = false;
+    bool m_hasInfoButton = true;
 };
 
 using AnnotationPtr = std::shared_ptr<Annotation>;

@@ -22,7 +22,8 @@ constexpr qreal kLineHeight = kCalloutHeight / 2 - kCalloutPadding / 2;
 } // namespace
 
 AnnotationLayout::AnnotationLayout(const Annotation& annotation, const QPointF& point)
-    : m_markerRect(markerRectFor(annotation, point))
+    : m_hasInfoButton(annotation.hasInfoButton())
+    , m_markerRect(markerRectFor(annotation, point))
     , m_calloutRect(calloutRectAbove(m_markerRect, annotation)) {}
 
 QFont AnnotationLayout::titleFont() {
@@ -35,7 +36,7 @@ QFont AnnotationLayout::subtitleFont() {
 
 QRectF AnnotationLayout::titleRect() const {
     return QRectF(m_calloutRect.left() + kCalloutPadding, m_calloutRect.top() + kCalloutPadding / 2,
-                  infoButtonRect().left() - m_calloutRect.left() - 2 * kCalloutPadding, kLineHeight);
+                  textRight() - m_calloutRect.left() - kCalloutPadding, kLineHeight);
 }
 
 QRectF AnnotationLayout::subtitleRect() const {
@@ -43,8 +44,14 @@ QRectF AnnotationLayout::subtitleRect() const {
 }
 
 QRectF AnnotationLayout::infoButtonRect() const {
+    if (!m_hasInfoButton)
+        return {};
     return QRectF(m_calloutRect.right() - kCalloutPadding - kInfoButtonSize,
                   m_calloutRect.center().y() - kInfoButtonSize / 2, kInfoButtonSize, kInfoButtonSize);
+}
+
+qreal AnnotationLayout::textRight() const {
+    return (m_hasInfoButton ? infoButtonRect().left() : m_calloutRect.right()) - kCalloutPadding;
 }
 
 QRectF AnnotationLayout::markerRectFor(const Annotation& annotation, const QPointF& point) {
@@ -58,8 +65,9 @@ QRectF AnnotationLayout::markerRectFor(const Annotation& annotation, const QPoin
 QRectF AnnotationLayout::calloutRectAbove(const QRectF& markerRect, const Annotation& annotation) {
     const qreal textWidth = std::max(QFontMetricsF(titleFont()).horizontalAdvance(annotation.title()),
                                      QFontMetricsF(subtitleFont()).horizontalAdvance(annotation.subtitle()));
+    const qreal buttonWidth = annotation.hasInfoButton() ? kCalloutPadding + kInfoButtonSize : 0;
     const qreal width =
-        std::clamp(textWidth + 3 * kCalloutPadding + kInfoButtonSize, kCalloutMinWidth, kCalloutMaxWidth);
+        std::clamp(textWidth + 2 * kCalloutPadding + buttonWidth, kCalloutMinWidth, kCalloutMaxWidth);
     return QRectF(markerRect.center().x() - width / 2, markerRect.top() - kCalloutGap - kCalloutHeight, width,
                   kCalloutHeight);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where a pin's parts lie in its map view: the marker image, and above it the callout bubble
-// with the title, the subtitle and the information button on its right. Drawing and touch
-// handling share it, so a tap finds what is drawn. GUI thread only (it measures text).
+// with the title, the subtitle and, where the pin has one, the information button on its right. Drawing and
+// touch handling share it, so a tap finds what is drawn. GUI thread only (it measures text).
 
 #include <QFont>
 #include <QPointF>
@@ -24,12 +24,17 @@ public:
     QRectF calloutRect() const { return m_calloutRect; }
     QRectF titleRect() const;
     QRectF subtitleRect() const;
+    // Empty for a pin without information button.
     QRectF infoButtonRect() const;
 
 private:
     static QRectF markerRectFor(const Annotation& annotation, const QPointF& point);
     static QRectF calloutRectAbove(const QRectF& markerRect, const Annotation& annotation);
 
+    // Where the text ends: at the information button, or the callout's padding without one.
+    qreal textRight() const;
+
+    bool m_hasInfoButton;
     QRectF m_markerRect;
     QRectF m_calloutRect;
 };

@@ -44,7 +44,8 @@ void AnnotationPainter::drawCallout(QPainter& painter, const Annotation& annotat
     drawElidedText(painter, layout.titleRect(), AnnotationLayout::titleFont(), annotation.title());
     painter.setPen(kSubtitleColor);
     drawElidedText(painter, layout.subtitleRect(), AnnotationLayout::subtitleFont(), annotation.subtitle());
-    drawInfoButton(painter, layout);
+    if (annotation.hasInfoButton())
+        drawInfoButton(painter, layout);
 }
 
 void AnnotationPainter::drawInfoButton(QPainter& painter, const AnnotationLayout& layout) {

@@ -32,6 +32,21 @@ void Application::setUrlOpener(UrlOpener* opener) {
     m_opener = opener;
 }
 
+void Application::setIdleTimerDisabled(bool disabled) {
+    if (m_idleTimerDisabled == disabled)
+        return;
+    m_idleTimerDisabled = disabled;
+    ScreenSaver& screenSaver = m_screenSaver ? *m_screenSaver : m_desktopScreenSaver;
+    if (disabled)
+        screenSaver.inhibit(QStringLiteral("Keeping the screen awake"));
+    else
+        screenSaver.uninhibit();
+}
+
+void Application::setScreenSaver(ScreenSaver* screenSaver) {
+    m_screenSaver = screenSaver;
+}
+
 void Application::setNetworkActivityIndicatorVisible(bool visible) {
     if (m_networkActivityVisible.exchange(visible) != visible)
         emit networkActivityIndicatorVisibleChanged(visible);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include "ScreenSaver.h"
 #include "UrlOpener.h"
 
 namespace ui {
@@ -51,6 +52,13 @@ public:
 
     // Posts the lifecycle notifications for a change of Qt's application state; connected to Qt
     // once the application object exists, and called by tests directly.
+    // While set, the screen stays awake: the desktop's screen saver is held off.
+    bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
+    void setIdleTimerDisabled(bool disabled);
+    // Installs a screen saver (not owned) in place of the desktop's, such as a test double;
+    // nullptr restores the desktop's.
+    void setScreenSaver(ScreenSaver* screenSaver);
+
     void applicationStateChanged(Qt::ApplicationState state);
     // Posts the termination notification; connected to QCoreApplication::aboutToQuit.
     void applicationWillTerminate();
@@ -64,6 +72,9 @@ private:
 
     DesktopUrlOpener m_desktopOpener;
     UrlOpener* m_opener = nullptr;
+    DesktopScreenSaver m_desktopScreenSaver;
+    ScreenSaver* m_screenSaver = nullptr;
+    bool m_idleTimerDisabled = false;
     std::atomic<bool> m_networkActivityVisible = false;
     StatusBarStyle m_statusBarStyle = StatusBarStyle::Default;
     bool m_statusBarHidden = false;

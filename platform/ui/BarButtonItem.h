@@ -1,8 +1,8 @@
 #pragma once
 
 // One item of a navigation bar: a titled button, a custom view, or a fixed or flexible space
-// (a negative fixed space pulls the next item towards the bar's edge). Owned by its navigation
-// item; it owns its custom view. GUI thread only.
+// (a negative fixed space pulls the next item towards the bar's edge). Owned by the navigation
+// item it is listed in, unless its maker gave it an owner first; it owns its custom view. GUI thread only.
 
 #include <functional>
 

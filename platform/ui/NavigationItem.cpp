@@ -27,14 +27,29 @@ void NavigationItem::setTitleView(View* view) {
 
 void NavigationItem::replaceItems(QList<BarButtonItem*>& items, const QList<BarButtonItem*>& replacement) {
     for (BarButtonItem* item : std::as_const(items)) {
-        if (!replacement.contains(item))
+        if (!replacement.contains(item) && item->parent() == this)
             delete item;
     }
     items = replacement;
     items.removeAll(nullptr);
-    for (BarButtonItem* item : std::as_const(items))
-        item->setParent(this);
+    for (BarButtonItem* item : std::as_const(items)) {
+        if (!item->parent())
+            item->setParent(this);
+        else if (item->parent() != this)
+            forgetWhenDestroyed(item);
+    }
     emit changed();
+}
+
+// An item its owner deletes leaves the lists, so the bar never shows a deleted item. The bar
+// hears of it once the deletion is over: the owner may be going with the bar's whole screen.
+void NavigationItem::forgetWhenDestroyed(BarButtonItem* item) {
+    disconnect(item, &QObject::destroyed, this, nullptr);
+    connect(item, &QObject::destroyed, this, [this, item] {
+        m_leftItems.removeAll(item);
+        m_rightItems.removeAll(item);
+        QMetaObject::invokeMethod(this, &NavigationItem::changed, Qt::QueuedConnection);
+    });
 }
 
 void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem*>& items) {

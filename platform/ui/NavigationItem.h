@@ -3,7 +3,7 @@
 // What a screen shows in the navigation bar while it is on top: a title or a title view, the
 // left and right bar button items (the left ones replace the back button), the back item that
 // the next screen's back button takes its title from, and whether the back button is hidden.
-// Owned by its view controller; it owns its title view and items. GUI thread only.
+// Owned by its view controller; it owns its title view and the items it took over. GUI thread only.
 
 #include <QList>
 #include <QObject>
@@ -27,8 +27,10 @@ public:
     // Takes ownership; nullptr shows the title text.
     void setTitleView(View* view);
 
-    // Items are taken over; the ones no longer listed are deleted. Left items read from the
-    // edge inwards, right items from the right edge inwards.
+    // Items without an owner are taken over, and deleted once they are no longer listed; an item
+    // that has an owner (a QObject parent) stays with it, so its maker can keep it and list it
+    // again later; it leaves the lists when its owner deletes it. Left items read from the edge
+    // inwards, right items from the right edge inwards.
     QList<BarButtonItem*> leftBarButtonItems() const { return m_leftItems; }
     void setLeftBarButtonItems(const QList<BarButtonItem*>& items);
     void setLeftBarButtonItem(BarButtonItem* item);
@@ -45,6 +47,7 @@ signals:
 
 private:
     void replaceItems(QList<BarButtonItem*>& items, const QList<BarButtonItem*>& replacement);
+    void forgetWhenDestroyed(BarButtonItem* item);
 
     QString m_title;
     QPointer<View> m_titleView;

@@ -14,8 +14,9 @@ class PanGestureRecognizer : public GestureRecognizer {
 public:
     using GestureRecognizer::GestureRecognizer;
 
-    // The same in every view's coordinates, since views are not scaled or rotated.
-    QPointF translation() const { return locationInView(nullptr) - m_start; }
+    // The same in every view's coordinates, since views are not scaled or rotated. Subclasses
+    // may hear of each reading.
+    virtual QPointF translation() const { return locationInView(nullptr) - m_start; }
     void setTranslation(const QPointF& translation) { m_start = locationInView(nullptr) - translation; }
 
 protected:

@@ -1,5 +1,9 @@
 #include "SegmentedControl.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,6 +15,8 @@ namespace {
 
 constexpr qreal kHeight = 29;
 constexpr qreal kCornerRadius = 4;
+// Room on either side of a segment's title.
+constexpr qreal kTitlePadding = 10;
 
 QFont& defaultFont() {
     static QFont font = Fonts::font(Fonts::Weight::Regular, 13);
@@ -56,6 +62,41 @@ void SegmentedControl::removeAllSegments() {
     update();
 }
 
+void SegmentedControl::setApportionsSegmentWidthsByContent(bool apportions) {
+    m_apportionsByContent = apportions;
+    update();
+}
+
+qreal SegmentedControl::naturalWidth(const QString& title) const {
+    return QFontMetricsF(m_font).horizontalAdvance(title) + 2 * kTitlePadding;
+}
+
+QList<QRectF> SegmentedControl::segmentRects() const {
+    QList<qreal> widths;
+    for (const QString& title : m_titles)
+        widths.append(m_apportionsByContent ? naturalWidth(title) : 1);
+    const qreal total = std::accumulate(widths.cbegin(), widths.cend(), qreal(0));
+    QList<QRectF> rects;
+    qreal x = 0;
+    for (qreal width : std::as_const(widths)) {
+        const qreal share = bounds().width() * width / total;
+        rects.append(QRectF(x, 0, share, bounds().height()));
+        x += share;
+    }
+    return rects;
+}
+
+QSizeF SegmentedControl::sizeThatFits(const QSizeF& /*size*/) const {
+    QList<qreal> widths;
+    for (const QString& title : m_titles)
+        widths.append(naturalWidth(title));
+    if (widths.isEmpty())
+        return QSizeF(0, kHeight);
+    if (m_apportionsByContent)
+        return QSizeF(std::accumulate(widths.cbegin(), widths.cend(), qreal(0)), kHeight);
+    return QSizeF(*std::max_element(widths.cbegin(), widths.cend()) * widths.size(), kHeight);
+}
+
 void SegmentedControl::setSelectedSegmentIndex(int index) {
     m_selected = index >= 0 && index < m_titles.size() ? index : kNoSegment;
     update();
@@ -82,8 +123,10 @@ void SegmentedControl::touchesEnded(const Touch& touch) {
     Control::touchesEnded(touch);
     if (!inside || !isEnabled() || m_titles.isEmpty())
         return;
-    const int index =
-        qBound(0, int(point.x() / (bounds().width() / m_titles.size())), int(m_titles.size()) - 1);
+    const QList<QRectF> rects = segmentRects();
+    const auto tapped = std::find_if(rects.cbegin(), rects.cend(),
+                                     [&point](const QRectF& rect) { return point.x() < rect.right(); });
+    const int index = tapped == rects.cend() ? int(rects.size()) - 1 : int(tapped - rects.cbegin());
     if (index == m_selected)
         return;
     setSelectedSegmentIndex(index);
@@ -101,10 +144,10 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
     QPainterPath path;
     path.addRoundedRect(outline, kCornerRadius, kCornerRadius);
     painter.setClipPath(path);
-    const qreal width = rect.width() / m_titles.size();
+    const QList<QRectF> rects = segmentRects();
     painter.setFont(m_font);
     for (int index = 0; index < m_titles.size(); ++index) {
-        const QRectF segment(rect.left() + index * width, rect.top(), width, rect.height());
+        const QRectF segment = rects.at(index).translated(rect.topLeft() - bounds().topLeft());
         const bool selected = index == m_selected;
         if (selected)
             painter.fillRect(segment, m_tint);

@@ -1,7 +1,8 @@
 #pragma once
 
-// A row of equally wide segments, one of them selected; tapping another selects it and sends
-// ValueChanged. GUI thread only.
+// A row of segments, equally wide or each as wide as its title asks, one of them selected;
+// tapping another selects it and sends ValueChanged. sizeToFit() gives every segment room for its
+// title. GUI thread only.
 
 #include <QFont>
 #include <QStringList>
@@ -25,6 +26,14 @@ public:
     // An index out of range removes nothing; removing the selected segment leaves none selected.
     void removeSegmentAtIndex(int index);
     void removeAllSegments();
+
+    // When set, the control's width is shared out in proportion to the titles' widths.
+    bool apportionsSegmentWidthsByContent() const { return m_apportionsByContent; }
+    void setApportionsSegmentWidthsByContent(bool apportions);
+    // The segments' rectangles in the control's bounds, left to right.
+    QList<QRectF> segmentRects() const;
+    // Room for every title with padding (each segment as wide as the widest unless apportioned).
+    QSizeF sizeThatFits(const QSizeF& size) const override;
     int selectedSegmentIndex() const { return m_selected; }
     // Selects without sending ValueChanged.
     void setSelectedSegmentIndex(int index);
@@ -42,12 +51,15 @@ protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
 
 private:
+    // What a segment needs to show its title.
+    qreal naturalWidth(const QString& title) const;
     QColor titleColor() const;
 
     QStringList m_titles;
     int m_selected = kNoSegment;
     QColor m_tint{0, 122, 255};
     QFont m_font;
+    bool m_apportionsByContent = false;
     QColor m_disabledTitleColor;
 };
 

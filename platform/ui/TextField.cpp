@@ -46,7 +46,7 @@ TextField::TextField(const QRectF& frame)
 }
 
 QString TextField::text() const {
-    return m_lineEdit->text();
+    return m_askingToChange ? m_acceptedText : m_lineEdit->text();
 }
 
 void TextField::setText(const QString& text) {
@@ -117,8 +117,11 @@ void TextField::textEdited(const QString& text) {
            old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
         ++suffix;
     const QString replacement = text.mid(prefix, text.size() - prefix - suffix);
-    if (m_delegate && !m_delegate->textFieldShouldChangeCharactersInRange(
-                          this, int(prefix), int(old.size() - prefix - suffix), replacement)) {
+    m_askingToChange = true;
+    const bool allowed = !m_delegate || m_delegate->textFieldShouldChangeCharactersInRange(
+                                            this, int(prefix), int(old.size() - prefix - suffix), replacement);
+    m_askingToChange = false;
+    if (!allowed) {
         m_lineEdit->setText(old);
         m_lineEdit->setCursorPosition(int(prefix));
         return;

@@ -40,6 +40,7 @@ public:
 
     explicit TextField(const QRectF& frame = {});
 
+    // While the delegate is asked whether an edit may happen, the text before the edit.
     QString text() const;
     void setText(const QString& text);
     QString placeholder() const;
@@ -72,6 +73,7 @@ private:
     QAction* m_clearAction = nullptr;
     ClearButtonMode m_clearButtonMode = ClearButtonMode::Never;
     QString m_acceptedText;
+    bool m_askingToChange = false;
     bool m_editing = false;
     WeakDelegate<TextFieldDelegate> m_delegate;
 };

@@ -23,6 +23,82 @@
         <source>DirectionsUnitMinutes</source>
         <translation>minutter</translation>
     </message>
+    <message id="DirectionsAlertWaitingDirections">
+        <source>DirectionsAlertWaitingDirections</source>
+        <translation>Henter veibeskrivelse…</translation>
+    </message>
+    <message id="DirectionsAlertDirectionsFailed">
+        <source>DirectionsAlertDirectionsFailed</source>
+        <translation>Fant ingen kjørerute. Prøv igjen senere.</translation>
+    </message>
+    <message id="DirectionsViewWaitingPosition">
+        <source>DirectionsViewWaitingPosition</source>
+        <translation>Venter på posisjon…</translation>
+    </message>
+    <message id="DirectionsWaitingForPosition">
+        <source>DirectionsWaitingForPosition</source>
+        <translation>Venter på din posisjon…</translation>
+    </message>
+    <message id="DirectionsFromHeading">
+        <source>DirectionsFromHeading</source>
+        <translation>Fra:</translation>
+    </message>
+    <message id="DirectionsToHeading">
+        <source>DirectionsToHeading</source>
+        <translation>Til:</translation>
+    </message>
+    <message id="DirectionsDistance">
+        <source>DirectionsDistance</source>
+        <translation>Avstand</translation>
+    </message>
+    <message id="DirectionsDuration">
+        <source>DirectionsDuration</source>
+        <translation>Kjøretid</translation>
+    </message>
+    <message id="DirectionsToll">
+        <source>DirectionsToll</source>
+        <translation>Bompenger</translation>
+    </message>
+    <message id="DirectionsTollMcFormat">
+        <source>DirectionsTollMcFormat</source>
+        <translation>MC %.0f kr</translation>
+    </message>
+    <message id="DirectionsTollCarFormat">
+        <source>DirectionsTollCarFormat</source>
+        <translation>Bil %.0f kr</translation>
+    </message>
+    <message id="DirectionsTollLorryFormat">
+        <source>DirectionsTollLorryFormat</source>
+        <translation>Lastebil %.0f kr</translation>
+    </message>
+    <message id="DirectionsDescription">
+        <source>DirectionsDescription</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message id="DirectionsToEmpty">
+        <source>DirectionsToEmpty</source>
+        <translation>Skriv inn hvor du vil kjøre.</translation>
+    </message>
+    <message id="DirectionsStartButton">
+        <source>DirectionsStartButton</source>
+        <translation>Vis rute</translation>
+    </message>
+    <message id="DirectionsModeList">
+        <source>DirectionsModeList</source>
+        <translation>Liste</translation>
+    </message>
+    <message id="MapStyleVector">
+        <source>MapStyleVector</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="MapStylePhoto">
+        <source>MapStylePhoto</source>
+        <translation>Foto</translation>
+    </message>
+    <message id="MapStyleHybrid">
+        <source>MapStyleHybrid</source>
+        <translation>Hybrid</translation>
+    </message>
     <message id="ErrorConnectionTimedOutKey">
         <source>ErrorConnectionTimedOutKey</source>
         <translation>Kunne ikke koble til tjenesten. Sjekk nettverksforbindelsen og prøv igjen.</translation>

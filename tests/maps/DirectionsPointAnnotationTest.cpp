@@ -28,6 +28,7 @@ TEST_P(DirectionsPointAnnotationTest, IsAFlagInTheRouteGroupAtThePoint) {
     EXPECT_FALSE(pin.image().isNull());
     EXPECT_EQ(pin.imageAnchor(), QPointF(pin.image().size().width() * 0.5, pin.image().size().height()));
     EXPECT_FALSE(pin.isCalloutDisabled());
+    EXPECT_FALSE(pin.hasInfoButton());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DirectionsPointAnnotationTest,

@@ -124,14 +124,36 @@ TEST_F(DirectionsRoutePlannerTest, APlanWhileOneIsInProgressIsDropped) {
     EXPECT_EQ(server.requestCount("/maps/route"), 1);
 }
 
-TEST_F(DirectionsRoutePlannerTest, AFailedRouteIsReportedAndPlanningCanStartAgain) {
-    server.pushFault(devserver::Fault{.status = 500, .pathPrefix = "/maps/route"});
+struct FailedRouteCase {
+    const char* name;
+    devserver::Fault fault;
+};
+
+class FailedRouteTest : public DirectionsRoutePlannerTest,
+                        public testing::WithParamInterface<FailedRouteCase> {};
+
+TEST_P(FailedRouteTest, IsReportedWithoutARouteAndPlanningCanStartAgain) {
+    server.pushFault(GetParam().fault);
     planner->planRouteFrom(kHansenbakken, kFarAway, true, false);
     ASSERT_TRUE(processEventsUntil([this] { return screen.failures == 1; }));
     EXPECT_TRUE(planner->notPlanning());
     EXPECT_TRUE(screen.routes.isEmpty());
+    EXPECT_TRUE(planner->lastRoute().isEmpty());
     EXPECT_TRUE(map->polylines().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, FailedRouteTest,
+    testing::Values(
+        FailedRouteCase{"ServiceError", devserver::Fault{.status = 500, .pathPrefix = "/maps/route"}},
+        FailedRouteCase{"NoBoxNorLine",
+                        devserver::Fault{.body = QByteArray("{\"steps\": []}"), .pathPrefix = "/maps/route"}},
+        FailedRouteCase{"NoLine",
+                        devserver::Fault{.body = QByteArray("{\"box\": {\"southWest\": {\"x\": 59.9, "
+                                                            "\"y\": 10.7}, \"northEast\": {\"x\": 60, "
+                                                            "\"y\": 10.8}}}"),
+                                         .pathPrefix = "/maps/route"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectionsRoutePlannerTest, TheDestinationIsNamedWhenAsked) {
     lastGeocodeToPoint = true;

@@ -110,6 +110,17 @@ TEST_F(MapManagerTest, ANewMapUsesTheAppsTilesAndShowsTheCountryWithAMargin) {
     expectShowing(BoundingBoxPadding::copyWithPadding(kCountryBox, 0.2));
 }
 
+TEST(MapManagerLifetimeTest, AManagerThatGoesAwayTakesItsMapViewOutOfTheContainer) {
+    TestEnvironment environment;
+    ui::View container(kMapFrame);
+    auto first = std::make_unique<MapManager>(&container, nullptr);
+    first.reset();
+    EXPECT_TRUE(container.subviews().isEmpty());
+
+    MapManager second(&container, nullptr);
+    EXPECT_EQ(container.subviews(), QList<ui::View*>{second.map()});
+}
+
 TEST_F(MapManagerTest, DisplayEntriesReplacesTheEntryPinsClosedAndSpansThem) {
     m_manager.displayEntry(kUntitled);
     m_manager.displayEntries({kCafe, kBakery});

@@ -6,6 +6,9 @@
 #include "client/model/PersonEntry.h"
 #include "details/contacts/SaveContactController.h"
 #include "details/actions/ClientEventUtils.h"
+#include "client/model/StreetAddress.h"
+#include "maps/DirectionsController.h"
+#include "maps/MapPhoneController.h"
 #include "platform/ui/Application.h"
 #include "support/TestEnvironment.h"
 #include "../LaunchedApp.h"
@@ -192,4 +195,46 @@ TEST(ClientEventUtilsPushTest, SavingLogsAndPushesTheSaveContactScreenForTheEntr
     ASSERT_EQ(recorder.events.size(), 1);
     EXPECT_EQ(recorder.events[0].type, QStringLiteral("save"));
     EXPECT_EQ(recorder.events[0].data, QStringLiteral("P1"));
+}
+
+TEST(ClientEventUtilsPushTest, TheMapActionLogsAndPushesTheMapOfThePinOrOfTheOwnPosition) {
+    LaunchedApp app;
+    SharedClientLogger::setEnabled(true);
+    EventRecorder& recorder = EventRecorder::attached();
+    recorder.events.clear();
+    const MapEntry pin(QStringLiteral("Advokat Hansen"), QStringLiteral("Hansenløkka 99, 1352 Kolsås"),
+                       QGeoCoordinate(59.904205, 10.499997), nullptr);
+
+    ClientEventUtils::pushMapControllerWithEntry(pin, QStringLiteral("C1"));
+    auto* map = dynamic_cast<MapPhoneController*>(app.delegate.frontMostController());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->entry());
+    EXPECT_EQ(map->entry()->mapId(), pin.mapId());
+
+    ClientEventUtils::pushMapControllerWithEntry(std::nullopt, QString());
+    map = dynamic_cast<MapPhoneController*>(app.delegate.frontMostController());
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->entry());
+    ASSERT_EQ(recorder.events.size(), 1);
+    EXPECT_EQ(recorder.events[0].type + ' ' + recorder.events[0].data, QStringLiteral("map C1"));
+}
+
+TEST(ClientEventUtilsPushTest, TheRouteActionLogsAndPushesTheRouteFromTheOwnPositionToTheAddress) {
+    LaunchedApp app;
+    SharedClientLogger::setEnabled(true);
+    EventRecorder& recorder = EventRecorder::attached();
+    recorder.events.clear();
+    StreetAddress address;
+    address.displayValue = QStringLiteral("Hansenløkka 99, 1352 Kolsås");
+    address.coordinate = QGeoCoordinate(59.904205, 10.499997);
+
+    ClientEventUtils::pushDirectionControllerWith(address, QStringLiteral("C1"));
+
+    auto* route = dynamic_cast<DirectionsController*>(app.delegate.frontMostController());
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->destination().name(), address.displayValue);
+    EXPECT_EQ(route->destination().coordinate(), address.coordinate);
+    EXPECT_FALSE(route->start());
+    ASSERT_EQ(recorder.events.size(), 1);
+    EXPECT_EQ(recorder.events[0].type + ' ' + recorder.events[0].data, QStringLiteral("direction C1"));
 }

@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "pin upper"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MapTouchTest, ACalloutWithoutInformationButtonTakesEveryTapOnItAsATapOnTheView) {
+    const QPointF buttonWithOne = AnnotationLayout(*upper, pinPoint()).infoButtonRect().center();
+    upper->setHasInfoButton(false);
+    upper->showCallout();
+    EXPECT_TRUE(upperLayout().infoButtonRect().isEmpty());
+    router.tap(&root, buttonWithOne);
+    EXPECT_EQ(delegate.calls, QStringList{"view upper"});
+}
+
 TEST_F(MapTouchTest, AHiddenCalloutTakesNoTaps) {
     router.tap(&root, upperLayout().infoButtonRect().center());
     EXPECT_TRUE(delegate.calls.isEmpty());

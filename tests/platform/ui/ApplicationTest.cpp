@@ -46,4 +46,26 @@ TEST(PasteboardTest, TextGoesThroughTheClipboard) {
     EXPECT_EQ(Application::shared().pasteboardString(), QStringLiteral("22 33 44 55"));
 }
 
+TEST(IdleTimerTest, DisablingHoldsTheScreenSaverOffOnceUntilEnabledAgain) {
+    RecordingScreenSaver screenSaver;
+    Application& application = Application::shared();
+    application.setScreenSaver(&screenSaver);
+
+    application.setIdleTimerDisabled(true);
+    application.setIdleTimerDisabled(true);
+    EXPECT_TRUE(application.isIdleTimerDisabled());
+    application.setIdleTimerDisabled(false);
+    application.setIdleTimerDisabled(false);
+    application.setScreenSaver(nullptr);
+
+    EXPECT_EQ(screenSaver.calls(), (QList<QString>{"inhibit Keeping the screen awake", "uninhibit"}));
+}
+
+TEST(IdleTimerTest, WithoutAScreenSaverServiceTheDesktopsSwitchDoesNothing) {
+    // The test session has no screen-saver service on its bus (or no bus at all).
+    DesktopScreenSaver screenSaver;
+    screenSaver.inhibit(QStringLiteral("test"));
+    screenSaver.uninhibit();
+}
+
 } // namespace

@@ -39,6 +39,44 @@ TEST_F(ControlsTest, SegmentedControlSelectsTheTappedSegmentAndReportsOnlyChange
     EXPECT_EQ(control->selectedSegmentIndex(), SegmentedControl::kNoSegment);
 }
 
+struct RemovalCase {
+    const char* name;
+    int selected;
+    int removed;
+    int selectedAfter;
+};
+
+class SegmentRemovalTest : public testing::TestWithParam<RemovalCase> {};
+
+TEST_P(SegmentRemovalTest, TheSelectionStaysWithItsSegment) {
+    SegmentedControl control({QStringLiteral("Kart"), QStringLiteral("Foto"), QStringLiteral("Hybrid")});
+    control.setSelectedSegmentIndex(GetParam().selected);
+    control.removeSegmentAtIndex(GetParam().removed);
+    EXPECT_EQ(control.selectedSegmentIndex(), GetParam().selectedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, SegmentRemovalTest,
+                         testing::Values(RemovalCase{"before", 2, 0, 1}, RemovalCase{"selected", 1, 1, -1},
+                                         RemovalCase{"after", 0, 2, 0}, RemovalCase{"outside", 1, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, SegmentsSizedToTheirTitlesTakeTapsWhereTheyAreDrawn) {
+    auto* control = new SegmentedControl({QStringLiteral("Kart"), QStringLiteral("Satellittfoto")});
+    control->setApportionsSegmentWidthsByContent(true);
+    control->sizeToFit();
+    place(control, QRectF(QPointF(0, 0), control->frame().size()));
+    const QList<QRectF> rects = control->segmentRects();
+    ASSERT_EQ(rects.size(), 2);
+    EXPECT_GT(rects[1].width(), rects[0].width());
+    EXPECT_DOUBLE_EQ(rects[1].right(), control->frame().width());
+    tap(rects[0].right() + 2, 10);
+    EXPECT_EQ(control->selectedSegmentIndex(), 1);
+
+    control->removeAllSegments();
+    control->sizeToFit();
+    EXPECT_EQ(control->frame().width(), 0);
+}
+
 TEST_F(ControlsTest, SwitchFlipsOnATap) {
     auto* toggle = new Switch;
     place(toggle, QRectF(QPointF(10, 10), Switch::kSize));

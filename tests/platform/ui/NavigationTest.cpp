@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "platform/foundation/ManualClock.h"
 #include "platform/ui/BarButtonItem.h"
@@ -198,6 +199,30 @@ TEST_F(NavigationTest, BarShowsTheItemsAsSetAndTheBackButtonPops) {
     TouchRouter::shared().tap(bar, back->frame().center());
     clock.clock.advance(350);
     EXPECT_EQ(stack(), QStringList{"A"});
+}
+
+TEST_F(NavigationTest, ItemsWithAnOwnerOfTheirOwnSurviveBeingSwappedOut) {
+    QObject keeper;
+    auto* kept = new BarButtonItem(new View(QRectF(0, 0, 30, 30)));
+    kept->setParent(&keeper);
+    QPointer<BarButtonItem> taken = BarButtonItem::fixedSpace(30);
+    NavigationItem* item = root->navigationItem();
+
+    item->setLeftBarButtonItems({taken, kept});
+    EXPECT_EQ(kept->parent(), &keeper);
+    EXPECT_EQ(taken->parent(), item);
+
+    item->setLeftBarButtonItems({});
+    QPointer<BarButtonItem> keptAfterSwap = kept;
+    EXPECT_TRUE(keptAfterSwap);
+    EXPECT_FALSE(taken);
+
+    item->setLeftBarButtonItems({kept});
+    navigation.navigationBar()->layoutIfNeeded();
+    EXPECT_EQ(navigation.navigationBar()->leftViews(), QList<View*>{kept->customView()});
+
+    delete kept;
+    EXPECT_TRUE(item->leftBarButtonItems().isEmpty());
 }
 
 TEST_F(NavigationTest, SwipeFromTheLeftEdgePopsOnlyWhileEnabled) {

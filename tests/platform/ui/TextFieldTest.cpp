@@ -17,9 +17,10 @@ public:
     bool textFieldShouldBeginEditing(TextField*) override { return allowEditing; }
     void textFieldDidBeginEditing(TextField*) override { log.append(QStringLiteral("begin")); }
     void textFieldDidEndEditing(TextField*) override { log.append(QStringLiteral("end")); }
-    bool textFieldShouldChangeCharactersInRange(TextField*, int location, int length,
+    bool textFieldShouldChangeCharactersInRange(TextField* field, int location, int length,
                                                 const QString& replacement) override {
         log.append(QStringLiteral("change %1 %2 '%3'").arg(location).arg(length).arg(replacement));
+        textsBefore.append(field->text());
         for (QChar c : replacement) {
             if (!c.isDigit())
                 return false;
@@ -35,6 +36,7 @@ public:
     bool allowEditing = true;
     bool allowClear = true;
     QStringList log;
+    QStringList textsBefore;
 };
 
 class TextFieldTest : public testing::Test {
@@ -68,6 +70,7 @@ TEST_F(TextFieldTest, TheDelegateDecidesEachChangeAndHearsBeginReturnAndEnd) {
     EXPECT_EQ(field->text(), QStringLiteral("4"));
     EXPECT_EQ(delegate.log, (QStringList{"begin", "change 0 0 '4'", "change 1 0 'a'", "change 1 0 '2'",
                                          "change 1 1 ''", "return", "end"}));
+    EXPECT_EQ(delegate.textsBefore, (QStringList{"", "4", "4", "42"}));
 }
 
 TEST_F(TextFieldTest, RefusedBeginningKeepsTheFieldIdleAndClearAsksFirst) {

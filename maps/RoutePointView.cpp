@@ -1,0 +1,68 @@
+#include "RoutePointView.h"
+
+#include "app/style/DesignElements.h"
+#include "app/style/FontFactory.h"
+#include "maps/RouteStepOperations.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+constexpr double kFontSize = 14;
+constexpr double kMargin = 10;
+constexpr double kIconCentreX = 35;
+constexpr double kDescriptionX = 65;
+constexpr double kDistanceWidth = 40;
+constexpr double kDistanceRightInset = 50;
+const QColor kIndexColor = QColor::fromRgbF(0.1, 0.1, 0.1);
+const QColor kEvenRowColor = QColor::fromRgbF(0, 0, 0, 0.05);
+
+ui::Label* rowLabel(const QString& text, const QFont& font, const QColor& color) {
+    auto* label = new ui::Label;
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+} // namespace
+
+RoutePointView::RoutePointView(const mapkit::RouteStep& point, int index)
+    : m_point(point)
+    , m_index(index)
+    , m_lblIndex(rowLabel(foundation::Format::fill(QStringLiteral("%d"), {index}),
+                          FontFactory::font_OpenSansRegularWithSize(kFontSize), kIndexColor))
+    , m_icon(new ui::ImageView(RouteStepOperations::icon(point)))
+    , m_lblDescription(rowLabel(RouteStepOperations::humanDescription(point),
+                                FontFactory::font_OpenSansBoldWithSize(kFontSize), Qt::black))
+    , m_lblDistance(
+          rowLabel(foundation::Format::fill(QStringLiteral("%.1f"), {point.accumulatedDistance / 1000}),
+                   FontFactory::font_OpenSansRegularWithSize(kFontSize), Qt::black)) {
+    setBackgroundColor(index % 2 == 1 ? QColor(Qt::transparent) : kEvenRowColor);
+    m_lblDescription->setNumberOfLines(2);
+    m_lblDescription->setLineBreakMode(ui::LineBreakMode::WordWrap);
+    m_lblDistance->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_icon->sizeToFit();
+    for (ui::View* part : {static_cast<ui::View*>(m_lblIndex), static_cast<ui::View*>(m_icon),
+                           static_cast<ui::View*>(m_lblDescription), static_cast<ui::View*>(m_lblDistance)})
+        addSubview(part);
+}
+
+RoutePointView* RoutePointView::viewForPoint(const mapkit::RouteStep& point, int index) {
+    return new RoutePointView(point, index);
+}
+
+void RoutePointView::layoutSubviews() {
+    const double height = bounds().height();
+    m_lblIndex->sizeToFit();
+    m_lblIndex->setFrame(QRectF(kMargin, kMargin, m_lblIndex->frame().width(), height - 2 * kMargin));
+    m_icon->setCenter(QPointF(kIconCentreX, height / 2));
+    m_lblDistance->setFrame(
+        QRectF(bounds().width() - kDistanceRightInset, kMargin, kDistanceWidth, height - 2 * kMargin));
+    m_lblDescription->setFrame(QRectF(kDescriptionX, kMargin,
+                                      m_lblDistance->frame().x() - m_lblIndex->frame().right() - 3 * kMargin,
+                                      height - 2 * kMargin));
+}
+
+void RoutePointView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
+    DesignElements::drawSeparatorInContext(painter, bounds(), true);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The route form: a "from" field (empty means the own position) and a "to" field, each with
+// live address suggestions from the directory service while typing, and a start button that
+// hands the two picked ends to the screen. Built under the interface name "StartDirectionsView".
+// GUI thread only; the delegate is not owned.
+
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+
+#include "client/addresslookup/AddressLookupFacade.h"
+#include "client/addresslookup/AddressLookupFacadeDelegate.h"
+#include "client/addresslookup/StartDirectionsItem.h"
+#include "lib/QVSuggestionsView.h"
+#include "lib/QVSuggestionsViewDelegate.h"
+#include "maps/StartDirectionsViewDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/WeakDelegate.h"
+
+class StartDirectionsView : public ui::View,
+                            public ui::TextFieldDelegate,
+                            public QVSuggestionsViewDelegate,
+                            public AddressLookupFacadeDelegate {
+    Q_OBJECT
+
+public:
+    static inline const QString kNibName = QStringLiteral("StartDirectionsView");
+    // Room the keyboard takes below the drop-down, on a phone and on a tablet.
+    static constexpr double kPhoneKeyboardHeight = 216;
+    static constexpr double kTabletKeyboardHeight = 352;
+    static constexpr double kOtherDropDownHeight = 300;
+
+    static StartDirectionsView* loadInstanceFromNib();
+
+    ui::TextField* fromField() const { return m_fromField; }
+    ui::TextField* toField() const { return m_toField; }
+    QVSuggestionsView* fromSuggestions() const { return m_fromSuggestions; }
+    QVSuggestionsView* toSuggestions() const { return m_toSuggestions; }
+    ui::Button* startButton() const { return m_startButton; }
+    const std::shared_ptr<StartDirectionsItem>& chosenFrom() const { return m_chosenFrom; }
+    void setChosenFrom(std::shared_ptr<StartDirectionsItem> item) { m_chosenFrom = std::move(item); }
+    const std::shared_ptr<StartDirectionsItem>& chosenTo() const { return m_chosenTo; }
+    void setChosenTo(std::shared_ptr<StartDirectionsItem> item) { m_chosenTo = std::move(item); }
+    StartDirectionsViewDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(StartDirectionsViewDelegate* delegate) { m_delegate = delegate; }
+    AddressLookupFacade* searcher() const { return m_searcher; }
+
+    // A picked item made from a route end: its name as id and text, its position; none for no point.
+    static std::shared_ptr<StartDirectionsItem> itemFromPoint(const std::optional<DirectionsPoint>& point);
+
+    void startTouched();
+    void refreshFields();
+    std::optional<DirectionsPoint> createFromPoint() const;
+    std::optional<DirectionsPoint> createToPoint() const;
+    void showEmptyToError();
+    // Whether the text is too short to look up.
+    static bool valid(const QString& text);
+    void getSuggestionsFromServer(const QString& text);
+
+    void setFrame(const QRectF& frame) override;
+    void layoutSubviews() override;
+
+    // ui::TextFieldDelegate
+    bool textFieldShouldChangeCharactersInRange(ui::TextField* field, int location, int length,
+                                                const QString& replacement) override;
+    bool textFieldShouldClear(ui::TextField* field) override;
+    // QVSuggestionsViewDelegate
+    void suggestionsViewPickedSuggestion(QVSuggestionsView* view,
+                                         const std::shared_ptr<QVSuggestionsItem>& item) override;
+    QRectF targetFrameForSuggestionsView(QVSuggestionsView* view) override;
+    // AddressLookupFacadeDelegate
+    void lookupSuccessWithCategoryResult(const QList<std::shared_ptr<StartDirectionsItem>>& items) override;
+    void lookupFailedCatWithError(const foundation::Error& error) override;
+
+private:
+    explicit StartDirectionsView(const QRectF& frame);
+    static StartDirectionsView* buildFromInterface();
+    void awakeFromNib();
+    // The field being edited with its drop-down and picked item; nothing while neither field is.
+    void showInEditedField(const QList<std::shared_ptr<StartDirectionsItem>>& items);
+    static std::optional<DirectionsPoint> pointFromItem(const std::shared_ptr<StartDirectionsItem>& item);
+
+    ui::TextField* m_fromField = nullptr;
+    ui::TextField* m_toField = nullptr;
+    QVSuggestionsView* m_fromSuggestions = nullptr;
+    QVSuggestionsView* m_toSuggestions = nullptr;
+    ui::Button* m_startButton = nullptr;
+    std::shared_ptr<StartDirectionsItem> m_chosenFrom;
+    std::shared_ptr<StartDirectionsItem> m_chosenTo;
+    ui::WeakDelegate<StartDirectionsViewDelegate> m_delegate;
+    AddressLookupFacade* m_searcher = nullptr;
+};
