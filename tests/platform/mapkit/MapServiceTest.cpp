@@ -169,8 +169,7 @@ TEST_F(MapServiceTest, ReverseGeocodingGivesTheNearestAddressUninterpreted) {
     EXPECT_EQ(address.value("Zip"), "0589");
     EXPECT_EQ(address.value("MunicipalityName"), "OSLO");
     EXPECT_NEAR(address.value("Distance").toDouble(), 0, 1);
-    EXPECT_TRUE(result.contains("NearestPlaceName"));
-    EXPECT_TRUE(result.value("NearestPlaceName").isNull());
+    EXPECT_EQ(result.value("NearestPlaceName").toMap().value("Name"), "OSLO");
 }
 
 TEST(ServiceUrlTemplateTest, EncodesValuesOnceAndRefusesOtherSchemes) {
