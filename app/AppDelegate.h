@@ -45,6 +45,7 @@ public:
 
 private:
     static ui::ViewController* startViewController();
+    static void configureFonts();
     void configureTns();
     void startLocationManager();
     void readSettings();

@@ -25,6 +25,7 @@ public:
 
     // Seconds a service request may stall.
     static double requestTimeout() { return 30.0; }
+    // The web pages of "AppStoreURL" and "HomesURL" (the latter with the app's campaign query).
     static QString appStoreUrl();
     static QString homesUrl();
     static QString call5775Number();

@@ -50,7 +50,8 @@ public:
     void setStatusBarHidden(bool hidden);
 
     // Posts the lifecycle notifications for a change of Qt's application state; connected to Qt
-    // once the application object exists, and called by tests directly.
+    // once the application object exists, called by the window when the user minimises, hides or
+    // restores it (a desktop reports no hidden state of its own), and by tests directly.
     void applicationStateChanged(Qt::ApplicationState state);
     // Posts the termination notification; connected to QCoreApplication::aboutToQuit.
     void applicationWillTerminate();

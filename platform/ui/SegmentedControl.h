@@ -27,6 +27,7 @@ public:
     void setSelectedSegmentIndex(int index);
     QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
+    QFont titleFont() const { return m_font; }
     void setTitleFont(const QFont& font);
     // The font of every control made afterwards (the app sets its own at start).
     static void setDefaultTitleFont(const QFont& font);
