@@ -3,23 +3,23 @@
 #include <QUrl>
 
 #include "app/measurement/Tns.h"
-#include "app/style/DesignElements.h"
-#include "client/config/Is.h"
+#include "app/menu/MainMenuPhoneController.h"
+#include "app/menu/MainMenuTabletController.h"
+#include "app/style/FontCollection.h"
+#include "app/style/FontFactory.h"
 #include "client/config/Constants.h"
 #include "client/config/Settings.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVString.h"
-#include "maps/StartDirectionsPhoneViewController.h"
-#include "maps/StartDirectionsTabletViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Strings.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
@@ -27,35 +27,8 @@ namespace {
 
 AppDelegate* sharedDelegate = nullptr;
 
-// Stands in for the main menus until they exist; its one button opens the route form.
-class PlaceholderScreen : public ui::ViewController {
-public:
-    void viewDidLoad() override {
-        setTitle(QStringLiteral("5775"));
-        auto* label = new ui::Label(QRectF(0, 0, view()->bounds().width(), 40));
-        label->setText(QStringLiteral("5775"));
-        label->setTextAlignment(Qt::AlignHCenter);
-        label->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin | ui::FlexibleBottomMargin);
-        label->setCenter(view()->bounds().center());
-        view()->addSubview(label);
-        auto* routeButton = new ui::Button(QRectF(0, 0, 200, 44));
-        routeButton->setTitle(foundation::Strings::localized(QStringLiteral("DirectionsStartButton")));
-        routeButton->setTitleColor(DesignElements::backgroundBlueColor());
-        routeButton->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin |
-                                         ui::FlexibleTopMargin);
-        routeButton->setCenter(view()->bounds().center() + QPointF(0, 60));
-        routeButton->addTarget(ui::Control::Event::TouchUpInside, this, [] { openRouteForm(); });
-        view()->addSubview(routeButton);
-    }
-
-private:
-    static void openRouteForm() {
-        ui::ViewController* form =
-            Is::iPad() ? static_cast<ui::ViewController*>(new StartDirectionsTabletViewController)
-                       : new StartDirectionsPhoneViewController;
-        AppDelegate::appDelegate()->pushNewController(form);
-    }
-};
+constexpr double kAppFontSize = 17;
+constexpr double kSegmentFontSize = 14;
 
 } // namespace
 
@@ -87,6 +60,7 @@ void AppDelegate::openApplicationUrl() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    configureFonts();
     configureTns();
     ui::Application::shared().setStatusBarHidden(false);
     ui::Application::shared().setStatusBarStyle(ui::StatusBarStyle::LightContent);
@@ -102,8 +76,21 @@ bool AppDelegate::didFinishLaunching() {
     return true;
 }
 
+// A device that tells no idiom counts as a phone.
 ui::ViewController* AppDelegate::startViewController() {
-    return new PlaceholderScreen;
+    if (ui::Device::current().idiom() == ui::Idiom::Pad)
+        return new MainMenuTabletController;
+    return new MainMenuPhoneController;
+}
+
+// Every label takes the app font of its own weight at its own size; segmented controls the
+// regular app font at 14 points.
+void AppDelegate::configureFonts() {
+    const FontCollection fonts(FontFactory::font_OpenSansRegularWithSize(kAppFontSize),
+                               FontFactory::font_OpenSansBoldWithSize(kAppFontSize),
+                               FontFactory::font_OpenSansSemiBoldWithSize(kAppFontSize));
+    ui::Label::setAppearanceHook([fonts](ui::Label& label) { fonts.substituteToAppMainFont(label); });
+    ui::SegmentedControl::setDefaultTitleFont(FontFactory::font_OpenSansRegularWithSize(kSegmentFontSize));
 }
 
 void AppDelegate::configureTns() {

@@ -46,6 +46,7 @@ public:
 
 private:
     static ui::ViewController* startViewController();
+    static void configureFonts();
     void configureTns();
     void startLocationManager();
     void readSettings();

@@ -6,6 +6,7 @@
 #include "devserver/MediaService.h"
 #include "devserver/PlixService.h"
 #include "devserver/TileService.h"
+#include "devserver/WebPageService.h"
 #include "devserver/ReplyWriter.h"
 
 #include <QHostAddress>
@@ -33,6 +34,7 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     MeasurementService::addRoutes(m_router);
     TileService::addRoutes(m_router);
     AdService::addRoutes(m_router);
+    WebPageService::addRoutes(m_router);
     m_routeService.addRoutes(m_router);
     m_graphService.addRoutes(m_router);
 }

@@ -76,10 +76,18 @@ QJsonObject Directory::readObject(const QString& name) const {
 QString Directory::searchTextOf(const QJsonObject& record) {
     const QJsonObject hit = record.value(QStringLiteral("hit")).toObject();
     const QJsonObject street = hit.value(QStringLiteral("streetAddress")).toObject();
-    QStringList parts{text(hit, "name"),         text(hit, "firstName"),
-                      text(hit, "lastName"),     text(hit, "businessName"),
-                      text(hit, "displayValue"), text(street, "displayValue"),
-                      text(hit, "phoneNumber"),  text(hit, "phoneNumber").remove(QLatin1Char(' '))};
+    // A number is found as written, without blanks, and in the international form the app's
+    // pasteboard offer searches ("+47" and the digits).
+    const QString digits = text(hit, "phoneNumber").remove(QLatin1Char(' '));
+    QStringList parts{text(hit, "name"),
+                      text(hit, "firstName"),
+                      text(hit, "lastName"),
+                      text(hit, "businessName"),
+                      text(hit, "displayValue"),
+                      text(street, "displayValue"),
+                      text(hit, "phoneNumber"),
+                      digits,
+                      digits.isEmpty() ? QString() : QStringLiteral("+47") + digits};
     parts += strings(record.value(QStringLiteral("keywords")).toArray());
     return parts.join(QLatin1Char(' ')).toLower();
 }

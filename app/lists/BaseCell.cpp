@@ -63,3 +63,8 @@ QSizeF BaseCell::getMaxDimensionsFrom(std::initializer_list<QSizeF> sizes) {
     }
     return QSizeF(width, height);
 }
+
+void BaseCell::layoutVerticalCentered(ui::View* view, double x, double width) const {
+    const double height = view->frame().height();
+    view->setFrame(QRectF(x, (frame().height() - height) / 2, width, height));
+}

@@ -40,6 +40,8 @@ public:
     QSizeF sizeThatFits(const QSizeF& size) const override;
 
 protected:
+    // Places the view at x with that width, keeping its height, centred vertically in the cell.
+    void layoutVerticalCentered(ui::View* view, double x, double width) const;
     // The largest width and the largest height among the sizes.
     static QSizeF getMaxDimensionsFrom(std::initializer_list<QSizeF> sizes);
 

@@ -114,7 +114,7 @@ QString Constants::sanitizeString(const QString& text) {
 }
 
 QString Constants::appStoreUrl() {
-    return QStringLiteral("https://apps.example.com/no/app/5775");
+    return requiredConstantForKey(QStringLiteral("AppStoreURL"));
 }
 
 QString Constants::facebookGraphUrl() {
@@ -122,7 +122,8 @@ QString Constants::facebookGraphUrl() {
 }
 
 QString Constants::homesUrl() {
-    return QStringLiteral("https://boligpriser.example.com/?utm_source=app_ios&utm_medium=link");
+    return requiredConstantForKey(QStringLiteral("HomesURL")) +
+           QStringLiteral("?utm_source=app_ios&utm_medium=link");
 }
 
 QString Constants::call5775Number() {

@@ -25,6 +25,7 @@ public:
 
     // Seconds a service request may stall.
     static double requestTimeout() { return 30.0; }
+    // The web pages of "AppStoreURL" and "HomesURL" (the latter with the app's campaign query).
     static QString appStoreUrl();
     // The social network's public graph, which gives a page's id by its name; "" when not set.
     static QString facebookGraphUrl();

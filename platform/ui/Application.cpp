@@ -77,6 +77,11 @@ void Application::applicationStateChanged(Qt::ApplicationState state) {
             center.post(kApplicationWillEnterForegroundNotification);
         m_inBackground = false;
         center.post(kApplicationDidBecomeActiveNotification);
+    } else if (state == Qt::ApplicationInactive) {
+        // Back on screen without the focus yet (a window restored behind another).
+        if (m_inBackground)
+            center.post(kApplicationWillEnterForegroundNotification);
+        m_inBackground = false;
     } else if ((state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) && !m_inBackground) {
         m_inBackground = true;
         center.post(kApplicationDidEnterBackgroundNotification);

@@ -50,8 +50,6 @@ public:
     bool isStatusBarHidden() const { return m_statusBarHidden; }
     void setStatusBarHidden(bool hidden);
 
-    // Posts the lifecycle notifications for a change of Qt's application state; connected to Qt
-    // once the application object exists, and called by tests directly.
     // While set, the screen stays awake: the desktop's screen saver is held off.
     bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
     void setIdleTimerDisabled(bool disabled);
@@ -59,6 +57,9 @@ public:
     // nullptr restores the desktop's.
     void setScreenSaver(ScreenSaver* screenSaver);
 
+    // Posts the lifecycle notifications for a change of Qt's application state; connected to Qt
+    // once the application object exists, called by the window when the user minimises, hides or
+    // restores it (a desktop reports no hidden state of its own), and by tests directly.
     void applicationStateChanged(Qt::ApplicationState state);
     // Posts the termination notification; connected to QCoreApplication::aboutToQuit.
     void applicationWillTerminate();

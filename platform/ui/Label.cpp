@@ -27,7 +27,21 @@ Qt::TextElideMode elideMode(LineBreakMode mode) {
     }
 }
 
+Label::AppearanceHook& appearanceHook() {
+    static Label::AppearanceHook hook;
+    return hook;
+}
+
 } // namespace
+
+void Label::setAppearanceHook(AppearanceHook hook) {
+    appearanceHook() = std::move(hook);
+}
+
+void Label::didMoveToSuperview() {
+    if (appearanceHook() && superview())
+        appearanceHook()(*this);
+}
 
 Label::Label(const QRectF& frame)
     : View(frame)

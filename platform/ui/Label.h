@@ -4,6 +4,8 @@
 // alignment and an optional shadow. The text is centred vertically in the bounds, and
 // sizeThatFits measures it with the same line breaking as drawing does. GUI thread only.
 
+#include <functional>
+
 #include <QFont>
 
 #include "View.h"
@@ -16,6 +18,11 @@ class Label : public View {
     Q_OBJECT
 
 public:
+    // What every label gets when it is added to a view, whoever made it (the app sets its own
+    // fonts this way at start); an empty hook changes nothing.
+    using AppearanceHook = std::function<void(Label&)>;
+    static void setAppearanceHook(AppearanceHook hook);
+
     explicit Label(const QRectF& frame = {});
 
     QString text() const { return m_text; }
@@ -40,6 +47,7 @@ public:
 
 protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
+    void didMoveToSuperview() override;
 
 private:
     struct Line {

@@ -168,8 +168,9 @@ void NavigationController::changeStack(const QList<ViewController*>& controllers
     const QPointer<ViewController> fromGuard = from;
     m_transition.run(
         this, animated, kTransitionSeconds,
-        [=] {
-            toView->setFrame(content);
+        [=, this] {
+            // The incoming screen may have shown or hidden the bar as it began to appear.
+            toView->setFrame(contentFrame());
             if (fromGuard)
                 fromGuard->view()->setFrame(
                     content.translated(direction == Direction::Forward ? -width / 3 : width, 0));

@@ -39,6 +39,7 @@ public:
     void setSelectedSegmentIndex(int index);
     QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
+    QFont titleFont() const { return m_font; }
     void setTitleFont(const QFont& font);
     // The titles' colour while the control is disabled; the tint colour when invalid.
     void setDisabledTitleColor(const QColor& color);

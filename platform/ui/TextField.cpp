@@ -5,14 +5,21 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 #include "Fonts.h"
+#include "Touch.h"
 
 namespace ui {
 namespace {
 
 constexpr qreal kFontSize = 17;
 constexpr int kClearIconSize = 16;
+
+QPointer<TextField>& currentFirstResponder() {
+    static QPointer<TextField> responder;
+    return responder;
+}
 
 QIcon clearIcon() {
     QPixmap pixmap(kClearIconSize, kClearIconSize);
@@ -45,8 +52,9 @@ TextField::TextField(const QRectF& frame)
     refreshClearButton();
 }
 
+// While the delegate is asked about a change, the field still holds the text before it.
 QString TextField::text() const {
-    return m_askingToChange ? m_acceptedText : m_lineEdit->text();
+    return m_acceptedText;
 }
 
 void TextField::setText(const QString& text) {
@@ -86,13 +94,42 @@ void TextField::setClearButtonMode(ClearButtonMode mode) {
     refreshClearButton();
 }
 
+TextField* TextField::firstResponder() {
+    return currentFirstResponder();
+}
+
 bool TextField::becomeFirstResponder() {
+    if (m_editing)
+        return true;
+    if (m_delegate && !m_delegate->textFieldShouldBeginEditing(this))
+        return false;
+    if (TextField* previous = currentFirstResponder())
+        previous->resignFirstResponder();
+    currentFirstResponder() = this;
+    m_editing = true;
     m_lineEdit->setFocus(Qt::OtherFocusReason);
-    return m_editing;
+    refreshClearButton();
+    if (m_delegate)
+        m_delegate->textFieldDidBeginEditing(this);
+    return true;
 }
 
 void TextField::resignFirstResponder() {
+    if (!m_editing)
+        return;
+    m_editing = false;
+    if (currentFirstResponder() == this)
+        currentFirstResponder() = nullptr;
     m_lineEdit->clearFocus();
+    refreshClearButton();
+    if (m_delegate)
+        m_delegate->textFieldDidEndEditing(this);
+}
+
+void TextField::touchesEnded(const Touch& touch) {
+    Control::touchesEnded(touch);
+    if (isEnabled() && pointInside(touch.locationInView(this)))
+        becomeFirstResponder();
 }
 
 void TextField::clearButtonTapped() {
@@ -117,11 +154,8 @@ void TextField::textEdited(const QString& text) {
            old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
         ++suffix;
     const QString replacement = text.mid(prefix, text.size() - prefix - suffix);
-    m_askingToChange = true;
-    const bool allowed = !m_delegate || m_delegate->textFieldShouldChangeCharactersInRange(
-                                            this, int(prefix), int(old.size() - prefix - suffix), replacement);
-    m_askingToChange = false;
-    if (!allowed) {
+    if (m_delegate && !m_delegate->textFieldShouldChangeCharactersInRange(
+                          this, int(prefix), int(old.size() - prefix - suffix), replacement)) {
         m_lineEdit->setText(old);
         m_lineEdit->setCursorPosition(int(prefix));
         return;
@@ -157,20 +191,10 @@ void TextField::refreshClearButton() {
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_lineEdit)
         return Control::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn && !m_editing) {
-        if (m_delegate && !m_delegate->textFieldShouldBeginEditing(this)) {
-            m_lineEdit->clearFocus();
-            return true;
-        }
-        m_editing = true;
-        refreshClearButton();
-        if (m_delegate)
-            m_delegate->textFieldDidBeginEditing(this);
-    } else if (event->type() == QEvent::FocusOut && m_editing) {
-        m_editing = false;
-        refreshClearButton();
-        if (m_delegate)
-            m_delegate->textFieldDidEndEditing(this);
+    // A click into the field asks to begin editing; a refused one takes the focus away again.
+    if (event->type() == QEvent::FocusIn && !m_editing && !becomeFirstResponder()) {
+        m_lineEdit->clearFocus();
+        return true;
     }
     return Control::eventFilter(watched, event);
 }

@@ -2,7 +2,9 @@
 
 // A one-line text input hosting a QLineEdit: placeholder, font, colour, alignment, secure entry,
 // a clear button shown by its mode, and a delegate asked before each change of the text, before
-// editing begins, on return and on clear, and told when editing begins and ends.
+// editing begins, on return and on clear, and told when editing begins and ends. Editing follows
+// the first responder, not the window's focus: it ends when another field begins or the field
+// resigns, not when the desktop window loses focus.
 // GUI thread only; the delegate is not owned.
 
 #include <QFont>
@@ -40,7 +42,7 @@ public:
 
     explicit TextField(const QRectF& frame = {});
 
-    // While the delegate is asked whether an edit may happen, the text before the edit.
+    // The text as accepted: during a should-change question, the text before the change.
     QString text() const;
     void setText(const QString& text);
     QString placeholder() const;
@@ -52,12 +54,19 @@ public:
     void setClearButtonMode(ClearButtonMode mode);
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
 
+    // One field at a time edits: becoming the first responder ends the editing of the one before.
+    // Answers whether the field edits now (its delegate may refuse).
     bool becomeFirstResponder();
     void resignFirstResponder();
     bool isEditing() const { return m_editing; }
+    // The field that edits now, nullptr when none does.
+    static TextField* firstResponder();
     // What the clear button does: asks the delegate, then empties the field.
     void clearButtonTapped();
     QLineEdit* lineEdit() const { return m_lineEdit; }
+
+    // A tap in the field begins editing.
+    void touchesEnded(const Touch& touch) override;
 
     void layoutSubviews() override;
 
@@ -73,7 +82,6 @@ private:
     QAction* m_clearAction = nullptr;
     ClearButtonMode m_clearButtonMode = ClearButtonMode::Never;
     QString m_acceptedText;
-    bool m_askingToChange = false;
     bool m_editing = false;
     WeakDelegate<TextFieldDelegate> m_delegate;
 };

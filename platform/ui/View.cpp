@@ -11,6 +11,7 @@
 #include "Animation.h"
 #include "Animator.h"
 #include "GestureRecognizer.h"
+#include "TextField.h"
 #include "Touch.h"
 #include "TouchRouter.h"
 #include "ViewController.h"
@@ -259,6 +260,14 @@ View* View::viewWithTag(int tag) {
             return found;
     }
     return nullptr;
+}
+
+bool View::endEditing(bool /*force*/) {
+    TextField* responder = TextField::firstResponder();
+    if (!responder || !responder->isDescendantOfView(this))
+        return false;
+    responder->resignFirstResponder();
+    return true;
 }
 
 View* View::rootView() {

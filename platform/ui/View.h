@@ -80,6 +80,9 @@ public:
     View* viewWithTag(int tag);
     // The topmost view of this one's hierarchy (the window, once it is in one).
     View* rootView();
+    // Ends the editing of the text field in this view's hierarchy that is the first responder;
+    // answers whether one was. Fields cannot refuse, so force changes nothing.
+    bool endEditing(bool force);
 
     // Layout
     void setNeedsLayout();

@@ -1,5 +1,9 @@
 #include "Window.h"
 
+#include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+
 #include "Application.h"
 #include "Device.h"
 #include "StatusBar.h"
@@ -69,6 +73,36 @@ QRectF Window::contentFrame() const {
 void Window::layoutSubviews() {
     if (m_rootViewController)
         m_rootViewController->view()->setFrame(contentFrame());
+}
+
+void Window::changeEvent(QEvent* event) {
+    View::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() != m_minimized) {
+        m_minimized = isMinimized();
+        followWindowVisibility(!m_minimized);
+    }
+}
+
+// Only the window system's own hiding and showing count: a window that the app closes or
+// destroys does not send the app to the background.
+void Window::hideEvent(QHideEvent* event) {
+    View::hideEvent(event);
+    if (event->spontaneous())
+        followWindowVisibility(false);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    View::showEvent(event);
+    if (event->spontaneous())
+        followWindowVisibility(!isMinimized());
+}
+
+void Window::followWindowVisibility(bool onScreen) {
+    if (!onScreen)
+        Application::shared().applicationStateChanged(Qt::ApplicationHidden);
+    else
+        Application::shared().applicationStateChanged(isActiveWindow() ? Qt::ApplicationActive
+                                                                       : Qt::ApplicationInactive);
 }
 
 } // namespace ui

@@ -34,8 +34,18 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    // Minimising or hiding the window sends the application to the background; restoring or
+    // showing it again brings it back.
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void followWindowVisibility(bool onScreen);
+
     StatusBar* m_statusBar = nullptr;
+    bool m_minimized = false;
     QPointer<ViewController> m_rootViewController;
 };
 

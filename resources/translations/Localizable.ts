@@ -451,5 +451,137 @@
         <source>DirectionsOwnPosition</source>
         <translation>Min posisjon</translation>
     </message>
+    <message id="SearchInputPlaceholderText">
+        <source>SearchInputPlaceholderText</source>
+        <translation>Navn, firma, adresse eller nummer</translation>
+    </message>
+    <message id="MainMenuButtonShowMap">
+        <source>MainMenuButtonShowMap</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="DirectionsFromHereTitle">
+        <source>DirectionsFromHereTitle</source>
+        <translation>Veibeskrivelse</translation>
+    </message>
+    <message id="MainMenuButtonNearBy">
+        <source>MainMenuButtonNearBy</source>
+        <translation>I nærheten</translation>
+    </message>
+    <message id="MainMenuButtonOpenHomesUrl">
+        <source>MainMenuButtonOpenHomesUrl</source>
+        <translation>Boligpriser</translation>
+    </message>
+    <message id="MainMenuButtonUpdateContacts">
+        <source>MainMenuButtonUpdateContacts</source>
+        <translation>Oppdater kontakter</translation>
+    </message>
+    <message id="SearchHistoryEmpty">
+        <source>SearchHistoryEmpty</source>
+        <translation>Du har ingen tidligere søk.</translation>
+    </message>
+    <message id="MainMenuSearchToolTipFormat">
+        <source>MainMenuSearchToolTipFormat</source>
+        <translation>Søk på %@</translation>
+    </message>
+    <message id="NavTitleNearby">
+        <source>NavTitleNearby</source>
+        <translation>I nærheten</translation>
+    </message>
+    <message id="NavTitleHistory">
+        <source>NavTitleHistory</source>
+        <translation>Historikk</translation>
+    </message>
+    <message id="ResultSelectionViewPerson">
+        <source>ResultSelectionViewPerson</source>
+        <translation>Person</translation>
+    </message>
+    <message id="ResultSelectionViewCompany">
+        <source>ResultSelectionViewCompany</source>
+        <translation>Bedrift</translation>
+    </message>
+    <message id="ResultSelectionViewAddress">
+        <source>ResultSelectionViewAddress</source>
+        <translation>Sted</translation>
+    </message>
+    <message id="ResultSelectionViewNearBy">
+        <source>ResultSelectionViewNearBy</source>
+        <translation>Nærmest</translation>
+    </message>
+    <message id="RetrievingResultText">
+        <source>RetrievingResultText</source>
+        <translation>Søker...</translation>
+    </message>
+    <message id="RetrievingDetailsText">
+        <source>RetrievingDetailsText</source>
+        <translation>Henter detaljer...</translation>
+    </message>
+    <message id="SearchAbsolutelyNoHits">
+        <source>SearchAbsolutelyNoHits</source>
+        <translation>Ingen treff på «%@».</translation>
+    </message>
+    <message id="SearchNoHits">
+        <source>SearchNoHits</source>
+        <translation>Ingen treff på «%@» under %@.</translation>
+    </message>
+    <message id="SearchNoHitsGPSDeactivatedMsg_iOS6">
+        <source>SearchNoHitsGPSDeactivatedMsg_iOS6</source>
+        <translation>Posisjonen din er ukjent. Slå på stedstjenester for appen under Innstillinger for å se treff i nærheten.</translation>
+    </message>
+    <message id="SearchPhoneControllerMapKey">
+        <source>SearchPhoneControllerMapKey</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="SearchPhoneControllerListKey">
+        <source>SearchPhoneControllerListKey</source>
+        <translation>Liste</translation>
+    </message>
+    <message id="MapTypeStandard">
+        <source>MapTypeStandard</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="MapTypeSatellite">
+        <source>MapTypeSatellite</source>
+        <translation>Satellitt</translation>
+    </message>
+    <message id="MapTypeHybrid">
+        <source>MapTypeHybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message id="CategoryRestaurants">
+        <source>CategoryRestaurants</source>
+        <translation>Restauranter</translation>
+    </message>
+    <message id="CategoryCafe">
+        <source>CategoryCafe</source>
+        <translation>Kafeer</translation>
+    </message>
+    <message id="CategoryPub">
+        <source>CategoryPub</source>
+        <translation>Puber og barer</translation>
+    </message>
+    <message id="CategoryCulture">
+        <source>CategoryCulture</source>
+        <translation>Kultur</translation>
+    </message>
+    <message id="CategoryHotel">
+        <source>CategoryHotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message id="CategoryGassStation">
+        <source>CategoryGassStation</source>
+        <translation>Bensinstasjoner</translation>
+    </message>
+    <message id="iPadDeleteHistory">
+        <source>iPadDeleteHistory</source>
+        <translation>Slett historikk</translation>
+    </message>
+    <message id="ClearHistoryMessage">
+        <source>ClearHistoryMessage</source>
+        <translation>Vil du slette søkehistorikken?</translation>
+    </message>
+    <message id="ClearHistoryBtnTitle">
+        <source>ClearHistoryBtnTitle</source>
+        <translation>Slett</translation>
+    </message>
 </context>
 </TS>

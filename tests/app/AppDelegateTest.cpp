@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/AppDelegate.h"
+#include "app/style/FontFactory.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
@@ -12,7 +13,9 @@
 #include "platform/kits/RecordingMeasurementDelivery.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/Window.h"
 #include "support/EventLoop.h"
@@ -73,7 +76,7 @@ TEST_F(AppDelegateTest, LaunchShowsTheWindowReportsTheStartAndStartsTheServices)
     EXPECT_EQ(ui::Window::keyWindow(), m_delegate.window());
     EXPECT_EQ(m_delegate.window()->rootViewController(), m_delegate.navCon());
     EXPECT_EQ(m_delegate.controllerStack().size(), 1);
-    EXPECT_EQ(measuredValues(), QStringList{kits::AudienceMeasurement::kApplicationStarted});
+    EXPECT_EQ(measuredValues(), (QStringList{kits::AudienceMeasurement::kApplicationStarted, "frontpage"}));
     EXPECT_FALSE(ui::Application::shared().isStatusBarHidden());
     EXPECT_EQ(ui::Application::shared().statusBarStyle(), ui::StatusBarStyle::LightContent);
     EXPECT_TRUE(m_position.source.isUpdating());
@@ -118,7 +121,7 @@ TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {
         processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
 
     ui::Application::shared().applicationWillTerminate();
-    EXPECT_EQ(measuredValues(), (QStringList{kits::AudienceMeasurement::kApplicationStarted,
+    EXPECT_EQ(measuredValues(), (QStringList{kits::AudienceMeasurement::kApplicationStarted, "frontpage",
                                              kits::AudienceMeasurement::kApplicationBackground,
                                              kits::AudienceMeasurement::kApplicationForeground,
                                              kits::AudienceMeasurement::kApplicationClosed}));
@@ -141,6 +144,34 @@ TEST_F(AppDelegateTest, BeforeLaunchAModalControllerIsDroppedAndNothingIsPresent
     m_delegate.presentModalController(modal);
     EXPECT_TRUE(modal.isNull());
 }
+
+struct RootCase {
+    const char* name;
+    ui::Idiom idiom;
+    const char* menuClass;
+};
+
+class LaunchRootTest : public AppDelegateTest, public testing::WithParamInterface<RootCase> {};
+
+TEST_P(LaunchRootTest, TheRootIsTheMainMenuOfTheIdiomAndTheAppFontsApply) {
+    ui::Device::current().setIdiom(GetParam().idiom);
+    m_delegate.didFinishLaunching();
+
+    EXPECT_TRUE(m_delegate.controllerStack().first()->inherits(GetParam().menuClass));
+    ui::View parent;
+    auto* label = new ui::Label;
+    label->setFont(FontFactory::font_SystemBoldWithSize(12));
+    parent.addSubview(label);
+    EXPECT_EQ(label->font(), FontFactory::font_OpenSansBoldWithSize(12));
+    EXPECT_EQ(ui::SegmentedControl().titleFont(), FontFactory::font_OpenSansRegularWithSize(14));
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, LaunchRootTest,
+                         testing::Values(RootCase{"phone", ui::Idiom::Phone, "MainMenuPhoneController"},
+                                         RootCase{"unspecified", ui::Idiom::Unspecified,
+                                                  "MainMenuPhoneController"},
+                                         RootCase{"tablet", ui::Idiom::Pad, "MainMenuTabletController"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppDelegateTest, OnlyANonEmptyAddressIsOpened) {
     AppDelegate::openUrl(QString());

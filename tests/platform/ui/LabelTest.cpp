@@ -47,3 +47,16 @@ TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
 }
 
 } // namespace
+
+// The appearance hook reaches every label as it is added to a view, and none before.
+TEST(LabelAppearanceTest, TheHookRunsWhenALabelIsAddedToAView) {
+    ui::Label::setAppearanceHook([](ui::Label& label) { label.setTextColor(Qt::red); });
+    ui::View parent;
+    auto* label = new ui::Label;
+    const QColor before = label->textColor();
+    parent.addSubview(label);
+    ui::Label::setAppearanceHook({});
+
+    EXPECT_NE(before, QColor(Qt::red));
+    EXPECT_EQ(label->textColor(), QColor(Qt::red));
+}

@@ -6,6 +6,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/TextField.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
@@ -82,6 +84,52 @@ TEST(WindowTest, HidingTheNavigationBarGivesItsSpaceToTheScreen) {
     EXPECT_TRUE(navigation.navigationBar()->isHidden());
     navigation.setNavigationBarHidden(false, false);
     EXPECT_EQ(screen->view()->frame(), QRectF(0, 44, 320, 504));
+}
+
+} // namespace
+
+namespace {
+
+// Minimising and restoring the desktop window is leaving and re-entering the foreground; editing
+// ends wherever the window is told to end it.
+TEST(WindowLifecycleTest, MinimisingAndRestoringTheWindowIsBackgroundAndForeground) {
+    QObject observer;
+    QStringList heard;
+    for (const QString& name :
+         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillEnterForegroundNotification}) {
+        foundation::NotificationCenter::defaultCenter().addObserver(
+            &observer, name, [&heard, name](const QVariantMap&) { heard.append(name); });
+    }
+    ui::Window window;
+    window.show();
+
+    window.setWindowState(Qt::WindowMinimized);
+    window.setWindowState(Qt::WindowMinimized);
+    window.setWindowState(Qt::WindowNoState);
+
+    EXPECT_EQ(heard, (QStringList{ui::kApplicationDidEnterBackgroundNotification,
+                                  ui::kApplicationWillEnterForegroundNotification}));
+}
+
+TEST(WindowLifecycleTest, EndEditingResignsTheFieldThatEditsInsideTheView) {
+    ui::Window window;
+    auto* inside = new ui::View(QRectF(0, 40, 320, 100));
+    auto* first = new ui::TextField(QRectF(10, 10, 200, 30));
+    auto* second = new ui::TextField(QRectF(10, 50, 200, 30));
+    inside->addSubview(first);
+    window.addSubview(inside);
+    window.addSubview(second);
+
+    ASSERT_TRUE(first->becomeFirstResponder());
+    EXPECT_FALSE(second->endEditing(true));
+    EXPECT_TRUE(first->isEditing());
+    ASSERT_TRUE(second->becomeFirstResponder());
+    EXPECT_FALSE(first->isEditing());
+    EXPECT_EQ(ui::TextField::firstResponder(), second);
+
+    EXPECT_TRUE(window.endEditing(true));
+    EXPECT_FALSE(second->isEditing());
+    EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
 }
 
 } // namespace

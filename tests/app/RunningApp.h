@@ -1,0 +1,178 @@
+#pragma once
+
+// The app started as main() starts it, on a phone or a tablet, against the stand-in service in
+// this process: its own Documents folder and bundle (pointed at the service), a fixed position in
+// Oslo, a manual clock, and measurement reports, opened addresses and usage events recorded.
+// Taps and keys go through the screen layer.
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/AppDelegate.h"
+#include "app/lists/BaseCellScrollView.h"
+#include "app/lists/PullUpdateHelper.h"
+#include "client/location/LocationManager.h"
+#include "client/logging/ClientEventWriter.h"
+#include "client/logging/SharedClientLogger.h"
+#include "devserver/DevServer.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/kits/AdSpace.h"
+#include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/RecordingAdSource.h"
+#include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/Authorization.h"
+#include "platform/location/ManualPositionSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/UrlOpener.h"
+#include "platform/ui/Window.h"
+
+#include "DeviceScope.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+// Keeps every usage event the shared logger writes. The shared logger lives until the process
+// ends, so one recorder is attached once and never destroyed.
+class UsageEventRecorder final : public ClientEventWriter {
+public:
+    static UsageEventRecorder& attached() {
+        static UsageEventRecorder* const recorder = [] {
+            auto* made = new UsageEventRecorder;
+            SharedClientLogger::sharedLogger().log().addWriter(made);
+            return made;
+        }();
+        return *recorder;
+    }
+    void writeEvent(const ClientEvent& event) override {
+        events.append(event.type + (event.data.isEmpty() ? QString() : QLatin1Char(' ') + event.data));
+    }
+    void setEnabled(bool /*enabled*/) override {}
+
+    QStringList events;
+};
+
+class RunningApp {
+public:
+    static inline const QGeoCoordinate kOslo{59.9139, 10.7522};
+
+    // Launches at once unless told to wait, so a test can prepare the pasteboard or the history.
+    explicit RunningApp(ui::Idiom idiom = ui::Idiom::Phone, bool launchNow = true)
+        : m_device(QStringLiteral("8.0"), idiom) {
+        EXPECT_TRUE(server.listen(0));
+        m_environment.useBundleWithConstants({{QStringLiteral("BaseURL"), server.baseUrl().toString()}});
+        location::Authorization::setStatus(location::AuthorizedWhenInUse);
+        LocationManager::setSharedLocationManager(&m_locationManager);
+        kits::AudienceMeasurement::setDelivery(&measurement);
+        kits::AdSpace::setSource(&ads);
+        ui::Application::shared().setUrlOpener(&opener);
+        ui::Application::shared().setPasteboardString(QString());
+        SharedClientLogger::setEnabled(true);
+        // The shared logger outlives each app: every app starts with fresh "show" contexts.
+        SharedClientLogger::resetContext(QStringLiteral("ctx-search"));
+        SharedClientLogger::resetContext(QStringLiteral("ctx-details"));
+        events.events.clear();
+        if (launchNow)
+            launch();
+    }
+    ~RunningApp() {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+        // The shared logger outlives this app: its pending write must not wait on this app's clock.
+        SharedClientLogger::sharedLogger().eventCache().persist();
+        ui::Application::shared().setUrlOpener(nullptr);
+        kits::AudienceMeasurement::setDelivery(nullptr);
+        kits::AdSpace::setSource(nullptr);
+        LocationManager::setSharedLocationManager(nullptr);
+        location::Authorization::reset();
+    }
+    Q_DISABLE_COPY_MOVE(RunningApp)
+
+    void launch() {
+        delegate.didFinishLaunching();
+        m_positions.source.deliver(kOslo);
+        settle();
+    }
+
+    // Runs the event loop and the clock until the condition holds; false when it never did.
+    bool waitFor(const std::function<bool()>& condition) {
+        return processEventsUntil([&] {
+            clock.advance(50);
+            return condition();
+        });
+    }
+    // Lets running animations, delayed calls and exchanges end.
+    void settle() {
+        for (int step = 0; step < 20; ++step) {
+            clock.advance(100);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    ui::Window* window() const { return delegate.window(); }
+    ui::ViewController* front() const { return delegate.frontMostController(); }
+    template <typename Screen> Screen* frontAs() const { return qobject_cast<Screen*>(front()); }
+
+    void tap(ui::View* view) {
+        ui::TouchRouter::shared().tap(window(), view->convertRect(view->bounds(), nullptr).center());
+        settle();
+    }
+    void type(ui::TextField* field, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field->lineEdit(), &press);
+        }
+    }
+    void pressReturn(ui::TextField* field) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(field->lineEdit(), &press);
+        settle();
+    }
+    // Drags the list up (or down), as a user flicks through it, until it has loaded the next (or
+    // previous) page: done tells when that has happened.
+    bool pull(BaseCellScrollView* list, bool toNextPage, const std::function<bool()>& done) {
+        const QRectF area = list->convertRect(list->bounds(), nullptr);
+        const QPointF low(area.center().x(), area.bottom() - 10);
+        const QPointF high(area.center().x(), area.top() + 10);
+        for (int drag = 0; drag < 20 && !done(); ++drag) {
+            ui::TouchRouter::shared().drag(window(), toNextPage ? low : high, toNextPage ? high : low, 8);
+            waitFor([list] { return list->pullUpdateHelper()->updatingPosition() == PullPosition::NONE; });
+            settle();
+        }
+        return done();
+    }
+    // The usage events of one type, with their data.
+    QStringList eventsOfType(const QString& type) const {
+        QStringList found;
+        for (const QString& event : events.events) {
+            if (event == type || event.startsWith(type + QLatin1Char(' ')))
+                found.append(event);
+        }
+        return found;
+    }
+
+private:
+    TestEnvironment m_environment;
+    DeviceScope m_device;
+    location::ManualPositionSourceScope m_positions;
+
+public:
+    foundation::ManualClockScope clockScope;
+    foundation::ManualClock& clock = clockScope.clock;
+    devserver::DevServer server;
+
+private:
+    LocationManager m_locationManager;
+
+public:
+    kits::RecordingMeasurementDelivery measurement;
+    kits::RecordingAdSource ads;
+    ui::RecordingUrlOpener opener{{QStringLiteral("http"), QStringLiteral("https")}};
+    UsageEventRecorder& events = UsageEventRecorder::attached();
+    AppDelegate delegate;
+};

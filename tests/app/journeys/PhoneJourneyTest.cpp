@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "../RunningApp.h"
+#include "app/category/SearchCategoryController.h"
+#include "app/category/SearchCategorySelectionController.h"
+#include "app/category/SearchCategoryView.h"
+#include "app/history/SearchHistoryPhoneController.h"
+#include "app/history/SearchHistoryView.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/menu/MainMenuGridCell.h"
+#include "app/menu/MainMenuGridView.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/results/EntryDataSource.h"
+#include "app/results/EntryDataSourcePageLoader.h"
+#include "app/search/ResultTypeSelectionView.h"
+#include "app/search/SearchPhoneController.h"
+#include "client/history/SearchHistoryFacade.h"
+#include "lib/QVSuggestionsView.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+
+namespace {
+
+const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
+
+// A person using the phone app: every step is a tap or a key on the screens.
+class PhoneJourneyTest : public testing::Test {
+protected:
+    BaseMainMenuController* menu() const {
+        return qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
+    }
+    MainMenuGridCell* gridCell(int index) const {
+        return qobject_cast<MainMenuGridCell*>(menu()->gridView()->subviews().value(index));
+    }
+    SearchPhoneController* waitForResults() {
+        auto* search = app.frontAs<SearchPhoneController>();
+        EXPECT_NE(search, nullptr);
+        if (search) {
+            EXPECT_TRUE(app.waitFor([search] {
+                return search->currentResultList() &&
+                       search->resultScrollView() == search->currentResultList();
+            }));
+            app.settle();
+        }
+        return search;
+    }
+    void selectList(SearchPhoneController* search, int selectionType) {
+        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
+        const QRectF area = control->convertRect(control->bounds(), nullptr);
+        const double segment = area.width() / control->numberOfSegments();
+        ui::TouchRouter::shared().tap(
+            app.window(), QPointF(area.left() + segment * (selectionType + 0.5), area.center().y()));
+        app.settle();
+    }
+    template <typename Cell> Cell* firstRow(BaseCellScrollView* list) const {
+        for (ui::View* view : list->scrollContentView()->subviews()) {
+            if (auto* cell = qobject_cast<Cell*>(view))
+                return cell;
+        }
+        return nullptr;
+    }
+    void openCompanyDetails(BaseCellScrollView* list) {
+        CompanyEntryCell* company = firstRow<CompanyEntryCell>(list);
+        ASSERT_NE(company, nullptr);
+        const QString id = company->companyEntry()->entryId();
+        app.tap(company);
+        ASSERT_TRUE(app.waitFor(
+            [&] { return app.eventsOfType(QStringLiteral("details")).contains("details " + id); }));
+        app.settle();
+    }
+
+    RunningApp app;
+};
+
+} // namespace
+
+TEST_F(PhoneJourneyTest, SearchPageThroughOpenACompanyAndReturnToTheField) {
+    app.tap(menu()->inputField());
+    app.type(menu()->inputField(), QStringLiteral("hansen"));
+    app.pressReturn(menu()->inputField());
+    SearchPhoneController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+    BaseCellScrollView* list = search->currentResultList();
+    auto* pages = static_cast<EntryDataSource*>(list->dataSource())->pageLoader();
+
+    ASSERT_TRUE(app.pull(list, true, [&] { return pages->results().size() == 2; }));
+    ASSERT_TRUE(app.pull(list, true, [&] { return pages->hasPrevPage(); }));
+    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    // Back to the first page, which the paging context still holds.
+    ASSERT_TRUE(app.pull(list, false, [&] { return !pages->hasPrevPage(); }));
+    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+
+    selectList(search, ResultTypeSelectionView::kCompanies);
+    EXPECT_EQ(search->resultScrollView(),
+              search->resultListForSelectionType(ResultTypeSelectionView::kCompanies));
+    openCompanyDetails(search->resultScrollView());
+
+    search->searchButtonTapped();
+    app.settle();
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    EXPECT_EQ(menu()->inputField()->text(), QString());
+    EXPECT_TRUE(menu()->inputField()->isEditing());
+}
+
+TEST_F(PhoneJourneyTest, ChangingTheSearchKeepsTheText) {
+    app.tap(menu()->inputField());
+    app.type(menu()->inputField(), QStringLiteral("ingentreff"));
+    app.pressReturn(menu()->inputField());
+    SearchPhoneController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+
+    search->changeSearchInvoked();
+    app.settle();
+
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    EXPECT_EQ(menu()->inputField()->text(), QStringLiteral("ingentreff"));
+    EXPECT_TRUE(menu()->inputField()->isEditing());
+}
+
+TEST_F(PhoneJourneyTest, PickAHistorySuggestion) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    app.tap(menu()->inputField());
+    app.type(menu()->inputField(), QStringLiteral("piz"));
+    app.settle();
+    ui::TableViewCell* row = menu()->suggestionsView()->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
+    ASSERT_NE(row, nullptr);
+
+    app.tap(row);
+
+    SearchPhoneController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->query(), QStringLiteral("pizza"));
+    EXPECT_EQ(search->resultTypeView()->selectedType(), ResultTypeSelectionView::kCompanies);
+}
+
+TEST_F(PhoneJourneyTest, NearbyRestaurantsAndAHitsDetails) {
+    app.tap(gridCell(2));
+    auto* selection = app.frontAs<SearchCategorySelectionController>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-nearby")).size(), 1);
+
+    app.tap(selection->categoryView()->entryViewAtIndex(0));
+    auto* hits = app.frontAs<SearchCategoryController>();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_TRUE(app.waitFor([hits] { return !hits->spinner()->isAnimating(); }));
+    app.settle();
+
+    openCompanyDetails(hits->resultList());
+}
+
+TEST_F(PhoneJourneyTest, HistoryToAPastQueryAndItsResults) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("hansen"));
+
+    app.tap(menu()->searchHistoryIcon());
+    auto* history = app.frontAs<SearchHistoryPhoneController>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-history")).size(), 1);
+
+    app.tap(history->historyView()->entryViewAtIndex(1));
+
+    SearchPhoneController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->query(), QStringLiteral("pizza"));
+}
+
+TEST_F(PhoneJourneyTest, TheMapAndRouteButtonsLogTheirChoices) {
+    app.tap(gridCell(0));
+    app.tap(gridCell(1));
+
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-showmap")).size(), 1);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-directions")).size(), 1);
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "../RunningApp.h"
+#include "app/alerts/AlertView.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/menu/DismisserView.h"
+#include "app/menu/MainMenuGridCell.h"
+#include "app/menu/MainMenuGridView.h"
+#include "app/menu/MainMenuPhoneController.h"
+#include "app/menu/MainMenuTabletController.h"
+#include "app/search/SearchPhoneController.h"
+#include "app/views/Tooltip.h"
+#include "client/history/SearchHistoryFacade.h"
+#include "lib/QVSuggestionsView.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Device.h"
+
+namespace {
+
+QList<MainMenuGridCell*> gridCells(const BaseMainMenuController* menu) {
+    QList<MainMenuGridCell*> cells;
+    for (ui::View* view : menu->gridView()->subviews()) {
+        if (auto* cell = qobject_cast<MainMenuGridCell*>(view))
+            cells.append(cell);
+    }
+    return cells;
+}
+
+AlertView* shownAlert() {
+    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+    return shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
+}
+
+struct GridCase {
+    const char* name;
+    ui::Idiom idiom;
+    const char* menuClass;
+    qsizetype cellCount;
+};
+
+class MainMenuGridTest : public testing::TestWithParam<GridCase> {};
+
+const GridCase kGrids[] = {
+    {"phone", ui::Idiom::Phone, "MainMenuPhoneController", 4},
+    {"tablet", ui::Idiom::Pad, "MainMenuTabletController", 5},
+};
+
+class MainMenuTest : public testing::Test {
+protected:
+    BaseMainMenuController* menu() const { return app.frontAs<BaseMainMenuController>(); }
+    ui::TextField* field() const { return menu()->inputField(); }
+
+    RunningApp app;
+};
+
+} // namespace
+
+TEST_P(MainMenuGridTest, TheRootScreenIsTheMenuOfTheIdiomWithItsGrid) {
+    RunningApp app(GetParam().idiom);
+
+    auto* menu = app.frontAs<BaseMainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->inherits(GetParam().menuClass));
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    EXPECT_TRUE(app.delegate.navCon()->isNavigationBarHidden());
+    const QList<MainMenuGridCell*> cells = gridCells(menu);
+    EXPECT_EQ(cells.size(), GetParam().cellCount);
+    if (GetParam().idiom == ui::Idiom::Phone) {
+        for (const MainMenuGridCell* cell : cells)
+            EXPECT_EQ(cell->frame().width(), 130);
+        // Two cells of a row, centred in the grid.
+        EXPECT_EQ(cells[0]->frame().top(), cells[1]->frame().top());
+        EXPECT_GT(cells[2]->frame().top(), cells[0]->frame().bottom());
+        EXPECT_DOUBLE_EQ(cells[0]->frame().left(),
+                         menu->gridView()->frame().width() - cells[1]->frame().right());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuGridTest, testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTest, AGridCellRunsItsActionOnlyWhenTheTouchEndsOnIt) {
+    MainMenuGridCell* homes = gridCells(menu())[3];
+    const QRectF area = homes->convertRect(homes->bounds(), nullptr);
+
+    ui::TouchRouter::shared().drag(app.window(), area.center(), area.center() + QPointF(0, 400));
+    app.settle();
+    EXPECT_TRUE(app.opener.opened().isEmpty());
+    EXPECT_EQ(homes->backgroundColor(), homes->normalBackgroundColor());
+
+    app.tap(homes);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-boligpriser")),
+              QStringList{QStringLiteral("main-boligpriser")});
+    ASSERT_EQ(app.opener.opened().size(), 1);
+    EXPECT_EQ(app.opener.opened().first().path(), QStringLiteral("/pages/boligpriser"));
+    EXPECT_EQ(app.opener.opened().first().query(), QStringLiteral("utm_source=app_ios&utm_medium=link"));
+}
+
+TEST_F(MainMenuTest, AsksForAnAdAtMostOnceInFiveSecondsAndOnlyOnTop) {
+    const qsizetype atStart = app.ads.fetchedSlotIds.size();
+    ASSERT_GE(atStart, 1);
+
+    app.clock.advance(3000);
+    menu()->requestNewAd();
+    EXPECT_EQ(app.ads.fetchedSlotIds.size(), atStart);
+
+    app.clock.advance(2100);
+    menu()->requestNewAd();
+    EXPECT_EQ(app.ads.fetchedSlotIds.size(), atStart + 1);
+
+    BaseMainMenuController* covered = menu();
+    app.delegate.pushNewController(new SearchPhoneController(QString()));
+    app.settle();
+    app.clock.advance(6000);
+    const qsizetype whileCovered = app.ads.fetchedSlotIds.size();
+    covered->requestNewAd();
+    EXPECT_EQ(app.ads.fetchedSlotIds.size(), whileCovered);
+}
+
+TEST_F(MainMenuTest, ReturnOnABlankFieldDoesNothingAndSearchesTrimmedText) {
+    app.tap(field());
+    ASSERT_TRUE(field()->isEditing());
+    EXPECT_FALSE(menu()->dismisserView()->isHidden());
+
+    app.type(field(), QStringLiteral("   "));
+    app.pressReturn(field());
+    EXPECT_TRUE(field()->isEditing());
+    EXPECT_TRUE(app.eventsOfType(QStringLiteral("main-search")).isEmpty());
+
+    field()->setText(QString());
+    app.type(field(), QStringLiteral("  hansen "));
+    app.pressReturn(field());
+    auto* search = app.frontAs<SearchPhoneController>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->query(), QStringLiteral("hansen"));
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-search")), QStringList{QStringLiteral("main-search")});
+}
+
+TEST_F(MainMenuTest, ATouchOnTheDismisserEndsEditing) {
+    app.tap(field());
+    ASSERT_FALSE(menu()->dismisserView()->isHidden());
+
+    app.tap(menu()->dismisserView());
+
+    EXPECT_FALSE(field()->isEditing());
+    EXPECT_TRUE(menu()->dismisserView()->isHidden());
+}
+
+TEST_F(MainMenuTest, SuggestionsComeFromTheHistoryAndNeverGetANegativeHeight) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    app.tap(field());
+    app.type(field(), QStringLiteral("pi"));
+
+    ASSERT_EQ(menu()->suggestionsView()->items().size(), 1);
+    EXPECT_EQ(menu()->suggestionsView()->items().first()->suggestionText(), QStringLiteral("pizza"));
+    ui::Device::current().setIdiom(ui::Idiom::Pad);
+    EXPECT_GE(menu()->targetFrameForSuggestionsView(menu()->suggestionsView()).height(), 0);
+}
+
+TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothing) {
+    SearchHistoryFacade::sharedHistory().clear();
+
+    app.tap(menu()->searchHistoryIcon());
+
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), foundation::Strings::localized(QStringLiteral("SearchHistoryEmpty")));
+    EXPECT_TRUE(app.eventsOfType(QStringLiteral("main-history")).isEmpty());
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+}
+
+struct NoPositionCase {
+    const char* name;
+    location::AuthorizationStatus status;
+    const char* messageKey;
+};
+
+class NoPositionTest : public testing::TestWithParam<NoPositionCase> {};
+
+const NoPositionCase kNoPositions[] = {
+    {"authorised", location::AuthorizedWhenInUse, "ErrorMissingLocationTryLater"},
+    {"denied", location::Denied, "ErrorLocationAccessNotGranted"},
+};
+
+TEST_P(NoPositionTest, TheNearbyButtonOpensNothingWithoutAPosition) {
+    RunningApp app(ui::Idiom::Phone, false);
+    app.delegate.didFinishLaunching();
+    app.settle();
+    location::Authorization::setStatus(GetParam().status);
+
+    app.tap(gridCells(app.frontAs<BaseMainMenuController>())[2]);
+
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), foundation::Strings::localized(QString::fromLatin1(GetParam().messageKey)));
+    EXPECT_TRUE(app.eventsOfType(QStringLiteral("main-nearby")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Authorisations, NoPositionTest, testing::ValuesIn(kNoPositions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainMenuPasteboardTest, ACopiedNumberIsOfferedOnceAndSearchedInFull) {
+    RunningApp app(ui::Idiom::Phone, false);
+    ui::Application::shared().setPasteboardString(QStringLiteral("23 72 39 89"));
+    app.launch();
+    auto* menu = app.frontAs<BaseMainMenuController>();
+
+    ASSERT_NE(menu->tooltip(), nullptr);
+    EXPECT_TRUE(menu->tooltip()->currentTitle().contains(QStringLiteral("23 72 39 89")));
+    EXPECT_TRUE(menu->inputField()->isEditing());
+
+    app.tap(menu->tooltip());
+
+    auto* search = app.frontAs<SearchPhoneController>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->query(), QStringLiteral("+4723723989"));
+    EXPECT_EQ(ui::Application::shared().pasteboardString(), QStringLiteral("23 72 39 89"));
+    ASSERT_TRUE(app.waitFor([&] {
+        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
+    }));
+    EXPECT_GT(search->currentResultList()->scrollContentView()->subviews().size(), 0);
+
+    // Back on the menu the same number is not offered again; another one is.
+    search->searchButtonTapped();
+    app.settle();
+    EXPECT_EQ(menu->tooltip(), nullptr);
+    ui::Application::shared().setPasteboardString(QStringLiteral("ingen nummer"));
+    menu->checkPasteBoard();
+    EXPECT_EQ(menu->tooltip(), nullptr);
+    ui::Application::shared().setPasteboardString(QStringLiteral("24 20 48 99"));
+    menu->checkPasteBoard();
+    EXPECT_NE(menu->tooltip(), nullptr);
+}
+
+TEST(MainMenuPasteboardTest, TypingRemovesTheOfferAndKeepsThePasteboard) {
+    RunningApp app(ui::Idiom::Phone, false);
+    ui::Application::shared().setPasteboardString(QStringLiteral("23 72 39 89"));
+    app.launch();
+    auto* menu = app.frontAs<BaseMainMenuController>();
+    ASSERT_NE(menu->tooltip(), nullptr);
+
+    app.type(menu->inputField(), QStringLiteral("a"));
+    app.settle();
+
+    EXPECT_EQ(menu->tooltip(), nullptr);
+    EXPECT_EQ(ui::Application::shared().pasteboardString(), QStringLiteral("23 72 39 89"));
+    menu->checkPasteBoard();
+    EXPECT_EQ(menu->tooltip(), nullptr);
+}
