@@ -20,6 +20,8 @@
 #include "client/location/NearByUtil.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/network/ProdNetworkClient.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/PersonDetailsPhoneController.h"
 #include "lib/QVString.h"
 #include "maps/MapEntryUtils.h"
 #include "maps/MapManager.h"
@@ -175,10 +177,10 @@ void SearchCategoryController::successfullyRetrievedDetailsResult(
     switch (result->type) {
     case ResultTypeCompany:
         SharedClientLogger::logWithType(QStringLiteral("details"), result->entry->entryId());
-        qInfo("Nearby: the company details screen is not available yet");
+        pushViewController(new CompanyDetailsPhoneController(*result));
         break;
     case ResultTypePerson:
-        qInfo("Nearby: the person details screen is not available yet");
+        pushViewController(new PersonDetailsPhoneController(*result));
         break;
     default:
         break;

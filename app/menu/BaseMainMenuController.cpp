@@ -20,6 +20,7 @@
 #include "app/alerts/DialogFactory.h"
 #include "app/measurement/Tns.h"
 #include "app/menu/DismisserView.h"
+#include "details/actions/ClientEventUtils.h"
 #include "app/menu/MainMenuGridCell.h"
 #include "app/menu/MainMenuGridView.h"
 #include "app/style/DesignElements.h"
@@ -237,7 +238,7 @@ void BaseMainMenuController::pushMapController() {
         else
             DialogFactory::showLocationDenied();
     }
-    qInfo("Main menu: the map of the surroundings is not available yet");
+    ClientEventUtils::pushMapControllerWithEntry(std::nullopt, QString());
 }
 
 void BaseMainMenuController::showCategorySearch() {

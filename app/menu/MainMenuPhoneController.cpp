@@ -7,6 +7,7 @@
 #include "app/search/ProximitySearchPhoneController.h"
 #include "app/search/SearchPhoneController.h"
 #include "app/style/CompatibilityUtils.h"
+#include "maps/StartDirectionsPhoneViewController.h"
 
 void MainMenuPhoneController::viewWillAppear(bool animated) {
     BaseMainMenuController::viewWillAppear(animated);
@@ -38,7 +39,10 @@ void MainMenuPhoneController::pushSearchHistoryController() {
 }
 
 void MainMenuPhoneController::pushDirectionsController() {
-    qInfo("Main menu: the route form is not available yet");
+    BaseMainMenuController::pushDirectionsController();
+    auto* controller = new StartDirectionsPhoneViewController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("StartDirectionsTitle")));
+    pushViewController(controller);
 }
 
 void MainMenuPhoneController::pushMoreChoicesController() {

@@ -9,6 +9,9 @@
 #include "app/measurement/Tns.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/ListMapSwitch.h"
+#include "details/actions/ClientEventUtils.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/PersonDetailsPhoneController.h"
 #include "maps/MapManager.h"
 #include "maps/MapUtils.h"
 
@@ -136,17 +139,18 @@ void SearchPhoneController::mapManager(MapManager* /*manager*/, const MapEntry& 
 }
 
 void SearchPhoneController::pushCompanyDetailsControllerWithDetails(
-    const std::shared_ptr<DetailsResult>& /*details*/) {
+    const std::shared_ptr<DetailsResult>& details) {
     Tns::sharedInstance().sendCompanyDetails();
-    qInfo("Search: the company details screen is not available yet");
+    pushViewController(new CompanyDetailsPhoneController(*details));
 }
 
 void SearchPhoneController::pushPersonDetailsControllerWithDetails(
-    const std::shared_ptr<DetailsResult>& /*details*/) {
+    const std::shared_ptr<DetailsResult>& details) {
     Tns::sharedInstance().sendPersonDetails();
-    qInfo("Search: the person details screen is not available yet");
+    pushViewController(new PersonDetailsPhoneController(*details));
 }
 
-void SearchPhoneController::pushMapControllerWithMapEntry(const MapEntry& /*mapEntry*/) {
-    qInfo("Search: the map screen is not available yet");
+// The full-screen map of a place; no entry id, so no usage event.
+void SearchPhoneController::pushMapControllerWithMapEntry(const MapEntry& mapEntry) {
+    ClientEventUtils::pushMapControllerWithEntry(mapEntry, QString());
 }

@@ -14,7 +14,6 @@
 #include "maps/MapEntry.h"
 
 class Entry;
-class MapEntry;
 struct Logo;
 struct StreetAddress;
 
@@ -32,18 +31,13 @@ public:
     static void sendEmail(const QString& address, const QString& entryId);
     // Opens a web address from a reply; only http and https addresses open.
     static void openUrl(const QString& url, const QString& entryId);
-    // Logs "map"; the full-screen map on the pin, or around the user's position without one.
+    // Logs "map", then pushes the full-screen map on the pin, or around the user's position without one.
     static void pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry, const QString& entryId);
-    // Logs "direction"; the route from the user's position to the address.
+    // Logs "direction", then pushes the route screen from the user's position to the address.
     static void pushDirectionControllerWith(const StreetAddress& address, const QString& entryId);
     // Pushes the save-contact screen for the entry.
     static void pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
                                                    const QString& entryId);
-
-    // Pushes the full-screen map of the pin; no pin shows the own position.
-    static void pushMapControllerWithEntry(const std::optional<MapEntry>& mapEntry, const QString& entryId);
-    // Pushes the route screen from the own position to the street address.
-    static void pushDirectionControllerWith(const StreetAddress& address, const QString& entryId);
 
     // Logs "logo" with the logo's result id and opens its web address, completed with "http://"
     // when it has no scheme of that kind. Empty when the logo has no web address.

@@ -255,6 +255,10 @@
         <source>ShowInMapTitle</source>
         <translation>Vis i kart</translation>
     </message>
+    <message id="StartDirectionsTitle">
+        <source>StartDirectionsTitle</source>
+        <translation>Veibeskrivelse</translation>
+    </message>
     <message id="DirectionsFromHereTitle">
         <source>DirectionsFromHereTitle</source>
         <translation>Veibeskrivelse</translation>

@@ -15,7 +15,10 @@
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchPhoneController.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "details/views/CompanyDetailsPhoneController.h"
 #include "lib/QVSuggestionsView.h"
+#include "maps/MapPhoneController.h"
+#include "maps/StartDirectionsPhoneViewController.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
@@ -69,6 +72,15 @@ protected:
         ASSERT_TRUE(app.waitFor(
             [&] { return app.eventsOfType(QStringLiteral("details")).contains("details " + id); }));
         app.settle();
+        auto* details = app.frontAs<CompanyDetailsPhoneController>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->details().entry->entryId(), id);
+
+        ui::ViewController* listScreen =
+            app.delegate.controllerStack().value(app.delegate.controllerStack().size() - 2);
+        details->onBackButton();
+        app.settle();
+        EXPECT_EQ(app.front(), listScreen);
     }
 
     RunningApp app;
@@ -166,10 +178,18 @@ TEST_F(PhoneJourneyTest, HistoryToAPastQueryAndItsResults) {
     EXPECT_EQ(search->query(), QStringLiteral("pizza"));
 }
 
-TEST_F(PhoneJourneyTest, TheMapAndRouteButtonsLogTheirChoices) {
+TEST_F(PhoneJourneyTest, TheMapAndRouteButtonsOpenTheirScreens) {
     app.tap(gridCell(0));
-    app.tap(gridCell(1));
-
+    app.settle();
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-showmap")).size(), 1);
+    auto* map = app.frontAs<MapPhoneController>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->entry());
+    map->onBackButton();
+    app.settle();
+
+    app.tap(gridCell(1));
+    app.settle();
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-directions")).size(), 1);
+    EXPECT_NE(app.frontAs<StartDirectionsPhoneViewController>(), nullptr);
 }
