@@ -86,13 +86,14 @@ bool QVString::startsWithString(const QString& text, const QString& prefix) {
     return !prefix.isEmpty() && text.startsWith(prefix, Qt::CaseSensitive);
 }
 
+// The ampersand goes last, so that an escaped entity ("&amp;lt;") is decoded once, not twice.
 QString QVString::decodeHtmlEntities(const QString& text) {
     QString result = text;
     result.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
     result.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    result.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     result.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     result.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    result.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     return result;
 }
 

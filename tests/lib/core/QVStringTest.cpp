@@ -63,6 +63,8 @@ TEST(QVStringTest, TextTests) {
     EXPECT_TRUE(QVString::containsStringCaseInsensitive(QStringLiteral("Oslo"), QStringLiteral("SL")));
     EXPECT_EQ(QVString::trimWhitespaces(QStringLiteral(" \tline\n \t")), QStringLiteral("line\n"));
     EXPECT_EQ(QVString::decodeHtmlEntities(QStringLiteral("&lt;b&gt; &quot;")), QStringLiteral("<b> \""));
+    EXPECT_EQ(QVString::decodeHtmlEntities(QStringLiteral("&amp;lt;b&amp;gt; &amp;amp;")),
+              QStringLiteral("&lt;b&gt; &amp;"));
     EXPECT_EQ(QVString::encodeHtmlEntitites(QStringLiteral("<a href=\"x\">&'")),
               QStringLiteral("&lt;a href=&quot;x&quot;&gt;&amp;&apos;"));
     EXPECT_EQ(QVString::upperCasedInRange(QStringLiteral("oslo"), {0, 1}), QStringLiteral("Oslo"));
