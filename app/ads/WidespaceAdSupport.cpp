@@ -3,17 +3,12 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Device.h"
 
+#include "app/ads/AdFrame.h"
 #include "app/ads/AdManager.h"
 #include "app/ads/AdType.h"
 #include "client/config/Constants.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
-
-namespace {
-
-const QString kAdLayoutKey = QStringLiteral("adLayout");
-
-} // namespace
 
 WidespaceAdSupport::WidespaceAdSupport(AdManager* manager)
     : m_manager(manager) {}
@@ -95,36 +90,16 @@ void WidespaceAdSupport::tellFailure() {
         m_manager->delegate()->failedToRetrieveAdForManager(m_manager);
 }
 
-// Fills the screen's width at the ad's own aspect ratio; an ad higher than the limit (on the main
-// menu the room left above it, elsewhere the screen's width) is reduced to it and centred.
-// Every truncation is toward zero, as the network's sizes are meant.
+// On the main menu an ad may be as high as the room left above it, elsewhere as the screen's width.
 void WidespaceAdSupport::resizeToCurrentAdSize(kits::AdSpace* adSpace, kits::AdFormat format) const {
     const QSizeF screen = ui::Device::current().screenSize();
     if (format == kits::AdFormat::Collapsed) {
         adSpace->setFrame(QRectF(0, 0, screen.width(), 0));
         return;
     }
-    const QVariantMap layout = adSpace->currentAdInfo().value(kAdLayoutKey).toMap();
-    const auto width = qint64(layout.value(QStringLiteral("width")).toDouble());
-    const auto height = qint64(layout.value(QStringLiteral("height")).toDouble());
-    if (width < 1 || height < 1)
-        return;
-    foundation::Log::debug(QStringLiteral("Valid size for ad: %1, %2").arg(width).arg(height));
-    const auto scaledHeight = qint64(double(height) * screen.width() / double(width));
-    foundation::Log::debug(QStringLiteral("Scaled ad height: %1").arg(scaledHeight));
     const auto limit =
         qint64(m_adType == kAdTypeMainMenu ? qMin(screen.height() - kMainMenuReservedHeight, screen.width())
                                            : screen.width());
-    if (scaledHeight <= limit) {
-        adSpace->setFrame(QRectF(0, 0, screen.width(), qreal(scaledHeight)));
-        return;
-    }
-    const double scale = double(scaledHeight) / double(limit);
-    const auto reducedWidth = qint64(screen.width() / scale);
-    const auto reducedHeight = qint64(double(scaledHeight) / scale);
-    const auto x = qint64((screen.width() - double(reducedWidth)) * 0.5);
-    foundation::Log::debug(QStringLiteral("scale: %1").arg(scale));
-    foundation::Log::debug(QStringLiteral("width: %1").arg(reducedWidth));
-    foundation::Log::debug(QStringLiteral("height: %1").arg(reducedHeight));
-    adSpace->setFrame(QRectF(qreal(x), 0, qreal(reducedWidth), qreal(reducedHeight)));
+    if (const std::optional<QRectF> frame = AdFrame::forAd(adSpace->currentAdInfo(), screen, limit))
+        adSpace->setFrame(*frame);
 }

@@ -78,18 +78,26 @@ void HttpAdSource::readAdReply(const foundation::HttpTransfer& transfer, const Q
         done(AdReply::noAd());
         return;
     }
-    const QJsonObject object = QJsonDocument::fromJson(transfer.body()).object();
-    const QUrl imageUrl = linkIn(object, QLatin1String("image"), url);
-    const QUrl clickUrl = linkIn(object, QLatin1String("click"), url);
-    if (!isWebUrl(imageUrl)) {
+    std::optional<Listing> listing = readListing(transfer.body(), url);
+    if (!listing) {
         done(AdReply::failed(error(InvalidReply, QStringLiteral("The ad has no http or https image"))));
         return;
     }
-    Ad ad;
-    ad.format = formatNamed(object.value(QLatin1String("format")).toString());
-    ad.info = object.toVariantMap();
-    ad.clickUrl = isWebUrl(clickUrl) ? clickUrl : QUrl();
-    fetchImage(std::move(ad), imageUrl, context, done);
+    fetchImage(std::move(listing->ad), listing->imageUrl, context, done);
+}
+
+std::optional<HttpAdSource::Listing> HttpAdSource::readListing(const QByteArray& body, const QUrl& replyUrl) {
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    const QUrl imageUrl = linkIn(object, QLatin1String("image"), replyUrl);
+    if (!isWebUrl(imageUrl))
+        return std::nullopt;
+    const QUrl clickUrl = linkIn(object, QLatin1String("click"), replyUrl);
+    Listing listing;
+    listing.ad.format = formatNamed(object.value(QLatin1String("format")).toString());
+    listing.ad.info = object.toVariantMap();
+    listing.ad.clickUrl = isWebUrl(clickUrl) ? clickUrl : QUrl();
+    listing.imageUrl = imageUrl;
+    return listing;
 }
 
 void HttpAdSource::fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done) {

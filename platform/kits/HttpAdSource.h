@@ -6,6 +6,8 @@
 // (URLs, relative ones against the endpoint). Only http and https URLs are fetched or kept; both
 // fetches keep to the transfer limits (see foundation::HttpTransfer). GUI thread only.
 
+#include <optional>
+
 #include <QObject>
 #include <QUrl>
 
@@ -25,6 +27,15 @@ public:
     // The endpoint named by the bundle's "AdEndpoint" entry.
     static QUrl bundleEndpoint();
     static bool isWebUrl(const QUrl& url);
+
+    // An ad as its reply describes it, before its picture is fetched.
+    struct Listing {
+        Ad ad;
+        QUrl imageUrl;
+    };
+    // The reply's ad, with its URLs resolved against the reply's URL; nothing when the reply has no
+    // http or https image. A click URL other than http or https is dropped.
+    static std::optional<Listing> readListing(const QByteArray& body, const QUrl& replyUrl);
 
     void fetch(const QString& slotId, QObject* context, Completion done) override;
 

@@ -112,15 +112,7 @@ template <typename Record> void readAsEveryStep(const QJsonDocument& json) {
     }
 }
 
-// Classification logs a debug line per refused reply; millions of them would bury the fuzzer's own output.
-void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(ignoreMessage);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)

@@ -16,7 +16,6 @@
 namespace {
 
 const QSize kLogoSize(200, 80);
-const QSize kPhotoSize(480, 320);
 
 // The shared cache keeps the Documents folder it was made in, so it is made once for the whole
 // program, in a folder that lives until the program ends.

@@ -66,7 +66,8 @@ class FacadeEndingTest : public ServiceTest,
                          public testing::WithParamInterface<std::tuple<FacadeCase, Ending>> {};
 
 TEST_P(FacadeEndingTest, OnlyAFacadeThatStillWaitsIsAnswered) {
-    const auto& [facadeCase, ending] = GetParam();
+    const FacadeCase& facadeCase = std::get<0>(GetParam());
+    const Ending ending = std::get<1>(GetParam());
     auto delegate = std::make_unique<RecordingDelegate>();
     // The reply waits until the request has surely been dropped.
     m_server.pushFault({.headerDelayMs = 100});

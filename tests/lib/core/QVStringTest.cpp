@@ -69,6 +69,8 @@ TEST(QVStringTest, TextTests) {
     EXPECT_TRUE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Ærle"), QStringLiteral("Ørjan")));
     EXPECT_TRUE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Ørjan"), QStringLiteral("Åse")));
     EXPECT_FALSE(QVString::isBeforeInNorwegianOrder(QStringLiteral("Åse"), QStringLiteral("Zara")));
+    EXPECT_EQ(QVString::decodeHtmlEntities(QStringLiteral("&amp;lt;b&amp;gt; &amp;amp;")),
+              QStringLiteral("&lt;b&gt; &amp;"));
     EXPECT_EQ(QVString::encodeHtmlEntitites(QStringLiteral("<a href=\"x\">&'")),
               QStringLiteral("&lt;a href=&quot;x&quot;&gt;&amp;&apos;"));
     EXPECT_EQ(QVString::upperCasedInRange(QStringLiteral("oslo"), {0, 1}), QStringLiteral("Oslo"));
