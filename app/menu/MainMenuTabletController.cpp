@@ -1,6 +1,9 @@
 #include "MainMenuTabletController.h"
 
+#include "platform/foundation/Strings.h"
+
 #include "app/style/CompatibilityUtils.h"
+#include "maps/StartDirectionsTabletViewController.h"
 
 void MainMenuTabletController::viewWillAppear(bool animated) {
     BaseMainMenuController::viewWillAppear(animated);
@@ -25,7 +28,10 @@ void MainMenuTabletController::pushSearchHistoryController() {
 }
 
 void MainMenuTabletController::pushDirectionsController() {
-    qInfo("Main menu: the route form is not available yet");
+    BaseMainMenuController::pushDirectionsController();
+    auto* controller = new StartDirectionsTabletViewController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("StartDirectionsTitle")));
+    pushViewController(controller);
 }
 
 void MainMenuTabletController::pushMoreChoicesController() {

@@ -19,6 +19,7 @@
 #include "lib/QVSuggestionsView.h"
 #include "maps/MapPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
+#include "maps/StartDirectionsTabletViewController.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
@@ -192,4 +193,16 @@ TEST_F(PhoneJourneyTest, TheMapAndRouteButtonsOpenTheirScreens) {
     app.settle();
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-directions")).size(), 1);
     EXPECT_NE(app.frontAs<StartDirectionsPhoneViewController>(), nullptr);
+}
+
+TEST(TabletMenuJourneyTest, TheRouteButtonOpensTheRouteFormInTheTabletFrame) {
+    RunningApp app(ui::Idiom::Pad);
+    auto* menu = qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
+    ASSERT_NE(menu, nullptr);
+
+    app.tap(menu->gridView()->subviews().value(1));
+    app.settle();
+
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-directions")).size(), 1);
+    EXPECT_NE(app.frontAs<StartDirectionsTabletViewController>(), nullptr);
 }
