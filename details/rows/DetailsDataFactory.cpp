@@ -1,13 +1,38 @@
 #include "DetailsDataFactory.h"
 
+#include <cmath>
+
+#include <QLocale>
+
+#include "app/AppDelegate.h"
+#include "app/search/BaseSearchController.h"
 #include "client/config/Is.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "details/actions/ActionDetailsDataFactory.h"
+#include "details/chart/Plot.h"
+#include "details/chart/PlotController.h"
 #include "details/rows/EntryDetailsDataFactory.h"
 #include "maps/ActionDetailsNavigationDataSource.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
 
 using Actions = ActionDetailsDataFactory;
+using foundation::Format;
+
+namespace {
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+// Decimal style with grouping and at most one fraction digit.
+QString formattedFigure(double figure) {
+    const double rounded = std::round(figure * 10) / 10;
+    return QLocale().toString(rounded, 'f', rounded == std::trunc(rounded) ? 0 : 1);
+}
+
+} // namespace
 
 DetailsDataFactory::DetailsDataFactory(DetailsResult detailsResult)
     : m_detailsResult(std::move(detailsResult))
@@ -194,4 +219,123 @@ void DetailsDataFactory::addAsEntry(const ContactPoint& point, QList<DetailData>
 void DetailsDataFactory::addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows) {
     if (detail)
         rows.append(*detail);
+}
+
+QList<DetailsDataSource> DetailsDataFactory::juridicalDetailsSources() const {
+    QList<DetailsDataSource> sources;
+    addToSources(sources, juridicalPropertiesSource());
+    addToSources(sources, rolesSource());
+    addToSources(sources, shareholdersSource());
+    return sources;
+}
+
+DetailsDataSource DetailsDataFactory::juridicalPropertiesSource() const {
+    QList<DetailData> rows;
+    if (m_detailsResult.juridical) {
+        for (const TJuridicalProperty& property :
+             m_detailsResult.juridical->properties.value_or(QList<TJuridicalProperty>())) {
+            if (!property.name.isEmpty())
+                addDetail(EntryDetailsDataFactory::detailWithTitle(property.name, property.value), rows);
+        }
+    }
+    return DetailsDataSource(rows, text("JuridicalPropertiesTitle"));
+}
+
+DetailsDataSource DetailsDataFactory::rolesSource() const {
+    QList<DetailData> rows;
+    for (const Role& role : m_detailsResult.roles.value_or(QList<Role>()))
+        addDetail(dataForRole(role), rows);
+    return DetailsDataSource(rows, text("RolesTitle"));
+}
+
+std::optional<DetailData> DetailsDataFactory::dataForRole(const Role& role) {
+    if (role.entityDescription.isEmpty())
+        return std::nullopt;
+    DetailData::Action showDetails;
+    if (!role.resultId.isEmpty())
+        showDetails = [resultId = role.resultId](ui::View*) {
+            BaseSearchController::showDetailsForEntry(resultId);
+        };
+    return DetailData::dataWithIcon({}, role.entityDescription, role.name, showDetails);
+}
+
+DetailsDataSource DetailsDataFactory::shareholdersSource() const {
+    QList<DetailData> rows;
+    if (m_detailsResult.juridical) {
+        for (const TShareHolder& holder :
+             m_detailsResult.juridical->shareHolders.value_or(QList<TShareHolder>())) {
+            if (holder.name.isEmpty())
+                continue;
+            QString title = holder.name;
+            if (!holder.birthYear.isEmpty())
+                title =
+                    Format::fill(QStringLiteral("%@%@"),
+                                 {holder.name, Format::fill(QStringLiteral(" (%@)"), {holder.birthYear})});
+            const QString share = Format::fill(QStringLiteral("%.0f%%"), {holder.share.value_or(0.0)});
+            addDetail(EntryDetailsDataFactory::detailWithTitle(title, share), rows);
+        }
+    }
+    return DetailsDataSource(rows, text("ShareholdersTitle"));
+}
+
+void DetailsDataFactory::addToSources(QList<DetailsDataSource>& sources, const DetailsDataSource& source) {
+    if (source.numberOfDetailsData() > 0)
+        sources.append(source);
+}
+
+DetailsDataFactory::FinancialDetails DetailsDataFactory::financialDetailsSources() const {
+    return financialDataYears();
+}
+
+DetailsDataFactory::FinancialDetails DetailsDataFactory::financialDataYears() const {
+    FinancialDetails financialDetails;
+    for (const TFinancialData& record : m_detailsResult.financial.value_or(QList<TFinancialData>()))
+        addFinancialRecord(record, financialDetails);
+    return financialDetails;
+}
+
+void DetailsDataFactory::addFinancialRecord(const TFinancialData& record,
+                                            FinancialDetails& financialDetails) const {
+    QMap<qint64, QList<DetailData>> rowsByYear;
+    for (const TFinancialSeries& series : record.series.value_or(QList<TFinancialSeries>())) {
+        const QString rowTitle = series.name.isEmpty() ? record.name : series.name;
+        const QList<TFinancialYearlyFigure> figures =
+            series.figures.value_or(QList<TFinancialYearlyFigure>());
+        DetailData::Action showChart;
+        if (figures.size() >= 2)
+            showChart = [series, rowTitle, name = entryName()](ui::View*) {
+                showGraphForFinancialSeries(series, rowTitle, name);
+            };
+        for (const TFinancialYearlyFigure& figure : figures) {
+            // A year without a figure has nothing to show.
+            if (figure.figure)
+                rowsByYear[figure.year].append(
+                    DetailData::dataWithIcon({}, rowTitle, formattedFigure(*figure.figure), showChart));
+        }
+    }
+    addDetailsData(rowsByYear, record.name, financialDetails);
+}
+
+void DetailsDataFactory::addDetailsData(const QMap<qint64, QList<DetailData>>& rowsByYear,
+                                        const QString& header, FinancialDetails& financialDetails) {
+    for (auto year = rowsByYear.cbegin(); year != rowsByYear.cend(); ++year)
+        financialDetails[QString::number(year.key())].append(DetailsDataSource(year.value(), header));
+}
+
+void DetailsDataFactory::showGraphForFinancialSeries(const TFinancialSeries& series, const QString& name,
+                                                     const QString& entryName) {
+    auto plot = Plot::plotWithTitle(Format::fill(QStringLiteral("%@ - %@"), {name, entryName}));
+    for (const TFinancialYearlyFigure& figure : series.figures.value_or(QList<TFinancialYearlyFigure>())) {
+        if (figure.figure)
+            plot->addValue(static_cast<float>(*figure.figure), static_cast<float>(figure.year));
+    }
+    AppDelegate::appDelegate()->presentModalController(new PlotController(plot));
+}
+
+QString DetailsDataFactory::entryName() const {
+    if (auto company = std::dynamic_pointer_cast<CompanyEntry>(m_detailsResult.entry))
+        return company->name;
+    if (auto person = std::dynamic_pointer_cast<PersonEntry>(m_detailsResult.entry))
+        return person->name;
+    return QString();
 }

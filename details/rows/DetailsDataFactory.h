@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include <QMap>
+
 #include "client/details/DetailsResult.h"
 #include "client/model/ContactPoint.h"
 #include "details/rows/DetailsDataSource.h"
@@ -40,14 +42,36 @@ public:
     // Main contact points as action rows; the others as fact rows.
     static void addContactPointsAsActions(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
-    static void addAsAction(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
+    static void addAsAction(const ContactPoint& contactPoint, QList<DetailData>& rows,
+                            const QString& entryId);
     static void addContactPointsAsEntries(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
     static void addAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
     // Appends a row that was made; nothing for none.
     static void addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows);
 
+    // A company's legal properties, roles and shareholders, each section only when it has rows.
+    QList<DetailsDataSource> juridicalDetailsSources() const;
+    DetailsDataSource juridicalPropertiesSource() const;
+    DetailsDataSource rolesSource() const;
+    DetailsDataSource shareholdersSource() const;
+    // None for a role without a description; a role with a result id opens its details.
+    static std::optional<DetailData> dataForRole(const Role& role);
+    static void addToSources(QList<DetailsDataSource>& sources, const DetailsDataSource& source);
+
+    // Per year's text, one section per financial record, in record order.
+    using FinancialDetails = QMap<QString, QList<DetailsDataSource>>;
+    FinancialDetails financialDetailsSources() const;
+    FinancialDetails financialDataYears() const;
+    static void addDetailsData(const QMap<qint64, QList<DetailData>>& rowsByYear, const QString& header,
+                               FinancialDetails& financialDetails);
+    // Presents the series as a chart titled with the row's and the entry's names.
+    static void showGraphForFinancialSeries(const TFinancialSeries& series, const QString& name,
+                                            const QString& entryName);
+
 private:
+    void addFinancialRecord(const TFinancialData& record, FinancialDetails& financialDetails) const;
+    QString entryName() const;
     void addNavigationRow(const std::shared_ptr<Entry>& entry, const QString& name, QList<DetailData>& rows);
 
     DetailsResult m_detailsResult;

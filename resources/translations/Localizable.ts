@@ -587,5 +587,17 @@
         <source>ClearHistoryBtnTitle</source>
         <translation>Slett</translation>
     </message>
+    <message id="JuridicalPropertiesTitle">
+        <source>JuridicalPropertiesTitle</source>
+        <translation>Juridiske opplysninger</translation>
+    </message>
+    <message id="RolesTitle">
+        <source>RolesTitle</source>
+        <translation>Roller</translation>
+    </message>
+    <message id="ShareholdersTitle">
+        <source>ShareholdersTitle</source>
+        <translation>Aksjonærer</translation>
+    </message>
 </context>
 </TS>
