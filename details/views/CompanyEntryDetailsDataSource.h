@@ -20,6 +20,10 @@ public:
     std::optional<Video> videoDetails() const override;
     QString infoText() const override { return entry()->infoText; }
     std::optional<DetailsDataSource> authorizationMarkDetailsDataSource() const override;
+    // The company's yearly financial sections.
+    DetailsDataFactory::FinancialDetails financialDataSources() {
+        return detailsFactory().financialDetailsSources();
+    }
     // One left-aligned, wrapping row per mark: its image and caption.
     static QList<DetailData> toDetailDataArr(const QList<AuthorizationMark>& marks);
 
