@@ -8,6 +8,7 @@
 #include "app/search/ProximitySearchPhoneController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchPhoneController.h"
+#include "details/views/CompanyDetailsPhoneController.h"
 #include "maps/MapManager.h"
 #include "platform/foundation/Strings.h"
 #include "platform/mapkit/MapView.h"
@@ -131,6 +132,13 @@ TEST_F(SearchPhoneControllerTest, DetailsAreLoggedForCompaniesAndNotForPersons) 
     ASSERT_TRUE(app.waitFor([&] { return !app.eventsOfType(QStringLiteral("details")).isEmpty(); }));
     EXPECT_EQ(app.eventsOfType(QStringLiteral("details")),
               QStringList{QStringLiteral("details ") + company->companyEntry()->entryId()});
+    // The company's details screen opened over the list; back to the list.
+    app.settle();
+    auto* details = app.frontAs<CompanyDetailsPhoneController>();
+    ASSERT_NE(details, nullptr);
+    details->onBackButton();
+    app.settle();
+    ASSERT_EQ(app.front(), screen);
 
     screen->resultTypeView()->setSelectedType(ResultTypeSelectionView::kPersons);
     app.settle();

@@ -6,6 +6,7 @@
 #include "../HandOffLog.h"
 #include "../LaunchedApp.h"
 #include "app/alerts/AlertView.h"
+#include "client/config/Constants.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "details/actions/ActionDetailsDataFactory.h"
@@ -274,7 +275,8 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
     EXPECT_EQ(composer->body(), QStringLiteral("Navn:  Bakke & Sønn AS\nAdresse:  Storgata 1, 0155 Oslo\n"
                                                "Telefon:  21 41 65 59\nVakt:  912 34 567\n:  21 41 65 61\n"
                                                "E-post:  post@bakke.example\nOrg-nr:  903469426\n"
-                                               "\nDelt via 5775\nhttps://apps.example.com/no/app/5775"));
+                                               "\nDelt via 5775\n") +
+                                   Constants::appStoreUrl());
     composer->send();
     ASSERT_EQ(sender.sent().size(), 1);
     EXPECT_EQ(sender.sent().first().body, composer->body());
