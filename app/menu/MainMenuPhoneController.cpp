@@ -33,6 +33,7 @@ void MainMenuPhoneController::pushCategorySearchControllerWithQuery(const QStrin
 }
 
 void MainMenuPhoneController::pushSearchHistoryController() {
+    BaseMainMenuController::pushSearchHistoryController();
     auto* controller = new SearchHistoryPhoneController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleHistory")));
     pushViewController(controller);
@@ -46,5 +47,6 @@ void MainMenuPhoneController::pushDirectionsController() {
 }
 
 void MainMenuPhoneController::pushMoreChoicesController() {
+    BaseMainMenuController::pushMoreChoicesController();
     qInfo("Main menu: the more-choices menu is not available yet");
 }

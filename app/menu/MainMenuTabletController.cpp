@@ -24,6 +24,7 @@ void MainMenuTabletController::pushCategorySearchControllerWithQuery(const QStri
 }
 
 void MainMenuTabletController::pushSearchHistoryController() {
+    BaseMainMenuController::pushSearchHistoryController();
     qInfo("Main menu: the tablet history screen is not available yet");
 }
 
@@ -35,9 +36,11 @@ void MainMenuTabletController::pushDirectionsController() {
 }
 
 void MainMenuTabletController::pushMoreChoicesController() {
+    BaseMainMenuController::pushMoreChoicesController();
     qInfo("Main menu: the more-choices menu is not available yet");
 }
 
 void MainMenuTabletController::pushUpdateContactsController() {
+    BaseMainMenuController::pushUpdateContactsController();
     qInfo("Main menu: the contact update is not available yet");
 }
