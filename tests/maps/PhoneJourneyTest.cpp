@@ -64,10 +64,11 @@ protected:
     }
 
     DeviceScope device{QStringLiteral("7.0")};
+    // Declared before the app, so nothing the app leaves scheduled outlives the clock.
+    foundation::ManualClockScope clock;
     StandInServer server;
     LaunchedApp app;
     location::ManualPositionSourceScope position;
-    foundation::ManualClockScope clock;
     ui::RecordingScreenSaver screenSaver;
 };
 

@@ -55,8 +55,9 @@ protected:
     BaseController* child() { return new BaseController; }
 
     DeviceScope device{QStringLiteral("7.0"), ui::Idiom::Pad};
-    LaunchedApp app;
+    // Declared before the app, so nothing the app leaves scheduled outlives the clock.
     foundation::ManualClockScope clock;
+    LaunchedApp app;
     RecordingHost host;
     FrameScreen* frameScreen = nullptr;
     TabletView* frame = nullptr;
