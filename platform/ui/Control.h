@@ -18,7 +18,8 @@ class Control : public View {
 public:
     // Bit values of the combined state, as UIKit's.
     enum State : unsigned { Normal = 0, Highlighted = 1, Disabled = 2, Selected = 4 };
-    enum class Event { TouchDown, TouchUpInside, ValueChanged };
+    // EditingChanged: a text field's text changed by the user.
+    enum class Event { TouchDown, TouchUpInside, ValueChanged, EditingChanged };
 
     using View::View;
 

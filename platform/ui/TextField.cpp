@@ -136,6 +136,7 @@ void TextField::clearButtonTapped() {
     if (m_delegate && !m_delegate->textFieldShouldClear(this))
         return;
     setText(QString());
+    sendActions(Event::EditingChanged);
 }
 
 void TextField::layoutSubviews() {
@@ -162,6 +163,7 @@ void TextField::textEdited(const QString& text) {
     }
     m_acceptedText = text;
     refreshClearButton();
+    sendActions(Event::EditingChanged);
 }
 
 void TextField::returnPressed() {

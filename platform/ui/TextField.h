@@ -4,7 +4,8 @@
 // a clear button shown by its mode, and a delegate asked before each change of the text, before
 // editing begins, on return and on clear, and told when editing begins and ends. Editing follows
 // the first responder, not the window's focus: it ends when another field begins or the field
-// resigns, not when the desktop window loses focus.
+// resigns, not when the desktop window loses focus. Every change the user makes (typing or the
+// clear button) sends EditingChanged once the field holds the new text.
 // GUI thread only; the delegate is not owned.
 
 #include <QFont>
