@@ -1,5 +1,8 @@
 #include "AddressBookAccessValidator.h"
 
+#include <QPointer>
+
+#include "app/alerts/DialogFactory.h"
 #include "client/config/Is.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/MainQueue.h"
@@ -29,4 +32,26 @@ void AddressBookAccessValidator::queryForAddressBookAccess(CompletionHandler han
         [handler = std::move(handler)](bool granted, const std::optional<foundation::Error>&) {
             dispatchCompletionHandler(handler, granted);
         });
+}
+
+void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::function<void()> granted,
+                                                      std::function<void()> denialClosed) {
+    if (hasAccess()) {
+        granted();
+        return;
+    }
+    // The answer and the dialog may outlive the screen.
+    requestAccess([guard = QPointer(screen), granted = std::move(granted),
+                   denialClosed = std::move(denialClosed)](bool accessGranted) {
+        if (!guard)
+            return;
+        if (accessGranted) {
+            granted();
+            return;
+        }
+        DialogFactory::showAddressBookDeniedWithCloseBlock([guard, denialClosed] {
+            if (guard)
+                denialClosed();
+        });
+    });
 }

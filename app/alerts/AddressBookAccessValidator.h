@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+
 class AddressBookAccessValidator {
 public:
     using CompletionHandler = std::function<void(bool granted)>;
@@ -13,6 +15,11 @@ public:
     static bool hasAccess();
     static void requestAccess(CompletionHandler handler);
     static void dispatchCompletionHandler(CompletionHandler handler, bool granted);
+    // For a screen that needs the address book: runs granted at once with access, else asks; a
+    // refusal shows the denial dialog, whose closing runs denialClosed. Neither runs once the
+    // screen is gone.
+    static void checkAccessForScreen(QObject* screen, std::function<void()> granted,
+                                     std::function<void()> denialClosed);
 
 private:
     static void queryForAddressBookAccess(CompletionHandler handler);

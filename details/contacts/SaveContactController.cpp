@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/alerts/AddressBookAccessValidator.h"
-#include "app/alerts/DialogFactory.h"
 #include "app/style/CompatibilityUtils.h"
 #include "app/style/DesignElements.h"
 #include "client/model/Entry.h"
@@ -82,23 +81,8 @@ void SaveContactController::viewWillAppear(bool animated) {
 
 void SaveContactController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
-    if (AddressBookAccessValidator::hasAccess()) {
-        addressBookAccessGranted();
-        return;
-    }
-    // Dialogs and the access answer may outlive the screen.
-    AddressBookAccessValidator::requestAccess([guard = QPointer(this)](bool granted) {
-        if (!guard)
-            return;
-        if (granted) {
-            guard->addressBookAccessGranted();
-            return;
-        }
-        DialogFactory::showAddressBookDeniedWithCloseBlock([guard] {
-            if (guard)
-                guard->dismissController();
-        });
-    });
+    AddressBookAccessValidator::checkAccessForScreen(
+        this, [this] { addressBookAccessGranted(); }, [this] { dismissController(); });
 }
 
 void SaveContactController::addressBookAccessGranted() {

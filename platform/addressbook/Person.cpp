@@ -23,6 +23,12 @@ std::shared_ptr<Person> Person::create(qint64 sourceId) {
     return std::shared_ptr<Person>(new Person(kInvalidRecordId, sourceId, PersonData()));
 }
 
+std::shared_ptr<Person> Person::detachedCopy() const {
+    std::shared_ptr<Person> copy(new Person(m_recordId, m_sourceId, m_saved));
+    copy->m_current = m_current;
+    return copy;
+}
+
 std::optional<foundation::Error> Person::setText(Property property, const QString& text) {
     if (!isTextProperty(property))
         return wrongKind("a text for a multi-value property");

@@ -21,6 +21,9 @@ public:
     // A new, empty person of a source; kInvalidRecordId means the default source of the book
     // it is added to.
     static std::shared_ptr<Person> create(qint64 sourceId = kInvalidRecordId);
+    // A copy of the record as it reads now, with its id and source but in no address book: another
+    // thread may read the copy while this record goes on with its address book.
+    std::shared_ptr<Person> detachedCopy() const;
 
     qint64 recordId() const { return m_recordId; }
     qint64 sourceId() const { return m_sourceId; }

@@ -599,5 +599,25 @@
         <source>ShareholdersTitle</source>
         <translation>Aksjonærer</translation>
     </message>
+    <message id="NavTitleUpdateContacts">
+        <source>NavTitleUpdateContacts</source>
+        <translation>Oppdater kontakter</translation>
+    </message>
+    <message id="SearchOptionsTitle">
+        <source>SearchOptionsTitle</source>
+        <translation>Søk etter</translation>
+    </message>
+    <message id="UpdateContactsScopeAll">
+        <source>UpdateContactsScopeAll</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="UpdateContactsScopeUnnamed">
+        <source>UpdateContactsScopeUnnamed</source>
+        <translation>Uten navn</translation>
+    </message>
+    <message id="UpdateContactsScopeUnnumbered">
+        <source>UpdateContactsScopeUnnumbered</source>
+        <translation>Uten nummer</translation>
+    </message>
 </context>
 </TS>
