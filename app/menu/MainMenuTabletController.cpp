@@ -3,6 +3,7 @@
 #include "platform/foundation/Strings.h"
 
 #include "app/style/CompatibilityUtils.h"
+#include "details/contacts/UpdateContactsTabletController.h"
 #include "maps/StartDirectionsTabletViewController.h"
 
 void MainMenuTabletController::viewWillAppear(bool animated) {
@@ -42,5 +43,5 @@ void MainMenuTabletController::pushMoreChoicesController() {
 
 void MainMenuTabletController::pushUpdateContactsController() {
     BaseMainMenuController::pushUpdateContactsController();
-    qInfo("Main menu: the contact update is not available yet");
+    pushViewController(new UpdateContactsTabletController);
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "../../details/contacts/ContactFixtures.h"
+#include "../RunningApp.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/menu/MainMenuGridCell.h"
+#include "app/menu/MainMenuGridView.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/search/ResultTypeSelectionView.h"
+#include "app/search/SearchPhoneController.h"
+#include "app/tablet/TabletView.h"
+#include "client/model/CompanyEntry.h"
+#include "details/contacts/UpdateContactsController.h"
+#include "details/contacts/UpdateContactsDataSource.h"
+#include "details/contacts/UpdateContactsTabletController.h"
+#include "platform/addressbook/NewPersonViewController.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableViewCell.h"
+
+namespace {
+
+const QString kAdvokatHansenId = QStringLiteral("5200008");
+
+// A person on a tablet completes an address-book contact from the directory, by taps only.
+class TabletUpdateContactsJourneyTest : public testing::Test {
+protected:
+    TabletUpdateContactsJourneyTest() {
+        storeContact({.organization = "Advokat Hansen", .mobileNumbers = {"99887766"}});
+    }
+    MainMenuGridCell* gridCellTitled(const QString& title) const {
+        auto* menu = qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
+        for (ui::View* view : menu->gridView()->subviews()) {
+            auto* cell = qobject_cast<MainMenuGridCell*>(view);
+            if (cell && cell->titleLabel()->text() == title)
+                return cell;
+        }
+        return nullptr;
+    }
+    void selectCompanies(SearchPhoneController* search) {
+        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
+        const QRectF area = control->convertRect(control->bounds(), nullptr);
+        const double segment = area.width() / control->numberOfSegments();
+        ui::TouchRouter::shared().tap(
+            app.window(), QPointF(area.left() + segment * (int(ResultTypeSelectionView::kCompanies) + 0.5),
+                                  area.center().y()));
+        app.settle();
+    }
+    CompanyEntryCell* companyRow(BaseCellScrollView* list, const QString& entryId) const {
+        for (ui::View* view : list->scrollContentView()->subviews()) {
+            auto* cell = qobject_cast<CompanyEntryCell*>(view);
+            if (cell && cell->companyEntry()->entryId() == entryId)
+                return cell;
+        }
+        return nullptr;
+    }
+
+    addressbook::TemporaryStore store;
+    RunningApp app{ui::Idiom::Pad};
+};
+
+TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditorWithTheMergedContact) {
+    MainMenuGridCell* update =
+        gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonUpdateContacts")));
+    ASSERT_NE(update, nullptr);
+    app.tap(update);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-update")).size(), 1);
+    auto* host = app.frontAs<UpdateContactsTabletController>();
+    ASSERT_NE(host, nullptr);
+    UpdateContactsController* contacts = host->contactsController();
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_TRUE(app.waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
+    app.settle();
+
+    ui::TableViewCell* row = contacts->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
+    ASSERT_NE(row, nullptr);
+    app.tap(row);
+    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown.first()->buttonTitleAtIndex(0), "Advokat Hansen");
+    app.tap(shown.first()->buttonAtIndex(0));
+
+    SearchPhoneController* search = contacts->searchController();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(host->tabletView()->numberOfControllers(), 2);
+    ASSERT_TRUE(app.waitFor([search] {
+        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
+    }));
+    app.settle();
+    selectCompanies(search);
+    CompanyEntryCell* company = companyRow(search->resultScrollView(), kAdvokatHansenId);
+    ASSERT_NE(company, nullptr);
+    app.tap(company);
+
+    ASSERT_TRUE(app.waitFor([host] { return host->popover() && host->popover()->isPopoverVisible(); }));
+    app.settle();
+    auto* editorNavigation =
+        qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
+    ASSERT_NE(editorNavigation, nullptr);
+    auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editorNavigation->topViewController());
+    ASSERT_NE(editor, nullptr);
+    const QVAddressBookContact merged(editor->displayedPerson());
+    EXPECT_EQ(merged.organization(), "Advokat Hansen");
+    EXPECT_EQ(merged.emails(), QStringList{"post@advokat-hansen.example"});
+    EXPECT_EQ(merged.homepage(), "https://advokat-hansen.example");
+    EXPECT_EQ(merged.address().street(), "Hansenløkka 99");
+
+    const QList<ui::View*> doneButtons = editorNavigation->navigationBar()->rightViews();
+    ASSERT_FALSE(doneButtons.isEmpty());
+    app.tap(doneButtons.first());
+    EXPECT_FALSE(host->popover()->isPopoverVisible());
+    EXPECT_EQ(host->tabletView()->numberOfControllers(), 1);
+    const QVAddressBookContact saved = QVAddressBookHelper().contacts().first();
+    EXPECT_EQ(saved.emails(), QStringList{"post@advokat-hansen.example"});
+    ASSERT_TRUE(app.waitFor([contacts] {
+        auto* list = dynamic_cast<UpdateContactsDataSource*>(contacts->table()->dataSource());
+        return rowsOf(list->tableSections()) == QStringList{"Advokat Hansen 99887766,+4723723989"};
+    }));
+}
+
+} // namespace
