@@ -92,7 +92,8 @@ AdSource& AdSpace::source() {
     // Made on first use and owned by the application, so it goes before Qt Network does.
     static QPointer<HttpAdSource> bundleSource;
     if (!bundleSource)
-        bundleSource = new HttpAdSource(HttpAdSource::bundleEndpoint(), QCoreApplication::instance());
+        bundleSource = new HttpAdSource(HttpAdSource::bundleEndpoint(), HttpAdSource::kSlotKey,
+                                        QCoreApplication::instance());
     return *bundleSource;
 }
 
