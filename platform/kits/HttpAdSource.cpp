@@ -5,8 +5,6 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
-#include "platform/foundation/Bundle.h"
-
 namespace kits {
 
 namespace {
@@ -29,10 +27,6 @@ HttpAdSource::HttpAdSource(QUrl endpoint, QString placementKey, QObject* parent)
     : QObject(parent)
     , m_endpoint(std::move(endpoint))
     , m_placementKey(std::move(placementKey)) {}
-
-QUrl HttpAdSource::bundleEndpoint() {
-    return QUrl(foundation::Bundle::infoDictionary().value(QStringLiteral("AdEndpoint")).toString());
-}
 
 bool HttpAdSource::isWebUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();

@@ -27,8 +27,6 @@ public:
     static inline const QString kSlotKey = QStringLiteral("sid");
 
     explicit HttpAdSource(QUrl endpoint, QString placementKey = kSlotKey, QObject* parent = nullptr);
-    // The endpoint named by the bundle's "AdEndpoint" entry.
-    static QUrl bundleEndpoint();
     static bool isWebUrl(const QUrl& url);
 
     // An ad as its reply describes it, before its picture is fetched.

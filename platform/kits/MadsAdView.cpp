@@ -1,11 +1,9 @@
 #include "MadsAdView.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 
-#include "platform/foundation/Bundle.h"
 #include "platform/kits/HttpAdSource.h"
+#include "platform/kits/InstallableAdSource.h"
 #include "platform/kits/MadsAdServer.h"
 #include "platform/ui/Application.h"
 
@@ -13,7 +11,10 @@ namespace kits {
 
 namespace {
 
-AdSource* installedSource = nullptr;
+InstallableAdSource& adSource() {
+    static InstallableAdSource source(QStringLiteral("MadsAdEndpoint"), QStringLiteral("zone"));
+    return source;
+}
 
 } // namespace
 
@@ -32,7 +33,7 @@ void MadsAdView::updateAd() {
         return;
     }
     m_loading = true;
-    source().fetch(m_zone, this, [this, serial](const AdReply& reply) {
+    adSource().get().fetch(m_zone, this, [this, serial](const AdReply& reply) {
         if (serial == m_requestSerial)
             handleReply(reply);
     });
@@ -88,19 +89,7 @@ void MadsAdView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
 }
 
 void MadsAdView::setSource(AdSource* source) {
-    installedSource = source;
-}
-
-AdSource& MadsAdView::source() {
-    if (installedSource)
-        return *installedSource;
-    // Made on first use and owned by the application, so it goes before Qt Network does.
-    static QPointer<HttpAdSource> bundleSource;
-    if (!bundleSource)
-        bundleSource = new HttpAdSource(
-            QUrl(foundation::Bundle::infoDictionary().value(QStringLiteral("MadsAdEndpoint")).toString()),
-            QStringLiteral("zone"), QCoreApplication::instance());
-    return *bundleSource;
+    adSource().install(source);
 }
 
 } // namespace kits

@@ -46,7 +46,6 @@ protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
 
 private:
-    static AdSource& source();
     void handleReply(const AdReply& reply);
     void fail(const foundation::Error& error);
     void cancelRequest();

@@ -4,13 +4,20 @@
 
 #include "app/AppDelegate.h"
 #include "app/style/FontFactory.h"
+#include "client/config/Constants.h"
+#include "client/config/Settings.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "devserver/DevServer.h"
 #include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/CrashReporter.h"
+#include "platform/kits/MadsAdServer.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -30,8 +37,12 @@ const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
 class AppDelegateTest : public testing::Test {
 protected:
     AppDelegateTest() {
+        EXPECT_TRUE(m_server.listen(0));
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&m_measurement);
+        kits::SocialNetworkKit::setEndpoint(
+            m_server.baseUrl().resolved(QUrl(QStringLiteral("graph/activities"))));
+        kits::CrashReporter::setEndpoint(m_server.baseUrl().resolved(QUrl(QStringLiteral("crashes"))));
         ui::Application::shared().setUrlOpener(&m_opener);
     }
     ~AppDelegateTest() override {
@@ -39,6 +50,10 @@ protected:
         processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
+        kits::SocialNetworkKit::setEndpoint({});
+        kits::CrashReporter::setEndpoint({});
+        kits::CrashReporter::setOptOutStatus(true);
+        kits::MadsAdServer::shared().stop();
         LocationManager::setSharedLocationManager(nullptr);
     }
 
@@ -60,6 +75,7 @@ protected:
     }
 
     TestEnvironment m_environment;
+    devserver::DevServer m_server;
     DeviceScope m_device{QStringLiteral("8.0")};
     location::ManualPositionSourceScope m_position;
     LocationManager m_locationManager;
@@ -99,6 +115,10 @@ TEST_P(LaunchSettingsTest, HistoryOffIsClearedAndAnonymousDataDecidesTheLogger) 
     setSetting(kHistorySetting, true);
     EXPECT_EQ(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty(), !GetParam().historyOn);
     EXPECT_EQ(SharedClientLogger::enabled(), GetParam().anonymousDataOn);
+    EXPECT_TRUE(kits::CrashReporter::isEnabled());
+    EXPECT_EQ(kits::CrashReporter::appId(), Constants::crashReportingAppId());
+    EXPECT_EQ(kits::CrashReporter::optOutStatus(), !GetParam().anonymousDataOn);
+    EXPECT_EQ(kits::CrashReporter::username(), Settings::uuid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LaunchSettingsTest,
@@ -125,6 +145,54 @@ TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {
                                              kits::AudienceMeasurement::kApplicationBackground,
                                              kits::AudienceMeasurement::kApplicationForeground,
                                              kits::AudienceMeasurement::kApplicationClosed}));
+}
+
+// The second ad network's ad server runs while the app is in front, with location use as authorised.
+TEST_F(AppDelegateTest, TheAdServerRunsWhileTheAppIsInFront) {
+    location::Authorization::setStatus(location::AuthorizedWhenInUse);
+    m_delegate.didFinishLaunching();
+    kits::MadsAdServer& server = kits::MadsAdServer::shared();
+    EXPECT_TRUE(server.isRunning());
+    EXPECT_TRUE(server.isLocationEnabled());
+    EXPECT_EQ(server.locationPurpose(), QString());
+    EXPECT_EQ(server.locationUpdateInterval(), 0);
+
+    const struct {
+        const char* event;
+        std::function<void()> happen;
+        bool running;
+    } steps[] = {
+        {"background", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationSuspended); },
+         false},
+        {"foreground", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationActive); },
+         true},
+        {"hidden", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationHidden); }, false},
+        {"restored", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationInactive); },
+         true},
+        {"terminate", [] { ui::Application::shared().applicationWillTerminate(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.happen();
+        EXPECT_EQ(server.isRunning(), step.running) << step.event;
+    }
+    location::Authorization::reset();
+}
+
+TEST_F(AppDelegateTest, TheSocialNetworkHearsEachActivation) {
+    int activations = 0;
+    QObject observer;
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        &observer, ui::kApplicationDidBecomeActiveNotification, [&](const QVariantMap&) { ++activations; });
+    m_delegate.didFinishLaunching();
+
+    for (const Qt::ApplicationState state :
+         {Qt::ApplicationActive, Qt::ApplicationSuspended, Qt::ApplicationActive})
+        ui::Application::shared().applicationStateChanged(state);
+
+    const QString path = QStringLiteral("/graph/activities");
+    EXPECT_TRUE(
+        processEventsUntil([&] { return activations >= 2 && m_server.requestCount(path) == activations; }));
+    foundation::NotificationCenter::defaultCenter().removeObserver(&observer);
 }
 
 TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {

@@ -21,6 +21,7 @@
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/RecordingAdSource.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
@@ -69,6 +70,8 @@ public:
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&measurement);
         kits::AdSpace::setSource(&ads);
+        kits::SocialNetworkKit::setEndpoint(
+            server.baseUrl().resolved(QUrl(QStringLiteral("graph/activities"))));
         ui::Application::shared().setUrlOpener(&opener);
         ui::Application::shared().setPasteboardString(QString());
         SharedClientLogger::setEnabled(true);
@@ -88,6 +91,7 @@ public:
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
         kits::AdSpace::setSource(nullptr);
+        kits::SocialNetworkKit::setEndpoint({});
         LocationManager::setSharedLocationManager(nullptr);
         location::Authorization::reset();
     }
