@@ -1,41 +1,40 @@
 #include "SocialNetworkKit.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "platform/foundation/Bundle.h"
-#include "platform/kits/HttpPost.h"
+#include "platform/kits/HttpActivationDelivery.h"
 
 namespace kits {
 
 namespace {
 
-QUrl installedEndpoint;
-
-QString infoValue(const QString& key) {
-    return foundation::Bundle::infoDictionary().value(key).toString();
-}
+ActivationDelivery* installedDelivery = nullptr;
 
 } // namespace
 
 void SocialNetworkKit::activateApp() {
-    const QUrl url = endpoint();
-    if (url.isEmpty())
-        return;
-    HttpPost::startJson(url, {{QStringLiteral("appId"), appId()}, {QStringLiteral("event"), kActivateEvent}},
-                        QCoreApplication::instance());
-}
-
-QUrl SocialNetworkKit::endpoint() {
-    return installedEndpoint.isEmpty() ? QUrl(infoValue(QStringLiteral("SocialNetworkEndpoint")))
-                                       : installedEndpoint;
-}
-
-void SocialNetworkKit::setEndpoint(const QUrl& endpoint) {
-    installedEndpoint = endpoint;
+    delivery().deliverActivation(appId());
 }
 
 QString SocialNetworkKit::appId() {
-    return infoValue(QStringLiteral("SocialNetworkAppID"));
+    return foundation::Bundle::infoDictionary().value(QStringLiteral("SocialNetworkAppID")).toString();
+}
+
+void SocialNetworkKit::setDelivery(ActivationDelivery* delivery) {
+    installedDelivery = delivery;
+}
+
+ActivationDelivery& SocialNetworkKit::delivery() {
+    if (installedDelivery)
+        return *installedDelivery;
+    // Made on first use and owned by the application, so it goes before Qt Network does.
+    static QPointer<HttpActivationDelivery> bundleDelivery;
+    if (!bundleDelivery)
+        bundleDelivery = new HttpActivationDelivery(HttpActivationDelivery::bundleEndpoint(),
+                                                    QCoreApplication::instance());
+    return *bundleDelivery;
 }
 
 } // namespace kits

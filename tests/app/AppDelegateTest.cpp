@@ -11,10 +11,10 @@
 #include "client/logging/SharedClientLogger.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "devserver/DevServer.h"
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/kits/MadsAdServer.h"
+#include "platform/kits/RecordingActivationDelivery.h"
 #include "platform/kits/SocialNetworkKit.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
 #include "platform/location/Authorization.h"
@@ -37,12 +37,9 @@ const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
 class AppDelegateTest : public testing::Test {
 protected:
     AppDelegateTest() {
-        EXPECT_TRUE(m_server.listen(0));
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&m_measurement);
-        kits::SocialNetworkKit::setEndpoint(
-            m_server.baseUrl().resolved(QUrl(QStringLiteral("graph/activities"))));
-        kits::CrashReporter::setEndpoint(m_server.baseUrl().resolved(QUrl(QStringLiteral("crashes"))));
+        kits::SocialNetworkKit::setDelivery(&m_activations);
         ui::Application::shared().setUrlOpener(&m_opener);
     }
     ~AppDelegateTest() override {
@@ -50,8 +47,8 @@ protected:
         processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
-        kits::SocialNetworkKit::setEndpoint({});
-        kits::CrashReporter::setEndpoint({});
+        kits::SocialNetworkKit::setDelivery(nullptr);
+        // The crash handler of this process writes nothing once the test's folder is gone.
         kits::CrashReporter::setOptOutStatus(true);
         kits::MadsAdServer::shared().stop();
         LocationManager::setSharedLocationManager(nullptr);
@@ -75,11 +72,11 @@ protected:
     }
 
     TestEnvironment m_environment;
-    devserver::DevServer m_server;
     DeviceScope m_device{QStringLiteral("8.0")};
     location::ManualPositionSourceScope m_position;
     LocationManager m_locationManager;
     kits::RecordingMeasurementDelivery m_measurement;
+    kits::RecordingActivationDelivery m_activations;
     ui::RecordingUrlOpener m_opener;
     AppDelegate m_delegate;
 };
@@ -188,11 +185,10 @@ TEST_F(AppDelegateTest, TheSocialNetworkHearsEachActivation) {
     for (const Qt::ApplicationState state :
          {Qt::ApplicationActive, Qt::ApplicationSuspended, Qt::ApplicationActive})
         ui::Application::shared().applicationStateChanged(state);
-
-    const QString path = QStringLiteral("/graph/activities");
-    EXPECT_TRUE(
-        processEventsUntil([&] { return activations >= 2 && m_server.requestCount(path) == activations; }));
     foundation::NotificationCenter::defaultCenter().removeObserver(&observer);
+
+    EXPECT_GE(activations, 2);
+    EXPECT_EQ(m_activations.activations, QStringList(activations, kits::SocialNetworkKit::appId()));
 }
 
 TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {
