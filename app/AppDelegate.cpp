@@ -15,6 +15,9 @@
 #include "lib/QVString.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/kits/CrashReporter.h"
+#include "platform/kits/MadsAdServer.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
@@ -71,7 +74,9 @@ bool AppDelegate::didFinishLaunching() {
     m_window->makeKeyAndVisible();
     startLocationManager();
     readSettings();
+    startCrittercism();
     startClientLogger();
+    initMadsAdServer();
     observeLifecycle();
     return true;
 }
@@ -107,9 +112,24 @@ void AppDelegate::readSettings() {
         SearchHistoryFacade::sharedHistory().clear();
 }
 
+// Crash reports carry the installation id; with anonymous data off none is written or sent.
+void AppDelegate::startCrittercism() {
+    kits::CrashReporter::enableWithAppId(Constants::crashReportingAppId());
+    kits::CrashReporter::setOptOutStatus(!Settings::isAnonymousDataEnabled());
+    kits::CrashReporter::setUsername(Settings::uuid());
+}
+
 void AppDelegate::startClientLogger() {
     SharedClientLogger::setEnabled(Settings::isAnonymousDataEnabled());
     SharedClientLogger::setupWithClientId(Settings::uuid());
+}
+
+void AppDelegate::initMadsAdServer() {
+    kits::MadsAdServer::shared().start(LocationManager::isAuthorized(), QString(), 0);
+}
+
+void AppDelegate::stopMadsAdServer() {
+    kits::MadsAdServer::shared().stop();
 }
 
 void AppDelegate::observeLifecycle() {
@@ -118,6 +138,8 @@ void AppDelegate::observeLifecycle() {
                        [this](const QVariantMap&) { applicationDidEnterBackground(); });
     center.addObserver(this, ui::kApplicationWillEnterForegroundNotification,
                        [this](const QVariantMap&) { applicationWillEnterForeground(); });
+    center.addObserver(this, ui::kApplicationDidBecomeActiveNotification,
+                       [this](const QVariantMap&) { applicationDidBecomeActive(); });
     center.addObserver(this, ui::kApplicationWillTerminateNotification,
                        [this](const QVariantMap&) { applicationWillTerminate(); });
 }
@@ -145,6 +167,7 @@ void AppDelegate::presentModalController(ui::ViewController* controller) {
 
 void AppDelegate::applicationDidEnterBackground() {
     Tns::sharedInstance().sendBackground();
+    stopMadsAdServer();
 }
 
 // The anonymous-data setting may have changed while the app was away.
@@ -153,8 +176,14 @@ void AppDelegate::applicationWillEnterForeground() {
     if (SharedClientLogger::enabled() != Settings::isAnonymousDataEnabled())
         SharedClientLogger::setEnabled(Settings::isAnonymousDataEnabled());
     SharedClientLogger::logWithType(QStringLiteral("startup"), QStringLiteral(""));
+    initMadsAdServer();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    kits::SocialNetworkKit::activateApp();
 }
 
 void AppDelegate::applicationWillTerminate() {
     Tns::sharedInstance().sendTerminate();
+    stopMadsAdServer();
 }

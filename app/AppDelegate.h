@@ -42,6 +42,7 @@ public:
 
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+    void applicationDidBecomeActive();
     void applicationWillTerminate();
 
 private:
@@ -50,7 +51,10 @@ private:
     void configureTns();
     void startLocationManager();
     void readSettings();
+    void startCrittercism();
     void startClientLogger();
+    static void initMadsAdServer();
+    static void stopMadsAdServer();
     void observeLifecycle();
 
     std::unique_ptr<ui::Window> m_window;

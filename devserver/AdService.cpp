@@ -19,6 +19,9 @@ void AdService::addRoutes(Router& router) {
     router.add("GET", QStringLiteral("/ads"), [](const RecordedRequest& request, const QStringList&) {
         return adForSlot(request.query.queryItemValue(QStringLiteral("sid"), QUrl::FullyDecoded));
     });
+    router.add("GET", QStringLiteral("/mads"), [](const RecordedRequest& request, const QStringList&) {
+        return adForSlot(request.query.queryItemValue(QStringLiteral("zone"), QUrl::FullyDecoded));
+    });
     router.add("GET", QStringLiteral("/ads/banner/*"),
                [](const RecordedRequest&, const QStringList& captures) { return banner(captures[0]); });
 }
@@ -56,9 +59,11 @@ HttpReply AdService::banner(const QString& fileName) {
 QSize AdService::bannerSize(const QString& slotId) {
     if (slotId == QLatin1String("main-screen-slot"))
         return {320, 100};
-    const bool isResultSlot = slotId == QLatin1String("result-screen-slot") ||
-                              slotId == QLatin1String("company-result-slot") ||
-                              slotId == QLatin1String("person-result-slot");
+    if (slotId == QLatin1String("main-screen-zone"))
+        return {320, 54};
+    const bool isResultSlot =
+        slotId == QLatin1String("result-screen-slot") || slotId == QLatin1String("company-result-slot") ||
+        slotId == QLatin1String("person-result-slot") || slotId == QLatin1String("result-screen-zone");
     return isResultSlot ? QSize(320, 50) : QSize();
 }
 

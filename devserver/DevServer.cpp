@@ -1,6 +1,8 @@
 #include "DevServer.h"
 
+#include "devserver/ActivationService.h"
 #include "devserver/AdService.h"
+#include "devserver/CrashService.h"
 #include "devserver/HttpListener.h"
 #include "devserver/MeasurementService.h"
 #include "devserver/MediaService.h"
@@ -34,6 +36,8 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     MeasurementService::addRoutes(m_router);
     TileService::addRoutes(m_router);
     AdService::addRoutes(m_router);
+    CrashService::addRoutes(m_router);
+    ActivationService::addRoutes(m_router);
     WebPageService::addRoutes(m_router);
     m_routeService.addRoutes(m_router);
     m_graphService.addRoutes(m_router);

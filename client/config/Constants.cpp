@@ -157,3 +157,7 @@ QString Constants::adMadsMainScreenZone() {
 QString Constants::adMadsResultScreenZone() {
     return requiredConstantForKey(QStringLiteral("AdMADSResultScreenZone"));
 }
+
+QString Constants::crashReportingAppId() {
+    return requiredConstantForKey(QStringLiteral("CrashReportingAppID"));
+}

@@ -40,4 +40,6 @@ public:
     static QString adWidespacePersonResultScreenSid();
     static QString adMadsMainScreenZone();
     static QString adMadsResultScreenZone();
+    // The crash service's id of the app (24 hexadecimal digits).
+    static QString crashReportingAppId();
 };

@@ -1,10 +1,9 @@
 #include "AdSpace.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 
 #include "platform/kits/HttpAdSource.h"
+#include "platform/kits/InstallableAdSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Touch.h"
 
@@ -12,7 +11,10 @@ namespace kits {
 
 namespace {
 
-AdSource* installedSource = nullptr;
+InstallableAdSource& adSource() {
+    static InstallableAdSource source(QStringLiteral("AdEndpoint"), HttpAdSource::kSlotKey);
+    return source;
+}
 
 } // namespace
 
@@ -24,7 +26,7 @@ AdSpace::AdSpace(const QRectF& frame, QString slotId)
 
 void AdSpace::runAd() {
     const quint64 serial = ++m_requestSerial;
-    source().fetch(m_slotId, this, [this, serial](const AdReply& reply) {
+    adSource().get().fetch(m_slotId, this, [this, serial](const AdReply& reply) {
         if (serial == m_requestSerial)
             handleReply(reply);
     });
@@ -83,17 +85,7 @@ void AdSpace::drawRect(QPainter& painter, const QRectF& /*rect*/) {
 }
 
 void AdSpace::setSource(AdSource* source) {
-    installedSource = source;
-}
-
-AdSource& AdSpace::source() {
-    if (installedSource)
-        return *installedSource;
-    // Made on first use and owned by the application, so it goes before Qt Network does.
-    static QPointer<HttpAdSource> bundleSource;
-    if (!bundleSource)
-        bundleSource = new HttpAdSource(HttpAdSource::bundleEndpoint(), QCoreApplication::instance());
-    return *bundleSource;
+    adSource().install(source);
 }
 
 } // namespace kits

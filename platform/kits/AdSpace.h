@@ -50,7 +50,6 @@ protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
 
 private:
-    static AdSource& source();
     void handleReply(const AdReply& reply);
     QRectF closeMarkRect() const;
 

@@ -5,8 +5,6 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
-#include "platform/foundation/Bundle.h"
-
 namespace kits {
 
 namespace {
@@ -25,13 +23,10 @@ QUrl linkIn(const QJsonObject& object, QLatin1String key, const QUrl& replyUrl) 
 
 } // namespace
 
-HttpAdSource::HttpAdSource(QUrl endpoint, QObject* parent)
+HttpAdSource::HttpAdSource(QUrl endpoint, QString placementKey, QObject* parent)
     : QObject(parent)
-    , m_endpoint(std::move(endpoint)) {}
-
-QUrl HttpAdSource::bundleEndpoint() {
-    return QUrl(foundation::Bundle::infoDictionary().value(QStringLiteral("AdEndpoint")).toString());
-}
+    , m_endpoint(std::move(endpoint))
+    , m_placementKey(std::move(placementKey)) {}
 
 bool HttpAdSource::isWebUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -59,10 +54,10 @@ foundation::HttpTransfer* HttpAdSource::startTransfer(const QUrl& url, QObject* 
     return transfer;
 }
 
-// The slot id is percent-encoded here, once; QUrlQuery keeps the escapes as they are.
+// The placement is percent-encoded here, once; QUrlQuery keeps the escapes as they are.
 QUrl HttpAdSource::requestUrl(const QString& slotId) const {
     QUrlQuery query(m_endpoint);
-    query.addQueryItem(QStringLiteral("sid"), QString::fromLatin1(QUrl::toPercentEncoding(slotId)));
+    query.addQueryItem(m_placementKey, QString::fromLatin1(QUrl::toPercentEncoding(slotId)));
     QUrl url = m_endpoint;
     url.setQuery(query);
     return url;

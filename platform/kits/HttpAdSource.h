@@ -1,10 +1,11 @@
 #pragma once
 
-// Asks the ad endpoint for an ad ("GET <endpoint>?sid=<slot id>") and then fetches the ad's
-// picture. The endpoint answers 204 when it has no ad for the slot, else a JSON object with
-// "format" ("banner" or "collapsed"), "adLayout" ({"width", "height"}), "image" and "click"
-// (URLs, relative ones against the endpoint). Only http and https URLs are fetched or kept; both
-// fetches keep to the transfer limits (see foundation::HttpTransfer). GUI thread only.
+// Asks the ad endpoint for an ad ("GET <endpoint>?sid=<slot id>", or another key than "sid" for a
+// network that names its placements otherwise) and then fetches the ad's picture. The endpoint answers 204
+// when it has no ad for the slot, else a JSON object with "format" ("banner" or "collapsed"), "adLayout"
+// ({"width", "height"}), "image" and "click" (URLs, relative ones against the endpoint). Only http and https
+// URLs are fetched or kept; both fetches keep to the transfer limits (see foundation::HttpTransfer). GUI
+// thread only.
 
 #include <optional>
 
@@ -23,9 +24,9 @@ public:
     static inline const QString kErrorDomain = QStringLiteral("AdNetworkErrorDomain");
     enum ErrorCode { InvalidEndpoint = 1, RequestFailed = 2, InvalidReply = 3 };
 
-    explicit HttpAdSource(QUrl endpoint, QObject* parent = nullptr);
-    // The endpoint named by the bundle's "AdEndpoint" entry.
-    static QUrl bundleEndpoint();
+    static inline const QString kSlotKey = QStringLiteral("sid");
+
+    explicit HttpAdSource(QUrl endpoint, QString placementKey = kSlotKey, QObject* parent = nullptr);
     static bool isWebUrl(const QUrl& url);
 
     // An ad as its reply describes it, before its picture is fetched.
@@ -50,6 +51,7 @@ private:
     static std::optional<foundation::Error> transferError(const foundation::HttpTransfer& transfer);
 
     QUrl m_endpoint;
+    QString m_placementKey;
 };
 
 } // namespace kits

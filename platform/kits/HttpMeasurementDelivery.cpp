@@ -1,10 +1,7 @@
 #include "HttpMeasurementDelivery.h"
 
-#include <QJsonDocument>
-#include <QNetworkRequest>
-
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/HttpTransfer.h"
+#include "platform/kits/HttpPost.h"
 
 namespace kits {
 
@@ -20,16 +17,11 @@ void HttpMeasurementDelivery::deliver(const QString& site, const QString& applic
                                       const QVariantMap& values) {
     if (m_endpoint.isEmpty())
         return;
-    QNetworkRequest request(m_endpoint);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QVariantMap report{{QStringLiteral("site"), site},
-                             {QStringLiteral("application"), application},
-                             {QStringLiteral("values"), values}};
-    auto* transfer =
-        new foundation::HttpTransfer(request, QByteArrayLiteral("POST"),
-                                     QJsonDocument::fromVariant(report).toJson(QJsonDocument::Compact), this);
-    connect(transfer, &foundation::HttpTransfer::finished, transfer, &QObject::deleteLater);
-    transfer->start();
+    HttpPost::startJson(m_endpoint,
+                        {{QStringLiteral("site"), site},
+                         {QStringLiteral("application"), application},
+                         {QStringLiteral("values"), values}},
+                        this);
 }
 
 } // namespace kits

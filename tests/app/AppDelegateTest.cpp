@@ -4,13 +4,20 @@
 
 #include "app/AppDelegate.h"
 #include "app/style/FontFactory.h"
+#include "client/config/Constants.h"
+#include "client/config/Settings.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/CrashReporter.h"
+#include "platform/kits/MadsAdServer.h"
+#include "platform/kits/RecordingActivationDelivery.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -32,6 +39,7 @@ protected:
     AppDelegateTest() {
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&m_measurement);
+        kits::SocialNetworkKit::setDelivery(&m_activations);
         ui::Application::shared().setUrlOpener(&m_opener);
     }
     ~AppDelegateTest() override {
@@ -39,6 +47,10 @@ protected:
         processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
+        kits::SocialNetworkKit::setDelivery(nullptr);
+        // The crash handler of this process writes nothing once the test's folder is gone.
+        kits::CrashReporter::setOptOutStatus(true);
+        kits::MadsAdServer::shared().stop();
         LocationManager::setSharedLocationManager(nullptr);
     }
 
@@ -64,6 +76,7 @@ protected:
     location::ManualPositionSourceScope m_position;
     LocationManager m_locationManager;
     kits::RecordingMeasurementDelivery m_measurement;
+    kits::RecordingActivationDelivery m_activations;
     ui::RecordingUrlOpener m_opener;
     AppDelegate m_delegate;
 };
@@ -99,6 +112,10 @@ TEST_P(LaunchSettingsTest, HistoryOffIsClearedAndAnonymousDataDecidesTheLogger) 
     setSetting(kHistorySetting, true);
     EXPECT_EQ(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty(), !GetParam().historyOn);
     EXPECT_EQ(SharedClientLogger::enabled(), GetParam().anonymousDataOn);
+    EXPECT_TRUE(kits::CrashReporter::isEnabled());
+    EXPECT_EQ(kits::CrashReporter::appId(), Constants::crashReportingAppId());
+    EXPECT_EQ(kits::CrashReporter::optOutStatus(), !GetParam().anonymousDataOn);
+    EXPECT_EQ(kits::CrashReporter::username(), Settings::uuid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LaunchSettingsTest,
@@ -125,6 +142,53 @@ TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {
                                              kits::AudienceMeasurement::kApplicationBackground,
                                              kits::AudienceMeasurement::kApplicationForeground,
                                              kits::AudienceMeasurement::kApplicationClosed}));
+}
+
+// The second ad network's ad server runs while the app is in front, with location use as authorised.
+TEST_F(AppDelegateTest, TheAdServerRunsWhileTheAppIsInFront) {
+    location::Authorization::setStatus(location::AuthorizedWhenInUse);
+    m_delegate.didFinishLaunching();
+    kits::MadsAdServer& server = kits::MadsAdServer::shared();
+    EXPECT_TRUE(server.isRunning());
+    EXPECT_TRUE(server.isLocationEnabled());
+    EXPECT_EQ(server.locationPurpose(), QString());
+    EXPECT_EQ(server.locationUpdateInterval(), 0);
+
+    const struct {
+        const char* event;
+        std::function<void()> happen;
+        bool running;
+    } steps[] = {
+        {"background", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationSuspended); },
+         false},
+        {"foreground", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationActive); },
+         true},
+        {"hidden", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationHidden); }, false},
+        {"restored", [] { ui::Application::shared().applicationStateChanged(Qt::ApplicationInactive); },
+         true},
+        {"terminate", [] { ui::Application::shared().applicationWillTerminate(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.happen();
+        EXPECT_EQ(server.isRunning(), step.running) << step.event;
+    }
+    location::Authorization::reset();
+}
+
+TEST_F(AppDelegateTest, TheSocialNetworkHearsEachActivation) {
+    int activations = 0;
+    QObject observer;
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        &observer, ui::kApplicationDidBecomeActiveNotification, [&](const QVariantMap&) { ++activations; });
+    m_delegate.didFinishLaunching();
+
+    for (const Qt::ApplicationState state :
+         {Qt::ApplicationActive, Qt::ApplicationSuspended, Qt::ApplicationActive})
+        ui::Application::shared().applicationStateChanged(state);
+    foundation::NotificationCenter::defaultCenter().removeObserver(&observer);
+
+    EXPECT_GE(activations, 2);
+    EXPECT_EQ(m_activations.activations, QStringList(activations, kits::SocialNetworkKit::appId()));
 }
 
 TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {

@@ -2,7 +2,8 @@
 
 // The app started as main() starts it, on a phone or a tablet, against the stand-in service in
 // this process: its own Documents folder and bundle (pointed at the service), a fixed position in
-// Oslo, a manual clock, and measurement reports, opened addresses and usage events recorded.
+// Oslo, a manual clock, and measurement reports, the social network's activations, opened addresses
+// and usage events recorded.
 // Taps and keys go through the screen layer.
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/RecordingAdSource.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/kits/RecordingActivationDelivery.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
@@ -69,6 +72,7 @@ public:
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&measurement);
         kits::AdSpace::setSource(&ads);
+        kits::SocialNetworkKit::setDelivery(&activations);
         ui::Application::shared().setUrlOpener(&opener);
         ui::Application::shared().setPasteboardString(QString());
         SharedClientLogger::setEnabled(true);
@@ -88,6 +92,7 @@ public:
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
         kits::AdSpace::setSource(nullptr);
+        kits::SocialNetworkKit::setDelivery(nullptr);
         LocationManager::setSharedLocationManager(nullptr);
         location::Authorization::reset();
     }
@@ -172,6 +177,7 @@ private:
 public:
     kits::RecordingMeasurementDelivery measurement;
     kits::RecordingAdSource ads;
+    kits::RecordingActivationDelivery activations;
     ui::RecordingUrlOpener opener{{QStringLiteral("http"), QStringLiteral("https")}};
     UsageEventRecorder& events = UsageEventRecorder::attached();
     AppDelegate delegate;

@@ -1,13 +1,15 @@
 #pragma once
 
 // A launched app for tests that need the application delegate and a front-most screen: its own
-// Documents folder and position, measurement reports and opened URLs recorded, and the exchanges
+// Documents folder and position, measurement reports, activations and opened URLs recorded, and the exchanges
 // the launch starts let to end before it goes.
 
 #include "app/AppDelegate.h"
 #include "client/location/LocationManager.h"
 #include "platform/kits/AudienceMeasurement.h"
+#include "platform/kits/RecordingActivationDelivery.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
+#include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/UrlOpener.h"
@@ -22,6 +24,7 @@ public:
             m_environment.useBundleWithConstants(constants);
         LocationManager::setSharedLocationManager(&m_locationManager);
         kits::AudienceMeasurement::setDelivery(&m_measurement);
+        kits::SocialNetworkKit::setDelivery(&m_activations);
         ui::Application::shared().setUrlOpener(&opener);
         delegate.didFinishLaunching();
     }
@@ -30,6 +33,7 @@ public:
         processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
         ui::Application::shared().setUrlOpener(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
+        kits::SocialNetworkKit::setDelivery(nullptr);
         LocationManager::setSharedLocationManager(nullptr);
     }
     Q_DISABLE_COPY_MOVE(LaunchedApp)
@@ -39,6 +43,7 @@ private:
     location::ManualPositionSourceScope m_position;
     LocationManager m_locationManager;
     kits::RecordingMeasurementDelivery m_measurement;
+    kits::RecordingActivationDelivery m_activations;
 
 public:
     ui::RecordingUrlOpener opener;

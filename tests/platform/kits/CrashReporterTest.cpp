@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+
+#include "CrashReport.pb-c.h"
+#include "devserver/DevServer.h"
+#include "platform/kits/CrashReporter.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// The child's way of saying that a sanitizer keeps the signal in this build.
+constexpr int kSignalNotHandled = 77;
+const QString kUserName = QStringLiteral("8E1B2C3D-0000-4000-8000-5775ABCDEF01");
+
+struct DecodedReport {
+    QString appId;
+    QString appVersion;
+    QString userName;
+    int signal = 0;
+    qsizetype stackDepth = 0;
+    qint64 crashedAt = 0;
+};
+
+std::optional<DecodedReport> decode(const QByteArray& bytes) {
+    Kits__CrashReport* report = kits__crash_report__unpack(
+        nullptr, size_t(bytes.size()), reinterpret_cast<const uint8_t*>(bytes.constData()));
+    if (!report)
+        return std::nullopt;
+    const DecodedReport decoded{QString::fromUtf8(report->app_id),    QString::fromUtf8(report->app_version),
+                                QString::fromUtf8(report->user_name), report->signal,
+                                qsizetype(report->n_stack_addresses), report->crashed_at};
+    kits__crash_report__free_unpacked(report, nullptr);
+    return decoded;
+}
+
+class CrashReporterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.listen(0));
+        kits::CrashReporter::setEndpoint(m_server.baseUrl().resolved(QUrl(QStringLiteral("crashes"))));
+    }
+    void TearDown() override {
+        // The handler of this process writes nothing once the test's folder is gone.
+        kits::CrashReporter::setOptOutStatus(true);
+        kits::CrashReporter::setEndpoint({});
+    }
+
+    // Runs the crashing program; false when it did not die by the signal (or the build keeps it).
+    bool crashChild(int signalNumber) {
+        QProcess child;
+        child.start(QStringLiteral(CRASHING_CHILD),
+                    {m_environment.documentsDirectory(), QString::number(signalNumber), kUserName});
+        EXPECT_TRUE(child.waitForFinished(30000));
+        if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kSignalNotHandled)
+            return false;
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+        return child.exitStatus() == QProcess::CrashExit;
+    }
+
+    // A start of the app: enabled, then told the opt-out status, as at launch.
+    void start(bool optOut) {
+        kits::CrashReporter::enableWithAppId(QStringLiteral("0123456789abcdef01234567"));
+        kits::CrashReporter::setOptOutStatus(optOut);
+        kits::CrashReporter::setUsername(kUserName);
+    }
+
+    QList<QByteArray> uploadedReports() const {
+        QList<QByteArray> bodies;
+        for (const devserver::RecordedRequest& request : m_server.requests()) {
+            if (request.path == QLatin1String("/crashes"))
+                bodies.append(request.body);
+        }
+        return bodies;
+    }
+
+    TestEnvironment m_environment;
+    devserver::DevServer m_server;
+};
+
+class CrashedChildTest : public CrashReporterTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CrashedChildTest, TheReportLeftByACrashIsUploadedOnceOnTheNextStartAndRemoved) {
+    const qint64 crashedAfter = QDateTime::currentSecsSinceEpoch();
+    if (!crashChild(GetParam()))
+        GTEST_SKIP() << "a sanitizer handles signal " << GetParam() << " in this build";
+    ASSERT_EQ(kits::CrashReporter::pendingReports().size(), 1);
+
+    start(false);
+    ASSERT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
+    start(false);
+    processEventsFor(200);
+
+    const QList<QByteArray> uploaded = uploadedReports();
+    ASSERT_EQ(uploaded.size(), 1);
+    EXPECT_EQ(m_server.requests().first().headers.value("content-type"), "application/x-protobuf");
+    const std::optional<DecodedReport> report = decode(uploaded.first());
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->appId, QStringLiteral("0123456789abcdef01234567"));
+    EXPECT_EQ(report->appVersion, QStringLiteral("3.2"));
+    EXPECT_EQ(report->userName, kUserName);
+    EXPECT_EQ(report->signal, GetParam());
+    EXPECT_GT(report->stackDepth, 0);
+    EXPECT_GE(report->crashedAt, crashedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashedChildTest, testing::Values(SIGABRT, SIGSEGV, SIGILL, SIGFPE),
+                         [](const auto& info) { return "signal" + std::to_string(info.param); });
+
+TEST_F(CrashReporterTest, OptedOutTheReportLeftIsThrownAwayUnsent) {
+    ASSERT_TRUE(crashChild(SIGABRT));
+    ASSERT_EQ(kits::CrashReporter::pendingReports().size(), 1);
+
+    start(true);
+
+    EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
+    processEventsFor(200);
+    EXPECT_TRUE(uploadedReports().isEmpty());
+}
+
+TEST_F(CrashReporterTest, AReportTheEndpointRefusesWaitsForTheNextStart) {
+    ASSERT_TRUE(crashChild(SIGABRT));
+    m_server.pushFault({.status = 503, .pathPrefix = QStringLiteral("/crashes")});
+
+    start(false);
+    ASSERT_TRUE(processEventsUntil([this] { return uploadedReports().size() == 1; }));
+    processEventsFor(200);
+    EXPECT_EQ(kits::CrashReporter::pendingReports().size(), 1);
+
+    start(false);
+    EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
+    EXPECT_EQ(uploadedReports().size(), 2);
+}
+
+TEST_F(CrashReporterTest, NoFatalSignalOwnedByASanitizerIsTaken) {
+    start(true);
+    const QList<int> handled = kits::CrashReporter::handledSignals();
+
+    // AddressSanitizer keeps these three, and the kit must not stand between it and a fault.
+#if defined(__SANITIZE_ADDRESS__)
+    for (const int signalNumber : {SIGSEGV, SIGBUS, SIGFPE})
+        EXPECT_FALSE(handled.contains(signalNumber)) << strsignal(signalNumber);
+#endif
+    EXPECT_TRUE(handled.contains(SIGABRT));
+}
+
+} // namespace
