@@ -8,6 +8,7 @@
 #include "app/results/EntryDataSourcePageLoader.h"
 #include "app/results/PersonEntryCell.h"
 #include "app/results/ResultCellCommons.h"
+#include "app/search/ProximitySearchTabletController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
 #include "client/model/CompanyEntry.h"
@@ -249,4 +250,36 @@ TEST_F(SearchTabletControllerTest, APlaceRowFocusesItsPinAndItsPinLeadsToARoute)
     auto* route = app.frontAs<DirectionsController>();
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(app.server.requestCount(kDetails), asked);
+}
+
+TEST_F(SearchTabletControllerTest, ANearbySearchEndsOnTheNearbyListWithTheOwnPosition) {
+    auto* screen = new ProximitySearchTabletController(QStringLiteral("pizza"));
+    app.delegate.pushNewController(screen);
+    ASSERT_TRUE(app.waitFor([screen] {
+        return screen->resultScrollView() ==
+               screen->resultListForSelectionType(ResultTypeSelectionView::kNearby);
+    }));
+    app.settle();
+
+    QStringList pages;
+    for (const auto& report : app.measurement.reports)
+        pages.append(report.values.value(QStringLiteral("cp")).toString());
+    EXPECT_TRUE(pages.contains(QStringLiteral("searchresult/company")));
+    EXPECT_EQ(pages.last(), QStringLiteral("searchresult/nearby"));
+    QSet<QString> expected = pinsOfRows(screen->currentResultList());
+    expected.insert(MapUtils::ownPositionEntry()->mapId());
+    EXPECT_EQ(pinsOnMap(screen), expected);
+}
+
+// No reply will end a search abandoned by leaving its screen, so its spinner goes too.
+TEST_F(SearchTabletControllerTest, LeavingBeforeTheReplyTakesTheSpinnerAway) {
+    auto* screen = new SearchTabletController(QStringLiteral("hansen"));
+    app.delegate.pushNewController(screen);
+    ASSERT_FALSE(ui::DialogView::shownDialogs().isEmpty());
+
+    screen->onBackButton();
+    app.settle();
+
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 }
