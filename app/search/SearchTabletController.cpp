@@ -207,6 +207,7 @@ void SearchTabletController::showDetailsResult() {
         configurePersonDetails();
     else
         configureCompanyDetails();
+    m_lastDetailsAnnotation.reset();
     if (const std::optional<MapEntry> mapEntry = MapEntryUtils::createMapEntry(m_detailsResult->entry))
         m_lastDetailsAnnotation = m_tabletView->mapManager()->findEntryAnnotationWithId(mapEntry->mapId());
     focusOnDetailsAnnotation();

@@ -31,7 +31,6 @@ class SearchTabletController : public BaseSearchController,
     Q_OBJECT
 
 public:
-    static inline const QString kNibName = QStringLiteral("SearchTabletController");
     static constexpr double kHeaderHeight = 40;
     static constexpr double kCloseButtonSpace = 30;
     static constexpr int kMapSelectionMode = 1;
