@@ -118,9 +118,10 @@ void SearchCategoryController::onSearchResult(const CategoryResult& result) {
 }
 
 void SearchCategoryController::searchFailedCatWithError(const foundation::Error& error) {
+    // On tablets the hits leave the frame's pane, not the screen under it.
     ErrorHandler::handleError(error, [self = QPointer<SearchCategoryController>(this)] {
         if (self)
-            self->popViewController();
+            self->popController();
     });
     m_spinner->stopAnimating();
 }

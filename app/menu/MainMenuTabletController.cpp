@@ -2,6 +2,10 @@
 
 #include "platform/foundation/Strings.h"
 
+#include "app/category/CategorySearchTabletLogic.h"
+#include "app/history/SearchHistoryTabletLogic.h"
+#include "app/search/ProximitySearchTabletController.h"
+#include "app/search/SearchTabletController.h"
 #include "app/style/CompatibilityUtils.h"
 #include "details/contacts/UpdateContactsTabletController.h"
 #include "maps/StartDirectionsTabletViewController.h"
@@ -17,16 +21,24 @@ void MainMenuTabletController::viewWillAppear(bool animated) {
 
 void MainMenuTabletController::searchWithQuery(const QString& query) {
     if (!query.isEmpty())
-        qInfo("Main menu: the tablet search screen is not available yet");
+        pushViewController(new SearchTabletController(query));
 }
 
-void MainMenuTabletController::pushCategorySearchControllerWithQuery(const QString& /*query*/) {
-    qInfo("Main menu: the tablet nearby screen is not available yet");
+void MainMenuTabletController::pushCategorySearchControllerWithQuery(const QString& query) {
+    SearchTabletController* controller = nullptr;
+    if (query.isEmpty())
+        controller = new SearchTabletController(std::make_unique<CategorySearchTabletLogic>());
+    else
+        controller = new ProximitySearchTabletController(query);
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleNearby")));
+    pushViewController(controller);
 }
 
 void MainMenuTabletController::pushSearchHistoryController() {
     BaseMainMenuController::pushSearchHistoryController();
-    qInfo("Main menu: the tablet history screen is not available yet");
+    auto* controller = new SearchTabletController(std::make_unique<SearchHistoryTabletLogic>());
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleHistory")));
+    pushViewController(controller);
 }
 
 void MainMenuTabletController::pushDirectionsController() {

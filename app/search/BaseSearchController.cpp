@@ -108,7 +108,9 @@ QString BaseSearchController::noHitsMsgForSearch(const QString& query, ResultTyp
 
 void BaseSearchController::viewDidLoad() {
     BaseController::viewDidLoad();
-    m_resultTypeView->setDelegate(this);
+    // The tablet history and nearby screens show no selector.
+    if (m_resultTypeView)
+        m_resultTypeView->setDelegate(this);
     performAutoSearch();
 }
 
@@ -119,9 +121,11 @@ void BaseSearchController::performAutoSearch() {
     m_searchFacade->performSearchWithQuery(m_query);
 }
 
-// An outstanding search is abandoned; the lists and their page loaders stay.
+// An outstanding search is abandoned, and its spinner with it, since no reply will end it; the
+// lists and their page loaders stay.
 void BaseSearchController::viewDidDisappear(bool animated) {
     BaseController::viewDidDisappear(animated);
+    stopActivityIndicator();
     if (m_searchFacade)
         m_searchFacade->cancel();
     m_searchFacade.reset();
@@ -218,9 +222,10 @@ void BaseSearchController::showStuntsResultsIfAppropriate(const SearchResult& re
 
 void BaseSearchController::searchFailedWithError(const foundation::Error& error) {
     stopActivityIndicator();
+    // A search stacked in a tablet pane leaves the pane, not the screen under it.
     ErrorHandler::handleError(error, [self = QPointer<BaseSearchController>(this)] {
         if (self)
-            self->popViewController();
+            self->popController();
     });
 }
 
