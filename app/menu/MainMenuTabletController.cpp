@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Strings.h"
 
+#include "app/more/MoreChoicesTabletController.h"
 #include "app/style/CompatibilityUtils.h"
 #include "maps/StartDirectionsTabletViewController.h"
 
@@ -37,7 +38,9 @@ void MainMenuTabletController::pushDirectionsController() {
 
 void MainMenuTabletController::pushMoreChoicesController() {
     BaseMainMenuController::pushMoreChoicesController();
-    qInfo("Main menu: the more-choices menu is not available yet");
+    auto* controller = new MoreChoicesTabletController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleMoreChoices")));
+    pushViewController(controller);
 }
 
 void MainMenuTabletController::pushUpdateContactsController() {
