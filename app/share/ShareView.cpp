@@ -10,10 +10,7 @@ namespace {
 DetailData shareRow(const char* icon, const char* titleKey, ShareViewActionSource::Action action) {
     return DetailData::dataWithIcon(ui::Image::named(QString::fromLatin1(icon)),
                                     foundation::Strings::localized(QString::fromLatin1(titleKey)), QString(),
-                                    [action = std::move(action)](ui::View*) {
-                                        if (action)
-                                            action();
-                                    });
+                                    [action = std::move(action)](ui::View*) { action(); });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DevServerTestSupport.h"
 
+#include "client/config/Constants.h"
+
 // The pages the app's configuration points at are served; others are not.
 TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
     for (const char* name : {"boligpriser?utm_source=app_ios&utm_medium=link", "app",
@@ -11,6 +13,23 @@ TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
         EXPECT_TRUE(page.body.contains("<h1>")) << name;
     }
     EXPECT_EQ(get(QStringLiteral("pages/ukjent")).status, 404);
+}
+
+// Every page address in the app's configuration leads to a page here.
+TEST_F(DevServerTest, ServesEveryPageTheAppsConfigurationNames) {
+    const QString host = QStringLiteral("http://127.0.0.1:5775/");
+    const QString pages[] = {Constants::homesUrl(),
+                             Constants::appStoreUrl(),
+                             Constants::changeYourInfoUrl(),
+                             Constants::aboutServiceUrl(),
+                             Constants::about5775Url(),
+                             Constants::customerServiceUrl(),
+                             Constants::facebookShareUrl() + QStringLiteral("?u=hei"),
+                             Constants::twitterShareUrl() + QStringLiteral("?text=hei")};
+    for (const QString& page : pages) {
+        ASSERT_TRUE(page.startsWith(host)) << qPrintable(page);
+        EXPECT_EQ(get(page.mid(host.size())).status, 200) << qPrintable(page);
+    }
 }
 
 // A share page shows the text it was given, decoded once; without one it refuses.
