@@ -2,6 +2,7 @@
 
 #include "app/style/DesignElements.h"
 #include "details/rows/LayoutUtils.h"
+#include "details/rows/WrapperView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 
@@ -19,7 +20,6 @@ ShareView::ShareView(const QRectF& frame)
     : ui::View(frame) {
     m_scrollView = new ui::ScrollView(bounds());
     m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
-    m_scrollView->setContentInset({kInset, kInset, kInset, kInset});
     addSubview(m_scrollView);
     m_contentView = new ui::View(QRectF(0, 0, bounds().width(), 0));
     m_scrollView->addSubview(m_contentView);
@@ -27,6 +27,8 @@ ShareView::ShareView(const QRectF& frame)
     m_actionView->setAutoresizingMask(ui::FlexibleWidth);
     DesignElements::configureGuiGroupBorderForView(m_actionView);
     m_contentView->addSubview(m_actionView);
+    // The margin around the bordered rows.
+    WrapperView::wrapAndReplaceView(m_actionView, {kInset, kInset, kInset, kInset});
     configure();
 }
 

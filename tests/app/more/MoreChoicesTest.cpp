@@ -116,6 +116,8 @@ TEST_P(MoreChoicesTest, ListsTheChoicesOfTheDeviceWithTitlesIconsAndTheVersion) 
         EXPECT_GE(cell->frame().top(), previousBottom) << index;
         previousBottom = cell->frame().bottom();
     }
+    // Every row shows in the box without scrolling.
+    EXPECT_LE(previousBottom, list()->frame().height());
 
     ui::Label* version = versionLabel();
     EXPECT_EQ(version->text(),
