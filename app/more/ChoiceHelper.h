@@ -22,8 +22,10 @@ public:
     // The usage-event type; empty for a value outside the choices.
     static QString eventTypeForValue(int choice);
     static QString iconNameForValue(int choice);
-    // The address of the service's web page that the choice opens; empty for the other choices.
-    static QString pageUrlForValue(int choice);
     // Opens the choice's web page in the browser; false, and nothing opened, for the other choices.
     static bool openPageForValue(int choice);
+
+private:
+    // The address of the service's web page that the choice opens; empty for the other choices.
+    static QString pageUrlForValue(int choice);
 };

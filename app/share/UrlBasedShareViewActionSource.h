@@ -32,6 +32,7 @@ public:
     void messageComposeViewController(compose::MessageComposeViewController* composer,
                                       compose::MessageComposeResult result) override;
 
+private:
     // The texts of each channel, with the store link.
     static QString smsMessage();
     // The social network's and the microblog's message, a line break and the store link.
@@ -41,8 +42,6 @@ public:
     static QString emailBody();
     // The web share page with the message as the value of the query key, percent-encoded once.
     static QString webSharePage(const QString& page, const QString& key, const QString& message);
-
-private:
     void showMessageComposer();
 
     QPointer<ui::ViewController> m_controller;
