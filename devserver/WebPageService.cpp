@@ -7,14 +7,29 @@ namespace devserver {
 namespace {
 
 struct Page {
-    const char* name;
+    const char* path;
     const char* title;
     const char* text;
 };
 
 const Page kPages[] = {
-    {"boligpriser", "Boligpriser", "Prisene på boliger som er solgt i nærheten av deg."},
-    {"app", "5775 i appbutikken", "Last ned den nyeste versjonen av 5775."},
+    {"/pages/boligpriser", "Boligpriser", "Prisene på boliger som er solgt i nærheten av deg."},
+    {"/pages/app", "5775 i appbutikken", "Last ned den nyeste versjonen av 5775."},
+    {"/pages/endre", "Endre oppføring", "Her endrer du hvordan du står oppført hos 5775."},
+    {"/pages/nettsted/om/bruk", "Vilkår for bruk", "Slik kan du bruke opplysningene fra 5775."},
+    {"/pages/nettsted/om", "Om 5775", "5775 er nummeropplysningen som finner folk og firma."},
+    {"/pages/kundeservice", "Kundeservice", "Spør oss om det du lurer på."},
+};
+
+struct SharePage {
+    const char* path;
+    const char* title;
+    const char* textKey;
+};
+
+const SharePage kSharePages[] = {
+    {"/pages/socialnett/share.php", "Del på sosialt nettverk", "u"},
+    {"/pages/mikroblogg/share", "Del på mikroblogg", "text"},
 };
 
 HttpReply html(int status, const QString& title, const QString& text) {
@@ -28,16 +43,32 @@ HttpReply html(int status, const QString& title, const QString& text) {
 } // namespace
 
 void WebPageService::addRoutes(Router& router) {
+    for (const Page& page : kPages) {
+        const QString title = QString::fromUtf8(page.title);
+        const QString text = QString::fromUtf8(page.text);
+        router.add(
+            "GET", QString::fromLatin1(page.path),
+            [title, text](const RecordedRequest&, const QStringList&) { return html(200, title, text); });
+    }
+    for (const SharePage& share : kSharePages) {
+        const QString title = QString::fromUtf8(share.title);
+        const QString key = QString::fromLatin1(share.textKey);
+        router.add("GET", QString::fromLatin1(share.path),
+                   [title, key](const RecordedRequest& request, const QStringList&) {
+                       return sharePage(title, request.query.queryItemValue(key, QUrl::FullyDecoded));
+                   });
+    }
+    // After the pages: the first route that matches answers.
     router.add("GET", QStringLiteral("/pages/*"),
                [](const RecordedRequest&, const QStringList& captures) { return page(captures[0]); });
 }
 
 HttpReply WebPageService::page(const QString& name) {
-    for (const Page& page : kPages) {
-        if (name == QLatin1String(page.name))
-            return html(200, QString::fromUtf8(page.title), QString::fromUtf8(page.text));
-    }
     return html(404, QStringLiteral("Fant ikke siden"), name);
+}
+
+HttpReply WebPageService::sharePage(const QString& title, const QString& sharedText) {
+    return html(sharedText.isEmpty() ? 400 : 200, title, sharedText);
 }
 
 } // namespace devserver

@@ -1,8 +1,12 @@
 #pragma once
 
 // The web pages the app opens in the browser, served here so they work without the internet:
-// "GET /pages/<name>" answers a small HTML page for the housing prices ("boligpriser") and the
-// app's store page ("app"), 404 for any other name.
+// small HTML pages for the housing prices ("/pages/boligpriser"), the app's store page
+// ("/pages/app"), the service's entry-change site ("/pages/endre/"), terms of use
+// ("/pages/nettsted/om/bruk/"), about page ("/pages/nettsted/om/") and customer-service site
+// ("/pages/kundeservice/"), and the social network's and the microblog's share pages
+// ("/pages/socialnett/share.php?u=<text>", "/pages/mikroblogg/share?text=<text>"), which show the
+// text they were given. Any other name under "/pages/" answers 404.
 
 #include <QString>
 
@@ -18,6 +22,7 @@ public:
 
 private:
     static HttpReply page(const QString& name);
+    static HttpReply sharePage(const QString& title, const QString& sharedText);
 };
 
 } // namespace devserver

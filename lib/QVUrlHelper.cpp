@@ -38,6 +38,13 @@ void QVUrlHelper::sendEmail(const QString& address) {
     openWithValue(QStringLiteral("mailto:"), address);
 }
 
+void QVUrlHelper::sendEmail(const QString& address, const QString& subject, const QString& body) {
+    const QString url = QStringLiteral("mailto:") + escapedValue(address) + QStringLiteral("?subject=") +
+                        QVString::urlEncodeValue(subject) + QStringLiteral("&body=") +
+                        QVString::urlEncodeValue(body);
+    ui::Application::shared().openURL(strictUrl(url));
+}
+
 void QVUrlHelper::openMapWithLatitude(const QString& latitude, const QString& longitude,
                                       const QString& title) {
     openWebMapPage(QStringLiteral("maps?q=%1,%2(%3)&mrt=loc")
@@ -50,7 +57,10 @@ void QVUrlHelper::openWebMapPage(const QString& pathAndQuery) {
 }
 
 void QVUrlHelper::openWithValue(const QString& scheme, const QString& value) {
-    // '+' starts an international number and '@' splits an address; both are plain in these schemes.
-    const QString escaped = QString::fromLatin1(value.toUtf8().toPercentEncoding("+@"));
-    ui::Application::shared().openURL(strictUrl(scheme + escaped));
+    ui::Application::shared().openURL(strictUrl(scheme + escapedValue(value)));
+}
+
+// '+' starts an international number and '@' splits an address; both are plain in these schemes.
+QString QVUrlHelper::escapedValue(const QString& value) {
+    return QString::fromLatin1(value.toUtf8().toPercentEncoding("+@"));
 }

@@ -19,6 +19,9 @@ public:
     static void callNumber(const QString& number);
     static void textMessageTo(const QString& number);
     static void sendEmail(const QString& address);
+    // A new message with its subject and body filled in; address, subject and body are each
+    // percent-escaped once, so none of them can add a header to the message.
+    static void sendEmail(const QString& address, const QString& subject, const QString& body);
 
     // Opens the web map page that shows the point, labelled with the title.
     static void openMapWithLatitude(const QString& latitude, const QString& longitude, const QString& title);
@@ -27,4 +30,5 @@ public:
 
 private:
     static void openWithValue(const QString& scheme, const QString& value);
+    static QString escapedValue(const QString& value);
 };

@@ -6,6 +6,7 @@
 #include "app/history/SearchHistoryPhoneController.h"
 #include "app/search/ProximitySearchPhoneController.h"
 #include "app/search/SearchPhoneController.h"
+#include "app/more/MoreChoicesPhoneController.h"
 #include "app/style/CompatibilityUtils.h"
 #include "maps/StartDirectionsPhoneViewController.h"
 
@@ -48,5 +49,7 @@ void MainMenuPhoneController::pushDirectionsController() {
 
 void MainMenuPhoneController::pushMoreChoicesController() {
     BaseMainMenuController::pushMoreChoicesController();
-    qInfo("Main menu: the more-choices menu is not available yet");
+    auto* controller = new MoreChoicesPhoneController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleMoreChoices")));
+    pushViewController(controller);
 }

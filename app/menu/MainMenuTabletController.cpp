@@ -4,6 +4,7 @@
 
 #include "app/category/CategorySearchTabletLogic.h"
 #include "app/history/SearchHistoryTabletLogic.h"
+#include "app/more/MoreChoicesTabletController.h"
 #include "app/search/ProximitySearchTabletController.h"
 #include "app/search/SearchTabletController.h"
 #include "app/style/CompatibilityUtils.h"
@@ -50,7 +51,9 @@ void MainMenuTabletController::pushDirectionsController() {
 
 void MainMenuTabletController::pushMoreChoicesController() {
     BaseMainMenuController::pushMoreChoicesController();
-    qInfo("Main menu: the more-choices menu is not available yet");
+    auto* controller = new MoreChoicesTabletController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleMoreChoices")));
+    pushViewController(controller);
 }
 
 void MainMenuTabletController::pushUpdateContactsController() {

@@ -126,6 +126,31 @@ QString Constants::homesUrl() {
            QStringLiteral("?utm_source=app_ios&utm_medium=link");
 }
 
+QString Constants::changeYourInfoUrl() {
+    return requiredConstantForKey(QStringLiteral("ChangeInfoURL")) +
+           QStringLiteral("?utm_source=app_ios&utm_medium=link");
+}
+
+QString Constants::aboutServiceUrl() {
+    return requiredConstantForKey(QStringLiteral("ServiceWebURL")) + QStringLiteral("/om/bruk/");
+}
+
+QString Constants::about5775Url() {
+    return requiredConstantForKey(QStringLiteral("ServiceWebURL")) + QStringLiteral("/om/");
+}
+
+QString Constants::customerServiceUrl() {
+    return requiredConstantForKey(QStringLiteral("CustomerServiceURL"));
+}
+
+QString Constants::facebookShareUrl() {
+    return requiredConstantForKey(QStringLiteral("FacebookShareURL")) + QStringLiteral("/share.php");
+}
+
+QString Constants::twitterShareUrl() {
+    return requiredConstantForKey(QStringLiteral("TwitterShareURL")) + QStringLiteral("/share");
+}
+
 QString Constants::call5775Number() {
     return QStringLiteral("+475775");
 }

@@ -30,6 +30,15 @@ public:
     // The social network's public graph, which gives a page's id by its name; "" when not set.
     static QString facebookGraphUrl();
     static QString homesUrl();
+    // The service's own web pages: the entry-change site (with the app's campaign query), the terms
+    // of use, the about page and the customer-service site.
+    static QString changeYourInfoUrl();
+    static QString aboutServiceUrl();
+    static QString about5775Url();
+    static QString customerServiceUrl();
+    // The web share pages of the social network and the microblog service, without a query.
+    static QString facebookShareUrl();
+    static QString twitterShareUrl();
     static QString call5775Number();
 
     static QString adWidespaceMainScreenSid();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/XdgSchemeHandlers.h"
 
 namespace ui {
 
@@ -23,12 +24,20 @@ HandsetUrlOpener::HandsetUrlOpener()
 
 HandsetUrlOpener::~HandsetUrlOpener() = default;
 
+bool HandsetUrlOpener::takesHandOff(const QUrl& url) {
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme();
+    return kHandsetSchemes.contains(scheme) ||
+           (scheme == QLatin1String("mailto") && !XdgSchemeHandlers::hasHandler(scheme));
+}
+
 bool HandsetUrlOpener::canOpenURL(const QUrl& url) const {
-    return (url.isValid() && kHandsetSchemes.contains(url.scheme())) || m_desktop.canOpenURL(url);
+    return takesHandOff(url) || m_desktop.canOpenURL(url);
 }
 
 bool HandsetUrlOpener::openURL(const QUrl& url) {
-    if (!url.isValid() || !kHandsetSchemes.contains(url.scheme()))
+    if (!takesHandOff(url))
         return m_desktop.openURL(url);
     const QString handOff = describe(url);
     m_handOffs.append(handOff);
@@ -48,6 +57,14 @@ QString HandsetUrlOpener::describe(const QUrl& url) {
         const QString recipients = url.path(QUrl::FullyDecoded);
         return QStringLiteral("Text message to %1: %2")
             .arg(recipients.isEmpty() ? QStringLiteral("(none)") : recipients, body);
+    }
+    if (url.scheme() == QLatin1String("mailto")) {
+        const QUrlQuery query(url);
+        const QString recipient = url.path(QUrl::FullyDecoded);
+        return QStringLiteral("E-mail to %1, subject \"%2\": %3")
+            .arg(recipient.isEmpty() ? QStringLiteral("(none)") : recipient,
+                 query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
     }
     return QStringLiteral("Navigation app: ") + url.toString(QUrl::FullyEncoded);
 }

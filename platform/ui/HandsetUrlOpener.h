@@ -1,9 +1,9 @@
 #pragma once
 
 // A stand-in handset for development: tel:, sms: and the navigation apps' schemes count as
-// installed, and what the app hands them (the number, the message and its body, the launch URL)
-// is listed in a small window of its own and written to the log. Every other URL goes to the
-// desktop. GUI thread only.
+// installed, and so does mailto: when the desktop has no mail application; what the app hands
+// them (the number, the message and its body, the e-mail, the launch URL) is listed in a small
+// window of its own and written to the log. Every other URL goes to the desktop. GUI thread only.
 
 #include <memory>
 
@@ -32,10 +32,13 @@ public:
     const QStringList& handOffs() const { return m_handOffs; }
     QWidget* window() const { return m_window.get(); }
 
-    // What a person reads of the hand-off: the number, the recipients and body, or the URL.
+    // What a person reads of the hand-off: the number, the recipients and body, the e-mail's
+    // recipient, subject and body, or the URL.
     static QString describe(const QUrl& url);
 
 private:
+    static bool takesHandOff(const QUrl& url);
+
     DesktopUrlOpener m_desktop;
     std::unique_ptr<QWidget> m_window;
     QListWidget* m_list = nullptr;

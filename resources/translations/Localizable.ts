@@ -619,5 +619,79 @@
         <source>UpdateContactsScopeUnnumbered</source>
         <translation>Uten nummer</translation>
     </message>
+    <message id="NavTitleMoreChoices">
+        <source>NavTitleMoreChoices</source>
+        <translation>Flere valg</translation>
+    </message>
+    <message id="Choice_MarketingContact">
+        <source>Choice_MarketingContact</source>
+        <translation>Telefonselgervarsel</translation>
+    </message>
+    <message id="Choice_ChangeYourInfo">
+        <source>Choice_ChangeYourInfo</source>
+        <translation>Endre din oppføring</translation>
+    </message>
+    <message id="Choice_AboutService">
+        <source>Choice_AboutService</source>
+        <translation>Om tjenesten</translation>
+    </message>
+    <message id="Choice_About5775">
+        <source>Choice_About5775</source>
+        <translation>Om 5775</translation>
+    </message>
+    <message id="Choice_Help">
+        <source>Choice_Help</source>
+        <translation>Kundeservice</translation>
+    </message>
+    <message id="Choice_Share">
+        <source>Choice_Share</source>
+        <translation>Del appen</translation>
+    </message>
+    <message id="Choice_UpdateContacts">
+        <source>Choice_UpdateContacts</source>
+        <translation>Oppdater kontakter</translation>
+    </message>
+    <message id="NavTitleShare">
+        <source>NavTitleShare</source>
+        <translation>Del appen</translation>
+    </message>
+    <message id="ShareSms">
+        <source>ShareSms</source>
+        <translation>Del med SMS</translation>
+    </message>
+    <message id="ShareSmsMessage">
+        <source>ShareSmsMessage</source>
+        <translation>Prøv 5775-appen &amp; finn alle – gratis: %@</translation>
+    </message>
+    <message id="ShareFacebook">
+        <source>ShareFacebook</source>
+        <translation>Del på Facebook</translation>
+    </message>
+    <message id="ShareFacebookMessage">
+        <source>ShareFacebookMessage</source>
+        <translation>Jeg finner folk &amp; firma med 5775-appen. Prøv du også!</translation>
+    </message>
+    <message id="ShareTwitter">
+        <source>ShareTwitter</source>
+        <translation>Del på Twitter</translation>
+    </message>
+    <message id="ShareTwitterMessage">
+        <source>ShareTwitterMessage</source>
+        <translation>Finner folk &amp; firma med #5775-appen – gratis!</translation>
+    </message>
+    <message id="ShareEmail">
+        <source>ShareEmail</source>
+        <translation>Del med e-post</translation>
+    </message>
+    <message id="ShareEmailSubject">
+        <source>ShareEmailSubject</source>
+        <translation>Prøv #5775-appen? Folk &amp; firma, 100% gratis + kart</translation>
+    </message>
+    <message id="ShareEmailBody">
+        <source>ShareEmailBody</source>
+        <translation>Hei!
+
+Med 5775-appen finner du folk &amp; firma, 100% gratis. Last den ned her: %@</translation>
+    </message>
 </context>
 </TS>

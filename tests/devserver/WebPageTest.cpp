@@ -1,14 +1,57 @@
 #include "DevServerTestSupport.h"
 
+#include "client/config/Constants.h"
+
 // The pages the app's configuration points at are served; others are not.
 TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
-    for (const char* name : {"boligpriser?utm_source=app_ios&utm_medium=link", "app"}) {
+    for (const char* name : {"boligpriser?utm_source=app_ios&utm_medium=link", "app",
+                             "endre/?utm_source=app_ios&utm_medium=link", "nettsted/om/bruk/", "nettsted/om/",
+                             "kundeservice/"}) {
         const Exchange page = get(QStringLiteral("pages/") + QLatin1String(name));
         EXPECT_EQ(page.status, 200) << name;
         EXPECT_TRUE(page.headers.value("content-type").startsWith("text/html")) << name;
         EXPECT_TRUE(page.body.contains("<h1>")) << name;
     }
     EXPECT_EQ(get(QStringLiteral("pages/ukjent")).status, 404);
+}
+
+// Every page address in the app's configuration leads to a page here.
+TEST_F(DevServerTest, ServesEveryPageTheAppsConfigurationNames) {
+    const QString host = QStringLiteral("http://127.0.0.1:5775/");
+    const QString pages[] = {Constants::homesUrl(),
+                             Constants::appStoreUrl(),
+                             Constants::changeYourInfoUrl(),
+                             Constants::aboutServiceUrl(),
+                             Constants::about5775Url(),
+                             Constants::customerServiceUrl(),
+                             Constants::facebookShareUrl() + QStringLiteral("?u=hei"),
+                             Constants::twitterShareUrl() + QStringLiteral("?text=hei")};
+    for (const QString& page : pages) {
+        ASSERT_TRUE(page.startsWith(host)) << qPrintable(page);
+        EXPECT_EQ(get(page.mid(host.size())).status, 200) << qPrintable(page);
+    }
+}
+
+// A share page shows the text it was given, decoded once; without one it refuses.
+TEST_F(DevServerTest, SharePagesShowTheSharedText) {
+    struct Case {
+        const char* path;
+        int status;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"pages/socialnett/"
+         "share.php?u=Pr%C3%B8v%205775%20%26%20mer%3F%0Ahttp%3A%2F%2Fa.example%2F%3Fb%3D1%23c",
+         200, "Prøv 5775 &amp; mer?\nhttp://a.example/?b=1#c"},
+        {"pages/mikroblogg/share?text=100%25%20%2B%20gratis", 200, "100% + gratis"},
+        {"pages/mikroblogg/share", 400, ""},
+    };
+    for (const Case& c : cases) {
+        const Exchange page = get(QString::fromLatin1(c.path));
+        EXPECT_EQ(page.status, c.status) << c.path;
+        EXPECT_TRUE(page.body.contains(QByteArray("<p>") + c.shown + "</p>"))
+            << c.path << page.body.constData();
+    }
 }
 
 // The app searches a copied number in its international form.

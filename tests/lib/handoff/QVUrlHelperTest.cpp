@@ -52,6 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"EmailCannotAddRecipients",
                  [] { QVUrlHelper::sendEmail(QStringLiteral("ola@example.no?bcc=eve@example.com&body=x")); },
                  "mailto:ola@example.no%3Fbcc%3Deve@example.com%26body%3Dx"},
+        OpenCase{"EmailWithSubjectAndBody",
+                 [] {
+                     QVUrlHelper::sendEmail(
+                         QString(), QStringLiteral("Prøv 5775 & mer?"),
+                         QStringLiteral("Se #1: 100% + gratis\nhttp://x.example/a?b=c&d=e"));
+                 },
+                 "mailto:?subject=Pr%C3%B8v%205775%20%26%20mer%3F"
+                 "&body=Se%20%231%3A%20100%25%20%2B%20gratis%0Ahttp%3A%2F%2Fx.example%2Fa%3Fb%3Dc%26d%3De"},
+        OpenCase{"EmailSubjectCannotAddHeaders",
+                 [] {
+                     QVUrlHelper::sendEmail(QStringLiteral("kari@example.no"),
+                                            QStringLiteral("Hei&bcc=eve@example.com"), QStringLiteral("a=b"));
+                 },
+                 "mailto:kari@example.no?subject=Hei%26bcc%3Deve%40example.com&body=a%3Db"},
         OpenCase{"MapPageEscapesTheTitle",
                  [] {
                      QVUrlHelper::openMapWithLatitude(QStringLiteral("59.9139"), QStringLiteral("10.7522"),

@@ -82,5 +82,21 @@ TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
     EXPECT_TRUE(handset.window()->isVisible());
 }
 
+// Without a mail application on the desktop, the e-mail shows on the stand-in, each part decoded once.
+TEST(HandsetUrlOpenerTest, TakesTheMailWhereTheDesktopHasNoMailApplication) {
+    XdgFolders noDesktopHandlers;
+    HandsetUrlOpener handset;
+    const QUrl mail(QStringLiteral(
+        "mailto:?subject=Pr%C3%B8v%20%235775%3F%20%26&body=100%25%20%2B%20a%3Db%0Ahttp%3A%2F%2Fx"));
+    ASSERT_TRUE(handset.canOpenURL(mail));
+
+    EXPECT_TRUE(handset.openURL(mail));
+    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("mailto:kari@example.no?subject=Hei&body=Du"))));
+    EXPECT_EQ(
+        handset.handOffs(),
+        QStringList({QStringLiteral("E-mail to (none), subject \"Prøv #5775? &\": 100% + a=b\nhttp://x"),
+                     QStringLiteral("E-mail to kari@example.no, subject \"Hei\": Du")}));
+}
+
 } // namespace
 } // namespace ui

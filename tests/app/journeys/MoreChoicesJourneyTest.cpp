@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "../RunningApp.h"
+#include "app/lists/BaseCell.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/more/ChoiceHelper.h"
+#include "app/more/MoreChoicesPhoneController.h"
+#include "app/more/MoreChoicesTabletController.h"
+#include "app/share/SharePhoneController.h"
+#include "client/config/Constants.h"
+#include "details/rows/ActionDetailCell.h"
+#include "details/telemarketing/MarketingContactController.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/compose/MessageComposeViewController.h"
+#include "platform/compose/RecordingMessageSender.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
+
+namespace {
+
+// A person opens the more-choices menu, shares the app by text message, goes back and opens the
+// telemarketing-warning contact: every step a tap on the screens.
+class MoreChoicesJourneyTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    MoreChoicesJourneyTest()
+        : app(GetParam()) {
+        compose::MessageComposeViewController::setMessageSender(&messages);
+    }
+    ~MoreChoicesJourneyTest() override { compose::MessageComposeViewController::setMessageSender(nullptr); }
+
+    bool isPhone() const { return GetParam() == ui::Idiom::Phone; }
+    MoreChoicesView* moreChoicesView() const {
+        if (auto* phone = app.frontAs<MoreChoicesPhoneController>())
+            return phone->moreChoicesView();
+        auto* tablet = app.frontAs<MoreChoicesTabletController>();
+        return tablet ? tablet->moreChoicesView() : nullptr;
+    }
+    // The screen that a choice opened: in front on phones, the top of the pane on tablets.
+    template <typename Screen> Screen* opened() const {
+        if (isPhone())
+            return app.frontAs<Screen>();
+        auto* tablet = app.frontAs<MoreChoicesTabletController>();
+        const QList<ui::ViewController*> pane =
+            tablet ? tablet->childViewControllers() : QList<ui::ViewController*>();
+        return pane.isEmpty() ? nullptr : qobject_cast<Screen*>(pane.last());
+    }
+    // The back button of the navigation bar.
+    void tapBack() {
+        ui::BarButtonItem* back = app.front()->navigationItem()->leftBarButtonItems().value(1);
+        ASSERT_NE(back, nullptr);
+        app.tap(back->customView());
+    }
+
+    // The telemarketing-warning screen finds the address book open to it.
+    addressbook::TemporaryStore addressBook;
+    RunningApp app;
+    compose::RecordingMessageSender messages;
+};
+
+} // namespace
+
+TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
+    app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+    ASSERT_NE(moreChoicesView(), nullptr);
+    ui::ViewController* moreChoices = app.front();
+
+    app.tap(moreChoicesView()->entryViewAtIndex(5));
+    auto* share = opened<SharePhoneController>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("more-share")).size(), 1);
+
+    app.tap(share->shareView()->actionView()->subviews().value(0));
+    auto* composer = qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
+    ASSERT_NE(composer, nullptr);
+    EXPECT_TRUE(composer->bodyLabel()->text().endsWith(Constants::appStoreUrl()));
+    EXPECT_FALSE(composer->view()->isHidden());
+    app.tap(composer->cancelButton());
+    EXPECT_EQ(share->presentedViewController(), nullptr);
+    EXPECT_TRUE(messages.sent().isEmpty());
+
+    tapBack();
+    EXPECT_EQ(app.front(), moreChoices);
+    EXPECT_EQ(opened<SharePhoneController>(), nullptr);
+
+    app.tap(moreChoicesView()->entryViewAtIndex(0));
+    auto* warning = opened<MarketingContactController>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->label()->text().isEmpty());
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("more-marketing")).size(), 1);
+
+    tapBack();
+    EXPECT_EQ(app.front(), moreChoices);
+    tapBack();
+    EXPECT_NE(app.frontAs<BaseMainMenuController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
+                         });

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include "../RunningApp.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/more/ChoiceHelper.h"
+#include "app/more/MoreChoicesPhoneController.h"
+#include "app/share/SharePhoneController.h"
+#include "client/config/Constants.h"
+#include "app/lists/BaseCell.h"
+#include "details/rows/ActionDetailCell.h"
+#include "platform/compose/MessageComposeViewController.h"
+#include "platform/compose/RecordingMessageSender.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ImageView.h"
+
+namespace {
+
+// A store link with every character that means something in a URL's query.
+const QString kStoreLink = QStringLiteral("https://store.example/app/5775?land=no&kilde=del+app#anm. 100% ø");
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+QString withLink(const char* key) {
+    return text(key).replace(QStringLiteral("%@"), kStoreLink);
+}
+
+// A bundle whose store link is kStoreLink, made before the app copies the bundle.
+struct StoreLinkBundle {
+    StoreLinkBundle() { environment.useBundleWithConstants({{QStringLiteral("AppStoreURL"), kStoreLink}}); }
+    TestEnvironment environment;
+};
+
+enum Row { Sms, Facebook, Twitter, Email };
+
+// The share screen, reached from the main menu through the more-choices menu.
+class ShareTest : public testing::Test {
+protected:
+    ShareTest() {
+        compose::MessageComposeViewController::setMessageSender(&messages);
+        app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+        auto* moreChoices = app.frontAs<MoreChoicesPhoneController>();
+        app.tap(moreChoices->moreChoicesView()->entryViewAtIndex(5));
+        share = app.frontAs<SharePhoneController>();
+    }
+    ~ShareTest() override { compose::MessageComposeViewController::setMessageSender(nullptr); }
+
+    ActionDetailCell* row(Row index) const {
+        return qobject_cast<ActionDetailCell*>(share->shareView()->actionView()->subviews().value(index));
+    }
+    static void expectReservedCharacters(const QString& value) {
+        for (const QChar reserved : QStringLiteral("&?#%+ ø"))
+            EXPECT_TRUE(value.contains(reserved)) << qPrintable(value) << " lacks " << qPrintable(QString(reserved));
+    }
+
+    StoreLinkBundle bundle;
+    RunningApp app;
+    compose::RecordingMessageSender messages;
+    SharePhoneController* share = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShareTest, ShowsTheFourChannelsWithTitlesAndIcons) {
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->title(), text("NavTitleShare"));
+    const char* titles[] = {"ShareSms", "ShareFacebook", "ShareTwitter", "ShareEmail"};
+    double previousBottom = 0;
+    for (const Row index : {Sms, Facebook, Twitter, Email}) {
+        ActionDetailCell* cell = row(index);
+        ASSERT_NE(cell, nullptr) << index;
+        EXPECT_EQ(cell->title()->text(), text(titles[index]));
+        EXPECT_FALSE(text(titles[index]).isEmpty());
+        EXPECT_FALSE(cell->iconView()->image().isNull()) << index;
+        EXPECT_GE(cell->frame().top(), previousBottom);
+        previousBottom = cell->frame().bottom();
+    }
+    EXPECT_EQ(share->shareView()->actionView()->subviews().size(), 4);
+}
+
+TEST_F(ShareTest, ATextMessageShowsTheComposerWithTheStoreLinkAndSendsIt) {
+    const QString body = withLink("ShareSmsMessage");
+    expectReservedCharacters(body);
+
+    app.tap(row(Sms));
+    auto* composer = qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->body(), body);
+    EXPECT_EQ(composer->bodyLabel()->text(), body);
+    EXPECT_TRUE(composer->recipients().isEmpty());
+
+    app.tap(composer->sendButton());
+    ASSERT_EQ(messages.sent().size(), 1);
+    EXPECT_EQ(messages.sent()[0].body, body);
+    EXPECT_EQ(share->presentedViewController(), nullptr);
+    EXPECT_EQ(app.front(), share);
+}
+
+// Sent, failed or cancelled, the composer goes and the share screen stays as it was.
+TEST_F(ShareTest, TheComposerGoesWhateverTheOutcome) {
+    struct Case {
+        const char* name;
+        bool sendSucceeds;
+        bool cancel;
+    };
+    for (const Case& c : {Case{"failed", false, false}, Case{"cancelled", true, true}}) {
+        messages.setSendSucceeds(c.sendSucceeds);
+        app.tap(row(Sms));
+        auto* composer =
+            qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
+        ASSERT_NE(composer, nullptr) << c.name;
+        app.tap(c.cancel ? composer->cancelButton() : composer->sendButton());
+        EXPECT_EQ(share->presentedViewController(), nullptr) << c.name;
+        EXPECT_EQ(app.front(), share) << c.name;
+        EXPECT_EQ(share->shareView()->actionView()->subviews().size(), 4) << c.name;
+    }
+}
+
+TEST_F(ShareTest, WithoutTextMessagesTheRowDoesNothing) {
+    messages.setCanSendText(false);
+    app.tap(row(Sms));
+    EXPECT_EQ(share->presentedViewController(), nullptr);
+    EXPECT_TRUE(app.opener.opened().isEmpty());
+}
+
+// The message, a line break and the store link go to the service's web share page as one query
+// value, percent-encoded once: nothing in it adds a parameter or cuts the address short.
+TEST_F(ShareTest, TheSocialServicesOpenTheirWebSharePageWithTheMessage) {
+    struct Case {
+        Row row;
+        QString page;
+        const char* key;
+        const char* messageKey;
+    };
+    const Case cases[] = {
+        {Facebook, Constants::facebookShareUrl(), "u", "ShareFacebookMessage"},
+        {Twitter, Constants::twitterShareUrl(), "text", "ShareTwitterMessage"},
+    };
+    for (const Case& c : cases) {
+        app.opener.clear();
+        const QString message = text(c.messageKey) + QLatin1Char('\n') + kStoreLink;
+        expectReservedCharacters(message);
+
+        app.tap(row(c.row));
+
+        ASSERT_EQ(app.opener.opened().size(), 1) << c.key;
+        const QUrl opened = app.opener.opened()[0];
+        EXPECT_EQ(opened.adjusted(QUrl::RemoveQuery), QUrl(c.page)) << c.key;
+        EXPECT_FALSE(opened.hasFragment()) << c.key;
+        const QUrlQuery query(opened);
+        ASSERT_EQ(query.queryItems().size(), 1) << c.key;
+        EXPECT_EQ(query.queryItems()[0].first, QLatin1String(c.key));
+        EXPECT_EQ(query.queryItemValue(QLatin1String(c.key), QUrl::FullyDecoded), message);
+    }
+    EXPECT_TRUE(messages.sent().isEmpty());
+}
+
+TEST_F(ShareTest, EmailOpensTheMailAppWithSubjectAndBodyEncodedOnce) {
+    const QString subject = text("ShareEmailSubject");
+    const QString body = withLink("ShareEmailBody");
+    expectReservedCharacters(subject);
+    expectReservedCharacters(body);
+
+    app.tap(row(Email));
+
+    ASSERT_EQ(app.opener.opened().size(), 1);
+    const QUrl opened = app.opener.opened()[0];
+    EXPECT_EQ(opened.scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(opened.path().isEmpty());
+    EXPECT_FALSE(opened.hasFragment());
+    const QList<QPair<QString, QString>> items = QUrlQuery(opened).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], qMakePair(QStringLiteral("subject"), subject));
+    EXPECT_EQ(items[1], qMakePair(QStringLiteral("body"), body));
+}
