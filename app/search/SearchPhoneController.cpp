@@ -130,8 +130,10 @@ void SearchPhoneController::onResultTypeSelected(int selectionType) {
 }
 
 // After a page load the map shows the pins of exactly the rows now in the list.
+// A page of a list that is no longer on screen leaves the map to the list that is.
 void SearchPhoneController::didReloadDataFromBaseCellScrollView(BaseCellScrollView* list) {
-    m_mapManager->displayEntries(MapUtils::mapAnnotationsForSelectionType(*list));
+    if (list == resultScrollView())
+        m_mapManager->displayEntries(MapUtils::mapAnnotationsForSelectionType(*list));
 }
 
 void SearchPhoneController::mapManager(MapManager* /*manager*/, const MapEntry& entry) {

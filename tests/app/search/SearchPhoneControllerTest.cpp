@@ -79,6 +79,12 @@ TEST_F(SearchPhoneControllerTest, ShowsTheSuggestedListReportsItAndPinsItsEntrie
               screen->resultListForSelectionType(ResultTypeSelectionView::kPersons));
     EXPECT_EQ(screen->mapManager()->map()->annotations().size(),
               screen->mapAnnotations().value(ResultTypeSelectionView::kPersons).size());
+
+    // A page that arrives for the companies after the switch leaves the persons' pins.
+    const auto personPins = screen->mapManager()->map()->annotations();
+    screen->didReloadDataFromBaseCellScrollView(
+        screen->resultListForSelectionType(ResultTypeSelectionView::kCompanies));
+    EXPECT_EQ(screen->mapManager()->map()->annotations(), personPins);
 }
 
 TEST_F(SearchPhoneControllerTest, AnEmptyReplyBuildsFourListsWithTheNoHitTextAndKeepsTheSelectorOff) {
