@@ -1,8 +1,9 @@
 #pragma once
 
 // The web pages the app opens in the browser, served here so they work without the internet:
-// "GET /pages/<name>" answers a small HTML page for the housing prices ("boligpriser") and the
-// app's store page ("app"), 404 for any other name.
+// "GET /pages/<name>" answers a small HTML page for the housing prices ("boligpriser"), the
+// app's store page ("app") and a campaign ("kampanje", with a link to the store page); the
+// campaign address "kampanje-feil" answers 500, and any other name 404.
 
 #include <QString>
 
