@@ -10,6 +10,8 @@ struct Page {
     const char* path;
     const char* title;
     const char* text;
+    int status = 200;
+    const char* link = nullptr; // a link to another page, or none
 };
 
 const Page kPages[] = {
@@ -19,6 +21,9 @@ const Page kPages[] = {
     {"/pages/nettsted/om/bruk", "Vilkår for bruk", "Slik kan du bruke opplysningene fra 5775."},
     {"/pages/nettsted/om", "Om 5775", "5775 er nummeropplysningen som finner folk og firma."},
     {"/pages/kundeservice", "Kundeservice", "Spør oss om det du lurer på."},
+    {"/pages/kampanje", "Sommerkampanje", "Finn det du leter etter med 5775 hele sommeren.", 200, "/pages/app"},
+    // A campaign address whose server fails.
+    {"/pages/kampanje-feil", "Kampanjen kan ikke vises", "Prøv igjen senere.", 500},
 };
 
 struct SharePage {
@@ -32,11 +37,14 @@ const SharePage kSharePages[] = {
     {"/pages/mikroblogg/share", "Del på mikroblogg", "text"},
 };
 
-HttpReply html(int status, const QString& title, const QString& text) {
-    const QString body =
+HttpReply html(int status, const QString& title, const QString& text, const QString& link = {}) {
+    QString body =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"no\"><head><meta charset=\"utf-8\"><title>%1</title>"
-                       "</head>\n<body><h1>%1</h1><p>%2</p></body></html>\n")
+                       "</head>\n<body><h1>%1</h1><p>%2</p>")
             .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    if (!link.isEmpty())
+        body += QStringLiteral("<p><a id=\"link\" href=\"%1\">Les mer</a></p>").arg(link.toHtmlEscaped());
+    body += QStringLiteral("</body></html>\n");
     return {status, {{"Content-Type", "text/html; charset=utf-8"}}, body.toUtf8()};
 }
 
@@ -46,9 +54,12 @@ void WebPageService::addRoutes(Router& router) {
     for (const Page& page : kPages) {
         const QString title = QString::fromUtf8(page.title);
         const QString text = QString::fromUtf8(page.text);
-        router.add(
-            "GET", QString::fromLatin1(page.path),
-            [title, text](const RecordedRequest&, const QStringList&) { return html(200, title, text); });
+        const QString link = QString::fromLatin1(page.link);
+        const int status = page.status;
+        router.add("GET", QString::fromLatin1(page.path),
+                   [status, title, text, link](const RecordedRequest&, const QStringList&) {
+                       return html(status, title, text, link);
+                   });
     }
     for (const SharePage& share : kSharePages) {
         const QString title = QString::fromUtf8(share.title);

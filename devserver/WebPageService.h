@@ -6,7 +6,8 @@
 // ("/pages/nettsted/om/bruk/"), about page ("/pages/nettsted/om/") and customer-service site
 // ("/pages/kundeservice/"), and the social network's and the microblog's share pages
 // ("/pages/socialnett/share.php?u=<text>", "/pages/mikroblogg/share?text=<text>"), which show the
-// text they were given. Any other name under "/pages/" answers 404.
+// text they were given, and a campaign ("/pages/kampanje", with a link to the store page); the
+// campaign address "/pages/kampanje-feil" answers 500. Any other name under "/pages/" answers 404.
 
 #include <QString>
 

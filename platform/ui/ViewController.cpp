@@ -196,8 +196,13 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion) {
     if (!m_presented) {
-        if (m_presenting)
-            m_presenting->dismissViewController(animated, std::move(completion));
+        // A screen inside a presented container, such as the root of a presented navigation
+        // controller, closes the container.
+        const ViewController* presented = this;
+        while (presented && !presented->m_presenting)
+            presented = presented->m_parent;
+        if (presented)
+            presented->m_presenting->dismissViewController(animated, std::move(completion));
         return;
     }
     m_presentation.finish();

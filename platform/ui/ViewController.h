@@ -57,7 +57,8 @@ public:
     // Covers the window with the controller's view, sliding it up when animated; takes ownership.
     void presentViewController(ViewController* controller, bool animated,
                                std::function<void()> completion = {});
-    // Closes what this controller presents, or, when it presents nothing, this controller itself.
+    // Closes what this controller presents, or, when it presents nothing, this controller itself
+    // or the presented container that holds it.
     void dismissViewController(bool animated, std::function<void()> completion = {});
     ViewController* presentedViewController() const { return m_presented; }
     ViewController* presentingViewController() const { return m_presenting; }

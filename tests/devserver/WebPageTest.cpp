@@ -6,7 +6,7 @@
 TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
     for (const char* name : {"boligpriser?utm_source=app_ios&utm_medium=link", "app",
                              "endre/?utm_source=app_ios&utm_medium=link", "nettsted/om/bruk/", "nettsted/om/",
-                             "kundeservice/"}) {
+                             "kundeservice/", "kampanje"}) {
         const Exchange page = get(QStringLiteral("pages/") + QLatin1String(name));
         EXPECT_EQ(page.status, 200) << name;
         EXPECT_TRUE(page.headers.value("content-type").startsWith("text/html")) << name;
@@ -52,6 +52,17 @@ TEST_F(DevServerTest, SharePagesShowTheSharedText) {
         EXPECT_TRUE(page.body.contains(QByteArray("<p>") + c.shown + "</p>"))
             << c.path << page.body.constData();
     }
+}
+
+// The campaign page links to the store page; the failing campaign address is a server error.
+TEST_F(DevServerTest, ServesACampaignPageWithALinkAndAFailingCampaignAddress) {
+    const Exchange campaign = get(QStringLiteral("pages/kampanje"));
+    EXPECT_TRUE(campaign.body.contains("<a id=\"link\" href=\"/pages/app\">")) << campaign.body.constData();
+    EXPECT_EQ(get(QStringLiteral("pages/app")).status, 200);
+
+    const Exchange failing = get(QStringLiteral("pages/kampanje-feil"));
+    EXPECT_EQ(failing.status, 500);
+    EXPECT_TRUE(failing.headers.value("content-type").startsWith("text/html"));
 }
 
 // The app searches a copied number in its international form.
