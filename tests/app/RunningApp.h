@@ -6,6 +6,8 @@
 // and usage events recorded.
 // Taps and keys go through the screen layer.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,0 +1,121 @@
+// The app's resident memory over 20 repetitions of a person's journey on the phone: search
+// "hansen", page to the third page, open a company's details, back, the map, back, the route
+// form, back. Prints the resident memory after each repetition and the peak; memory the app
+// leaks shows as growth from one repetition to the next.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "app/RunningApp.h"
+#include "app/lists/BaseCellScrollView.h"
+#include "app/menu/BaseMainMenuController.h"
+#include "app/menu/MainMenuGridView.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/results/EntryDataSource.h"
+#include "app/results/EntryDataSourcePageLoader.h"
+#include "app/search/SearchPhoneController.h"
+#include "platform/foundation/NetworkAccess.h"
+#include "platform/ui/NavigationController.h"
+
+namespace {
+
+constexpr int kRepetitions = 20;
+
+// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+class Journey {
+public:
+    explicit Journey(RunningApp& app)
+        : m_app(app) {}
+
+    bool run() {
+        return searchAndPage() && openCompany() && openAndLeave(kMapCell) && openAndLeave(kRouteCell);
+    }
+
+private:
+    static constexpr int kMapCell = 0;
+    static constexpr int kRouteCell = 1;
+
+    BaseMainMenuController* menu() const {
+        return qobject_cast<BaseMainMenuController*>(m_app.delegate.controllerStack().first());
+    }
+    void backToMenu() {
+        m_app.delegate.navCon()->popToRootViewController(false);
+        m_app.settle();
+    }
+    bool searchAndPage() {
+        m_app.tap(menu()->inputField());
+        m_app.type(menu()->inputField(), QStringLiteral("hansen"));
+        m_app.pressReturn(menu()->inputField());
+        auto* search = m_app.frontAs<SearchPhoneController>();
+        if (!search || !m_app.waitFor([search] { return search->currentResultList() != nullptr; }))
+            return false;
+        m_app.settle();
+        m_list = search->currentResultList();
+        auto* pages = static_cast<EntryDataSource*>(m_list->dataSource())->pageLoader();
+        return m_app.pull(m_list, true, [pages] { return pages->results().size() == 2; }) &&
+               m_app.pull(m_list, true, [pages] { return pages->hasPrevPage(); });
+    }
+    bool openCompany() {
+        for (ui::View* row : m_list->scrollContentView()->subviews()) {
+            if (qobject_cast<CompanyEntryCell*>(row)) {
+                m_app.tap(row);
+                m_app.waitFor([this] { return m_app.delegate.controllerStack().size() > 2; });
+                backToMenu();
+                return true;
+            }
+        }
+        backToMenu();
+        return true;
+    }
+    bool openAndLeave(int cell) {
+        m_app.tap(menu()->gridView()->subviews().value(cell));
+        const bool opened = m_app.delegate.controllerStack().size() == 2;
+        backToMenu();
+        return opened;
+    }
+
+    RunningApp& m_app;
+    BaseCellScrollView* m_list = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    const foundation::NetworkAccess networkAccess;
+    RunningApp app;
+    Journey journey(app);
+    std::printf("%-12s %12s\n", "repetition", "resident kB");
+    long first = 0;
+    long last = 0;
+    for (int repetition = 1; repetition <= kRepetitions; ++repetition) {
+        if (!journey.run()) {
+            std::printf("the journey stopped in repetition %d\n", repetition);
+            return 1;
+        }
+        last = statusKb("VmRSS");
+        if (repetition == 2)
+            first = last;
+        std::printf("%-12d %12ld\n", repetition, last);
+    }
+    std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n", statusKb("VmHWM"),
+                kRepetitions, last - first);
+    return 0;
+}
