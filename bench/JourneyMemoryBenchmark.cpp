@@ -53,11 +53,15 @@ private:
     BaseMainMenuController* menu() const {
         return qobject_cast<BaseMainMenuController*>(m_app.delegate.controllerStack().first());
     }
+    // Screens that went are deleted as the running event loop would delete them.
     void backToMenu() {
         m_app.delegate.navCon()->popToRootViewController(false);
         m_app.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool searchAndPage() {
+        // Back on the menu the field keeps the last query.
+        menu()->inputField()->setText(QString());
         m_app.tap(menu()->inputField());
         m_app.type(menu()->inputField(), QStringLiteral("hansen"));
         m_app.pressReturn(menu()->inputField());

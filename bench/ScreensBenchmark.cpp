@@ -45,10 +45,13 @@ QImage canvasFor(const ui::View* view) {
     return image;
 }
 
-// Lays the window out and paints it, as one frame.
+// Lays the window out and paints it, as one frame, then lets the events that posted run, as
+// the event loop does between frames (views that went are deleted there).
 void drawFrame(ui::Window* window, QImage& image) {
     window->layoutIfNeeded();
     window->render(&image);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 QVHttpResponse replyWithHits(int hits) {
