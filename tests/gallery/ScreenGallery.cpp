@@ -1,6 +1,7 @@
 // Writes a PNG of every screen of the app, on a phone and on a tablet, into the folder given as
 // the only argument: the app started as main() starts it, offscreen, against the stand-in service
-// in this process, with a fixed position in Oslo. Each screen is reached by taps and keys.
+// in this process, with a fixed position in Oslo. Each screen is reached by taps and keys. The
+// map services are the ones the bundle names (scripts/screens starts the stand-in service there).
 
 #include <cstdio>
 #include <functional>
@@ -76,8 +77,10 @@ private:
         else
             std::printf("%s\n", qPrintable(path));
     }
+    // Back on the menu with an empty field, as a person starting over finds it.
     void backToMenu() {
         m_app.delegate.navCon()->popToRootViewController(false);
+        menu()->inputField()->setText(QString());
         m_app.settle();
     }
     // A banner for every ad space that asks.
