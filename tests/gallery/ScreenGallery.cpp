@@ -34,7 +34,9 @@
 #include "lib/QVSuggestionsView.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
+#include "maps/StartDirectionsTabletViewController.h"
 #include "maps/StartDirectionsView.h"
+#include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/SegmentedControl.h"
@@ -49,6 +51,9 @@ public:
         , m_folder(folder)
         , m_app(idiom, false) {
         ui::Application::shared().setPasteboardString(QStringLiteral("22 33 44 55"));
+        // The person lets the app read the address book when it asks.
+        addressbook::AddressBookStore::setAccessPrompt(
+            [](const addressbook::AddressBookStore::AccessAnswer& answer) { answer(true); });
         SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
         SearchHistoryFacade::sharedHistory().add(QStringLiteral("hansen"));
         m_app.launch();
@@ -77,10 +82,14 @@ private:
         else
             std::printf("%s\n", qPrintable(path));
     }
-    // Back on the menu with an empty field, as a person starting over finds it.
+    // Back on the menu with an empty field, not editing, so the next tap reaches the grid.
     void backToMenu() {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
         m_app.delegate.navCon()->popToRootViewController(false);
         menu()->inputField()->setText(QString());
+        m_app.settle();
+        m_app.window()->endEditing(true);
         m_app.settle();
     }
     // A banner for every ad space that asks.
@@ -185,25 +194,33 @@ private:
         m_app.tap(menu()->gridView()->subviews().value(0));
         shoot(QStringLiteral("map"));
         backToMenu();
-        m_app.tap(menu()->gridView()->subviews().value(1));
-        if (auto* routeForm = m_app.frontAs<StartDirectionsPhoneViewController>())
-            routeWithSuggestions(routeForm->startDirectionsView());
+        menu()->pushDirectionsController();
+        m_app.settle();
+        if (auto* phoneForm = m_app.frontAs<StartDirectionsPhoneViewController>())
+            routeWithSuggestions(phoneForm->startDirectionsView());
+        else if (auto* tabletForm = m_app.frontAs<StartDirectionsTabletViewController>())
+            routeWithSuggestions(tabletForm->startDirectionsView());
         backToMenu();
     }
     void routeWithSuggestions(StartDirectionsView* form) {
         m_app.tap(form->toField());
         m_app.type(form->toField(), QStringLiteral("Hansenl"));
-        if (!m_app.waitFor([form] { return !form->toSuggestions()->items().isEmpty(); }))
-            return;
+        const bool suggested = m_app.waitFor([form] { return !form->toSuggestions()->items().isEmpty(); });
         shoot(QStringLiteral("route-form"));
+        if (!suggested)
+            return;
         form->toSuggestions()->tableViewDidSelectRowAtIndexPath(form->toSuggestions()->table(), ui::IndexPath{0, 0});
         form->startTouched();
-        auto* route = m_app.frontAs<DirectionsPhoneController>();
-        if (!route || !m_app.waitFor([route] { return !route->progressAlert(); }))
-            return;
-        shoot(QStringLiteral("route-list"));
-        route->onModeChanged(1);
-        shoot(QStringLiteral("route-map"));
+        m_app.settle();
+        if (auto* route = m_app.frontAs<DirectionsPhoneController>()) {
+            m_app.waitFor([route] { return !route->progressAlert(); });
+            shoot(QStringLiteral("route-list"));
+            route->onModeChanged(1);
+            shoot(QStringLiteral("route-map"));
+        } else {
+            m_app.waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+            shoot(QStringLiteral("route"));
+        }
     }
 
     void errorAlert() {
