@@ -50,21 +50,8 @@ private:
     static constexpr int kMapCell = 0;
     static constexpr int kRouteCell = 1;
 
-    BaseMainMenuController* menu() const {
-        return qobject_cast<BaseMainMenuController*>(m_app.delegate.controllerStack().first());
-    }
-    // Screens that went are deleted as the running event loop would delete them.
-    void backToMenu() {
-        m_app.delegate.navCon()->popToRootViewController(false);
-        m_app.settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     bool searchAndPage() {
-        // Back on the menu the field keeps the last query.
-        menu()->inputField()->setText(QString());
-        m_app.tap(menu()->inputField());
-        m_app.type(menu()->inputField(), QStringLiteral("hansen"));
-        m_app.pressReturn(menu()->inputField());
+        m_app.searchFromMenu(QStringLiteral("hansen"));
         auto* search = m_app.frontAs<SearchPhoneController>();
         if (!search || !m_app.waitFor([search] { return search->currentResultList() != nullptr; }))
             return false;
@@ -79,17 +66,17 @@ private:
             if (qobject_cast<CompanyEntryCell*>(row)) {
                 m_app.tap(row);
                 m_app.waitFor([this] { return m_app.delegate.controllerStack().size() > 2; });
-                backToMenu();
+                m_app.backToMenu();
                 return true;
             }
         }
-        backToMenu();
+        m_app.backToMenu();
         return true;
     }
     bool openAndLeave(int cell) {
-        m_app.tap(menu()->gridView()->subviews().value(cell));
+        m_app.tap(m_app.menu()->gridView()->subviews().value(cell));
         const bool opened = m_app.delegate.controllerStack().size() == 2;
-        backToMenu();
+        m_app.backToMenu();
         return opened;
     }
 

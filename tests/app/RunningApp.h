@@ -15,6 +15,7 @@
 #include "app/AppDelegate.h"
 #include "app/lists/BaseCellScrollView.h"
 #include "app/lists/PullUpdateHelper.h"
+#include "app/menu/BaseMainMenuController.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
@@ -134,6 +135,27 @@ public:
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QCoreApplication::sendEvent(field->lineEdit(), &press);
         }
+    }
+    BaseMainMenuController* menu() const {
+        return qobject_cast<BaseMainMenuController*>(delegate.controllerStack().first());
+    }
+    // Back on the main menu with nothing shown over it, an empty field and no editing, so the next
+    // tap reaches the grid; the screens that went are deleted as the running event loop would.
+    void backToMenu() {
+        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
+            dialog->dismiss(false);
+        delegate.navCon()->popToRootViewController(false);
+        menu()->inputField()->setText(QString());
+        settle();
+        window()->endEditing(true);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Types the query into the main menu's field and searches it.
+    void searchFromMenu(const QString& query) {
+        tap(menu()->inputField());
+        type(menu()->inputField(), query);
+        pressReturn(menu()->inputField());
     }
     void pressReturn(ui::TextField* field) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

@@ -71,9 +71,7 @@ public:
     }
 
 private:
-    BaseMainMenuController* menu() const {
-        return qobject_cast<BaseMainMenuController*>(m_app.delegate.controllerStack().first());
-    }
+    BaseMainMenuController* menu() const { return m_app.menu(); }
     void shoot(const QString& name) {
         m_app.settle();
         const QString path = m_folder.filePath(m_prefix + name + QStringLiteral(".png"));
@@ -81,16 +79,6 @@ private:
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         else
             std::printf("%s\n", qPrintable(path));
-    }
-    // Back on the menu with an empty field, not editing, so the next tap reaches the grid.
-    void backToMenu() {
-        for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
-            dialog->dismiss(false);
-        m_app.delegate.navCon()->popToRootViewController(false);
-        menu()->inputField()->setText(QString());
-        m_app.settle();
-        m_app.window()->endEditing(true);
-        m_app.settle();
     }
     // A banner for every ad space that asks.
     void answerAd() {
@@ -116,9 +104,7 @@ private:
     }
 
     void searchLists() {
-        m_app.tap(menu()->inputField());
-        m_app.type(menu()->inputField(), QStringLiteral("hansen"));
-        m_app.pressReturn(menu()->inputField());
+        m_app.searchFromMenu(QStringLiteral("hansen"));
         auto* search = qobject_cast<BaseSearchController*>(m_app.front());
         if (!search || !m_app.waitFor([search] { return search->currentResultList() != nullptr; }))
             return;
@@ -143,7 +129,7 @@ private:
         m_app.settle();
         tapFirstRow<PersonEntryCell>(search->currentResultList());
         shoot(QStringLiteral("person-details"));
-        backToMenu();
+        m_app.backToMenu();
     }
 
     void nearby() {
@@ -156,7 +142,7 @@ private:
                 shoot(QStringLiteral("nearby-hits"));
             }
         }
-        backToMenu();
+        m_app.backToMenu();
     }
 
     MoreChoicesView* openMoreChoices() {
@@ -173,7 +159,7 @@ private:
             m_app.tap(choices->entryViewAtIndex(ChoiceHelper::Share));
             shoot(QStringLiteral("sharing"));
         }
-        backToMenu();
+        m_app.backToMenu();
         // The tablet's menu offers the contact update; the phone's more-choices menu does.
         if (m_app.delegate.controllerStack().first()->view()->bounds().width() > 700) {
             menu()->pushUpdateContactsController();
@@ -181,26 +167,26 @@ private:
             m_app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
         }
         shoot(QStringLiteral("contact-updates"));
-        backToMenu();
+        m_app.backToMenu();
     }
 
     void history() {
         m_app.tap(menu()->searchHistoryIcon());
         shoot(QStringLiteral("history"));
-        backToMenu();
+        m_app.backToMenu();
     }
 
     void mapAndRoute() {
         m_app.tap(menu()->gridView()->subviews().value(0));
         shoot(QStringLiteral("map"));
-        backToMenu();
+        m_app.backToMenu();
         menu()->pushDirectionsController();
         m_app.settle();
         if (auto* phoneForm = m_app.frontAs<StartDirectionsPhoneViewController>())
             routeWithSuggestions(phoneForm->startDirectionsView());
         else if (auto* tabletForm = m_app.frontAs<StartDirectionsTabletViewController>())
             routeWithSuggestions(tabletForm->startDirectionsView());
-        backToMenu();
+        m_app.backToMenu();
     }
     void routeWithSuggestions(StartDirectionsView* form) {
         m_app.tap(form->toField());
