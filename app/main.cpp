@@ -6,12 +6,12 @@
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/location/PositionSourceFactory.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/BrowserEngine.h"
+#include "platform/ui/BrowserEngineLoader.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/HandsetUrlOpener.h"
 
 int main(int argc, char* argv[]) {
-    ui::BrowserEngine::configureProcess();
+    ui::BrowserEngineLoader::configureProcess();
     QApplication application(argc, argv);
     // Ends every HTTP exchange before the application object goes.
     const foundation::NetworkAccess networkAccess;

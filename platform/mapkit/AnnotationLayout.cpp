@@ -22,9 +22,15 @@ constexpr qreal kLineHeight = kCalloutHeight / 2 - kCalloutPadding / 2;
 } // namespace
 
 AnnotationLayout::AnnotationLayout(const Annotation& annotation, const QPointF& point)
-    : m_hasInfoButton(annotation.hasInfoButton())
-    , m_markerRect(markerRectFor(annotation, point))
-    , m_calloutRect(calloutRectAbove(m_markerRect, annotation)) {}
+    : m_annotation(annotation)
+    , m_hasInfoButton(annotation.hasInfoButton())
+    , m_markerRect(markerRectFor(annotation, point)) {}
+
+QRectF AnnotationLayout::calloutRect() const {
+    if (!m_calloutRect)
+        m_calloutRect = calloutRectAbove(m_markerRect, m_annotation);
+    return *m_calloutRect;
+}
 
 QFont AnnotationLayout::titleFont() {
     return ui::Fonts::font(ui::Fonts::Weight::Bold, 15);
@@ -35,8 +41,8 @@ QFont AnnotationLayout::subtitleFont() {
 }
 
 QRectF AnnotationLayout::titleRect() const {
-    return QRectF(m_calloutRect.left() + kCalloutPadding, m_calloutRect.top() + kCalloutPadding / 2,
-                  textRight() - m_calloutRect.left() - kCalloutPadding, kLineHeight);
+    return QRectF(calloutRect().left() + kCalloutPadding, calloutRect().top() + kCalloutPadding / 2,
+                  textRight() - calloutRect().left() - kCalloutPadding, kLineHeight);
 }
 
 QRectF AnnotationLayout::subtitleRect() const {
@@ -46,12 +52,12 @@ QRectF AnnotationLayout::subtitleRect() const {
 QRectF AnnotationLayout::infoButtonRect() const {
     if (!m_hasInfoButton)
         return {};
-    return QRectF(m_calloutRect.right() - kCalloutPadding - kInfoButtonSize,
-                  m_calloutRect.center().y() - kInfoButtonSize / 2, kInfoButtonSize, kInfoButtonSize);
+    return QRectF(calloutRect().right() - kCalloutPadding - kInfoButtonSize,
+                  calloutRect().center().y() - kInfoButtonSize / 2, kInfoButtonSize, kInfoButtonSize);
 }
 
 qreal AnnotationLayout::textRight() const {
-    return (m_hasInfoButton ? infoButtonRect().left() : m_calloutRect.right()) - kCalloutPadding;
+    return (m_hasInfoButton ? infoButtonRect().left() : calloutRect().right()) - kCalloutPadding;
 }
 
 QRectF AnnotationLayout::markerRectFor(const Annotation& annotation, const QPointF& point) {

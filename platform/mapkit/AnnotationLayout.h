@@ -4,6 +4,8 @@
 // with the title, the subtitle and, where the pin has one, the information button on its right. Drawing and
 // touch handling share it, so a tap finds what is drawn. GUI thread only (it measures text).
 
+#include <optional>
+
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -21,7 +23,8 @@ public:
     static QFont subtitleFont();
 
     QRectF markerRect() const { return m_markerRect; }
-    QRectF calloutRect() const { return m_calloutRect; }
+    // Measured on first use: most pins never show their callout.
+    QRectF calloutRect() const;
     QRectF titleRect() const;
     QRectF subtitleRect() const;
     // Empty for a pin without information button.
@@ -34,9 +37,10 @@ private:
     // Where the text ends: at the information button, or the callout's padding without one.
     qreal textRight() const;
 
+    const Annotation& m_annotation;
     bool m_hasInfoButton;
     QRectF m_markerRect;
-    QRectF m_calloutRect;
+    mutable std::optional<QRectF> m_calloutRect;
 };
 
 } // namespace mapkit

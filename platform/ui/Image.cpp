@@ -1,6 +1,8 @@
 #include "Image.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <qdrawutil.h>
@@ -9,13 +11,29 @@
 
 namespace ui {
 
-Image Image::named(const QString& name) {
+namespace {
+
+QImage loadFromFolder(const QString& images, const QString& name) {
     const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".png") : name;
-    const QString images = foundation::Bundle::resourceDirectory() + QStringLiteral("/images/");
     if (QFileInfo::exists(images + file))
-        return Image(QImage(images + file));
+        return QImage(images + file);
     // Icons drawn as vector images stand under the same name with the .svg suffix.
-    return Image(QImage(images + QFileInfo(file).completeBaseName() + QStringLiteral(".svg")));
+    return QImage(images + QFileInfo(file).completeBaseName() + QStringLiteral(".svg"));
+}
+
+} // namespace
+
+// Each bundle image is read once; screens ask for the same icons again and again.
+Image Image::named(const QString& name) {
+    static QMutex mutex;
+    static QHash<QString, QImage> loaded;
+    const QString images = foundation::Bundle::resourceDirectory() + QStringLiteral("/images/");
+    const QString key = images + name;
+    const QMutexLocker lock(&mutex);
+    auto found = loaded.constFind(key);
+    if (found == loaded.constEnd())
+        found = loaded.insert(key, loadFromFolder(images, name));
+    return Image(*found);
 }
 
 Image Image::stretchable(int leftCapWidth, int topCapHeight) const {

@@ -51,12 +51,12 @@ Label::Label(const QRectF& frame)
 
 void Label::setText(const QString& text) {
     m_text = text;
-    update();
+    textChanged();
 }
 
 void Label::setFont(const QFont& font) {
     m_font = font;
-    update();
+    textChanged();
 }
 
 void Label::setTextColor(const QColor& color) {
@@ -66,12 +66,12 @@ void Label::setTextColor(const QColor& color) {
 
 void Label::setNumberOfLines(int lines) {
     m_numberOfLines = lines;
-    update();
+    textChanged();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
     m_lineBreakMode = mode;
-    update();
+    textChanged();
 }
 
 void Label::setTextAlignment(Qt::Alignment alignment) {
@@ -85,11 +85,22 @@ void Label::setShadow(const QColor& color, const QPointF& offset) {
     update();
 }
 
+void Label::textChanged() {
+    m_laidOut.reset();
+    update();
+}
+
 qreal Label::lineHeight() const {
     return QFontMetricsF(m_font).height();
 }
 
-QList<Label::Line> Label::lines(qreal width) const {
+const QList<Label::Line>& Label::lines(qreal width) const {
+    if (!m_laidOut || m_laidOut->width != width)
+        m_laidOut = LaidOut{width, breakIntoLines(width)};
+    return m_laidOut->lines;
+}
+
+QList<Label::Line> Label::breakIntoLines(qreal width) const {
     const QFontMetricsF metrics(m_font);
     const bool wraps = m_numberOfLines != 1;
     const qreal wrapWidth = wraps && width > 0 ? width : kUnlimitedWidth;
@@ -107,7 +118,7 @@ QList<Label::Line> Label::lines(qreal width) const {
         const bool last = m_numberOfLines > 0 && result.size() + 1 == m_numberOfLines;
         const QString text =
             last ? m_text.mid(line.textStart()) : m_text.mid(line.textStart(), line.textLength());
-        result.append(Line{text.trimmed(), 0});
+        result.append(Line{text.trimmed(), 0, {}});
         if (last)
             break;
     }
@@ -119,6 +130,8 @@ QList<Label::Line> Label::lines(qreal width) const {
             elideMode(m_lineBreakMode) != Qt::ElideNone)
             line.text = metrics.elidedText(line.text, elideMode(m_lineBreakMode), width);
         line.width = metrics.horizontalAdvance(line.text);
+        line.shaped.setText(line.text);
+        line.shaped.setTextFormat(Qt::PlainText);
     }
     return result;
 }
@@ -126,7 +139,7 @@ QList<Label::Line> Label::lines(qreal width) const {
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
     if (m_text.isEmpty())
         return {0, 0};
-    const QList<Line> measured = lines(m_numberOfLines == 1 ? 0 : size.width());
+    const QList<Line>& measured = lines(m_numberOfLines == 1 ? 0 : size.width());
     qreal width = 0;
     for (const Line& line : measured)
         width = qMax(width, line.width);
@@ -136,10 +149,9 @@ QSizeF Label::sizeThatFits(const QSizeF& size) const {
 void Label::drawRect(QPainter& painter, const QRectF& rect) {
     if (m_text.isEmpty())
         return;
-    const QList<Line> drawn = lines(rect.width());
-    const QFontMetricsF metrics(m_font);
+    const QList<Line>& drawn = lines(rect.width());
     const qreal height = lineHeight();
-    qreal baseline = rect.top() + (rect.height() - height * drawn.size()) / 2 + metrics.ascent();
+    qreal top = rect.top() + (rect.height() - height * drawn.size()) / 2;
     painter.setFont(m_font);
     for (const Line& line : drawn) {
         qreal x = rect.left();
@@ -149,11 +161,11 @@ void Label::drawRect(QPainter& painter, const QRectF& rect) {
             x += rect.width() - line.width;
         if (m_shadowColor.isValid()) {
             painter.setPen(m_shadowColor);
-            painter.drawText(QPointF(x, baseline) + m_shadowOffset, line.text);
+            painter.drawStaticText(QPointF(x, top) + m_shadowOffset, line.shaped);
         }
         painter.setPen(m_textColor);
-        painter.drawText(QPointF(x, baseline), line.text);
-        baseline += height;
+        painter.drawStaticText(QPointF(x, top), line.shaped);
+        top += height;
     }
 }
 

@@ -8,6 +8,10 @@
 
 #include <QFont>
 
+#include <optional>
+
+#include <QStaticText>
+
 #include "View.h"
 
 namespace ui {
@@ -53,9 +57,17 @@ private:
     struct Line {
         QString text;
         qreal width = 0;
+        QStaticText shaped; // drawn without shaping the text again on every paint
+    };
+    struct LaidOut {
+        qreal width = 0;
+        QList<Line> lines;
     };
     // The lines the text breaks into at that width (0: no limit), the last one truncated when needed.
-    QList<Line> lines(qreal width) const;
+    // The last width's lines are kept until the text or its style changes.
+    const QList<Line>& lines(qreal width) const;
+    QList<Line> breakIntoLines(qreal width) const;
+    void textChanged();
     qreal lineHeight() const;
 
     QString m_text;
@@ -66,6 +78,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QColor m_shadowColor;
     QPointF m_shadowOffset{0, -1};
+    mutable std::optional<LaidOut> m_laidOut;
 };
 
 } // namespace ui

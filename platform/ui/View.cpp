@@ -103,6 +103,7 @@ void View::setAlpha(qreal alpha) {
 
 void View::setBackgroundColor(const QColor& color) {
     m_backgroundColor = color;
+    updateOpaqueness();
     update();
 }
 
@@ -117,6 +118,7 @@ void View::setBorder(const QColor& color, qreal width) {
         m_borderOverlay->show();
     }
     keepBorderOnTop();
+    updateOpaqueness();
     if (m_borderOverlay)
         m_borderOverlay->update();
 }
@@ -124,7 +126,17 @@ void View::setBorder(const QColor& color, qreal width) {
 void View::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
     applyClipping();
+    updateOpaqueness();
     update();
+}
+
+// A view whose background fills every pixel of it tells the widget layer so, which then
+// paints nothing of what lies under it (a list over a map paints no map). Translucency of
+// the whole view is an opacity effect, which the widget layer takes into account itself.
+void View::updateOpaqueness() {
+    const bool fillsItsRect = m_backgroundColor.isValid() && m_backgroundColor.alpha() == 255 &&
+                              m_cornerRadius == 0 && m_borderWidth == 0;
+    setAttribute(Qt::WA_OpaquePaintEvent, fillsItsRect);
 }
 
 void View::setClipsToBounds(bool clips) {
@@ -226,6 +238,8 @@ void View::attachSubview(View* view) {
     if (oldSuperview)
         oldSuperview->setNeedsLayout();
     setNeedsLayout();
+    if (view->m_needsLayout || view->m_subtreeNeedsLayout)
+        view->markAncestorsNeedLayout();
     view->didMoveToSuperview();
     if (view->m_viewController)
         view->m_viewController->viewDidMoveToSuperview();
@@ -294,12 +308,16 @@ void View::autoresize(const QSizeF& oldSuperSize, const QSizeF& newSuperSize) {
     setFrame(QRectF(x, y, width, height));
 }
 
+// One layout pass per hierarchy: the request goes to the topmost view, whose pass reaches
+// every view below it that needs one.
 void View::setNeedsLayout() {
     m_needsLayout = true;
+    markAncestorsNeedLayout();
     update();
-    if (!m_layoutPosted) {
-        m_layoutPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+    View* root = rootView();
+    if (!root->m_layoutPosted) {
+        root->m_layoutPosted = true;
+        QCoreApplication::postEvent(root, new QEvent(kLayoutEvent));
     }
 }
 
@@ -313,8 +331,18 @@ void View::layoutIfNeeded() {
         if (controller)
             controller->viewDidLayoutSubviews();
     }
+    if (!m_subtreeNeedsLayout)
+        return;
+    m_subtreeNeedsLayout = false;
     for (View* subview : subviews())
         subview->layoutIfNeeded();
+}
+
+// Lets a layout pass skip the branches where nothing needs it. The walk stops at a marked
+// ancestor: its own ancestors are marked too, or in the pass that will reach it.
+void View::markAncestorsNeedLayout() {
+    for (View* view = superview(); view && !view->m_subtreeNeedsLayout; view = view->superview())
+        view->m_subtreeNeedsLayout = true;
 }
 
 QSizeF View::sizeThatFits(const QSizeF& /*size*/) const {

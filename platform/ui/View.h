@@ -152,6 +152,7 @@ private:
     };
 
     void attachSubview(View* view);
+    void markAncestorsNeedLayout();
     void autoresizeSubviews(const QSizeF& oldSize);
     void autoresize(const QSizeF& oldSuperSize, const QSizeF& newSuperSize);
     void beginModelChange();
@@ -164,6 +165,7 @@ private:
     void drawBackground(QPainter& painter) const;
     void drawBorder(QPainter& painter) const;
     void keepBorderOnTop();
+    void updateOpaqueness();
     void applyClipping();
     void drawSubviewShadows(QPainter& painter) const;
 
@@ -183,6 +185,7 @@ private:
     Shadow m_shadow;
     bool m_userInteractionEnabled = true;
     bool m_needsLayout = false;
+    bool m_subtreeNeedsLayout = false; // some view below this one needs layout
     bool m_layoutPosted = false;
     std::optional<Presentation> m_presentation;
     QList<GestureRecognizer*> m_recognizers;

@@ -1,6 +1,6 @@
 #include "WebView.h"
 
-#include "BrowserEngine.h"
+#include "BrowserEngineLoader.h"
 #include "WebEngineFactory.h"
 
 namespace ui {
@@ -12,7 +12,7 @@ WebEngineFactory* installedFactory = nullptr;
 std::unique_ptr<WebEngine> makeEngine() {
     if (installedFactory)
         return installedFactory->makeEngine();
-    return std::make_unique<BrowserEngine>();
+    return BrowserEngineLoader::makeEngine();
 }
 
 } // namespace

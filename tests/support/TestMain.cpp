@@ -6,13 +6,13 @@
 #include <gmock/gmock.h>
 
 #include "platform/foundation/NetworkAccess.h"
-#include "platform/ui/BrowserEngine.h"
+#include "platform/ui/BrowserEngineLoader.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    ui::BrowserEngine::configureProcess();
+    ui::BrowserEngineLoader::configureProcess();
     QApplication::setApplicationName(QStringLiteral("5775-tests"));
     QApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);

@@ -36,6 +36,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, LabelFitTest,
                                          FitCase{"Hello world, wrapped", 2, 80, {68, 47}},
                                          FitCase{"", 0, 100, {0, 0}}));
 
+// Measured lines are kept between passes: every change of what they depend on measures again.
+TEST(LabelFitTest, ChangesOfTextFontOrLinesAreMeasuredAgain) {
+    Label label(QRectF(0, 0, 100, 10));
+    label.setFont(Fonts::font(Fonts::Weight::Regular, 17));
+    label.setNumberOfLines(0);
+    label.setText(QStringLiteral("Hello"));
+    EXPECT_EQ(label.sizeThatFits({100, 0}), QSizeF(41, 24));
+    label.setText(QStringLiteral("Hello world, wrapped"));
+    EXPECT_EQ(label.sizeThatFits({100, 0}), QSizeF(95, 47));
+    label.setNumberOfLines(1);
+    EXPECT_EQ(label.sizeThatFits({100, 0}), QSizeF(170, 24));
+    label.setFont(Fonts::font(Fonts::Weight::Regular, 34));
+    EXPECT_GT(label.sizeThatFits({100, 0}).height(), 24);
+}
+
 TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
     const QFont regular = Fonts::font(Fonts::Weight::Regular, 15);
     const QFont bold = Fonts::font(Fonts::Weight::Bold, 15);

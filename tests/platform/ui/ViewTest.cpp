@@ -101,6 +101,31 @@ TEST(ViewLayoutTest, SubviewsAreLaidOutAfterTheirSuperview) {
     EXPECT_EQ(order, (QList<QString>{QStringLiteral("parent"), QStringLiteral("child")}));
 }
 
+// A pass from the top skips branches where nothing changed, but must reach every view that asked,
+// however deep, and views that asked before they were added.
+TEST(ViewLayoutTest, APassFromTheTopReachesEveryViewThatAsked) {
+    CountingView root(QRectF(0, 0, 100, 100));
+    auto* middle = new View(QRectF(0, 0, 50, 50));
+    auto* deep = new CountingView(QRectF(0, 0, 10, 10));
+    middle->addSubview(deep);
+    root.addSubview(middle);
+    QCoreApplication::processEvents();
+    root.passes = deep->passes = 0;
+
+    deep->setNeedsLayout();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deep->passes, 1);
+    EXPECT_EQ(root.passes, 0);
+
+    auto* detached = new View(QRectF(0, 0, 20, 20));
+    auto* waiting = new CountingView(QRectF(0, 0, 5, 5));
+    detached->addSubview(waiting);
+    waiting->setNeedsLayout();
+    middle->addSubview(detached);
+    root.layoutIfNeeded();
+    EXPECT_EQ(waiting->passes, 1);
+}
+
 TEST(ViewGeometryTest, ConvertRectFollowsFramesAndBoundsOrigins) {
     View root(QRectF(0, 0, 320, 480));
     auto* scroller = new View(QRectF(10, 20, 200, 200));

@@ -3,8 +3,8 @@
 #include <QWebEngineHttpRequest>
 
 #include "platform/foundation/ManualClock.h"
-#include "platform/ui/BrowserEngine.h"
-#include "platform/ui/NavigationDecidingPage.h"
+#include "platform/browser/BrowserEngine.h"
+#include "platform/browser/NavigationDecidingPage.h"
 #include "platform/ui/RecordingWebEngineFactory.h"
 #include "platform/ui/WebView.h"
 

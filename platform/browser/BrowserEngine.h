@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "WebEngine.h"
+#include "platform/ui/WebEngine.h"
 
 class QWebEngineHttpRequest;
 class QWebEngineLoadingInfo;
@@ -22,9 +22,6 @@ class BrowserEngine final : public WebEngine {
 public:
     static inline const QString kErrorDomain = QStringLiteral("WebEngineErrorDomain");
 
-    // Prepares the process for the engine; called before the application object is made. The
-    // engine's sandbox cannot run as root, and without a display it draws in software.
-    static void configureProcess();
     // The request as the engine sends it; a request that ignores cached data asks every cache to
     // fetch afresh.
     static QWebEngineHttpRequest httpRequest(const UrlRequest& request);

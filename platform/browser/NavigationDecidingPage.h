@@ -8,7 +8,7 @@
 
 #include <QWebEnginePage>
 
-#include "WebViewDelegate.h"
+#include "platform/ui/WebViewDelegate.h"
 
 namespace ui {
 

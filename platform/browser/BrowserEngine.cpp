@@ -1,8 +1,5 @@
 #include "BrowserEngine.h"
 
-#include <unistd.h>
-
-#include <QCoreApplication>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
@@ -10,19 +7,6 @@
 #include "NavigationDecidingPage.h"
 
 namespace ui {
-
-void BrowserEngine::configureProcess() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-        qputenv("QT_QUICK_BACKEND", "software");
-        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--disable-gpu"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
-    }
-}
 
 QWebEngineHttpRequest BrowserEngine::httpRequest(const UrlRequest& request) {
     QWebEngineHttpRequest httpRequest(request.url);
