@@ -33,6 +33,18 @@ QString completedWebAddress(const QString& address) {
     return kWebScheme + QStringLiteral("://") + address;
 }
 
+// The number as a dialler takes it: its digits and a leading "+". Separators, signs such as
+// "#" and "*" and letters are left out, so nothing but a number reaches tel:.
+QString dialledDigits(const QString& number) {
+    QString digits;
+    for (const QChar character : number) {
+        const bool leadingPlus = character == QLatin1Char('+') && digits.isEmpty();
+        if (leadingPlus || (character >= QLatin1Char('0') && character <= QLatin1Char('9')))
+            digits.append(character);
+    }
+    return digits;
+}
+
 } // namespace
 
 void ClientEventUtils::logWithType(const QString& type, const QString& entryId) {
@@ -42,7 +54,7 @@ void ClientEventUtils::logWithType(const QString& type, const QString& entryId) 
 
 void ClientEventUtils::callNumber(const QString& number, const QString& entryId) {
     logWithType(QStringLiteral("call"), entryId);
-    if (const std::optional<Phonenumber> phoneNumber = Phonenumber::number(number))
+    if (const std::optional<Phonenumber> phoneNumber = Phonenumber::number(dialledDigits(number)))
         QVUrlHelper::callNumber(phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true));
 }
 

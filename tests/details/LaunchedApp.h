@@ -12,7 +12,12 @@
 #include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TouchRouter.h"
 #include "platform/ui/UrlOpener.h"
+#include "platform/ui/Window.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -37,6 +42,26 @@ public:
         LocationManager::setSharedLocationManager(nullptr);
     }
     Q_DISABLE_COPY_MOVE(LaunchedApp)
+
+    // The source of the app's position: deliver a fix to give the app a last known position.
+    location::ManualPositionSource& position() { return m_position.source; }
+
+    // A tap at a point of the view, routed from the window to the view under it as a finger's is.
+    void tapAt(ui::View* view, const QPointF& point) const {
+        ui::Window* window = delegate.window();
+        ui::TouchRouter::shared().tap(window, view->convertPoint(point, window));
+    }
+    void tap(ui::View* view) const { tapAt(view, view->bounds().center()); }
+    // The navigation bar's back button; nullptr when the bar shows none.
+    ui::Button* backButton() const {
+        ui::NavigationBar* bar = delegate.navCon()->navigationBar();
+        bar->layoutIfNeeded();
+        for (ui::View* item : bar->leftViews()) {
+            if (auto* button = qobject_cast<ui::Button*>(item))
+                return button;
+        }
+        return nullptr;
+    }
 
 private:
     TestEnvironment m_environment;

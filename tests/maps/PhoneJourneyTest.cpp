@@ -1,25 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "../app/DeviceScope.h"
+#include "../details/DetailsPageRows.h"
 #include "../details/LaunchedApp.h"
 #include "StandInService.h"
 #include "support/EventLoop.h"
 
-#include "client/model/StreetAddress.h"
-#include "details/actions/ClientEventUtils.h"
+#include "app/search/SearchPhoneController.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/CompanyDetailsView.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/MapPhoneController.h"
 #include "platform/foundation/ManualClock.h"
+#include "platform/foundation/Strings.h"
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScreenSaver.h"
 #include "platform/ui/TouchRouter.h"
 
 namespace {
 
 const QGeoCoordinate kOwnPosition(59.934224, 10.818405);
-const QGeoCoordinate kLawyerPosition(59.904205, 10.499997);
+// Elektro Hansen AS, the sample company 5200003, and its street address.
+const QString kCompanyId = QStringLiteral("5200003");
+const QString kCompanyStreet = QStringLiteral("Hansenløkka 47");
+const QGeoCoordinate kCompanyPosition(59.915158, 10.512521);
+
+QString text(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
 
 // Through the launched app's window, as a user's finger goes: every tap below is routed from the
 // window to the view under the point.
@@ -31,23 +40,42 @@ protected:
         ui::Application::shared().setScreenSaver(nullptr);
     }
 
-    ui::Window* window() const { return app.delegate.window(); }
     ui::ViewController* front() const { return app.delegate.frontMostController(); }
     void tap(ui::View* view, const QPointF& point) {
-        ui::TouchRouter::shared().tap(window(), view->convertPoint(point, window()));
+        app.tapAt(view, point);
         clock.clock.advance(1000);
     }
     void tap(ui::View* view) { tap(view, view->bounds().center()); }
     void tapBack() {
-        ui::NavigationBar* bar = app.delegate.navCon()->navigationBar();
-        bar->layoutIfNeeded();
-        for (ui::View* item : bar->leftViews()) {
-            if (qobject_cast<ui::Button*>(item)) {
-                tap(item);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no back button";
+        ui::Button* back = app.backButton();
+        ASSERT_NE(back, nullptr);
+        tap(back);
+    }
+    // Company 5200003's details page, opened as the search screen opens it: its details fetched
+    // from the stand-in service, then its screen pushed.
+    DetailsScrollView* openTheCompanysDetails() {
+        app.delegate.pushNewController(new SearchPhoneController(QStringLiteral("Elektro Hansen")));
+        clock.clock.advance(1000);
+        BaseSearchController::showDetailsForEntry(kCompanyId);
+        const bool shown =
+            processEventsUntil([this] { return qobject_cast<CompanyDetailsPhoneController*>(front()); });
+        clock.clock.advance(1000);
+        auto* screen = qobject_cast<CompanyDetailsPhoneController*>(front());
+        EXPECT_TRUE(shown && screen);
+        if (!screen)
+            return nullptr;
+        DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
+        // The page takes the screen's width in the layout pass that follows the push.
+        EXPECT_TRUE(processEventsUntil([page] { return page->frame().width() > 0; }));
+        page->layoutSubviews();
+        return page;
+    }
+    // Taps the page's action row with that title, scrolled into sight.
+    void tapRow(DetailsScrollView* page, const QString& title) {
+        ActionDetailCell* row = actionRowTitled(page, title);
+        ASSERT_NE(row, nullptr) << title.toStdString();
+        scrollIntoSight(page, row);
+        tap(row);
     }
     // Waits for the route from the own position, then shows it on the map.
     void followTheRouteOnTheMap(DirectionsPhoneController* route) {
@@ -72,31 +100,34 @@ protected:
     ui::RecordingScreenSaver screenSaver;
 };
 
-TEST_F(PhoneJourneyTest, TheRouteRowOpensTheListThenTheMapAndBackLeadsToTheScreenBefore) {
-    ui::ViewController* before = front();
-    StreetAddress address;
-    address.displayValue = QStringLiteral("Hansenløkka 99, 1352 Kolsås");
-    address.coordinate = kLawyerPosition;
-    ClientEventUtils::pushDirectionControllerWith(address, QStringLiteral("5200008"));
-    clock.clock.advance(1000);
+TEST_F(PhoneJourneyTest, TheRouteRowOpensTheListThenTheMapAndBackLeadsToTheDetailsPage) {
+    DetailsScrollView* page = openTheCompanysDetails();
+    ASSERT_NE(page, nullptr);
+    ui::ViewController* details = front();
+
+    tapRow(page, text("DirectionsFromHereTitle"));
     auto* route = qobject_cast<DirectionsPhoneController*>(front());
     ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->destination().coordinate(), kCompanyPosition);
 
     followTheRouteOnTheMap(route);
     tapBack();
-    EXPECT_EQ(front(), before);
+    EXPECT_EQ(front(), details);
     EXPECT_FALSE(ui::Application::shared().isIdleTimerDisabled());
 }
 
 TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin) {
-    const MapEntry pin(QStringLiteral("Advokat Hansen"), QStringLiteral("Hansenløkka 99, 1352 Kolsås"),
-                       kLawyerPosition, nullptr);
-    ClientEventUtils::pushMapControllerWithEntry(pin, QStringLiteral("5200008"));
-    clock.clock.advance(1000);
+    DetailsScrollView* page = openTheCompanysDetails();
+    ASSERT_NE(page, nullptr);
+
+    tapRow(page, text("ShowInMapTitle"));
     auto* map = qobject_cast<MapPhoneController*>(front());
     ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->entry().has_value());
+    EXPECT_EQ(map->entry()->coordinate(), kCompanyPosition);
     mapkit::MapView* mapView = map->manager()->map();
-    const mapkit::AnnotationPtr annotation = map->manager()->findEntryAnnotationWithId(pin.mapId());
+    const mapkit::AnnotationPtr annotation = map->manager()->findEntryAnnotationWithId(map->entry()->mapId());
+    ASSERT_NE(annotation, nullptr);
     ASSERT_TRUE(annotation->isCalloutVisible());
 
     tap(mapView, mapkit::AnnotationLayout(*annotation, mapView->pointFor(annotation->position()))
@@ -104,7 +135,7 @@ TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin
                      .center());
     auto* route = qobject_cast<DirectionsPhoneController*>(front());
     ASSERT_NE(route, nullptr);
-    EXPECT_EQ(route->destination().name(), "Advokat Hansen");
+    EXPECT_EQ(route->destination().name(), kCompanyStreet);
 
     followTheRouteOnTheMap(route);
     tapBack();

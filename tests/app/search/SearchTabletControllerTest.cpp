@@ -11,6 +11,7 @@
 #include "app/search/ProximitySearchTabletController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
+#include "client/details/CacheSingleton.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "maps/DirectionsController.h"
@@ -44,6 +45,10 @@ QSet<QString> mapIdsOf(const QList<MapEntry>& pins) {
 
 class SearchTabletControllerTest : public testing::Test {
 protected:
+    // Details fetched by an earlier test in this process would be answered from the cache
+    // without asking the service.
+    SearchTabletControllerTest() { CacheSingleton::instance().detailsCache().clear(); }
+
     // Opens the tablet search screen for the query as the main menu does, and waits for its list.
     SearchTabletController* search(const QString& query) {
         auto* screen = new SearchTabletController(query);

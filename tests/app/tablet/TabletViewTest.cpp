@@ -13,6 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TouchRouter.h"
+#include "platform/ui/View.h"
 
 namespace {
 
@@ -134,6 +135,23 @@ TEST_F(TabletViewTest, EachPopTakesOneChildAndItsViewOutOfThePane) {
     EXPECT_EQ(frame->leftView()->subviews().size(), paneViews - 2);
 }
 
+TEST_F(TabletViewTest, PoppingTheOnlyChildShowsWhatLiesUnderTheChildren) {
+    auto* under = new ui::View;
+    under->setFrame(frame->leftView()->bounds());
+    frame->leftView()->addSubview(under);
+    const QPointF middle = frame->leftView()->bounds().center();
+    BaseController* only = child();
+    frame->pushNewController(only, frameScreen, false);
+    const ui::View* hit = frame->leftView()->hitTest(middle);
+    ASSERT_TRUE(hit && hit->isDescendantOfView(only->view()));
+
+    only->popController();
+    clock.clock.advance(300);
+    EXPECT_EQ(frame->numberOfControllers(), 0);
+    EXPECT_FALSE(frame->leftView()->isHidden());
+    EXPECT_EQ(frame->leftView()->hitTest(middle), under);
+}
+
 TEST_F(TabletViewTest, AChildsPopBlockDoesNotKeepTheFrame) {
     BaseController* orphan = child();
     QObject keeper;
@@ -141,9 +159,14 @@ TEST_F(TabletViewTest, AChildsPopBlockDoesNotKeepTheFrame) {
     frame->pushNewController(orphan, frameScreen, false);
     orphan->removeFromParentViewController();
     orphan->setParent(&keeper);
+    const QPointer<TabletView> keptFrame(frame);
     app.delegate.navCon()->popViewController(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(keptFrame.isNull());
+    // The block of a child that outlived its frame does nothing.
+    const int screens = int(app.delegate.navCon()->viewControllers().size());
     orphan->popController();
+    EXPECT_EQ(app.delegate.navCon()->viewControllers().size(), screens);
 }
 
 TEST_F(TabletViewTest, BackFromAPushedScreenTheSlideButtonMatchesThePane) {

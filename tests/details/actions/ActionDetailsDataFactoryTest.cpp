@@ -276,7 +276,7 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
                                                "Telefon:  21 41 65 59\nVakt:  912 34 567\n:  21 41 65 61\n"
                                                "E-post:  post@bakke.example\nOrg-nr:  903469426\n"
                                                "\nDelt via 5775\n") +
-                                   Constants::appStoreUrl());
+                                    Constants::appStoreUrl());
     composer->send();
     ASSERT_EQ(sender.sent().size(), 1);
     EXPECT_EQ(sender.sent().first().body, composer->body());
@@ -304,6 +304,29 @@ TEST_F(ActionDetailsDataFactoryTest, SeveralNavigationAppsAreOfferedInAChooser) 
     EXPECT_EQ(m_log.entries, QStringList({"event external-navigation C1",
                                           "open navigon://coordinate/Bakke%20%26%20S%C3%B8nn%20AS/"
                                           "10.752000/59.913000"}));
+}
+
+TEST_F(ActionDetailsDataFactoryTest, TheFinancialFiguresAddressCarriesTheNameEncodedOnce) {
+    auto entry = company();
+    entry->name = QStringLiteral("Pluss+Lik=Semi;Ø&Co");
+    tap(rowTitled(companyRows(entry), text("ShowVindhovInfoTitle")));
+    EXPECT_EQ(m_log.opened(),
+              QStringList({"https://www.vindhov.no/informasjon-om-pluss%2Blik%3Dsemi%3B%C3%B8-og-co-C1"
+                           "?utm_source=5775%20App%20iOS&utm_medium=Link&utm_content=Vis%20mer%20informasjon"
+                           "&utm_campaign=Finance%20Link"}));
+}
+
+TEST_F(ActionDetailsDataFactoryTest, PerCentSignsInTheRepliesTextsShowAsTheyStand) {
+    const QString label = QStringLiteral("%@ %d %1 %s 100%");
+    const QString address = QStringLiteral("Gate %@ 5%");
+    auto entry = person();
+    entry->contactPoints = {point(ContactPointTypeMobilePhone, QStringLiteral("912 34 567"), true, label)};
+    entry->streetAddress.displayValue = address;
+    const DetailsDataSource rows = personRows(entry);
+    EXPECT_EQ(titlesOf(rows).value(2), QString(text("CallNumberTitle")).replace("%@", label));
+    EXPECT_EQ(rowTitled(rows, text("ShowInMapTitle")).value, address);
+    EXPECT_EQ(rowTitled(rows, text("DirectionsFromHereTitle")).value,
+              QString(text("DirectionsFromHereSubTitle")).replace("%@", address));
 }
 
 struct NameCase {
@@ -387,6 +410,41 @@ TEST_F(PageIdLookupTest, AnUnknownPageOrAnAddressOfAnotherShapeOpensTheAddress) 
         EXPECT_TRUE(processEventsUntil(&lookupDone));
     }
     EXPECT_EQ(m_server.requestCount("/graph"), 1);
+}
+
+TEST_F(PageIdLookupTest, APageNameIsSentToTheLookupEncodedOnce) {
+    tapOnPage(facebookRow("https://www.facebook.com/Bar%20%26%20Grill%20%C3%B8"));
+    ASSERT_TRUE(processEventsUntil([this] { return m_log.entries.size() == 2; }));
+    QStringList asked;
+    for (const devserver::RecordedRequest& request : m_server.requests()) {
+        if (request.path.startsWith(QLatin1String("/graph/")))
+            asked.append(request.path);
+    }
+    EXPECT_EQ(asked, QStringList({QStringLiteral("/graph/Bar & Grill ø")}));
+    EXPECT_TRUE(processEventsUntil(&lookupDone));
+}
+
+TEST_F(PageIdLookupTest, OnlyAPageIdOfDigitsMakesAProfileLink) {
+    struct IdCase {
+        const char* url;
+        std::optional<QByteArray> lookupReply; // the graph's normal reply when none
+    };
+    const IdCase cases[] = {
+        {"https://www.facebook.com/profile.php?id=4+2%21", std::nullopt},
+        {"https://www.facebook.com/bar-makeskjaer", QByteArray(R"({"id": "100054/../../settings"})")},
+        {"https://www.facebook.com/bar-makeskjaer", QByteArray(R"({"id": "100054?x=1"})")},
+        {"https://www.facebook.com/bar-makeskjaer", QByteArray(R"({"id": ""})")},
+    };
+    for (const IdCase& idCase : cases) {
+        SCOPED_TRACE(idCase.lookupReply.value_or(idCase.url).toStdString());
+        if (idCase.lookupReply)
+            m_server.pushFault({.body = idCase.lookupReply, .pathPrefix = QStringLiteral("/graph")});
+        m_log.entries.clear();
+        tapOnPage(facebookRow(idCase.url));
+        ASSERT_TRUE(processEventsUntil([this] { return m_log.entries.size() == 2; }));
+        EXPECT_EQ(m_log.entries, QStringList({"event facebook C1", QStringLiteral("open ") + idCase.url}));
+        EXPECT_TRUE(processEventsUntil(&lookupDone));
+    }
 }
 
 TEST_F(PageIdLookupTest, AFailedLookupShowsItsAlertAndOpensNothing) {

@@ -117,7 +117,7 @@ namespace {
 
 struct DialCase {
     const char* written;
-    const char* dialled;
+    const char* dialled; // empty: nothing is dialled
 };
 
 class DialFormTest : public ClientEventUtilsTest, public testing::WithParamInterface<DialCase> {};
@@ -127,14 +127,22 @@ class DialFormTest : public ClientEventUtilsTest, public testing::WithParamInter
 TEST_P(DialFormTest, DialsTheFullInternationalForm) {
     ClientEventUtils::callNumber(QString::fromUtf8(GetParam().written), QString());
 
-    EXPECT_EQ(m_opener.opened(), QList<QUrl>{QUrl(QString::fromLatin1(GetParam().dialled))});
+    const QString dialled = QString::fromLatin1(GetParam().dialled);
+    EXPECT_EQ(m_opener.opened(), dialled.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(dialled)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, DialFormTest,
                          testing::Values(DialCase{"22 33 44 55", "tel:+4722334455"},
                                          DialCase{"+47 91 23 45 67", "tel:+4791234567"},
                                          DialCase{"+46 8 123 456", "tel:+468123456"},
-                                         DialCase{"0044 20 7946 0000", "tel:+442079460000"}));
+                                         DialCase{"0044 20 7946 0000", "tel:+442079460000"},
+                                         // Only digits and a leading "+" reach tel:.
+                                         DialCase{"22.33.44.55", "tel:+4722334455"},
+                                         DialCase{"22 33 44 55#1", "tel:+47223344551"},
+                                         DialCase{"+47 22/33 44 55", "tel:+4722334455"},
+                                         DialCase{"*22 33 44 55 (sentralbord)", "tel:+4722334455"},
+                                         DialCase{"Tlf 22 33 44 55", "tel:+4722334455"},
+                                         DialCase{"ukjent", ""}));
 
 TEST_F(ClientEventUtilsTest, HomepageOfAnotherSchemeIsLoggedButNotOpened) {
     ClientEventUtils::openUrl(QStringLiteral("javascript:alert(1)"), QStringLiteral("C1"));

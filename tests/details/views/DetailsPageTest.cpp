@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 
 #include "../../app/DeviceScope.h"
+#include "../DetailsPageRows.h"
 #include "../HandOffLog.h"
 #include "../LaunchedApp.h"
 #include "app/BaseController.h"
 #include "app/errors/ErrorHandler.h"
 #include "client/details/CacheSingleton.h"
 #include "client/details/DetailsFacade.h"
+#include "client/location/NearByUtil.h"
+#include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "client/network/ProdNetworkClient.h"
 #include "details/contacts/SaveContactController.h"
@@ -25,6 +28,7 @@
 #include "details/views/PersonEntryDetailsDataSource.h"
 #include "devserver/DevServer.h"
 #include "maps/MapManager.h"
+#include "maps/MapPhoneController.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Strings.h"
@@ -93,6 +97,25 @@ protected:
     void push(ui::ViewController* screen) {
         m_app.delegate.navCon()->pushViewController(screen, false);
         processEventsFor(20);
+    }
+
+    // Company 5200003's phone screen, pushed, with its page laid out.
+    CompanyDetailsPhoneController* pushCompanyScreen() {
+        auto* screen = new CompanyDetailsPhoneController(*fetch(QStringLiteral("5200003")));
+        push(screen);
+        if (DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView())
+            page->layoutSubviews();
+        return screen;
+    }
+    // Scrolls the view into the page's sight and taps its centre through the window.
+    void tapOnPage(DetailsScrollView* page, ui::View* view) {
+        scrollIntoSight(page, view);
+        m_app.tap(view);
+    }
+    template <typename Screen> Screen* waitForTopScreen() {
+        processEventsUntil(
+            [this] { return qobject_cast<Screen*>(m_app.delegate.navCon()->topViewController()); });
+        return qobject_cast<Screen*>(m_app.delegate.navCon()->topViewController());
     }
 
     // The sections that take part in the page's layout, in content order.
@@ -193,11 +216,9 @@ TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
 
 TEST_F(DetailsPageTest, ACompanyOnAPhoneShowsOneColumnWithItsMiniMap) {
     DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
-    auto* screen = new CompanyDetailsPhoneController(*fetch(QStringLiteral("5200003")));
-    push(screen);
+    CompanyDetailsPhoneController* screen = pushCompanyScreen();
     DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
     ASSERT_NE(page, nullptr);
-    page->layoutSubviews();
 
     EXPECT_EQ(page->summaryView()->titleLabel()->text(), QStringLiteral("Elektro Hansen AS"));
     EXPECT_FALSE(page->summaryView()->isHidden());
@@ -255,51 +276,110 @@ TEST_F(DetailsPageTest, APersonOnAPhoneShowsNoProfileSectionAndATabletShowsIt) {
     page->layoutSubviews();
     EXPECT_NE(page->profileView(), nullptr);
     EXPECT_EQ(page->mapView(), nullptr);
-    expectNoOverlap(shownSections(page.get()));
+    QList<ui::View*> sections = shownSections(page.get());
+    sections.removeAll(page->summaryView());
+    expectNoOverlap(sections);
+    // Two columns of equal width, each holding a part of the sections.
+    QSet<double> columns;
+    for (ui::View* section : sections) {
+        columns.insert(section->frame().x());
+        EXPECT_EQ(section->frame().width(), (700 - 8) / 2.0);
+    }
+    EXPECT_EQ(columns, QSet<double>({0, (700 + 8) / 2.0}));
+}
+
+TEST_F(DetailsPageTest, APersonsTitleLeavesOutAMissingFirstOrLastName) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    struct NameCase {
+        const char* first;
+        const char* last;
+        const char* shown;
+    };
+    const NameCase cases[] = {
+        {"Ola", "Hansen", "Ola Hansen"}, {"", "Hansen", "Hansen"}, {"Ola", "", "Ola"}, {"", "", ""}};
+    for (const NameCase& name : cases) {
+        auto person = std::make_shared<PersonEntry>();
+        person->firstName = QString::fromLatin1(name.first);
+        person->lastName = QString::fromLatin1(name.last);
+        DetailsResult result;
+        result.entry = person;
+        std::unique_ptr<DetailsScrollView> page(DetailsScrollView::loadInstanceFromNib());
+        page->setDataSource(std::make_shared<PersonEntryDetailsDataSource>(result));
+        page->reloadData();
+        EXPECT_EQ(page->summaryView()->titleLabel()->text(), QString::fromLatin1(name.shown));
+    }
+}
+
+TEST_F(DetailsPageTest, TheCompanysDistanceIsWorkedOutForThePageLeavingTheCachedEntryAlone) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    const std::shared_ptr<DetailsResult> result = fetch(QStringLiteral("5200003"));
+    ASSERT_EQ(CacheSingleton::instance().detailsCache().value(QStringLiteral("5200003")), result);
+    const auto cached = std::static_pointer_cast<CompanyEntry>(result->entry);
+    const QString cachedDistance = cached->distanceDisplayValue;
+    ASSERT_TRUE(m_app.position().deliver(QGeoCoordinate(59.934224, 10.818405)));
+    const QString distance = NearByUtil::convertToDistanceText(cached->streetAddress);
+    ASSERT_FALSE(distance.isEmpty());
+    ASSERT_NE(distance, cachedDistance);
+
+    auto* screen = new CompanyDetailsPhoneController(*result);
+    push(screen);
+    DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
+    EXPECT_EQ(page->summaryView()->minorTitleLabel()->text(), distance + text("CrowFliesAppendedMsg"));
+    EXPECT_EQ(cached->distanceDisplayValue, cachedDistance);
 }
 
 TEST_F(DetailsPageTest, AFailedDetailsFetchShowsTheRequestErrorAlert) {
     m_server.pushFault({.status = 500});
     EXPECT_EQ(fetch(QStringLiteral("5200003")), nullptr);
     EXPECT_TRUE(m_opener.failed);
-    EXPECT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+    ASSERT_EQ(shown.size(), 1);
+    // The server error's text, closed with "Close".
+    EXPECT_EQ(shown.first()->title(), QString());
+    EXPECT_EQ(shown.first()->message(), text("ErrorServerError"));
+    EXPECT_EQ(shown.first()->buttonTitleAtIndex(0), text("Close"));
+}
+
+TEST_F(DetailsPageTest, TappingTheMiniMapOpensTheMapOfTheEntry) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    CompanyDetailsPhoneController* screen = pushCompanyScreen();
+    DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
+    ASSERT_NE(page, nullptr);
+
+    m_log.entries.clear();
+    tapOnPage(page, page->mapView());
+    EXPECT_EQ(m_log.entries, QStringList({"event map 5200003"}));
+    auto* map = waitForTopScreen<MapPhoneController>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->entry().has_value());
+    EXPECT_EQ(map->entry()->title(), QStringLiteral("Hansenløkka 47, 1352 Kolsås"));
+    EXPECT_NEAR(map->entry()->coordinate().latitude(), 59.915158, 1e-6);
+    EXPECT_NEAR(map->entry()->coordinate().longitude(), 10.512521, 1e-6);
 }
 
 // ---- A journey through the real widgets ----
 
 TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
     DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
-    auto* screen = new CompanyDetailsPhoneController(*fetch(QStringLiteral("5200003")));
-    push(screen);
+    CompanyDetailsPhoneController* screen = pushCompanyScreen();
     DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
-    page->layoutSubviews();
-    ui::Window* window = m_app.delegate.window();
-    const auto centreOf = [window](ui::View* view) {
-        return view->convertPoint(view->bounds().center(), nullptr);
-    };
+    ASSERT_NE(page, nullptr);
     const QList<ui::View*> rows = page->actionDetailsView()->subviews();
     ASSERT_GE(rows.size(), 1);
 
     m_log.entries.clear();
-    ui::TouchRouter::shared().tap(window, centreOf(rows.first()));
+    m_app.tap(rows.first());
     EXPECT_EQ(m_log.entries, QStringList({"event call 5200003", "open tel:+4721416559"}));
 
-    ui::View* saveRow = nullptr;
-    for (ui::View* row : rows) {
-        auto* cell = qobject_cast<ActionDetailCell*>(row);
-        if (cell && cell->title() && cell->title()->text() == text("SaveContactTitle"))
-            saveRow = cell;
-    }
+    ActionDetailCell* saveRow = actionRowTitled(page, text("SaveContactTitle"));
     ASSERT_NE(saveRow, nullptr);
-    page->scrollView()->setContentOffset(
-        QPointF(0, saveRow->convertPoint(QPointF(), page->contentView()).y() - 100));
-    ui::TouchRouter::shared().tap(window, centreOf(saveRow));
+    tapOnPage(page, saveRow);
     EXPECT_EQ(m_log.entries.last(), QStringLiteral("event save 5200003"));
-    ASSERT_TRUE(processEventsUntil([this] {
-        return qobject_cast<SaveContactController*>(m_app.delegate.navCon()->topViewController());
-    }));
+    ASSERT_NE(waitForTopScreen<SaveContactController>(), nullptr);
 
-    qobject_cast<BaseController*>(m_app.delegate.navCon()->topViewController())->onBackButton();
+    ui::Button* back = m_app.backButton();
+    ASSERT_NE(back, nullptr);
+    m_app.tap(back);
     processEventsUntil([this, screen] { return m_app.delegate.navCon()->topViewController() == screen; });
     EXPECT_EQ(m_app.delegate.navCon()->topViewController(), screen);
 }
