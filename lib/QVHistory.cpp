@@ -12,7 +12,8 @@ QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
 }
 
 void QVHistory::add(const QString& text) {
-    if (text.isEmpty())
+    // A text the file cannot hold is not kept, so that it never stops the list from being saved.
+    if (text.isEmpty() || !foundation::PropertyList::canHoldText(text))
         return;
     m_items.removeAll(text);
     m_items.prepend(text);

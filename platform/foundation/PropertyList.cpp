@@ -161,11 +161,6 @@ QVariant toVariant(plist_t node) {
     }
 }
 
-// libplist takes texts as C strings, which would cut a text at its first NUL character.
-bool fitsCString(const QString& text) {
-    return !text.contains(QChar::Null);
-}
-
 plist_t toNode(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -180,8 +175,9 @@ plist_t toNode(const QVariant& value) {
     case QMetaType::Float:
         return plist_new_real(value.toDouble());
     case QMetaType::QString:
-        return fitsCString(value.toString()) ? plist_new_string(value.toString().toUtf8().constData())
-                                             : nullptr;
+        return PropertyList::canHoldText(value.toString())
+                   ? plist_new_string(value.toString().toUtf8().constData())
+                   : nullptr;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
@@ -207,7 +203,7 @@ plist_t toNode(const QVariant& value) {
         plist_t dict = plist_new_dict();
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            plist_t child = fitsCString(it.key()) ? toNode(it.value()) : nullptr;
+            plist_t child = PropertyList::canHoldText(it.key()) ? toNode(it.value()) : nullptr;
             if (!child) {
                 plist_free(dict);
                 return nullptr;
@@ -257,6 +253,11 @@ QByteArray PropertyList::toXml(const QVariant& value) {
 bool PropertyList::writeFile(const QString& path, const QVariant& value) {
     const QByteArray xml = toXml(value);
     return !xml.isEmpty() && FileSystem::writeAtomically(path, xml);
+}
+
+bool PropertyList::canHoldText(const QString& text) {
+    // libplist takes texts as C strings too, which would cut a text at its first NUL character.
+    return !text.contains(QChar::Null);
 }
 
 } // namespace foundation

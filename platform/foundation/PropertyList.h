@@ -21,6 +21,8 @@ public:
     static QByteArray toXml(const QVariant& value);
     // Writes the XML form atomically; false when the value cannot be written or the file fails.
     static bool writeFile(const QString& path, const QVariant& value);
+    // Whether the text can be written as a text or key: an XML property list holds no NUL character.
+    static bool canHoldText(const QString& text);
 };
 
 } // namespace foundation

@@ -44,6 +44,10 @@ public:
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step() { return m_result == SQLITE_OK ? sqlite3_step(m_statement) : m_result; }
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QByteArray text(int column) const {
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    }
     QByteArray blob(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
         return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
@@ -67,6 +71,21 @@ constexpr const char* kSchema =
     "CREATE INDEX tile_use ON tiles (last_used);";
 static_assert(kApplicationId == 892818499, "keep the schema's application id in step");
 
+// A cache made before caches were marked: its tables and indexes as SQLite keeps them, by name.
+constexpr const char* kUnmarkedCacheSchema =
+    "CREATE TABLE metadata (name TEXT, value TEXT)\n"
+    "CREATE UNIQUE INDEX name ON metadata (name)\n"
+    "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row)\n"
+    "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB)";
+
+// Brings such a cache to the schema of a new one; its tiles count as used alike.
+constexpr const char* kMarkUnmarkedCache =
+    "BEGIN;"
+    "PRAGMA application_id = 892818499;"
+    "ALTER TABLE tiles ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;"
+    "CREATE INDEX tile_use ON tiles (last_used);"
+    "COMMIT;";
+
 // Each use of a tile takes the next number, so the smallest numbers are the least recently used.
 constexpr const char* kNextUse = "(SELECT IFNULL(MAX(last_used), 0) + 1 FROM tiles)";
 
@@ -74,17 +93,45 @@ bool isDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-// Whether the file is missing, empty (both become a cache), or a database marked as our cache.
-bool isFreeOrOurCache(const QString& path) {
+// What the file at a cache's path is: missing or empty (both become a cache), a database marked as our
+// cache, a database without a mark, or anything else.
+enum class FileKind { FreeOrOurCache, UnmarkedDatabase, Foreign };
+
+FileKind kindOfFile(const QString& path) {
     QFile file(path);
     if (!file.exists() || file.size() == 0)
-        return true;
+        return FileKind::FreeOrOurCache;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return FileKind::Foreign;
     const QByteArray header = file.read(kApplicationIdOffset + qsizetype(sizeof(quint32)));
-    return header.size() == kApplicationIdOffset + qsizetype(sizeof(quint32)) &&
-           header.startsWith(kSqliteMagic) &&
-           qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset) == kApplicationId;
+    if (header.size() != kApplicationIdOffset + qsizetype(sizeof(quint32)) ||
+        !header.startsWith(kSqliteMagic))
+        return FileKind::Foreign;
+    switch (qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset)) {
+    case kApplicationId:
+        return FileKind::FreeOrOurCache;
+    case 0:
+        return FileKind::UnmarkedDatabase;
+    default:
+        return FileKind::Foreign;
+    }
+}
+
+// Whether the database holds exactly the tables of a cache made before caches were marked.
+bool holdsUnmarkedCache(sqlite3* database) {
+    Statement schema(database, "SELECT group_concat(sql, char(10)) FROM"
+                               " (SELECT sql FROM sqlite_master ORDER BY name)");
+    return schema.step() == SQLITE_ROW && schema.text(0) == kUnmarkedCacheSchema;
+}
+
+// Whether the file holds such a cache; looked at read-only, so a file of someone else stays untouched.
+bool isUnmarkedCache(const QString& path) {
+    sqlite3* database = nullptr;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY,
+                                        nullptr) == SQLITE_OK;
+    const bool isCache = opened && holdsUnmarkedCache(database);
+    sqlite3_close(database);
+    return isCache;
 }
 
 // Renames the file and SQLite's files beside it to the first free name "<path>.aside", "<path>.aside-2"...
@@ -115,7 +162,8 @@ TileCache::~TileCache() {
 }
 
 void TileCache::open() {
-    if (!isFreeOrOurCache(m_path)) {
+    const FileKind kind = kindOfFile(m_path);
+    if (kind == FileKind::Foreign || (kind == FileKind::UnmarkedDatabase && !isUnmarkedCache(m_path))) {
         QV_LOG_ERROR(this, QStringLiteral("Not a tile cache, moved aside: %1").arg(m_path));
         if (!moveAside(m_path)) {
             QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
@@ -149,11 +197,14 @@ int TileCache::prepareSchema() {
     int result = exec("PRAGMA synchronous = OFF");
     if (result != SQLITE_OK)
         return result;
-    // A cache made before is read as it is; a new file gets the tables.
+    // A cache made before is read as it is, one made before caches were marked is marked; a new file
+    // gets the tables.
     Statement mark(m_database, "SELECT application_id FROM pragma_application_id");
     result = mark.step();
     if (result != SQLITE_ROW || mark.integer(0) == kApplicationId)
         return result == SQLITE_ROW ? SQLITE_OK : result;
+    if (holdsUnmarkedCache(m_database))
+        return exec(kMarkUnmarkedCache);
     result = exec(kSchema);
     if (result == SQLITE_OK) {
         Statement metadata(m_database, "INSERT INTO metadata (name, value) VALUES"

@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFileCase{"DictionaryRoot", PropertyList::toXml(QVariantMap{{"Oslo", 1}})},
                     BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))},
                     BrokenFileCase{"NulInXmlText", testDataFile("platform/plist/nul-in-xml-text.plist")},
-                    BrokenFileCase{"NulInBinaryText", testDataFile("platform/plist/nul-in-binary-text.plist")}),
+                    BrokenFileCase{"NulInBinaryText", testDataFile("platform/plist/nul-in-binary-text.plist")},
+                    BrokenFileCase{"NulInBinaryTextFoundByFuzzing",
+                                   testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
@@ -151,4 +153,17 @@ TEST_F(QVHistoryTest, ClearSavesAnEmptyList) {
     history.clear();
     EXPECT_TRUE(history.items().isEmpty());
     EXPECT_TRUE(storedTexts().isEmpty());
+}
+
+// An XML property list cannot hold a NUL character: such a text is not kept, and the texts searched
+// for after it are still saved.
+TEST_F(QVHistoryTest, ATextWithANulIsNotKeptAndDoesNotStopLaterSaves) {
+    QVHistory history(kFileName, 100);
+    history.add(QStringLiteral("Oslo"));
+    history.add(QStringLiteral("Os") + QChar(0) + QStringLiteral("lo"));
+    history.add(QStringLiteral("Bergen"));
+
+    const QStringList expected{QStringLiteral("Bergen"), QStringLiteral("Oslo")};
+    EXPECT_EQ(history.items(), expected);
+    EXPECT_EQ(storedTexts(), expected);
 }

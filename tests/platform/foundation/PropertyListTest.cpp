@@ -52,8 +52,8 @@ TEST(PropertyListTest, BinaryListsWithTextsBeyondAsciiRead) {
 
 // libplist asserts on a text or key that holds a NUL character, so such lists must never reach it.
 TEST(PropertyListTest, AListWithANulInATextOrKeyReadsAsInvalid) {
-    for (const char* name : {"nul-in-xml-text.plist", "nul-in-binary-text.plist",
-                             "nul-in-long-binary-text.plist", "nul-in-binary-key.plist"}) {
+    for (const char* name : {"nul-in-xml-text.plist", "nul-in-binary-text.plist", "nul-in-long-binary-text.plist",
+                             "nul-in-binary-key.plist", "nul-in-binary-text-found-by-fuzzing.plist"}) {
         const QByteArray bytes = dataFile(name);
         ASSERT_FALSE(bytes.isEmpty()) << name;
         EXPECT_FALSE(PropertyList::fromData(bytes).isValid()) << name;

@@ -109,6 +109,31 @@ QList<QByteArray> filesBeside(const QString& path) {
     return contents;
 }
 
+// The tables of a cache made before caches were marked with the application id.
+constexpr const char* kUnmarkedCacheSql =
+    "CREATE TABLE metadata (name TEXT, value TEXT);"
+    "CREATE UNIQUE INDEX name ON metadata (name);"
+    "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB);"
+    "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"
+    "INSERT INTO metadata VALUES ('name', '5775'), ('format', 'png'), ('type', 'baselayer');";
+
+TEST(TileCacheTest, ACacheMadeBeforeCachesWereMarkedIsKeptWithItsTiles) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    runSql(path, (QByteArray(kUnmarkedCacheSql) +
+                  "INSERT INTO tiles VALUES (3, 2, 6, 'kept'), (3, 3, 6, 'also kept')")
+                     .constData());
+    {
+        TileCache cache(path, "5775");
+        EXPECT_EQ(cache.tile(TileKey{3, 2, 1}), QByteArray("kept"));
+        EXPECT_TRUE(cache.store(TileKey{3, 4, 1}, "new"));
+    }
+    TileCache cache(path, "5775");
+    EXPECT_EQ(cache.tile(TileKey{3, 3, 1}), QByteArray("also kept"));
+    EXPECT_EQ(cache.tile(TileKey{3, 4, 1}), QByteArray("new"));
+    EXPECT_TRUE(filesBeside(path).isEmpty());
+}
+
 struct ForeignFile {
     const char* name;
     std::function<void(const QString& path)> make;
@@ -147,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     runSql(path,
                                            "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER,"
                                            " tile_row INTEGER, tile_data BLOB)");
+                                }},
+                    ForeignFile{"UnmarkedCacheTablesAndMore",
+                                [](const QString& path) {
+                                    runSql(path, (QByteArray(kUnmarkedCacheSql) +
+                                                  "CREATE TABLE contacts(id INTEGER PRIMARY KEY, vcard TEXT)")
+                                                     .constData());
                                 }},
                     ForeignFile{"Text",
                                 [](const QString& path) {
