@@ -105,6 +105,8 @@ const auto time = &Directions::formatTime;
 INSTANTIATE_TEST_SUITE_P(Distances, FormatTextTest,
                          testing::Values(TextCase{distance, 0, "0 m"}, TextCase{distance, 999.4, "999 m"},
                                          TextCase{distance, 1099, "1099 m"},
+                                         // An exact tie rounds to even, as printf rounds it.
+                                         TextCase{distance, 1098.5, "1098 m"},
                                          TextCase{distance, 1099.6, "1100 m"},
                                          TextCase{distance, 1100, "1.1 km"},
                                          TextCase{distance, 1149, "1.1 km"},

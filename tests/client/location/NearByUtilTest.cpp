@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, FormatDistanceTest,
                                          FormatCase{0.5, "1 m"}, FormatCase{2.5, "3 m"},
                                          FormatCase{999.4, "999 m"}, FormatCase{999.5, "1.0 km"},
                                          FormatCase{1000, "1.0 km"}, FormatCase{1049.4, "1.0 km"},
-                                         FormatCase{12345.6, "12.3 km"}, FormatCase{304559.8, "304.6 km"}));
+                                         // 1.25 km is an exact tie and rounds to even, as printf rounds it.
+                                         FormatCase{1250, "1.2 km"}, FormatCase{12345.6, "12.3 km"},
+                                         FormatCase{304559.8, "304.6 km"}));
 
 TEST(FormatDistanceLocaleTest, WritesAPointWhateverTheLocale) {
     const QLocale saved;
