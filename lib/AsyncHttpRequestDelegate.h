@@ -2,11 +2,15 @@
 
 // What a QVAsyncHttpRequest tells its delegate, on the thread that started the exchange.
 
+#include "platform/foundation/TransferLimits.h"
+
 #include "QVHttpResponse.h"
 
 class AsyncHttpRequestDelegate {
 public:
-    static constexpr double kDefaultTimeoutInSeconds = 20;
+    // The header time-out of every exchange.
+    static constexpr double kDefaultTimeoutInSeconds =
+        double(foundation::TransferLimits::kHeaderTimeoutMs) / 1000;
 
     virtual ~AsyncHttpRequestDelegate() = default;
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/foundation/TransferLimits.h"
+
 class Constants {
 public:
     // Throws foundation::Exception "ConstantsNotFoundException" when the file is missing or unreadable.
@@ -23,8 +25,8 @@ public:
     static QString userAgent();
     static QString sanitizeString(const QString& text);
 
-    // Seconds a service request may stall.
-    static double requestTimeout() { return 30.0; }
+    // Seconds a service request may stall: the idle time-out of every exchange.
+    static double requestTimeout() { return double(foundation::TransferLimits::kIdleTimeoutMs) / 1000; }
     // The web pages of "AppStoreURL" and "HomesURL" (the latter with the app's campaign query).
     static QString appStoreUrl();
     // The social network's public graph, which gives a page's id by its name; "" when not set.

@@ -76,25 +76,44 @@ HttpTransfer::~HttpTransfer() {
     abort();
 }
 
+// The idle time-out runs here, on the thread's clock, in place of Qt's own transfer time-out.
 void HttpTransfer::start() {
+    m_idleTimeoutMs = m_request.transferTimeout() > 0 ? m_request.transferTimeout() : m_limits.idleTimeoutMs;
+    m_request.setTransferTimeout(0);
     m_reply = NetworkAccess::managerForCurrentThread().sendCustomRequest(m_request, m_method, m_requestBody);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readHeadersOfFinalResponse);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);
     connect(m_reply, &QNetworkReply::redirected, this, &HttpTransfer::checkRedirect);
     connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::didFinish);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::restartIdleTimeout);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, &HttpTransfer::restartIdleTimeout);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::restartIdleTimeout);
     // The manager went (the thread's network access scope ended) and took the reply with it.
     connect(m_reply, &QObject::destroyed, this, [this] {
         finish(Error::withDescription(kNetworkErrorDomain, QNetworkReply::OperationCanceledError,
                                       QStringLiteral("The network access ended")));
     });
+    startTimeouts();
+}
+
+void HttpTransfer::startTimeouts() {
     if (m_limits.headerTimeoutMs > 0) {
         m_headerTimeout.start(m_limits.headerTimeoutMs, this, [this] {
             fail(kHeaderTimeout,
                  QStringLiteral("No response headers within %1 ms").arg(m_limits.headerTimeoutMs));
         });
     }
+    restartIdleTimeout();
     m_deadline.start(m_limits.deadlineMs, this, [this] {
         fail(kDeadlinePassed, QStringLiteral("The exchange took longer than %1 ms").arg(m_limits.deadlineMs));
+    });
+}
+
+void HttpTransfer::restartIdleTimeout() {
+    if (m_idleTimeoutMs <= 0 || m_finished)
+        return;
+    m_idleTimeout.start(m_idleTimeoutMs, this, [this] {
+        fail(kIdleTimeout, QStringLiteral("Nothing moved for %1 ms").arg(m_idleTimeoutMs));
     });
 }
 
@@ -102,8 +121,7 @@ void HttpTransfer::abort() {
     if (m_finished)
         return;
     m_finished = true;
-    m_headerTimeout.cancel();
-    m_deadline.cancel();
+    cancelTimeouts();
     stopReply();
 }
 
@@ -160,11 +178,16 @@ void HttpTransfer::fail(ErrorCode code, const QString& description) {
 }
 
 void HttpTransfer::finish(const std::optional<Error>& error) {
-    m_headerTimeout.cancel();
-    m_deadline.cancel();
+    cancelTimeouts();
     m_error = error;
     m_finished = true;
     emit finished();
+}
+
+void HttpTransfer::cancelTimeouts() {
+    m_headerTimeout.cancel();
+    m_idleTimeout.cancel();
+    m_deadline.cancel();
 }
 
 // Aborts the reply without hearing from it again.

@@ -1,13 +1,14 @@
 #pragma once
 
 // One HTTP exchange on the thread's shared network access manager, held within its limits: the
-// response headers must come within the header time-out, the whole exchange must end by the
-// deadline, and the body may not pass the size cap, neither as received nor once inflated (a
-// gzip body is inflated here when the request asked for gzip itself; otherwise Qt negotiated the
-// encoding and inflates it). A redirect is followed only to the first URL's scheme, host and
-// port; status, header fields and body are then the final response's. An HTTP error status is no
-// failure here: the caller classifies it. Runs on the thread that starts it, which must run an
-// event loop; time-outs run on that thread's clock. Owned by its parent.
+// response headers must come within the header time-out, the transfer may not stand still longer
+// than the idle time-out (the request's own transfer time-out, else the limits'), the whole
+// exchange must end by the deadline, and the body may not pass the size cap, neither as received
+// nor once inflated (a gzip body is inflated here when the request asked for gzip itself;
+// otherwise Qt negotiated the encoding and inflates it). A redirect is followed only to the first
+// URL's scheme, host and port; status, header fields and body are then the final response's. An
+// HTTP error status is no failure here: the caller classifies it. Runs on the thread that starts
+// it, which must run an event loop; time-outs run on that thread's clock. Owned by its parent.
 
 #include <optional>
 
@@ -37,6 +38,7 @@ public:
         kBodyTooLarge = 3,
         kRedirectRefused = 4,
         kUnreadableGzip = 5,
+        kIdleTimeout = 6,
     };
     using HeaderField = QNetworkReply::RawHeaderPair;
 
@@ -75,11 +77,14 @@ signals:
     void finished();
 
 private:
+    void startTimeouts();
+    void restartIdleTimeout();
     void readHeadersOfFinalResponse();
     void readBody();
     void checkRedirect(const QUrl& target);
     void didFinish();
     void fail(ErrorCode code, const QString& description);
+    void cancelTimeouts();
     void finish(const std::optional<Error>& error);
     void stopReply();
     std::optional<Error> networkError() const;
@@ -92,6 +97,8 @@ private:
     TransferLimits m_limits = TransferLimits::defaults();
     QPointer<QNetworkReply> m_reply;
     DelayedCall m_headerTimeout;
+    qint64 m_idleTimeoutMs = 0;
+    DelayedCall m_idleTimeout;
     DelayedCall m_deadline;
     int m_statusCode = 0;
     QList<HeaderField> m_headers;

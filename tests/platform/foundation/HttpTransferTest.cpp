@@ -44,7 +44,7 @@ protected:
     }
 
     devserver::DevServer m_server;
-    TransferLimits m_limits{.headerTimeoutMs = 20'000, .deadlineMs = 60'000, .maxBodyBytes = kSmallCap};
+    TransferLimits m_limits{.maxBodyBytes = kSmallCap};
 };
 
 struct CapCase {
@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A few KiB on the wire that inflate to 16 times the cap.
         CapCase{"GzipBomb", Fault{.gzip = true, .body = QByteArray(16 * kSmallCap, '\0')}, true},
+        // The same, inflated by Qt, which negotiated the encoding.
+        CapCase{"NegotiatedGzipBomb", Fault{.gzip = true, .body = QByteArray(16 * kSmallCap, '\0')}, false},
         CapCase{"LargeBody", Fault{.body = QByteArray(2 * kSmallCap, 'x')}, false},
         CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * kSmallCap, 'x')}, false}),
     [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
@@ -92,6 +94,7 @@ TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
 struct ClockCase {
     const char* name;
     Fault fault;
+    qint64 idleTimeoutMs;
     HttpTransfer::ErrorCode expected;
 };
 
@@ -100,12 +103,14 @@ protected:
     foundation::ManualClockScope m_time;
 };
 
-// Headers that never come, and a body that keeps trickling in once they have.
+// Headers that never come, a body that stands still once they have, and one that keeps trickling
+// in (the idle time-out off, as if each piece came in time).
 TEST_P(TransferClockTest, AStalledOrTricklingExchangeEndsInTime) {
+    m_limits.idleTimeoutMs = GetParam().idleTimeoutMs;
     m_server.pushFault(GetParam().fault);
     const auto transfer = start();
     ASSERT_TRUE(processEventsUntil([this] { return m_server.requests().size() == 1; }));
-    if (GetParam().expected == HttpTransfer::kDeadlinePassed) {
+    if (GetParam().expected != HttpTransfer::kHeaderTimeout) {
         ASSERT_TRUE(processEventsUntil([&] { return transfer->hasResponseHeaders(); }));
     }
 
@@ -116,13 +121,34 @@ TEST_P(TransferClockTest, AStalledOrTricklingExchangeEndsInTime) {
     EXPECT_EQ(transfer->error()->code(), GetParam().expected);
 }
 
+const Fault kSlowBody{.bodyDelayMs = 600'000, .body = QByteArray(1000, 'x')};
+
 INSTANTIATE_TEST_SUITE_P(
     Exchanges, TransferClockTest,
     testing::Values(ClockCase{"StalledHeaders", Fault{.headerDelayMs = 600'000},
-                              HttpTransfer::kHeaderTimeout},
-                    ClockCase{"TricklingBody", Fault{.bodyDelayMs = 600'000, .body = QByteArray(1000, 'x')},
-                              HttpTransfer::kDeadlinePassed}),
+                              TransferLimits::kIdleTimeoutMs, HttpTransfer::kHeaderTimeout},
+                    ClockCase{"StalledBody", kSlowBody, TransferLimits::kIdleTimeoutMs,
+                              HttpTransfer::kIdleTimeout},
+                    ClockCase{"TricklingBody", kSlowBody, 0, HttpTransfer::kDeadlinePassed}),
     [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+
+// A request's own transfer time-out stands before the limits'.
+TEST_F(HttpTransferTest, TheRequestsOwnTransferTimeoutWins) {
+    foundation::ManualClockScope time;
+    m_server.pushFault(kSlowBody);
+    QNetworkRequest request(urlOf(kPath));
+    request.setTransferTimeout(5'000);
+    const auto transfer = start(request);
+    ASSERT_TRUE(processEventsUntil([&] { return transfer->hasResponseHeaders(); }));
+
+    time.clock.advance(4'999);
+    EXPECT_FALSE(transfer->isFinished());
+    time.clock.advance(1);
+
+    ASSERT_TRUE(transfer->isFinished());
+    ASSERT_TRUE(transfer->error().has_value());
+    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kIdleTimeout);
+}
 
 TEST_F(HttpTransferTest, ARedirectWithinTheServiceGivesTheFinalResponse) {
     m_server.pushFault(Fault{.headers = {{"X-Client-Upgrade", "force"}},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/TransferLimits.h"
 #include "platform/kits/HttpAdSource.h"
 #include "support/EventLoop.h"
 
@@ -61,6 +63,29 @@ TEST_F(HttpAdSourceTest, AServerErrorFails) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
 }
+
+class StalledAdTest : public HttpAdSourceTest, public testing::WithParamInterface<const char*> {};
+
+// The path that stalls: the ad request, or the picture it names.
+TEST_P(StalledAdTest, FailsAfterTheHeaderTimeout) {
+    foundation::ManualClockScope time;
+    const QString stalledPath = QString::fromLatin1(GetParam());
+    m_server.pushFault({.headerDelayMs = 600'000, .pathPrefix = stalledPath});
+    kits::HttpAdSource source(adEndpoint());
+    std::optional<kits::AdReply> received;
+    source.fetch(QStringLiteral("person-result-slot"), &m_context,
+                 [&](const kits::AdReply& reply) { received = reply; });
+    ASSERT_TRUE(processEventsUntil([&] { return m_server.requestCount(stalledPath) == 1; }));
+    processEventsFor(50);
+    EXPECT_FALSE(received.has_value());
+
+    time.clock.advance(foundation::TransferLimits::kHeaderTimeoutMs);
+
+    ASSERT_TRUE(processEventsUntil([&] { return received.has_value(); }));
+    EXPECT_EQ(received->outcome, kits::AdReply::Outcome::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, StalledAdTest, testing::Values("/ads", "/ads/banner/"));
 
 TEST_F(HttpAdSourceTest, AReplyWithoutAnImageFailsWithoutFetchingMore) {
     m_server.pushFault(

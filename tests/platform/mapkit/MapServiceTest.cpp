@@ -118,18 +118,53 @@ TEST_F(MapServiceTest, AFailedRouteReachesTheDelegateAsAnError) {
     EXPECT_FALSE(delegate.error->localizedDescription().isEmpty());
 }
 
-TEST_F(MapServiceTest, AStalledRouteFailsAfterTheHeaderTimeout) {
-    foundation::ManualClockScope time;
-    server.pushFault(devserver::Fault{.headerDelayMs = 600'000});
-    RoutePlanner planner(&delegate, nullptr);
-    planner.planRoute(kOsloCentre, kNearby);
-    ASSERT_TRUE(processEventsUntil([this] { return server.requests().size() == 1; }));
+struct StallCase {
+    const char* name;
+    bool reverseGeocode;
+    devserver::Fault fault;
+    qint64 waitMs;
+    foundation::HttpTransfer::ErrorCode expected;
+};
 
-    time.clock.advance(foundation::TransferLimits::defaults().headerTimeoutMs);
+class StalledMapServiceTest : public MapServiceTest, public testing::WithParamInterface<StallCase> {};
+
+// The time-outs of every exchange: one on the headers, one on a body that stands still.
+TEST_P(StalledMapServiceTest, FailsAfterTheTimeout) {
+    foundation::ManualClockScope time;
+    server.pushFault(GetParam().fault);
+    RoutePlanner planner(&delegate, nullptr);
+    ReverseGeocoder geocoder(&delegate, nullptr);
+    if (GetParam().reverseGeocode)
+        geocoder.reverseGeocode(kOsloCentre);
+    else
+        planner.planRoute(kOsloCentre, kNearby);
+    ASSERT_TRUE(processEventsUntil([this] { return server.requests().size() == 1; }));
+    processEventsFor(50);
+    EXPECT_FALSE(delegate.error.has_value());
+
+    time.clock.advance(GetParam().waitMs);
 
     ASSERT_TRUE(delegate.heardBack());
-    EXPECT_EQ(delegate.error->code(), foundation::HttpTransfer::kHeaderTimeout);
+    ASSERT_TRUE(delegate.error.has_value());
+    EXPECT_EQ(delegate.error->code(), GetParam().expected);
 }
+
+using foundation::HttpTransfer;
+using foundation::TransferLimits;
+const devserver::Fault kStalledHeaders{.headerDelayMs = 600'000};
+const devserver::Fault kStalledBody{.bodyDelayMs = 600'000, .body = QByteArray(1000, '{')};
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, StalledMapServiceTest,
+    testing::Values(StallCase{"RouteHeaders", false, kStalledHeaders, TransferLimits::kHeaderTimeoutMs,
+                              HttpTransfer::kHeaderTimeout},
+                    StallCase{"RouteBody", false, kStalledBody, TransferLimits::kIdleTimeoutMs,
+                              HttpTransfer::kIdleTimeout},
+                    StallCase{"GeocodeHeaders", true, kStalledHeaders, TransferLimits::kHeaderTimeoutMs,
+                              HttpTransfer::kHeaderTimeout},
+                    StallCase{"GeocodeBody", true, kStalledBody, TransferLimits::kIdleTimeoutMs,
+                              HttpTransfer::kIdleTimeout}),
+    [](const testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapServiceTest, AnUnreadableReplyIsAFailure) {
     server.pushFault(devserver::Fault{.body = QByteArray("<html>")});
