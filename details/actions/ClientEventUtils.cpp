@@ -34,10 +34,13 @@ QString completedWebAddress(const QString& address) {
 }
 
 // The number as a dialler takes it: its digits and a leading "+". Separators, signs such as
-// "#" and "*" and letters are left out, so nothing but a number reaches tel:.
+// "*" and letters are left out, so nothing but a number reaches tel:. An extension after "#",
+// "," or ";" is left out too, so that its digits do not make another number.
 QString dialledDigits(const QString& number) {
     QString digits;
     for (const QChar character : number) {
+        if (!digits.isEmpty() && QStringLiteral("#,;").contains(character))
+            break;
         const bool leadingPlus = character == QLatin1Char('+') && digits.isEmpty();
         if (leadingPlus || (character >= QLatin1Char('0') && character <= QLatin1Char('9')))
             digits.append(character);

@@ -42,8 +42,10 @@ void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> 
     });
 }
 
+// A clock that is no longer in use may be gone (a test's clock ends with the test, while a view
+// that goes later still holds a call on it), so only the clock in use is asked to withdraw.
 void DelayedCall::cancel() {
-    if (m_pending && m_clock)
+    if (m_pending && m_clock == &schedulingClock())
         m_clock->cancel(m_handle);
     m_pending = false;
 }

@@ -50,3 +50,15 @@ TEST(DelayedCallTest, RunsOnTheSystemClock) {
     call.start(5, &context, [&] { ran = true; });
     EXPECT_TRUE(processEventsUntil([&] { return ran; }));
 }
+
+// A view that goes after its test's clock still cancels its calls: that clock is not touched.
+TEST(DelayedCallTest, CancellingAfterItsClockWentTouchesNothing) {
+    QObject context;
+    DelayedCall call;
+    {
+        ManualClockScope scope;
+        call.start(3000, &context, [] {});
+    }
+    call.cancel();
+    EXPECT_FALSE(call.isPending());
+}
