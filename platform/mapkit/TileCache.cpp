@@ -60,16 +60,17 @@ private:
 
 // The application id is set in the same transaction that makes the tables, so a file either is a
 // whole cache of ours or has no mark.
-constexpr const char* kSchema =
-    "BEGIN;"
-    "PRAGMA application_id = 892818499;"
+QByteArray markedWith(const char* tables) {
+    return "BEGIN; PRAGMA application_id = " + QByteArray::number(kApplicationId) + ";" + tables;
+}
+
+constexpr const char* kTables =
     "CREATE TABLE metadata (name TEXT, value TEXT);"
     "CREATE UNIQUE INDEX name ON metadata (name);"
     "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB,"
     " last_used INTEGER NOT NULL DEFAULT 0);"
     "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row);"
     "CREATE INDEX tile_use ON tiles (last_used);";
-static_assert(kApplicationId == 892818499, "keep the schema's application id in step");
 
 // A cache made before caches were marked: its tables and indexes as SQLite keeps them, by name.
 constexpr const char* kUnmarkedCacheSchema =
@@ -78,10 +79,9 @@ constexpr const char* kUnmarkedCacheSchema =
     "CREATE UNIQUE INDEX tile_index ON tiles (zoom_level, tile_column, tile_row)\n"
     "CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, tile_row INTEGER, tile_data BLOB)";
 
-// Brings such a cache to the schema of a new one; its tiles count as used alike.
-constexpr const char* kMarkUnmarkedCache =
-    "BEGIN;"
-    "PRAGMA application_id = 892818499;"
+// Brings such a cache, in the transaction that marks it, to the schema of a new one; its tiles count
+// as used alike.
+constexpr const char* kNewColumnsOfUnmarkedCache =
     "ALTER TABLE tiles ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;"
     "CREATE INDEX tile_use ON tiles (last_used);"
     "COMMIT;";
@@ -204,8 +204,8 @@ int TileCache::prepareSchema() {
     if (result != SQLITE_ROW || mark.integer(0) == kApplicationId)
         return result == SQLITE_ROW ? SQLITE_OK : result;
     if (holdsUnmarkedCache(m_database))
-        return exec(kMarkUnmarkedCache);
-    result = exec(kSchema);
+        return exec(markedWith(kNewColumnsOfUnmarkedCache));
+    result = exec(markedWith(kTables));
     if (result == SQLITE_OK) {
         Statement metadata(m_database, "INSERT INTO metadata (name, value) VALUES"
                                        " ('name', ?1), ('format', 'png'), ('type', 'baselayer')");
@@ -215,8 +215,8 @@ int TileCache::prepareSchema() {
     return result == SQLITE_DONE ? exec("COMMIT") : result;
 }
 
-int TileCache::exec(const char* sql) {
-    return m_database ? sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+int TileCache::exec(const QByteArray& sql) {
+    return m_database ? sqlite3_exec(m_database, sql.constData(), nullptr, nullptr, nullptr) : SQLITE_MISUSE;
 }
 
 int TileCache::checked(int result) {

@@ -41,7 +41,7 @@ private:
     int openFile();
     void close();
     int prepareSchema();
-    int exec(const char* sql);
+    int exec(const QByteArray& sql);
     // Passes a result on; when it tells of a damaged file, that file is moved aside first and a new,
     // empty cache opened in its place.
     int checked(int result);
