@@ -3,6 +3,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Log.h"
 
@@ -39,6 +40,9 @@ QImage TileLoader::tile(const TileKey& key) {
     if (const QImage* image = m_images.object(key)) {
         return *image;
     }
+    if (isWaitedFor(key)) {
+        return {};
+    }
     if (const std::optional<QByteArray> bytes = m_cache.tile(key)) {
         return keep(key, *bytes);
     }
@@ -46,8 +50,18 @@ QImage TileLoader::tile(const TileKey& key) {
     return {};
 }
 
+// On its way, or failed too recently to be asked for again.
+bool TileLoader::isWaitedFor(const TileKey& key) const {
+    if (m_pending.contains(key)) {
+        return true;
+    }
+    const auto failed = m_failedAtMs.constFind(key);
+    return failed != m_failedAtMs.cend() && foundation::Clock::current().nowMs() - *failed < kRetryAfterMs;
+}
+
+// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion.
 QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         m_images.insert(key, new QImage(image));
     }
@@ -56,10 +70,11 @@ QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
 
 void TileLoader::fetch(const TileKey& key) {
     const QUrl url = m_urlTemplate.urlFor(m_source, m_style, key);
-    if (url.isEmpty() || m_pending.contains(key)) {
+    if (url.isEmpty()) {
         return;
     }
     m_pending.insert(key);
+    m_failedAtMs.remove(key);
     auto* transfer = new foundation::HttpTransfer(QNetworkRequest(url), this);
     connect(transfer, &foundation::HttpTransfer::finished, this,
             [this, transfer, key] { finishFetch(transfer, key); });
@@ -71,6 +86,7 @@ void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& 
     m_pending.remove(key);
     const QByteArray bytes = transfer->body();
     if (transfer->error() || transfer->statusCode() != 200 || keep(key, bytes).isNull()) {
+        m_failedAtMs.insert(key, foundation::Clock::current().nowMs());
         return;
     }
     m_cache.store(key, bytes);

@@ -2,11 +2,13 @@
 
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
 // Documents folder, else fetched over HTTP (each missing tile once at a time) and kept in the
-// cache file. Fetches keep to the transfer limits (see foundation::HttpTransfer), so a stalled
-// tile is tried again once its fetch has failed. tileArrived() tells the map to draw again. GUI
-// thread only; owned by its parent.
+// cache file. Fetches keep to the transfer limits (see foundation::HttpTransfer); a tile whose
+// fetch failed is asked for again once kRetryAfterMs have passed on the current clock, so a map
+// drawn while the service cannot be reached does not send a request every frame.
+// tileArrived() tells the map to draw again. GUI thread only; owned by its parent.
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -22,6 +24,8 @@ class TileLoader : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr qint64 kRetryAfterMs = 10'000;
+
     TileLoader(TileUrlTemplate urlTemplate, const QString& source, int style, QObject* parent);
 
     // The cache file of a tile source and style inside the Documents folder.
@@ -34,6 +38,7 @@ signals:
     void tileArrived();
 
 private:
+    bool isWaitedFor(const TileKey& key) const;
     QImage keep(const TileKey& key, const QByteArray& bytes);
     void fetch(const TileKey& key);
     void finishFetch(foundation::HttpTransfer* transfer, const TileKey& key);
@@ -44,6 +49,8 @@ private:
     TileCache m_cache;
     QCache<TileKey, QImage> m_images;
     QSet<TileKey> m_pending;
+    // When each tile's last fetch failed.
+    QHash<TileKey, qint64> m_failedAtMs;
 };
 
 } // namespace mapkit

@@ -315,19 +315,29 @@ TEST_F(TileLoaderTest, ASecondLoadComesFromTheFileWithoutARequest) {
     EXPECT_EQ(server.requestCount("/tiles/"), 1);
 }
 
-TEST_F(TileLoaderTest, AFailedFetchKeepsNothingSoTheTileIsAskedForAgain) {
+TEST_F(TileLoaderTest, AFailedFetchKeepsNothingAndIsAskedForAgainOnlyAfterAWhile) {
     const TileKey oslo{6, 33, 18};
+    foundation::ManualClockScope time;
     server.pushFault(devserver::Fault{.status = 503, .pathPrefix = "/tiles/"});
-    {
-        TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
-        EXPECT_TRUE(loader.tile(oslo).isNull());
-        EXPECT_TRUE(loader.tile(oslo).isNull());
-        processEventsUntil([this] { return server.requestCount("/tiles/") == 1; });
-        processEventsFor(100);
-    }
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    ASSERT_TRUE(processEventsUntil([this] { return server.requestCount("/tiles/") == 1; }));
+    processEventsFor(100);
     EXPECT_FALSE(TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo).has_value());
 
-    EXPECT_FALSE(loadTile(oslo).isNull());
+    // Every frame drawn meanwhile asks for the tile; none of them sends a request.
+    time.clock.advance(TileLoader::kRetryAfterMs - 1);
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    processEventsFor(50);
+    EXPECT_EQ(server.requestCount("/tiles/"), 1);
+
+    time.clock.advance(1);
+    bool arrived = false;
+    QObject::connect(&loader, &TileLoader::tileArrived, &loader, [&arrived] { arrived = true; });
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    ASSERT_TRUE(processEventsUntil([&arrived] { return arrived; }));
+    EXPECT_FALSE(loader.tile(oslo).isNull());
     EXPECT_EQ(server.requestCount("/tiles/"), 2);
 }
 
@@ -343,6 +353,8 @@ TEST_F(TileLoaderTest, AStalledTileIsAskedForAgainOnceItsFetchTimedOut) {
     EXPECT_EQ(server.requestCount("/tiles/"), 1);
 
     time.clock.advance(foundation::TransferLimits::defaults().headerTimeoutMs);
+    processEventsFor(50);
+    time.clock.advance(TileLoader::kRetryAfterMs);
     bool arrived = false;
     QObject::connect(&loader, &TileLoader::tileArrived, &loader, [&arrived] { arrived = true; });
     EXPECT_TRUE(loader.tile(oslo).isNull());
