@@ -50,11 +50,15 @@ Label::Label(const QRectF& frame)
 }
 
 void Label::setText(const QString& text) {
+    if (text == m_text)
+        return;
     m_text = text;
     textChanged();
 }
 
 void Label::setFont(const QFont& font) {
+    if (font == m_font)
+        return;
     m_font = font;
     textChanged();
 }
@@ -65,11 +69,15 @@ void Label::setTextColor(const QColor& color) {
 }
 
 void Label::setNumberOfLines(int lines) {
+    if (lines == m_numberOfLines)
+        return;
     m_numberOfLines = lines;
     textChanged();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
+    if (mode == m_lineBreakMode)
+        return;
     m_lineBreakMode = mode;
     textChanged();
 }
@@ -86,7 +94,7 @@ void Label::setShadow(const QColor& color, const QPointF& offset) {
 }
 
 void Label::textChanged() {
-    m_laidOut.reset();
+    m_laidOut = {};
     update();
 }
 
@@ -95,16 +103,18 @@ qreal Label::lineHeight() const {
 }
 
 const QList<Label::Line>& Label::lines(qreal width) const {
-    if (!m_laidOut || m_laidOut->width != width)
-        m_laidOut = LaidOut{width, breakIntoLines(width)};
-    return m_laidOut->lines;
+    if (m_laidOut[1] && m_laidOut[1]->width == width)
+        std::swap(m_laidOut[0], m_laidOut[1]);
+    if (!m_laidOut[0] || m_laidOut[0]->width != width) {
+        m_laidOut[1] = std::move(m_laidOut[0]);
+        m_laidOut[0] = LaidOut{width, breakIntoLines(width)};
+    }
+    return m_laidOut[0]->lines;
 }
 
-QList<Label::Line> Label::breakIntoLines(qreal width) const {
-    const QFontMetricsF metrics(m_font);
-    const bool wraps = m_numberOfLines != 1;
-    const qreal wrapWidth = wraps && width > 0 ? width : kUnlimitedWidth;
-
+// The lines the text wraps into at that width (0: no limit); the last one takes what is left.
+QList<Label::Line> Label::wrappedLines(qreal width) const {
+    const qreal wrapWidth = width > 0 ? width : kUnlimitedWidth;
     QTextOption option;
     option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrap
                            ? QTextOption::WrapAnywhere
@@ -123,13 +133,22 @@ QList<Label::Line> Label::breakIntoLines(qreal width) const {
             break;
     }
     layout.endLayout();
+    return result;
+}
 
-    // The last line takes what is left of the text, truncated to the width where it is too long.
+QList<Label::Line> Label::breakIntoLines(qreal width) const {
+    const QFontMetricsF metrics(m_font);
+    // A one-line label shows all of its text on that line.
+    QList<Line> result =
+        m_numberOfLines == 1 ? QList<Line>{Line{m_text.trimmed(), 0, {}}} : wrappedLines(width);
+
+    // A line too long for the width is truncated.
     for (Line& line : result) {
-        if (width > 0 && metrics.horizontalAdvance(line.text) > width &&
-            elideMode(m_lineBreakMode) != Qt::ElideNone)
-            line.text = metrics.elidedText(line.text, elideMode(m_lineBreakMode), width);
         line.width = metrics.horizontalAdvance(line.text);
+        if (width > 0 && line.width > width && elideMode(m_lineBreakMode) != Qt::ElideNone) {
+            line.text = metrics.elidedText(line.text, elideMode(m_lineBreakMode), width);
+            line.width = metrics.horizontalAdvance(line.text);
+        }
         line.shaped.setText(line.text);
         line.shaped.setTextFormat(Qt::PlainText);
     }

@@ -4,12 +4,11 @@
 // alignment and an optional shadow. The text is centred vertically in the bounds, and
 // sizeThatFits measures it with the same line breaking as drawing does. GUI thread only.
 
+#include <array>
 #include <functional>
-
-#include <QFont>
-
 #include <optional>
 
+#include <QFont>
 #include <QStaticText>
 
 #include "View.h"
@@ -64,9 +63,11 @@ private:
         QList<Line> lines;
     };
     // The lines the text breaks into at that width (0: no limit), the last one truncated when needed.
-    // The last width's lines are kept until the text or its style changes.
+    // The lines of the last two widths are kept (a label is often measured without a limit and drawn
+    // at its width) until the text or its style changes.
     const QList<Line>& lines(qreal width) const;
     QList<Line> breakIntoLines(qreal width) const;
+    QList<Line> wrappedLines(qreal width) const;
     void textChanged();
     qreal lineHeight() const;
 
@@ -78,7 +79,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QColor m_shadowColor;
     QPointF m_shadowOffset{0, -1};
-    mutable std::optional<LaidOut> m_laidOut;
+    // The most recently used first.
+    mutable std::array<std::optional<LaidOut>, 2> m_laidOut;
 };
 
 } // namespace ui

@@ -51,6 +51,19 @@ TEST(LabelFitTest, ChangesOfTextFontOrLinesAreMeasuredAgain) {
     EXPECT_GT(label.sizeThatFits({100, 0}).height(), 24);
 }
 
+// A label is measured at one width and drawn at another: the lines kept for each never mix.
+TEST(LabelFitTest, EachWidthKeepsItsOwnLines) {
+    Label label(QRectF(0, 0, 100, 10));
+    label.setFont(Fonts::font(Fonts::Weight::Regular, 17));
+    label.setNumberOfLines(0);
+    label.setText(QStringLiteral("Hello world, wrapped"));
+    const QList<std::pair<qreal, QSizeF>> measures{{100, {95, 47}}, {80, {71, 70}},   {100, {95, 47}},
+                                                   {80, {71, 70}},  {200, {170, 24}}, {100, {95, 47}},
+                                                   {80, {71, 70}}};
+    for (const auto& [width, expected] : measures)
+        EXPECT_EQ(label.sizeThatFits({width, 0}), expected) << "at width " << width;
+}
+
 TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
     const QFont regular = Fonts::font(Fonts::Weight::Regular, 15);
     const QFont bold = Fonts::font(Fonts::Weight::Bold, 15);
