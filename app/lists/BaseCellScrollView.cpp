@@ -174,11 +174,12 @@ void BaseCellScrollView::layoutEmptyList() {
 
 // Tells the delegate of each cell that has come into view since it was last out of it.
 void BaseCellScrollView::fireRecentlyVisibleCells() {
+    const QRectF visibleBand = visibleBandOfContent();
     for (ui::View* view : m_scrollContentView->subviews()) {
         auto* cell = qobject_cast<BaseCell*>(view);
         if (!cell)
             continue;
-        if (!isVisibleInView(cell)) {
+        if (!isVisibleInBand(cell, visibleBand)) {
             removeNotifiedState(cell);
         } else if (!isAlreadyNotified(cell)) {
             if (m_delegate)
@@ -188,12 +189,15 @@ void BaseCellScrollView::fireRecentlyVisibleCells() {
     }
 }
 
+// The part of the scroll view in sight, in the content view's coordinates.
+QRectF BaseCellScrollView::visibleBandOfContent() const {
+    const QRectF visible(QPointF(0, m_scrollView->contentOffset().y()), m_scrollView->frame().size());
+    return m_scrollView->convertRect(visible, m_scrollContentView);
+}
+
 // A cell that touches either edge of the visible band counts as visible.
-bool BaseCellScrollView::isVisibleInView(const BaseCell* cell) const {
-    const QRectF frame = m_scrollContentView->convertRect(cell->frame(), m_scrollView);
-    const double offset = m_scrollView->contentOffset().y();
-    const double height = m_scrollView->frame().height();
-    return !(frame.top() > offset + height || frame.bottom() < offset);
+bool BaseCellScrollView::isVisibleInBand(const BaseCell* cell, const QRectF& band) {
+    return !(cell->frame().top() > band.bottom() || cell->frame().bottom() < band.top());
 }
 
 void BaseCellScrollView::markAsNotified(BaseCell* cell) {

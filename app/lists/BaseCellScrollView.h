@@ -81,7 +81,8 @@ private:
     void layoutEmptyList();
 
     void fireRecentlyVisibleCells();
-    bool isVisibleInView(const BaseCell* cell) const;
+    QRectF visibleBandOfContent() const;
+    static bool isVisibleInBand(const BaseCell* cell, const QRectF& band);
     void markAsNotified(BaseCell* cell);
     bool isAlreadyNotified(const BaseCell* cell) const;
     void removeNotifiedState(const BaseCell* cell);
