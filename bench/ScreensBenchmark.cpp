@@ -45,11 +45,12 @@ QImage canvasFor(const ui::View* view) {
     return image;
 }
 
-// Lays the window out and paints it, as one frame, then lets the events that posted run, as
-// the event loop does between frames (views that went are deleted there).
-void drawFrame(ui::Window* window, QImage& image) {
+// Lays the window out and paints all of it into its backing store, as one frame on screen, then
+// lets the events that posted run, as the event loop does between frames (views that went are
+// deleted there).
+void drawFrame(ui::Window* window) {
     window->layoutIfNeeded();
-    window->render(&image);
+    window->repaint();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -63,6 +64,7 @@ QVHttpResponse replyWithHits(int hits) {
 
 // A phone search screen showing the 500-hit reply.
 SearchPhoneController* searchScreenWithReply(RunningApp& app, const QVHttpResponse& reply) {
+    app.serveMapTiles();
     auto* screen = new SearchPhoneController(QString());
     app.delegate.pushNewController(screen);
     app.settle();
@@ -81,10 +83,9 @@ void BM_ReplyToPaintedList(benchmark::State& state) {
     RunningApp app;
     const QVHttpResponse reply = replyWithHits(kReplyHits);
     SearchPhoneController* screen = searchScreenWithReply(app, reply);
-    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         screen->searchSuccessWithSearchResult(SampleReplies::searchResultFrom(reply));
-        drawFrame(app.window(), image);
+        drawFrame(app.window());
     }
 }
 
@@ -113,10 +114,9 @@ void BM_ScrollFrame(benchmark::State& state) {
     RunningApp app;
     SearchPhoneController* screen = searchScreenWithReply(app, replyWithHits(kReplyHits));
     ListScroller scroller(screen->currentResultList());
-    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         scroller.step();
-        drawFrame(app.window(), image);
+        drawFrame(app.window());
     }
 }
 
@@ -138,6 +138,7 @@ void BM_ScrollFrameTextsFloor(benchmark::State& state) {
 
 // Company 5200003's details as the search screen fetches them.
 DetailsResult companyDetails(RunningApp& app) {
+    app.serveMapTiles();
     auto* search = new SearchPhoneController(QString());
     app.delegate.pushNewController(search);
     app.settle();
@@ -175,11 +176,12 @@ void BM_DetailsPageTextsFloor(benchmark::State& state) {
         texts.paint(image);
 }
 
-// A map screen over Oslo whose tiles, for both ends of the pan, have arrived.
+// A map screen over Oslo whose tiles, for both ends of the pan, have arrived from the service.
 class PannedMap {
 public:
     explicit PannedMap(RunningApp& app)
         : m_app(app) {
+        app.serveMapTiles();
         auto* screen = new MapPhoneController(std::nullopt);
         app.delegate.pushNewController(screen);
         app.settle();
@@ -187,10 +189,9 @@ public:
         map->setZoomLevel(14, false);
         map->centerOn(mapkit::Coordinate{RunningApp::kOslo.latitude(), RunningApp::kOslo.longitude()}, false);
         m_from = map->convertRect(map->bounds(), nullptr).center();
-        QImage image = canvasFor(app.window());
         for (int warm = 0; warm < 10; ++warm) {
             step();
-            drawFrame(app.window(), image);
+            drawFrame(app.window());
             app.settle();
         }
     }
@@ -212,18 +213,17 @@ private:
 void BM_MapPanFrame(benchmark::State& state) {
     RunningApp app;
     PannedMap panned(app);
-    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         panned.step();
-        drawFrame(app.window(), image);
+        drawFrame(app.window());
     }
 }
 
 void BM_MapPanTilesFloor(benchmark::State& state) {
     RunningApp app;
     PannedMap panned(app);
-    mapkit::TileLoader tiles(mapkit::TileUrlTemplate::fromBundle(), MapManager::kTileSource, MapManager::kMapTypeVector,
-                             nullptr);
+    mapkit::TileLoader tiles(mapkit::TileUrlTemplate::fromBundle(), MapManager::kTileSource,
+                             MapManager::kMapTypeVector, nullptr);
     const mapkit::MapCamera camera(panned.map->presentationCenter(), panned.map->presentationZoomLevel(),
                                    panned.map->bounds().size());
     QImage image = canvasFor(panned.map);

@@ -29,6 +29,7 @@
 #include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
+#include "platform/mapkit/TileUrlTemplate.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogView.h"
 #include "platform/ui/NavigationController.h"
@@ -100,6 +101,14 @@ public:
         location::Authorization::reset();
     }
     Q_DISABLE_COPY_MOVE(RunningApp)
+
+    // Maps made from now on take their tiles from this app's service too; otherwise they ask the
+    // bundle's address, where no test serves them.
+    void serveMapTiles() {
+        m_environment.useBundleWithConstants(
+            {{QString(mapkit::TileUrlTemplate::kConstantsKey),
+              server.baseUrl().toString() + QStringLiteral("tiles/{source}/{style}/{z}/{x}/{y}.png")}});
+    }
 
     void launch() {
         delegate.didFinishLaunching();
