@@ -40,6 +40,8 @@ void SaveContactController::viewDidLoad() {
 
     m_segmentContainer = new ui::View(QRectF(0, 0, width, kSegmentContainerHeight));
     m_segmentContainer->setAutoresizingMask(ui::FlexibleWidth);
+    // A light bar, so that the segment not chosen (tint-coloured on a clear ground) stands out.
+    m_segmentContainer->setBackgroundColor(DesignElements::backgroundGreyColor());
     view()->addSubview(m_segmentContainer);
     m_segmentedControl = new ui::SegmentedControl({QString(), QString()});
     m_segmentedControl->setFrame(

@@ -16,6 +16,8 @@
 #include "app/lists/BaseCellScrollView.h"
 #include "app/lists/PullUpdateHelper.h"
 #include "app/menu/BaseMainMenuController.h"
+#include "app/menu/MainMenuGridCell.h"
+#include "app/menu/MainMenuGridView.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
@@ -32,6 +34,7 @@
 #include "platform/mapkit/TileUrlTemplate.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -147,6 +150,15 @@ public:
     }
     BaseMainMenuController* menu() const {
         return qobject_cast<BaseMainMenuController*>(delegate.controllerStack().first());
+    }
+    // The main menu's grid cell with that title; nullptr when the menu offers none.
+    MainMenuGridCell* gridCellTitled(const QString& title) const {
+        for (ui::View* view : menu()->gridView()->subviews()) {
+            auto* cell = qobject_cast<MainMenuGridCell*>(view);
+            if (cell && cell->titleLabel()->text() == title)
+                return cell;
+        }
+        return nullptr;
     }
     // Back on the main menu with nothing shown over it, an empty field and no editing, so the next
     // tap reaches the grid; the screens that went are deleted as the running event loop would.

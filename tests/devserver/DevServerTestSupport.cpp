@@ -11,12 +11,13 @@ QJsonObject Exchange::json() const {
 
 void DevServerTest::SetUp() {
     ASSERT_TRUE(m_server.listen());
+    m_baseUrl = m_server.baseUrl();
 }
 
 QNetworkReply* DevServerTest::start(const QByteArray& method, const QString& relativeUrl,
                                     const QByteArray& body,
                                     const QList<QPair<QByteArray, QByteArray>>& headers) {
-    QNetworkRequest request(m_server.baseUrl().resolved(QUrl(relativeUrl)));
+    QNetworkRequest request(m_baseUrl.resolved(QUrl(relativeUrl)));
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
     QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);

@@ -36,6 +36,7 @@ protected:
     Exchange get(const QString& relativeUrl, const QList<QPair<QByteArray, QByteArray>>& headers = {});
 
     devserver::DevServer m_server;
+    QUrl m_baseUrl; // where requests go: the server above once it listens
     QNetworkAccessManager m_network;
     std::map<QNetworkReply*, Exchange> m_exchanges; // nodes stay put while replies fill them
 };

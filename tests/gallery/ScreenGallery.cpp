@@ -1,7 +1,8 @@
 // Writes a PNG of every screen of the app, on a phone and on a tablet, into the folder given as
 // the only argument: the app started as main() starts it, offscreen, against the stand-in service
-// in this process, with a fixed position in Oslo. Each screen is reached by taps and keys. The
-// map services are the ones the bundle names (scripts/screens starts the stand-in service there).
+// in this process, with a fixed position in Oslo and a throw-away address book of a few contacts
+// the directory knows. Each screen is reached by taps and keys. The map services are the ones the
+// bundle names (scripts/screens starts the stand-in service there).
 
 #include <cstdio>
 #include <functional>
@@ -30,18 +31,48 @@
 #include "app/results/PersonEntryCell.h"
 #include "app/search/BaseSearchController.h"
 #include "app/search/ResultTypeSelectionView.h"
+#include "app/search/SearchTabletController.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "details/DetailsPageRows.h"
+#include "details/contacts/ContactFixtures.h"
+#include "details/contacts/SaveContactController.h"
+#include "details/contacts/UpdateContactsController.h"
+#include "details/contacts/UpdateContactsDataSource.h"
+#include "details/contacts/UpdateContactsTabletController.h"
+#include "details/views/PersonDetailsPhoneController.h"
 #include "lib/QVSuggestionsView.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
 #include "maps/StartDirectionsTabletViewController.h"
 #include "maps/StartDirectionsView.h"
-#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/NetworkAccess.h"
+#include "platform/foundation/Strings.h"
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/SegmentedControl.h"
 
 namespace {
+
+QString localized(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+// Contacts named or numbered as people and companies of the directory: some complete, some
+// without a name, some without a number.
+void storeContactsTheDirectoryKnows() {
+    storeContact({.firstName = "Astrid", .lastName = "Hansen", .mobileNumbers = {"42945347"}});
+    storeContact({.firstName = "Emil",
+                  .lastName = "Hansen",
+                  .mobileNumbers = {"43856622"},
+                  .street = "Sollyveien 29",
+                  .city = "Lørenskog"});
+    storeContact({.firstName = "Solveig", .lastName = "Hansen", .mobileNumbers = {"46119934"}});
+    storeContact({.firstName = "Per", .lastName = "Hansen"});
+    storeContact({.organization = "Advokat Hansen"});
+    storeContact({.mobileNumbers = {"47139549"}});
+    storeContact({.homeNumbers = {"23723989"}});
+}
 
 // One app of an idiom and the folder its pictures go to.
 class Gallery {
@@ -51,9 +82,7 @@ public:
         , m_folder(folder)
         , m_app(idiom, false) {
         ui::Application::shared().setPasteboardString(QStringLiteral("22 33 44 55"));
-        // The person lets the app read the address book when it asks.
-        addressbook::AddressBookStore::setAccessPrompt(
-            [](const addressbook::AddressBookStore::AccessAnswer& answer) { answer(true); });
+        storeContactsTheDirectoryKnows();
         SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
         SearchHistoryFacade::sharedHistory().add(QStringLiteral("hansen"));
         m_app.launch();
@@ -66,6 +95,7 @@ public:
         nearby();
         history();
         moreChoices();
+        contactUpdates();
         mapAndRoute();
         errorAlert();
     }
@@ -97,10 +127,29 @@ private:
         for (ui::View* row : list->scrollContentView()->subviews()) {
             if (qobject_cast<Cell*>(row)) {
                 m_app.tap(row);
-                m_app.waitFor([this] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+                waitForDetails();
                 return;
             }
         }
+    }
+    // Until the "retrieving details" spinner has gone and the details show.
+    void waitForDetails() {
+        m_app.waitFor([] {
+            return ui::DialogView::shownDialogs().isEmpty() &&
+                   !ui::Application::shared().isNetworkActivityIndicatorVisible();
+        });
+        m_app.settle();
+    }
+    void tapSegment(ui::SegmentedControl* control, int segment) {
+        const QPointF centre = control->segmentRects().value(segment).center();
+        ui::TouchRouter::shared().tap(m_app.window(), control->convertPoint(centre, nullptr));
+        m_app.settle();
+    }
+    // The Cancel button of the contact editor shown in a navigation bar of its own.
+    void cancelEditor(ui::ViewController* shown) {
+        auto* editor = qobject_cast<ui::NavigationController*>(shown);
+        if (editor && !editor->navigationBar()->leftViews().isEmpty())
+            m_app.tap(editor->navigationBar()->leftViews().first());
     }
 
     void searchLists() {
@@ -113,10 +162,11 @@ private:
         auto* pages = static_cast<EntryDataSource*>(suggested->dataSource())->pageLoader();
         if (m_app.pull(suggested, true, [pages] { return pages->results().size() == 2; }))
             shoot(QStringLiteral("results-page-2"));
-        const QList<std::pair<int, QString>> lists{{ResultTypeSelectionView::kPersons, QStringLiteral("persons")},
-                                                   {ResultTypeSelectionView::kPlaces, QStringLiteral("places")},
-                                                   {ResultTypeSelectionView::kNearby, QStringLiteral("nearby")},
-                                                   {ResultTypeSelectionView::kCompanies, QStringLiteral("companies")}};
+        const QList<std::pair<int, QString>> lists{
+            {ResultTypeSelectionView::kPersons, QStringLiteral("persons")},
+            {ResultTypeSelectionView::kPlaces, QStringLiteral("places")},
+            {ResultTypeSelectionView::kNearby, QStringLiteral("nearby")},
+            {ResultTypeSelectionView::kCompanies, QStringLiteral("companies")}};
         for (const auto& [type, name] : lists) {
             search->resultTypeView()->setSelectedType(type);
             shoot(QStringLiteral("results-") + name);
@@ -129,7 +179,37 @@ private:
         m_app.settle();
         tapFirstRow<PersonEntryCell>(search->currentResultList());
         shoot(QStringLiteral("person-details"));
+        saveContact(personDetailsPage(search));
         m_app.backToMenu();
+    }
+
+    // The person's page: a screen of its own on a phone, the search screen's panel on a tablet.
+    DetailsScrollView* personDetailsPage(BaseSearchController* search) const {
+        if (auto* phone = m_app.frontAs<PersonDetailsPhoneController>())
+            return phone->detailsScrollView();
+        if (auto* tablet = qobject_cast<SearchTabletController*>(search))
+            return tablet->personDetailsView();
+        return nullptr;
+    }
+    // The page's save-to-contacts row, then the contacts like the entry, all contacts and a new
+    // contact made of the entry.
+    void saveContact(DetailsScrollView* page) {
+        ActionDetailCell* save = page ? actionRowTitled(page, localized("SaveContactTitle")) : nullptr;
+        if (!save)
+            return;
+        ui::ScrollView* scroll = page->scrollView();
+        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
+            scrollIntoSight(page, save);
+        m_app.tap(save);
+        auto* screen = m_app.frontAs<SaveContactController>();
+        if (!screen)
+            return;
+        shoot(QStringLiteral("save-contact"));
+        tapSegment(screen->segmentedControl(), SaveContactController::kAllContactsSegment);
+        shoot(QStringLiteral("save-contact-all"));
+        m_app.tap(screen->saveButton());
+        shoot(QStringLiteral("save-contact-editor"));
+        cancelEditor(screen->presentedViewController());
     }
 
     void nearby() {
@@ -160,14 +240,78 @@ private:
             shoot(QStringLiteral("sharing"));
         }
         m_app.backToMenu();
-        // The tablet's menu offers the contact update; the phone's more-choices menu does.
-        if (m_app.delegate.controllerStack().first()->view()->bounds().width() > 700) {
-            menu()->pushUpdateContactsController();
-        } else if (MoreChoicesView* choices = openMoreChoices()) {
+    }
+
+    // The tablet's menu offers the contact update; the phone's more-choices menu does. Its screen
+    // once the address book's contacts are listed.
+    UpdateContactsController* openContactUpdates() {
+        if (MainMenuGridCell* cell = m_app.gridCellTitled(localized("MainMenuButtonUpdateContacts")))
+            m_app.tap(cell);
+        else if (MoreChoicesView* choices = openMoreChoices())
             m_app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
+        UpdateContactsController* contacts = m_app.frontAs<UpdateContactsController>();
+        if (auto* tablet = m_app.frontAs<UpdateContactsTabletController>())
+            contacts = tablet->contactsController();
+        if (!contacts || !m_app.waitFor([contacts] { return contacts->searchField()->isEnabled(); }))
+            return nullptr;
+        m_app.settle();
+        return contacts;
+    }
+    void contactUpdates() {
+        if (UpdateContactsController* contacts = openContactUpdates()) {
+            shoot(QStringLiteral("contact-updates"));
+            contactUpdateLists(contacts);
+            contactUpdateSearch(contacts);
         }
-        shoot(QStringLiteral("contact-updates"));
         m_app.backToMenu();
+    }
+    // The contacts without a name and those without a number, then all of them again.
+    void contactUpdateLists(UpdateContactsController* contacts) {
+        showContactList(contacts, UpdateContactsController::kUnnamedContactsScope);
+        shoot(QStringLiteral("contact-updates-unnamed"));
+        showContactList(contacts, UpdateContactsController::kUnnumberedContactsScope);
+        shoot(QStringLiteral("contact-updates-unnumbered"));
+        showContactList(contacts, UpdateContactsController::kAllContactsScope);
+    }
+    // The scope's button, then the list's sections, which a worker thread lays out, in the table.
+    void showContactList(UpdateContactsController* contacts, int scope) {
+        tapSegment(contacts->searchField()->scopeBar(), scope);
+        const UpdateContactsDataSource* list = contacts->dataSourceForScope(scope);
+        ui::TableView* table = contacts->table();
+        m_app.waitFor([list, table] {
+            const QList<TableViewSection>& sections = list->tableSections();
+            if (table->numberOfSections() != sections.size())
+                return false;
+            for (int section = 0; section < table->numberOfSections(); ++section) {
+                if (table->numberOfRowsInSection(section) != sections.at(section).count())
+                    return false;
+            }
+            return true;
+        });
+        m_app.settle();
+    }
+    // The first contact's search texts, the search for its number and the directory's entry
+    // merged into it in the contact editor.
+    void contactUpdateSearch(UpdateContactsController* contacts) {
+        m_app.tap(contacts->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0}));
+        const QList<ui::DialogView*> sheets = ui::DialogView::shownDialogs();
+        if (sheets.size() != 1)
+            return;
+        shoot(QStringLiteral("contact-update-choices"));
+        m_app.tap(sheets.first()->buttonAtIndex(1));
+        SearchPhoneController* search = contacts->searchController();
+        if (!search || !m_app.waitFor([search] { return search->currentResultList() != nullptr; }))
+            return;
+        shoot(QStringLiteral("contact-update-search"));
+        tapFirstRow<PersonEntryCell>(search->currentResultList());
+        shoot(QStringLiteral("contact-update-editor"));
+        cancelEditor(contactEditor(contacts));
+    }
+    // The editor comes over the whole stack on a phone, in a popover on a tablet.
+    ui::ViewController* contactEditor(UpdateContactsController* contacts) const {
+        if (auto* tablet = m_app.frontAs<UpdateContactsTabletController>())
+            return tablet->popover() ? tablet->popover()->contentViewController() : nullptr;
+        return contacts->navigationController()->presentedViewController();
     }
 
     void history() {
@@ -195,7 +339,8 @@ private:
         shoot(QStringLiteral("route-form"));
         if (!suggested)
             return;
-        form->toSuggestions()->tableViewDidSelectRowAtIndexPath(form->toSuggestions()->table(), ui::IndexPath{0, 0});
+        form->toSuggestions()->tableViewDidSelectRowAtIndexPath(form->toSuggestions()->table(),
+                                                                ui::IndexPath{0, 0});
         form->startTouched();
         m_app.settle();
         if (auto* route = m_app.frontAs<DirectionsPhoneController>()) {
@@ -216,6 +361,8 @@ private:
 
     const QString m_prefix;
     const QDir m_folder;
+    // The person has let the app use the address book.
+    const addressbook::TemporaryStore m_addressBook;
     RunningApp m_app;
 };
 

@@ -2,9 +2,6 @@
 
 #include "../../details/contacts/ContactFixtures.h"
 #include "../RunningApp.h"
-#include "app/menu/BaseMainMenuController.h"
-#include "app/menu/MainMenuGridCell.h"
-#include "app/menu/MainMenuGridView.h"
 #include "app/results/CompanyEntryCell.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchPhoneController.h"
@@ -32,15 +29,6 @@ protected:
     TabletUpdateContactsJourneyTest() {
         storeContact({.organization = "Advokat Hansen", .mobileNumbers = {"99887766"}});
     }
-    MainMenuGridCell* gridCellTitled(const QString& title) const {
-        auto* menu = qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
-        for (ui::View* view : menu->gridView()->subviews()) {
-            auto* cell = qobject_cast<MainMenuGridCell*>(view);
-            if (cell && cell->titleLabel()->text() == title)
-                return cell;
-        }
-        return nullptr;
-    }
     void selectCompanies(SearchPhoneController* search) {
         ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
         const QRectF area = control->convertRect(control->bounds(), nullptr);
@@ -65,7 +53,7 @@ protected:
 
 TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditorWithTheMergedContact) {
     MainMenuGridCell* update =
-        gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonUpdateContacts")));
+        app.gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonUpdateContacts")));
     ASSERT_NE(update, nullptr);
     app.tap(update);
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-update")).size(), 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QSet>
+
 #include "../../app/AlertTest.h"
 #include "../../app/DeviceScope.h"
 #include "app/BaseController.h"
@@ -210,6 +213,22 @@ TEST_F(SaveContactControllerTest, ListsBestMatchesFirstAndAllContactsAlphabetica
     EXPECT_EQ(screen->sectionIndexTitlesForTableView(screen->table()),
               (QStringList{"K", "O", "U", "Æ", "Ø", "Å"}));
     EXPECT_EQ(screen->tableViewTitleForHeaderInSection(screen->table(), 2), "U");
+}
+
+TEST_F(SaveContactControllerTest, TheSegmentNotChosenStandsOutFromTheBarBehindIt) {
+    addContact({"Per", "Hansen"});
+    open(person("Per Hansen", ""));
+    ui::SegmentedControl* segments = screen->segmentedControl();
+    ASSERT_EQ(segments->selectedSegmentIndex(), SaveContactController::kFilteredSegment);
+    const QRectF notChosen = segments->segmentRects().at(SaveContactController::kAllContactsSegment);
+    const QRect inside = segments->convertRect(notChosen, screen->view()).toRect().adjusted(3, 3, -3, -3);
+    const QImage picture = screen->view()->grab(inside).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 1) << "its title is lost in the bar";
 }
 
 TEST_F(SaveContactControllerTest, WithoutAResemblingContactOpensOnAllContacts) {
