@@ -45,12 +45,11 @@ QImage canvasFor(const ui::View* view) {
     return image;
 }
 
-// Lays the window out and paints all of it into its backing store, as one frame on screen, then
-// lets the events that posted run, as the event loop does between frames (views that went are
-// deleted there).
-void drawFrame(ui::Window* window) {
+// Lays the window out and paints it, as one frame, then lets the events that posted run, as
+// the event loop does between frames (views that went are deleted there).
+void drawFrame(ui::Window* window, QImage& image) {
     window->layoutIfNeeded();
-    window->repaint();
+    window->render(&image);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -83,9 +82,10 @@ void BM_ReplyToPaintedList(benchmark::State& state) {
     RunningApp app;
     const QVHttpResponse reply = replyWithHits(kReplyHits);
     SearchPhoneController* screen = searchScreenWithReply(app, reply);
+    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         screen->searchSuccessWithSearchResult(SampleReplies::searchResultFrom(reply));
-        drawFrame(app.window());
+        drawFrame(app.window(), image);
     }
 }
 
@@ -114,9 +114,10 @@ void BM_ScrollFrame(benchmark::State& state) {
     RunningApp app;
     SearchPhoneController* screen = searchScreenWithReply(app, replyWithHits(kReplyHits));
     ListScroller scroller(screen->currentResultList());
+    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         scroller.step();
-        drawFrame(app.window());
+        drawFrame(app.window(), image);
     }
 }
 
@@ -189,9 +190,10 @@ public:
         map->setZoomLevel(14, false);
         map->centerOn(mapkit::Coordinate{RunningApp::kOslo.latitude(), RunningApp::kOslo.longitude()}, false);
         m_from = map->convertRect(map->bounds(), nullptr).center();
+        QImage image = canvasFor(app.window());
         for (int warm = 0; warm < 10; ++warm) {
             step();
-            drawFrame(app.window());
+            drawFrame(app.window(), image);
             app.settle();
         }
     }
@@ -213,9 +215,10 @@ private:
 void BM_MapPanFrame(benchmark::State& state) {
     RunningApp app;
     PannedMap panned(app);
+    QImage image = canvasFor(app.window());
     for (auto _ : state) {
         panned.step();
-        drawFrame(app.window());
+        drawFrame(app.window(), image);
     }
 }
 

@@ -21,7 +21,7 @@ TileLoader::TileLoader(TileUrlTemplate urlTemplate, const QString& source, int s
     , m_urlTemplate(std::move(urlTemplate))
     , m_source(source)
     , m_style(style)
-    , m_cache(cachePath(source, style), source)
+    , m_cache(openCache(source, style))
     , m_images(kImagesInMemory) {
     if (!m_urlTemplate.isUsable()) {
         QV_LOG_ERROR(this,
@@ -36,6 +36,18 @@ QString TileLoader::cachePath(const QString& source, int style) {
         QStringLiteral("map-tiles-%1-%2.mbtiles").arg(encodedSource).arg(style));
 }
 
+// Opening the file reads its schema: a map made on a page that comes and goes reuses the open one.
+std::shared_ptr<TileCache> TileLoader::openCache(const QString& source, int style) {
+    thread_local QHash<QString, std::weak_ptr<TileCache>> openCaches;
+    const QString path = cachePath(source, style);
+    std::shared_ptr<TileCache> cache = openCaches.value(path).lock();
+    if (!cache) {
+        cache = std::make_shared<TileCache>(path, source);
+        openCaches.insert(path, cache);
+    }
+    return cache;
+}
+
 QImage TileLoader::tile(const TileKey& key) {
     if (const QImage* image = m_images.object(key)) {
         return *image;
@@ -43,7 +55,7 @@ QImage TileLoader::tile(const TileKey& key) {
     if (isWaitedFor(key)) {
         return {};
     }
-    if (const std::optional<QByteArray> bytes = m_cache.tile(key)) {
+    if (const std::optional<QByteArray> bytes = m_cache->tile(key)) {
         return keep(key, *bytes);
     }
     fetch(key);
@@ -89,7 +101,7 @@ void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& 
         m_failedAtMs.insert(key, foundation::Clock::current().nowMs());
         return;
     }
-    m_cache.store(key, bytes);
+    m_cache->store(key, bytes);
     emit tileArrived();
 }
 

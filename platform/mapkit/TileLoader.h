@@ -1,11 +1,14 @@
 #pragma once
 
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
-// Documents folder, else fetched over HTTP (each missing tile once at a time) and kept in the
-// cache file. Fetches keep to the transfer limits (see foundation::HttpTransfer); a tile whose
-// fetch failed is asked for again once kRetryAfterMs have passed on the current clock, so a map
-// drawn while the service cannot be reached does not send a request every frame.
-// tileArrived() tells the map to draw again. GUI thread only; owned by its parent.
+// Documents folder (one open file per thread, shared by every map of the style), else fetched over
+// HTTP (each missing tile once at a time) and kept in the cache file. Fetches keep to the transfer
+// limits (see foundation::HttpTransfer); a tile whose fetch failed is asked for again once
+// kRetryAfterMs have passed on the current clock, so a map drawn while the service cannot be
+// reached does not send a request every frame. tileArrived() tells the map to draw again. GUI
+// thread only; owned by its parent.
+
+#include <memory>
 
 #include <QCache>
 #include <QHash>
@@ -38,6 +41,7 @@ signals:
     void tileArrived();
 
 private:
+    static std::shared_ptr<TileCache> openCache(const QString& source, int style);
     bool isWaitedFor(const TileKey& key) const;
     QImage keep(const TileKey& key, const QByteArray& bytes);
     void fetch(const TileKey& key);
@@ -46,7 +50,7 @@ private:
     const TileUrlTemplate m_urlTemplate;
     const QString m_source;
     const int m_style;
-    TileCache m_cache;
+    const std::shared_ptr<TileCache> m_cache;
     QCache<TileKey, QImage> m_images;
     QSet<TileKey> m_pending;
     // When each tile's last fetch failed.
