@@ -1,9 +1,14 @@
 // The app's resident memory over 20 repetitions of a person's journey on the phone: search
 // "hansen", page to the third page, open a company's details, back, the map, back, the route
 // form, back. Prints the resident memory after each repetition and the peak; memory the app
-// leaks shows as growth from one repetition to the next.
+// leaks shows as growth from one repetition to the next, in the heap's bytes in use as well (what
+// the resident memory holds beyond them is the allocator's free space). What the stand-in service
+// and the recorders of ads, measurements and usage events keep of each journey for tests is
+// dropped after it: it is no app memory.
 
 #include <cstdio>
+
+#include <malloc.h>
 
 #include <QApplication>
 #include <QFile>
@@ -84,6 +89,14 @@ private:
     BaseCellScrollView* m_list = nullptr;
 };
 
+void forgetWhatTheServiceRecorded(RunningApp& app) {
+    app.server.clearRequests();
+    app.ads.fetchedSlotIds.clear();
+    app.ads.requests.clear();
+    app.measurement.reports.clear();
+    app.events.events.clear();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +106,7 @@ int main(int argc, char** argv) {
     const foundation::NetworkAccess networkAccess;
     RunningApp app;
     Journey journey(app);
-    std::printf("%-12s %12s\n", "repetition", "resident kB");
+    std::printf("%-12s %12s %14s\n", "repetition", "resident kB", "heap in use kB");
     long first = 0;
     long last = 0;
     for (int repetition = 1; repetition <= kRepetitions; ++repetition) {
@@ -101,10 +114,11 @@ int main(int argc, char** argv) {
             std::printf("the journey stopped in repetition %d\n", repetition);
             return 1;
         }
+        forgetWhatTheServiceRecorded(app);
         last = statusKb("VmRSS");
         if (repetition == 2)
             first = last;
-        std::printf("%-12d %12ld\n", repetition, last);
+        std::printf("%-12d %12ld %14zu\n", repetition, last, mallinfo2().uordblks / 1024);
     }
     std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n", statusKb("VmHWM"),
                 kRepetitions, last - first);

@@ -69,6 +69,7 @@ int DevServer::requestCount(const QString& path) const {
 
 void DevServer::clearRequests() {
     m_requests.clear();
+    m_directoryService.clearUploadedEvents();
 }
 
 void DevServer::pushFault(Fault fault) {

@@ -37,7 +37,7 @@ public:
 
     QList<RecordedRequest> requests() const { return m_requests; }
     int requestCount(const QString& path) const; // requests whose path starts with this
-    void clearRequests();
+    void clearRequests();                        // and the usage events received
 
     // Queues a fault for a coming request: each request takes the first queued fault whose path
     // prefix it matches (an empty prefix matches any request).

@@ -27,6 +27,7 @@ public:
     void setBaseUrl(const QUrl& baseUrl) { m_baseUrl = baseUrl; }
     std::shared_ptr<const Directory> directory() const { return m_directory; }
     QList<QJsonObject> uploadedEvents() const { return m_uploadedEvents; }
+    void clearUploadedEvents() { m_uploadedEvents.clear(); }
 
 private:
     HttpReply freeText(const RecordedRequest& request) const;

@@ -22,14 +22,17 @@ TEST_F(DevServerTest, RecordsEveryPartOfARequest) {
 }
 
 TEST_F(DevServerTest, CountsRequestsByPathPrefixUntilCleared) {
+    wait(start("POST", "kvserver/api/v1/client-events/abc", R"({"events":[{"type":"main-search"}]})"));
     get("kvserver/api/v1/search/details/3100001");
     get("kvserver/api/v1/search/details/5200001");
     get("kvserver/api/v1/telemarketing/latest");
 
     EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/search/details"), 2);
-    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/"), 3);
+    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/"), 4);
+    EXPECT_EQ(m_server.uploadedEvents().size(), 1);
     m_server.clearRequests();
     EXPECT_EQ(m_server.requestCount("/"), 0);
+    EXPECT_TRUE(m_server.uploadedEvents().isEmpty());
 }
 
 struct UploadCase {
