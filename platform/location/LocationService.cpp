@@ -52,17 +52,26 @@ void LocationService::startUpdatingLocation() {
     else if (!m_source)
         failSoon(ErrorLocationUnknown);
     else
-        m_source->startUpdates();
+        startSource();
+}
+
+void LocationService::startSource() {
+    if (!m_updating)
+        m_firstFixDue = true;
+    m_updating = true;
+    m_source->startUpdates();
 }
 
 void LocationService::stopUpdatingLocation() {
+    m_updating = false;
     if (m_source)
         m_source->stopUpdates();
 }
 
 void LocationService::sourceUpdated(const QGeoPositionInfo& location) {
-    if (!movedEnoughSinceLastFix(location))
+    if (!m_firstFixDue && !movedEnoughSinceLastFix(location))
         return;
+    m_firstFixDue = false;
     const QGeoPositionInfo previous = m_lastFix;
     m_lastFix = location;
     emit locationUpdated(location, previous);

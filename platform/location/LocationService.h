@@ -1,9 +1,9 @@
 #pragma once
 
 // One client of the device position: starts and stops a position source chosen by
-// PositionSourceFactory, passes on each fix once the device has moved at least the distance
-// filter from the last one, and reports failures, refusal included, as errors. GUI thread only;
-// owns its source unless a test installed one.
+// PositionSourceFactory, passes on the first fix after updates start and then each fix once the
+// device has moved at least the distance filter from the last one, and reports failures, refusal
+// included, as errors. GUI thread only; owns its source unless a test installed one.
 
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
@@ -37,7 +37,8 @@ public:
     double desiredAccuracy() const { return m_desiredAccuracy; }
 
     void requestWhenInUseAuthorization();
-    // Without the user's permission, reports the refusal instead of starting.
+    // Without the user's permission, reports the refusal instead of starting. Starting again
+    // while updates run brings no new first fix.
     void startUpdatingLocation();
     void stopUpdatingLocation();
 
@@ -47,6 +48,7 @@ signals:
     void failed(const foundation::Error& error);
 
 private:
+    void startSource();
     void sourceUpdated(const QGeoPositionInfo& location);
     void sourceFailed(QGeoPositionInfoSource::Error error);
     bool movedEnoughSinceLastFix(const QGeoPositionInfo& location) const;
@@ -56,6 +58,9 @@ private:
     double m_distanceFilter = 0;
     double m_desiredAccuracy = 0;
     QGeoPositionInfo m_lastFix;
+    bool m_updating = false;
+    // Whether the next fix opens a run of updates, so passes on however little the device moved.
+    bool m_firstFixDue = false;
 };
 
 } // namespace location

@@ -115,9 +115,12 @@ public:
 
     void launch() {
         delegate.didFinishLaunching();
-        m_positions.source.deliver(kOslo);
+        deliverPosition();
         settle();
     }
+    // The device reports the fixed position, as it does soon after a screen starts location
+    // updates; false when nothing is asking for the position.
+    bool deliverPosition() { return m_positions.source.deliver(kOslo); }
 
     // Runs the event loop and the clock until the condition holds; false when it never did.
     bool waitFor(const std::function<bool()>& condition) {

@@ -1,9 +1,12 @@
 // Writes a PNG of every screen of the app, on a phone and on a tablet, into the folder given as
 // the only argument: the app started as main() starts it, offscreen, against the stand-in service
 // in this process, with a fixed position in Oslo and a throw-away address book of a few contacts
-// the directory knows. Each screen is reached by taps and keys. The map services are the ones the
-// bundle names (scripts/screens starts the stand-in service there).
+// the directory knows. Each screen is reached by taps and keys; a screen that asks for the
+// position gets the fixed one, and its picture is taken once nothing on it is loading: no spinner
+// turns and every map has its tiles. The map services are the ones the bundle names
+// (scripts/screens starts the stand-in service there).
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -13,6 +16,7 @@
 #include <QStandardPaths>
 
 #include "app/RunningApp.h"
+#include "app/category/CategorySearchTabletLogic.h"
 #include "app/category/SearchCategoryController.h"
 #include "app/category/SearchCategorySelectionController.h"
 #include "app/category/SearchCategoryView.h"
@@ -33,6 +37,7 @@
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "client/request/ErrorFactory.h"
 #include "details/DetailsPageRows.h"
 #include "details/contacts/ContactFixtures.h"
 #include "details/contacts/SaveContactController.h"
@@ -41,16 +46,21 @@
 #include "details/contacts/UpdateContactsTabletController.h"
 #include "details/views/PersonDetailsPhoneController.h"
 #include "lib/QVSuggestionsView.h"
+#include "maps/DirectionsController.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
 #include "maps/StartDirectionsTabletViewController.h"
 #include "maps/StartDirectionsView.h"
 #include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/foundation/Strings.h"
+#include "platform/mapkit/TileLoader.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -104,11 +114,39 @@ private:
     BaseMainMenuController* menu() const { return m_app.menu(); }
     void shoot(const QString& name) {
         m_app.settle();
+        waitForLoads();
+        waitForMapTiles();
         const QString path = m_folder.filePath(m_prefix + name + QStringLiteral(".png"));
         if (!m_app.window()->grab().save(path))
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         else
             std::printf("%s\n", qPrintable(path));
+    }
+    // Until no spinner on screen turns: what the screen was loading, images too, has come.
+    void waitForLoads() {
+        m_app.waitFor([this] {
+            const QList<ui::ActivityIndicator*> spinners =
+                m_app.window()->findChildren<ui::ActivityIndicator*>();
+            return std::none_of(spinners.cbegin(), spinners.cend(), [](const ui::ActivityIndicator* spinner) {
+                return spinner->isAnimating() && spinner->isVisible();
+            });
+        });
+        m_app.settle();
+    }
+    // Drawing a map asks for the tiles it lacks: draws until a drawing asks for none.
+    void waitForMapTiles() {
+        do {
+            m_app.window()->grab();
+        } while (fetchingTiles() && m_app.waitFor([this] { return !fetchingTiles(); }));
+    }
+    bool fetchingTiles() const {
+        for (const mapkit::TileLoader* tiles : m_app.window()->findChildren<mapkit::TileLoader*>()) {
+            for (const foundation::HttpTransfer* fetch : tiles->findChildren<foundation::HttpTransfer*>()) {
+                if (!fetch->isFinished())
+                    return true;
+            }
+        }
+        return false;
     }
     // A banner for every ad space that asks.
     void answerAd() {
@@ -215,14 +253,23 @@ private:
     void nearby() {
         m_app.tap(menu()->gridView()->subviews().value(2));
         shoot(QStringLiteral("nearby-categories"));
-        if (auto* selection = m_app.frontAs<SearchCategorySelectionController>()) {
-            m_app.tap(selection->categoryView()->entryViewAtIndex(0));
-            if (auto* hits = m_app.frontAs<SearchCategoryController>()) {
-                m_app.waitFor([hits] { return !hits->spinner()->isAnimating(); });
-                shoot(QStringLiteral("nearby-hits"));
-            }
-        }
+        if (openFirstCategory())
+            shoot(QStringLiteral("nearby-hits"));
         m_app.backToMenu();
+    }
+    // The first category's hits: a screen of their own on a phone, the search screen's second
+    // pane on a tablet.
+    SearchCategoryController* openFirstCategory() {
+        if (auto* phone = m_app.frontAs<SearchCategorySelectionController>()) {
+            m_app.tap(phone->categoryView()->entryViewAtIndex(0));
+            return m_app.frontAs<SearchCategoryController>();
+        }
+        auto* tablet = m_app.frontAs<SearchTabletController>();
+        auto* categories = tablet ? qobject_cast<CategorySearchTabletLogic*>(tablet->logic()) : nullptr;
+        if (!categories)
+            return nullptr;
+        m_app.tap(categories->firstController()->categoryView()->entryViewAtIndex(0));
+        return categories->secondController();
     }
 
     MoreChoicesView* openMoreChoices() {
@@ -322,6 +369,7 @@ private:
 
     void mapAndRoute() {
         m_app.tap(menu()->gridView()->subviews().value(0));
+        m_app.deliverPosition();
         shoot(QStringLiteral("map"));
         m_app.backToMenu();
         menu()->pushDirectionsController();
@@ -343,19 +391,31 @@ private:
                                                                 ui::IndexPath{0, 0});
         form->startTouched();
         m_app.settle();
-        if (auto* route = m_app.frontAs<DirectionsPhoneController>()) {
-            m_app.waitFor([route] { return !route->progressAlert(); });
+        auto* route = m_app.frontAs<DirectionsController>();
+        if (!route)
+            return;
+        m_app.deliverPosition();
+        waitForRoute(route);
+        if (auto* phone = qobject_cast<DirectionsPhoneController*>(route)) {
             shoot(QStringLiteral("route-list"));
-            route->onModeChanged(1);
+            tapSegment(phone->segmentControl(), 1);
             shoot(QStringLiteral("route-map"));
         } else {
-            m_app.waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
             shoot(QStringLiteral("route"));
         }
     }
+    // Until the route and the names of its two ends have come. The app's clock stands still
+    // meanwhile, so the screen's wait for a route does not run out.
+    static void waitForRoute(DirectionsController* route) {
+        const DirectionsRoutePlanner* planner = route->manager()->routePlanner();
+        processEventsUntil([route, planner] {
+            return !route->progressAlert() && planner->notPlanning() && planner->start() && planner->end() &&
+                   !planner->start()->title().isEmpty() && !planner->end()->title().isEmpty();
+        });
+    }
 
     void errorAlert() {
-        ErrorHandler::handleError(foundation::Error(QStringLiteral("NSURLErrorDomain"), -1009));
+        ErrorHandler::handleError(ErrorFactory::connectionError());
         shoot(QStringLiteral("error-alert"));
     }
 

@@ -190,6 +190,11 @@ TEST_F(PhoneJourneyTest, TheMapAndRouteButtonsOpenTheirScreens) {
     auto* map = app.frontAs<MapPhoneController>();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->entry());
+    // The device has not moved since the menu had its position; the map goes there all the same.
+    ASSERT_TRUE(app.deliverPosition());
+    ASSERT_NE(map->manager()->myLocation(), nullptr);
+    EXPECT_EQ(map->manager()->map()->zoomLevel(), MapManager::kMyLocationZoomLevel);
+    EXPECT_NEAR(map->manager()->map()->center().x, RunningApp::kOslo.latitude(), 1e-9);
     map->onBackButton();
     app.settle();
 

@@ -55,6 +55,23 @@ TEST_F(LocationServiceTest, PassesOnFixesWithTheOnePassedOnBefore) {
     EXPECT_EQ(m_updates[1].previous.coordinate(), kStart);
 }
 
+TEST_F(LocationServiceTest, TheFirstFixAfterARestartPassesHoweverLittleTheDeviceMoved) {
+    m_service.setDistanceFilter(100);
+    m_service.startUpdatingLocation();
+    m_source.deliver(kStart);
+    m_service.startUpdatingLocation(); // still running: no new first fix
+    m_source.deliver(kStart);
+
+    m_service.stopUpdatingLocation();
+    m_service.startUpdatingLocation();
+    m_source.deliver(kStart);
+    m_source.deliver(northOfStart(0.0008)); // 89 m: filtered
+
+    ASSERT_EQ(m_updates.size(), 2);
+    EXPECT_EQ(m_updates[1].location.coordinate(), kStart);
+    EXPECT_EQ(m_updates[1].previous.coordinate(), kStart);
+}
+
 TEST_F(LocationServiceTest, StartsAndStopsItsSource) {
     m_service.startUpdatingLocation();
     EXPECT_TRUE(m_source.isUpdating());
