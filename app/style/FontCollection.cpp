@@ -6,8 +6,14 @@
 
 namespace {
 
+// Faces are resolved at the labels' default size whatever the font's own: resolving loads the face
+// at that size, the face does not depend on the size, and a label's first font is seldom the one it
+// shows.
+constexpr int kFaceResolutionPixelSize = 17;
+
 // The face the font resolves to, named by family and style: "Open Sans Semibold", "DejaVu Sans Bold".
-QString faceName(const QFont& font) {
+QString faceName(QFont font) {
+    font.setPixelSize(kFaceResolutionPixelSize);
     const QFontInfo face(font);
     return face.family() + QLatin1Char(' ') + face.styleName();
 }

@@ -41,12 +41,15 @@ std::optional<ClientEvent> fromJson(const QJsonValue& value) {
     return event;
 }
 
-QList<ClientEvent> readEvents(const QString& path) {
+// The file's bytes; none when it cannot be read.
+QByteArray readFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<ClientEvent> readEvents(const QByteArray& bytes) {
     QList<ClientEvent> events;
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value(kEventsKey).toArray();
+    const QJsonArray entries = QJsonDocument::fromJson(bytes).object().value(kEventsKey).toArray();
     for (const QJsonValue& entry : entries) {
         if (std::optional<ClientEvent> event = fromJson(entry))
             events.append(*event);
@@ -69,7 +72,9 @@ EventFileCache::EventFileCache(const QString& file)
 }
 
 void EventFileCache::restore() {
-    m_eventArray = readEvents(filePath());
+    m_savedPath = filePath();
+    m_savedBytes = readFile(m_savedPath);
+    m_eventArray = readEvents(m_savedBytes);
 }
 
 void EventFileCache::addEvent(const ClientEvent& event) {
@@ -80,9 +85,18 @@ void EventFileCache::removeEventById(qint64 eventId) {
     m_eventArray.removeIf([eventId](const ClientEvent& event) { return event.eventId == eventId; });
 }
 
+// A save that would write what the file already holds writes nothing: every launch saves the
+// queue, and a write waits until the disk has it.
 void EventFileCache::persist() {
     cancelPersistScheduling();
-    foundation::FileSystem::writeAtomically(filePath(), writeEvents(m_eventArray));
+    const QString path = filePath();
+    const QByteArray bytes = writeEvents(m_eventArray);
+    if (path == m_savedPath && bytes == m_savedBytes)
+        return;
+    if (foundation::FileSystem::writeAtomically(path, bytes)) {
+        m_savedPath = path;
+        m_savedBytes = bytes;
+    }
 }
 
 void EventFileCache::schedulePersist() {

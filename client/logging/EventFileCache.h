@@ -4,6 +4,7 @@
 // folder. The file is replaced whole on each save; a missing, truncated or foreign file reads as an
 // empty queue. GUI thread only.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -27,7 +28,8 @@ public:
     // Removes every queued event with this id.
     void removeEventById(qint64 eventId);
 
-    // Saves the queue now and drops a pending delayed save.
+    // Saves the queue now and drops a pending delayed save. The file is not written again when it
+    // already holds the queue as this cache last read or wrote it.
     void persist();
     // Saves the queue after the delay unless a save is already pending; later calls don't move it.
     void schedulePersist();
@@ -39,5 +41,8 @@ private:
 
     QString m_file;
     QList<ClientEvent> m_eventArray;
+    // The file as this cache last read or wrote it.
+    QString m_savedPath;
+    QByteArray m_savedBytes;
     foundation::DelayedCall m_scheduledPersist;
 };

@@ -1,62 +1,32 @@
 #include "WebMercator.h"
 
-#include <cmath>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
-#include <QHash>
-#include <QString>
-
-#include <proj.h>
+#include "platform/foundation/ModuleLoader.h"
+#include "platform/mapkit/CoordinateTransformer.h"
 
 namespace mapkit {
 
 namespace {
 
-// One thread's PROJ context and its transformations, keyed by (source code, target code).
-class ThreadTransforms {
-public:
-    ThreadTransforms()
-        : m_context(proj_context_create()) {}
-    ~ThreadTransforms() {
-        for (PJ* transform : std::as_const(m_transforms)) {
-            proj_destroy(transform);
-        }
-        proj_context_destroy(m_context);
-    }
-    Q_DISABLE_COPY_MOVE(ThreadTransforms)
-
-    // nullptr when PROJ knows no such transformation.
-    PJ* between(int sourceCode, int targetCode) {
-        const auto key = qMakePair(sourceCode, targetCode);
-        if (!m_transforms.contains(key)) {
-            m_transforms.insert(
-                key, proj_create_crs_to_crs(m_context, epsg(sourceCode), epsg(targetCode), nullptr));
-        }
-        return m_transforms.value(key);
-    }
-
-    static ThreadTransforms& current() {
-        thread_local ThreadTransforms transforms;
-        return transforms;
-    }
-
-private:
-    static QByteArray epsg(int code) { return QStringLiteral("EPSG:%1").arg(code).toLatin1(); }
-
-    PJ_CONTEXT* m_context;
-    QHash<QPair<int, int>, PJ*> m_transforms;
-};
+// This thread's transformer; nullptr when the projection module could not be loaded.
+CoordinateTransformer* threadTransformer() {
+    static const auto module = foundation::ModuleLoader::load<CoordinateTransformer*()>(
+        QStringLiteral(PROJECTION_MODULE), "createCoordinateTransformer");
+    thread_local const std::unique_ptr<CoordinateTransformer> transformer(module.function ? module.function()
+                                                                                          : nullptr);
+    return transformer.get();
+}
 
 // (first, second) in the source system's axis order, or nothing when it cannot be converted.
 std::optional<QPointF> transform(int sourceCode, int targetCode, double first, double second) {
-    PJ* transformation = ThreadTransforms::current().between(sourceCode, targetCode);
-    if (!transformation) {
+    CoordinateTransformer* transformer = threadTransformer();
+    if (!transformer) {
         return std::nullopt;
     }
-    const PJ_COORD result = proj_trans(transformation, PJ_FWD, proj_coord(first, second, 0, 0));
-    if (!std::isfinite(result.v[0]) || !std::isfinite(result.v[1])) {
-        return std::nullopt;
-    }
-    return QPointF(result.v[0], result.v[1]);
+    return transformer->transform(sourceCode, targetCode, QPointF(first, second));
 }
 
 } // namespace

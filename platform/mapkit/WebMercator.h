@@ -1,8 +1,9 @@
 #pragma once
 
-// Web Mercator (EPSG:3857) positions in metres for map coordinates, through PROJ. A coordinate's
-// X and Y are read in the axis order of its own reference system (latitude first for EPSG:4326).
-// Any thread: each thread keeps its own PROJ objects.
+// Web Mercator (EPSG:3857) positions in metres for map coordinates, through PROJ in the projection
+// module, which the first projection loads. A coordinate's X and Y are read in the axis order of its
+// own reference system (latitude first for EPSG:4326). Any thread: each thread keeps its own PROJ
+// objects.
 
 #include <QPointF>
 
@@ -18,7 +19,8 @@ public:
     // The latitude where the projected world becomes square; positions beyond it are clamped.
     static constexpr double kMaxLatitude = 85.0511287798066;
 
-    // Easting and northing in metres; a coordinate PROJ cannot convert gives (0, 0).
+    // Easting and northing in metres; a coordinate PROJ cannot convert gives (0, 0), as does every
+    // coordinate when the projection module cannot be loaded.
     static QPointF project(const Coordinate& coordinate);
     // A WGS 84 coordinate for easting and northing in metres.
     static Coordinate unproject(const QPointF& metres);

@@ -1,14 +1,14 @@
 #include "ScreenMoviePlayer.h"
 
-#include "VideoPlayerController.h"
+#include "VideoPlayerLoader.h"
 
 namespace media {
 
 void ScreenMoviePlayer::start(const QUrl& url, ui::ViewController* over) {
     if (m_controller)
         m_controller->dismissViewController(false);
-    m_controller = new VideoPlayerController(url);
-    connect(m_controller, &VideoPlayerController::finished, this, &MoviePlayer::finished);
+    m_controller = VideoPlayerLoader::makeVideoScreen(url);
+    connect(m_controller, &VideoScreen::finished, this, &MoviePlayer::finished);
     over->presentViewController(m_controller, true);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// The movie player of the app: presents a VideoPlayerController over the given screen and takes
-// it away when the video ends. GUI thread only; the presenting screen owns the video screen.
+// The movie player of the app: presents a video screen over the given screen and takes it away when
+// the video ends. GUI thread only; the presenting screen owns the video screen.
 
 #include <QPointer>
 
 #include "MoviePlayer.h"
-#include "VideoPlayerController.h"
+#include "VideoScreen.h"
 
 namespace media {
 
@@ -15,13 +15,13 @@ class ScreenMoviePlayer final : public MoviePlayer {
 
 public:
     void close() override;
-    VideoPlayerController* controller() const { return m_controller; }
+    VideoScreen* controller() const { return m_controller; }
 
 protected:
     void start(const QUrl& url, ui::ViewController* over) override;
 
 private:
-    QPointer<VideoPlayerController> m_controller;
+    QPointer<VideoScreen> m_controller;
 };
 
 } // namespace media

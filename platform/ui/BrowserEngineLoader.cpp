@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QTimer>
+
+#include "platform/foundation/ModuleLoader.h"
 
 namespace ui {
 namespace {
-
-using CreateEngine = WebEngine* (*)();
 
 // Stands in for the engine when its module is missing: every load fails, with the reason.
 class MissingBrowserEngine final : public WebEngine {
@@ -35,22 +34,6 @@ private:
     QString m_reason;
 };
 
-struct LoadedModule {
-    CreateEngine create = nullptr;
-    QString error;
-};
-
-const LoadedModule& loadedModule() {
-    static const LoadedModule module = [] {
-        QLibrary library(QStringLiteral(BROWSER_ENGINE_MODULE));
-        if (!library.load())
-            return LoadedModule{nullptr, library.errorString()};
-        auto create = reinterpret_cast<CreateEngine>(library.resolve("createBrowserEngine"));
-        return create ? LoadedModule{create, QString()} : LoadedModule{nullptr, library.errorString()};
-    }();
-    return module;
-}
-
 } // namespace
 
 void BrowserEngineLoader::configureProcess() {
@@ -67,12 +50,11 @@ void BrowserEngineLoader::configureProcess() {
 }
 
 std::unique_ptr<WebEngine> BrowserEngineLoader::makeEngine() {
-    const LoadedModule& module = loadedModule();
-    if (!module.create) {
-        qWarning("Browser engine not loaded: %s", qUtf8Printable(module.error));
+    static const auto module = foundation::ModuleLoader::load<WebEngine*()>(
+        QStringLiteral(BROWSER_ENGINE_MODULE), "createBrowserEngine");
+    if (!module.function)
         return std::make_unique<MissingBrowserEngine>(module.error);
-    }
-    return std::unique_ptr<WebEngine>(module.create());
+    return std::unique_ptr<WebEngine>(module.function());
 }
 
 } // namespace ui

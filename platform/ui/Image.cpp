@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
@@ -13,12 +14,20 @@ namespace ui {
 
 namespace {
 
+// A bundle file's suffix names its format: reading it probes no image plugins, which would load
+// every one of them.
+QImage readBundleFile(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage loadFromFolder(const QString& images, const QString& name) {
     const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".png") : name;
     if (QFileInfo::exists(images + file))
-        return QImage(images + file);
+        return readBundleFile(images + file);
     // Icons drawn as vector images stand under the same name with the .svg suffix.
-    return QImage(images + QFileInfo(file).completeBaseName() + QStringLiteral(".svg"));
+    return readBundleFile(images + QFileInfo(file).completeBaseName() + QStringLiteral(".svg"));
 }
 
 } // namespace

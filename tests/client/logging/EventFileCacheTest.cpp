@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,11 @@ protected:
     QList<ClientEvent> storedEvents() const { return EventFileCache(kFile).events(); }
     void writeFile(const QByteArray& bytes) const {
         foundation::FileSystem::writeAtomically(filePath(), bytes);
+    }
+    // Each write replaces the file by a new one.
+    ino_t fileNode() const {
+        struct stat status {};
+        return ::stat(QFile::encodeName(filePath()).constData(), &status) == 0 ? status.st_ino : 0;
     }
 
     TestEnvironment m_environment;
@@ -67,6 +74,25 @@ TEST_F(EventFileCacheTest, RestoresTheQueueAndRemovesEveryEventOfAnId) {
     EXPECT_EQ(restored.events(), cache.events());
     restored.removeEventById(4);
     EXPECT_EQ(restored.events(), (QList<ClientEvent>{eventNumbered(5), eventNumbered(6)}));
+}
+
+// Each launch saves the queue it restored: a file that holds it already is left alone.
+TEST_F(EventFileCacheTest, ASaveOfTheQueueTheFileHoldsWritesNothing) {
+    EventFileCache first(kFile);
+    first.addEvent(eventNumbered(0));
+    first.persist();
+    const ino_t saved = fileNode();
+    ASSERT_NE(saved, 0u);
+
+    EventFileCache restored(kFile);
+    restored.persist();
+    first.persist();
+    EXPECT_EQ(fileNode(), saved);
+
+    restored.addEvent(eventNumbered(1));
+    restored.persist();
+    EXPECT_NE(fileNode(), saved);
+    EXPECT_EQ(storedEvents(), (QList<ClientEvent>{eventNumbered(0), eventNumbered(1)}));
 }
 
 struct UnreadableFileCase {

@@ -62,9 +62,12 @@ protected:
     }
     // Runs the event loop until the video has ended or failed.
     bool waitForTheVideo() {
-        const media::VideoPlayerController* video = player.controller();
+        const media::VideoScreen* video = player.controller();
         return processEventsUntil([this, video] { return finished > 0 || !video->errorLabel()->isHidden(); });
     }
+
+    // The media player of the video screen from the video player module; nullptr when it has none.
+    QMediaPlayer* mediaPlayer() const { return player.controller()->findChild<QMediaPlayer*>(); }
 
     // In a child process: plays the video, waits for its end or its failure, and exits telling on
     // stderr what the screen shows.
@@ -92,9 +95,8 @@ TEST_F(ScreenMoviePlayerTest, PresentsTheVideoScreenForTheAddress) {
 
     ASSERT_NE(player.controller(), nullptr);
     EXPECT_EQ(presenter.presentedViewController(), player.controller());
-    ASSERT_NE(player.controller()->mediaPlayer(), nullptr)
-        << player.controller()->errorLabel()->text().toStdString();
-    EXPECT_EQ(player.controller()->mediaPlayer()->source(), video);
+    ASSERT_NE(mediaPlayer(), nullptr) << player.controller()->errorLabel()->text().toStdString();
+    EXPECT_EQ(mediaPlayer()->source(), video);
     EXPECT_TRUE(player.controller()->errorLabel()->isHidden());
 }
 
@@ -121,7 +123,7 @@ TEST_F(ScreenMoviePlayerTest, PlaysACompanyVideoToItsEnd) {
     ASSERT_TRUE(waitForTheVideo());
 
     EXPECT_EQ(player.controller()->errorLabel()->text(), "");
-    EXPECT_EQ(player.controller()->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia);
+    EXPECT_EQ(mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia);
     EXPECT_EQ(finished, 1);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// Makes the video screens from the video player module, loaded with the first video. Where the
+// module cannot be loaded, the screen shows the loader's reason in place of the video. GUI thread only.
+
+#include <QUrl>
+
+namespace media {
+
+class VideoScreen;
+
+class VideoPlayerLoader {
+public:
+    // The caller owns the screen.
+    static VideoScreen* makeVideoScreen(const QUrl& url);
+};
+
+} // namespace media

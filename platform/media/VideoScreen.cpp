@@ -1,0 +1,76 @@
+#include "VideoScreen.h"
+
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+namespace media {
+
+namespace {
+constexpr qreal kCloseButtonMargin = 10;
+constexpr QSizeF kCloseButtonSize{80, 36};
+constexpr qreal kErrorMargin = 20;
+constexpr qreal kErrorFontSize = 16;
+} // namespace
+
+VideoScreen::VideoScreen(const QUrl& url, const QString& errorText)
+    : m_url(url)
+    , m_errorText(errorText) {}
+
+void VideoScreen::viewDidLoad() {
+    view()->setBackgroundColor(Qt::black);
+    configureErrorLabel();
+    configureCloseButton();
+    if (!canPlay())
+        showError(m_errorText);
+}
+
+void VideoScreen::configureErrorLabel() {
+    m_errorLabel = new ui::Label;
+    m_errorLabel->setFont(ui::Fonts::font(ui::Fonts::Weight::Regular, kErrorFontSize));
+    m_errorLabel->setTextColor(Qt::white);
+    m_errorLabel->setTextAlignment(Qt::AlignHCenter);
+    m_errorLabel->setNumberOfLines(0);
+    m_errorLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
+    m_errorLabel->setHidden(true);
+    view()->addSubview(m_errorLabel);
+}
+
+void VideoScreen::configureCloseButton() {
+    m_closeButton = new ui::Button(QRectF(QPointF(kCloseButtonMargin, kCloseButtonMargin), kCloseButtonSize));
+    m_closeButton->setTitle(foundation::Strings::localized(QStringLiteral("Close")));
+    m_closeButton->setTitleColor(Qt::white);
+    m_closeButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { finish(); });
+    view()->addSubview(m_closeButton);
+}
+
+void VideoScreen::viewDidLayoutSubviews() {
+    if (QWidget* output = videoOutput())
+        output->setGeometry(view()->rect());
+    m_errorLabel->setFrame(
+        view()->bounds().adjusted(kErrorMargin, kErrorMargin, -kErrorMargin, -kErrorMargin));
+    m_closeButton->raise();
+}
+
+void VideoScreen::showError(const QString& text) {
+    m_errorText = text;
+    stopVideo();
+    if (!isViewLoaded())
+        return;
+    if (QWidget* output = videoOutput())
+        output->hide();
+    m_errorLabel->setText(text);
+    m_errorLabel->setHidden(false);
+}
+
+void VideoScreen::finish() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    stopVideo();
+    emit finished();
+}
+
+} // namespace media
