@@ -9,7 +9,8 @@ start_devserver() {
     devserver_output=$(mktemp)
     "$program" --port "$port" >"$devserver_output" 2>&1 &
     devserver_pid=$!
-    trap 'kill "$devserver_pid" 2>/dev/null || true; rm -f "$devserver_output"' EXIT
+    # Waits for the service to end, so that the port is free once the script has ended.
+    trap 'kill "$devserver_pid" 2>/dev/null && wait "$devserver_pid" 2>/dev/null || true; rm -f "$devserver_output"' EXIT
     until grep -q "^devserver: serving" "$devserver_output"; do
         if ! kill -0 "$devserver_pid" 2>/dev/null; then
             cat "$devserver_output" >&2

@@ -28,7 +28,6 @@ fi
 
 # A free port: it returns serving, and the service ends with the script.
 pid=$( (start_devserver "$devserver" 0 >/dev/null; echo "$devserver_pid") )
-sleep 0.2
 if kill -0 "$pid" 2>/dev/null; then
     echo "the stand-in service $pid outlived the script that started it"
     kill "$pid"
