@@ -1,7 +1,10 @@
 #include "PositionSourceFactory.h"
 
+#include <memory>
 #include <optional>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QNmeaPositionInfoSource>
 
@@ -13,6 +16,11 @@ namespace location {
 namespace {
 
 enum class Kind { System, Fixed, Nmea, Installed };
+
+const QString kPositionOption = QStringLiteral("--position");
+const QString kNmeaOption = QStringLiteral("--nmea");
+const QString kFallbackPositionOption = QStringLiteral("--fallback-position");
+const QString kGeoClueService = QStringLiteral("org.freedesktop.GeoClue2");
 
 struct Choice {
     Kind kind = Kind::System;
@@ -45,6 +53,23 @@ QString valueAfter(const QStringList& arguments, const QString& option) {
     return index >= 0 && index + 1 < arguments.size() ? arguments[index + 1] : QString();
 }
 
+// The coordinate after the option; nothing, reported, when it does not parse.
+std::optional<QGeoCoordinate> coordinateAfter(const QStringList& arguments, const QString& option) {
+    const QString value = valueAfter(arguments, option);
+    const auto coordinate = parseCoordinate(value);
+    if (!coordinate)
+        foundation::Log::debug(QStringLiteral("%1 wants LAT,LON in degrees, not \"%2\"").arg(option, value));
+    return coordinate;
+}
+
+bool offersService(const QDBusConnection& bus, const QString& service) {
+    if (!bus.isConnected())
+        return false;
+    const QDBusConnectionInterface* interface = bus.interface();
+    return interface->isServiceRegistered(service).value() ||
+           interface->activatableServiceNames().value().contains(service);
+}
+
 QGeoPositionInfoSource* createNmeaSource(const QString& path, QObject* parent) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
@@ -60,17 +85,34 @@ QGeoPositionInfoSource* createNmeaSource(const QString& path, QObject* parent) {
 } // namespace
 
 void PositionSourceFactory::configureFromArguments(const QStringList& arguments) {
+    configureFromArguments(arguments, [] { return desktopHasPositionService(QDBusConnection::systemBus()); });
+}
+
+void PositionSourceFactory::configureFromArguments(const QStringList& arguments,
+                                                   const std::function<bool()>& hasPositionService) {
     useSystemSource();
-    if (arguments.contains(QStringLiteral("--position"))) {
-        const QString value = valueAfter(arguments, QStringLiteral("--position"));
-        if (const auto coordinate = parseCoordinate(value))
+    if (arguments.contains(kPositionOption)) {
+        if (const auto coordinate = coordinateAfter(arguments, kPositionOption))
             useFixedPosition(*coordinate);
-        else
+    } else if (arguments.contains(kNmeaOption)) {
+        useNmeaLog(valueAfter(arguments, kNmeaOption));
+    } else if (arguments.contains(kFallbackPositionOption) && !hasPositionService()) {
+        if (const auto coordinate = coordinateAfter(arguments, kFallbackPositionOption)) {
+            useFixedPosition(*coordinate);
             foundation::Log::debug(
-                QStringLiteral("--position wants LAT,LON in degrees, not \"%1\"").arg(value));
-    } else if (arguments.contains(QStringLiteral("--nmea"))) {
-        useNmeaLog(valueAfter(arguments, QStringLiteral("--nmea")));
+                QStringLiteral("This desktop has no position service, so the device stands "
+                               "at %1; --position LAT,LON puts it elsewhere")
+                    .arg(coordinate->toString(QGeoCoordinate::Degrees)));
+        }
     }
+}
+
+bool PositionSourceFactory::desktopHasPositionService(const QDBusConnection& systemBus) {
+    const std::unique_ptr<QGeoPositionInfoSource> source(
+        QGeoPositionInfoSource::createDefaultSource(nullptr));
+    if (!source)
+        return false;
+    return source->sourceName() != QLatin1String("geoclue2") || offersService(systemBus, kGeoClueService);
 }
 
 void PositionSourceFactory::useSystemSource() {

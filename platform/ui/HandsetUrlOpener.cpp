@@ -29,7 +29,7 @@ bool HandsetUrlOpener::takesHandOff(const QUrl& url) {
         return false;
     const QString scheme = url.scheme();
     return kHandsetSchemes.contains(scheme) ||
-           (scheme == QLatin1String("mailto") && !XdgSchemeHandlers::hasHandler(scheme));
+           (DesktopUrlOpener::kWebAndMailSchemes.contains(scheme) && !XdgSchemeHandlers::hasHandler(scheme));
 }
 
 bool HandsetUrlOpener::canOpenURL(const QUrl& url) const {
@@ -66,6 +66,8 @@ QString HandsetUrlOpener::describe(const QUrl& url) {
                  query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
                  query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
     }
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        return QStringLiteral("Web page: ") + url.toDisplayString();
     return QStringLiteral("Navigation app: ") + url.toString(QUrl::FullyEncoded);
 }
 

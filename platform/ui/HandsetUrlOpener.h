@@ -1,9 +1,10 @@
 #pragma once
 
 // A stand-in handset for development: tel:, sms: and the navigation apps' schemes count as
-// installed, and so does mailto: when the desktop has no mail application; what the app hands
-// them (the number, the message and its body, the e-mail, the launch URL) is listed in a small
-// window of its own and written to the log. Every other URL goes to the desktop. GUI thread only.
+// installed, and so do mailto:, http: and https: when the desktop has no application registered
+// for them; what the app hands them (the number, the message and its body, the e-mail, the web
+// page, the launch URL) is listed in a small window of its own and written to the log. Every
+// other URL goes to the desktop. GUI thread only.
 
 #include <memory>
 
@@ -33,7 +34,7 @@ public:
     QWidget* window() const { return m_window.get(); }
 
     // What a person reads of the hand-off: the number, the recipients and body, the e-mail's
-    // recipient, subject and body, or the URL.
+    // recipient, subject and body, the web page, or the URL.
     static QString describe(const QUrl& url);
 
 private:

@@ -3,18 +3,28 @@
 #include <QDesktopServices>
 
 #include "XdgSchemeHandlers.h"
+#include "platform/foundation/Log.h"
 
 namespace ui {
 
 bool DesktopUrlOpener::openURL(const QUrl& url) {
-    return canOpenURL(url) && QDesktopServices::openUrl(url);
+    if (!canOpenURL(url))
+        return false;
+    if (!XdgSchemeHandlers::hasHandler(url.scheme()))
+        foundation::Log::debug(
+            QStringLiteral(
+                "No application on this desktop is registered for %1: addresses, so %2 may not open")
+                .arg(url.scheme(), foundation::Log::urlForLog(url)));
+    if (QDesktopServices::openUrl(url))
+        return true;
+    foundation::Log::debug(
+        QStringLiteral("The desktop did not open %1").arg(foundation::Log::urlForLog(url)));
+    return false;
 }
 
 bool DesktopUrlOpener::canOpenURL(const QUrl& url) const {
-    // The desktop opens web pages and mail itself; other schemes need a registered application.
-    static const QSet<QString> schemes{QStringLiteral("http"), QStringLiteral("https"),
-                                       QStringLiteral("mailto")};
-    return url.isValid() && (schemes.contains(url.scheme()) || XdgSchemeHandlers::hasHandler(url.scheme()));
+    return url.isValid() &&
+           (kWebAndMailSchemes.contains(url.scheme()) || XdgSchemeHandlers::hasHandler(url.scheme()));
 }
 
 bool RecordingUrlOpener::openURL(const QUrl& url) {

@@ -16,9 +16,14 @@ public:
 };
 
 // The desktop's handlers, through QDesktopServices: web pages, mail, and every scheme for which
-// the desktop has an application registered (XdgSchemeHandlers).
+// the desktop has an application registered (XdgSchemeHandlers). A web page or an e-mail that no
+// registered application takes is still handed over, and the log says why it may not open.
 class DesktopUrlOpener final : public UrlOpener {
 public:
+    // Web pages and mail, which a desktop is taken to open with its browser and mail application.
+    static inline const QSet<QString> kWebAndMailSchemes{QStringLiteral("http"), QStringLiteral("https"),
+                                                         QStringLiteral("mailto")};
+
     bool openURL(const QUrl& url) override;
     bool canOpenURL(const QUrl& url) const override;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QTemporaryFile>
 
 #include "support/EventLoop.h"
+#include "platform/foundation/Log.h"
 #include "platform/location/FixedPositionSource.h"
 #include "platform/location/PositionSourceFactory.h"
 
@@ -57,6 +59,77 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"app", "--position", "59,9111;10,7528"}, std::nullopt},
                     ArgumentsCase{{"app", "--position", "91,10"}, std::nullopt},
                     ArgumentsCase{{"app", "--position", "north,east"}, std::nullopt}));
+
+namespace {
+
+struct FallbackCase {
+    QStringList arguments;
+    bool desktopHasPositionService;
+    std::optional<QGeoCoordinate> fixed;
+    bool fellBack;
+};
+
+class FallbackPositionTest : public testing::TestWithParam<FallbackCase> {
+protected:
+    void TearDown() override { PositionSourceFactory::useSystemSource(); }
+};
+
+const QGeoCoordinate kOsloCentre(59.9139, 10.7522);
+
+} // namespace
+
+// The fallback position stands in only where the desktop has no position service and the user
+// asked for no position of their own; the log says when it does.
+TEST_P(FallbackPositionTest, StandsInOnlyWithoutAServiceAndWithoutAPositionGiven) {
+    QStringList lines;
+    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
+    PositionSourceFactory::configureFromArguments(GetParam().arguments,
+                                                  [this] { return GetParam().desktopHasPositionService; });
+    foundation::Log::setSink({});
+    QObject owner;
+    auto* fixed = qobject_cast<location::FixedPositionSource*>(PositionSourceFactory::createSource(&owner));
+
+    ASSERT_EQ(fixed != nullptr, GetParam().fixed.has_value());
+    if (fixed) {
+        EXPECT_EQ(firstFix(fixed).coordinate(), *GetParam().fixed);
+    }
+    EXPECT_EQ(lines
+                  .filter(QStringLiteral("This desktop has no position service, so the device stands at "
+                                         "59.91390°, 10.75220°"))
+                  .size(),
+              GetParam().fellBack ? 1 : 0)
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, FallbackPositionTest,
+    testing::Values(
+        FallbackCase{{"app", "--fallback-position", "59.9139,10.7522"}, false, kOsloCentre, true},
+        FallbackCase{
+            {"app", "--tablet", "--fallback-position", "59.9139,10.7522"}, true, std::nullopt, false},
+        FallbackCase{{"app", "--position", "60.39,5.32", "--fallback-position", "59.9139,10.7522"},
+                     false,
+                     QGeoCoordinate(60.39, 5.32),
+                     false},
+        FallbackCase{{"app", "--fallback-position", "59.9139,10.7522", "--nmea", "/nonexistent/track.nmea"},
+                     false,
+                     std::nullopt,
+                     false},
+        FallbackCase{{"app", "--fallback-position", "Oslo"}, false, std::nullopt, false},
+        FallbackCase{{"app"}, false, std::nullopt, false}));
+
+// GeoClue's plugin makes a source whether or not its service runs: without a system bus to find the
+// service on, the desktop has no position service.
+TEST(DesktopPositionServiceTest, GeoClueWithoutItsServiceIsNone) {
+    const std::unique_ptr<QGeoPositionInfoSource> source(
+        QGeoPositionInfoSource::createDefaultSource(nullptr));
+    if (source && source->sourceName() != QLatin1String("geoclue2"))
+        GTEST_SKIP() << "the system's source here is " << source->sourceName().toStdString();
+    const QString name = QStringLiteral("no-bus");
+    EXPECT_FALSE(PositionSourceFactory::desktopHasPositionService(
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name)));
+    QDBusConnection::disconnectFromBus(name);
+}
 
 namespace {
 

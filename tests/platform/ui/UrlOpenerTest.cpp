@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "platform/foundation/Log.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
@@ -96,6 +97,49 @@ TEST(HandsetUrlOpenerTest, TakesTheMailWhereTheDesktopHasNoMailApplication) {
         handset.handOffs(),
         QStringList({QStringLiteral("E-mail to (none), subject \"Prøv #5775? &\": 100% + a=b\nhttp://x"),
                      QStringLiteral("E-mail to kari@example.no, subject \"Hei\": Du")}));
+}
+
+// A web page the app opens on a desktop without a browser is listed with the other hand-offs; once
+// the desktop has a browser, pages go to it.
+TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
+    XdgFolders xdg;
+    HandsetUrlOpener handset;
+    const QUrl homePage(QStringLiteral("http://127.0.0.1:5775/pages/app"));
+    ASSERT_TRUE(handset.canOpenURL(homePage));
+
+    EXPECT_TRUE(handset.openURL(homePage));
+    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("https://example.no/share?u=Pr%C3%B8v%20%26%20se"))));
+    EXPECT_EQ(handset.handOffs(),
+              QStringList({QStringLiteral("Web page: http://127.0.0.1:5775/pages/app"),
+                           QStringLiteral("Web page: https://example.no/share?u=Prøv %26 se")}));
+    EXPECT_TRUE(handset.window()->isVisible());
+
+    xdg.write("XDG_DATA_DIRS", "applications/mimeinfo.cache",
+              "[MIME Cache]\nx-scheme-handler/http=browser.desktop;\n");
+    handset.openURL(homePage);
+    EXPECT_EQ(handset.handOffs().size(), 2);
+}
+
+// Without the stand-in, the log says why a web page or an e-mail may not open; it names no query,
+// which carries what the user typed.
+TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
+    XdgFolders xdg;
+    xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
+    QStringList lines;
+    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
+    DesktopUrlOpener desktop;
+    desktop.openURL(QUrl(QStringLiteral("http://127.0.0.1:5775/pages/socialnett/share.php?u=hemmelig")));
+    desktop.openURL(QUrl(QStringLiteral("mailto:kari@example.no")));
+    desktop.openURL(QUrl(QStringLiteral("https://example.no/")));
+    foundation::Log::setSink({});
+
+    const QStringList why = lines.filter(QStringLiteral("No application"));
+    EXPECT_EQ(why, QStringList(
+                       {QStringLiteral("No application on this desktop is registered for http: addresses, "
+                                       "so http://127.0.0.1:5775/pages/socialnett/share.php may not open"),
+                        QStringLiteral("No application on this desktop is registered for mailto: addresses, "
+                                       "so mailto:kari@example.no may not open")}));
 }
 
 } // namespace
