@@ -79,6 +79,10 @@
         <source>DirectionsToEmpty</source>
         <translation>Skriv inn hvor du vil kjøre.</translation>
     </message>
+    <message id="DirectionsPlaceNotFound">
+        <source>DirectionsPlaceNotFound</source>
+        <translation>Fant ikke «%@». Velg et sted fra forslagene.</translation>
+    </message>
     <message id="DirectionsStartButton">
         <source>DirectionsStartButton</source>
         <translation>Vis rute</translation>
