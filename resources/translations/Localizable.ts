@@ -91,18 +91,6 @@
         <source>DirectionsModeList</source>
         <translation>Liste</translation>
     </message>
-    <message id="MapStyleVector">
-        <source>MapStyleVector</source>
-        <translation>Kart</translation>
-    </message>
-    <message id="MapStylePhoto">
-        <source>MapStylePhoto</source>
-        <translation>Foto</translation>
-    </message>
-    <message id="MapStyleHybrid">
-        <source>MapStyleHybrid</source>
-        <translation>Hybrid</translation>
-    </message>
     <message id="ErrorConnectionTimedOutKey">
         <source>ErrorConnectionTimedOutKey</source>
         <translation>Kunne ikke koble til tjenesten. Sjekk nettverksforbindelsen og prøv igjen.</translation>
@@ -542,18 +530,6 @@
     <message id="SearchPhoneControllerListKey">
         <source>SearchPhoneControllerListKey</source>
         <translation>Liste</translation>
-    </message>
-    <message id="MapTypeStandard">
-        <source>MapTypeStandard</source>
-        <translation>Kart</translation>
-    </message>
-    <message id="MapTypeSatellite">
-        <source>MapTypeSatellite</source>
-        <translation>Satellitt</translation>
-    </message>
-    <message id="MapTypeHybrid">
-        <source>MapTypeHybrid</source>
-        <translation>Hybrid</translation>
     </message>
     <message id="CategoryRestaurants">
         <source>CategoryRestaurants</source>
