@@ -63,7 +63,7 @@ QVHttpResponse replyWithHits(int hits) {
 
 // A phone search screen showing the 500-hit reply.
 SearchPhoneController* searchScreenWithReply(RunningApp& app, const QVHttpResponse& reply) {
-    app.serveMapTiles();
+    app.serveMapServices();
     auto* screen = new SearchPhoneController(QString());
     app.delegate.pushNewController(screen);
     app.settle();
@@ -139,7 +139,7 @@ void BM_ScrollFrameTextsFloor(benchmark::State& state) {
 
 // Company 5200003's details as the search screen fetches them.
 DetailsResult companyDetails(RunningApp& app) {
-    app.serveMapTiles();
+    app.serveMapServices();
     auto* search = new SearchPhoneController(QString());
     app.delegate.pushNewController(search);
     app.settle();
@@ -182,7 +182,7 @@ class PannedMap {
 public:
     explicit PannedMap(RunningApp& app)
         : m_app(app) {
-        app.serveMapTiles();
+        app.serveMapServices();
         auto* screen = new MapPhoneController(std::nullopt);
         app.delegate.pushNewController(screen);
         app.settle();

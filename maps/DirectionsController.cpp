@@ -8,6 +8,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/NavigationController.h"
 
 using foundation::Strings;
 
@@ -109,7 +110,7 @@ void DirectionsController::directionsManagerFailedRouteUpdate() {
     AlertView* failure = AlertView::alertViewWithTitle(
         QString(), Strings::localized(QStringLiteral("DirectionsAlertDirectionsFailed")), QString(),
         Strings::localized(QStringLiteral("Close")), {}, [screen = QPointer(this)] {
-            if (screen)
+            if (screen && screen->isOnTop())
                 screen->popController();
         });
     failure->show();
@@ -147,6 +148,12 @@ void DirectionsController::connectListActions(DirectionsView* list) {
 
 void DirectionsController::directionsContainerRevertRoutePressed() {
     m_manager->invertRoute();
+}
+
+// A route form pushed over this screen stays when an alert of this screen closes.
+bool DirectionsController::isOnTop() const {
+    const ui::NavigationController* navigation = navigationController();
+    return navigation && navigation->topViewController() == this;
 }
 
 // An alert never shown is still the screen's to delete.

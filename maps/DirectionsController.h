@@ -76,6 +76,8 @@ protected:
     void createProgressAlert(bool initial);
     void dismissAlert();
     void invalidateFailTimer();
+    // Whether this screen is the one its navigation stack shows.
+    bool isOnTop() const;
 
 private:
     DirectionsPoint m_destination;

@@ -69,7 +69,13 @@ ui::View* DirectionsTabletController::createLeftView() {
 void DirectionsTabletController::viewWillAppear(bool animated) {
     DirectionsController::viewWillAppear(animated);
     ui::Application::shared().setIdleTimerDisabled(true);
-    manager()->layoutUserPosition(m_mapContainer->frame());
+}
+
+// The map area has its final size only once the split view has laid it out below the bar.
+void DirectionsTabletController::viewDidLayoutSubviews() {
+    DirectionsController::viewDidLayoutSubviews();
+    if (manager())
+        manager()->layoutUserPosition(m_mapContainer->frame());
 }
 
 void DirectionsTabletController::viewWillDisappear(bool animated) {

@@ -25,6 +25,8 @@ public:
 
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Places the map buttons in the map area as laid out.
+    void viewDidLayoutSubviews() override;
 
     // 1: aerial, 2: hybrid, anything else: vector.
     void onModeChanged(int segment) override;

@@ -200,7 +200,7 @@ void DirectionsView::layoutSubviews() {
     QVLayoutUtilities::constrainLabel(m_lblTo, m_lblFrom->frame().width());
     m_divider1->setFrame(QRectF(0, m_lblFrom->frame().bottom() + 5, width, 1));
     m_lblToHeading->sizeToFit();
-    const double toY = m_lblFrom->frame().bottom() + 2 * kMargin;
+    const double toY = m_lblFrom->frame().bottom() + kMargin;
     m_lblToHeading->setFrame(QRectF(QPointF(kMargin, toY), m_lblToHeading->frame().size()));
     m_lblTo->setFrame(QRectF(QPointF(kEndX, toY), m_lblTo->frame().size()));
     m_divider2->setFrame(QRectF(0, m_lblTo->frame().bottom() + 9, width, 1));

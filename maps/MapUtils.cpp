@@ -37,9 +37,9 @@ void MapUtils::adjustMapFrameFor(ui::View* container) {
 }
 
 QStringList MapUtils::mapStyleTitles() {
-    return {foundation::Strings::localized(QStringLiteral("MapStyleVector")),
-            foundation::Strings::localized(QStringLiteral("MapStylePhoto")),
-            foundation::Strings::localized(QStringLiteral("MapStyleHybrid"))};
+    return {foundation::Strings::localized(QStringLiteral("CompanyDetailsTypeSelectionViewMap")),
+            foundation::Strings::localized(QStringLiteral("CompanyDetailsTypeSelectionViewPhoto")),
+            foundation::Strings::localized(QStringLiteral("CompanyDetailsTypeSelectionViewHybrid"))};
 }
 
 std::optional<MapEntry> MapUtils::ownPositionEntry() {

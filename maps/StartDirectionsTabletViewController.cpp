@@ -4,6 +4,7 @@
 #include "maps/DirectionsController.h"
 #include "maps/MapUtils.h"
 #include "maps/NavigationStack.h"
+#include "platform/ui/TapGestureRecognizer.h"
 
 StartDirectionsTabletViewController::StartDirectionsTabletViewController(
     const std::optional<DirectionsPoint>& destination, const std::optional<DirectionsPoint>& startingPoint)
@@ -41,7 +42,18 @@ void StartDirectionsTabletViewController::configureTabletView() {
         pane->bounds().adjusted(kFormMargin, kFormMargin, -kFormMargin, -kFormMargin));
     m_startDirectionsView->setAutoresizingMask(ui::FlexibleHeight);
     pane->addSubview(m_startDirectionsView);
+    endEditingOnTapsOnTheMap();
     setMapAnnotation();
+}
+
+// Ending the editing closes the form's suggestions; the map takes its taps all the same.
+void StartDirectionsTabletViewController::endEditingOnTapsOnTheMap() {
+    auto* tap = new ui::TapGestureRecognizer([form = m_startDirectionsView] {
+        if (form)
+            form->endEditing(true);
+    });
+    tap->setCancelsTouchesInView(false);
+    m_tabletView->mapView()->addGestureRecognizer(tap);
 }
 
 void StartDirectionsTabletViewController::setMapAnnotation() {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The tablet's route form screen: the form in the tablet frame's left pane over
-// a map with the own position; its start button opens the route screen in place
-// of any route screen on the stack. GUI thread only.
+// a map with the own position; a tap on the map ends the editing in the form; its
+// start button opens the route screen in place of any route screen on the stack.
+// GUI thread only.
 
 #include <optional>
 
@@ -49,6 +50,7 @@ protected:
 
 private:
     void configureTabletView();
+    void endEditingOnTapsOnTheMap();
     void setMapAnnotation();
 
     QPointer<StartDirectionsView> m_startDirectionsView;

@@ -1,10 +1,13 @@
 #include "StartDirectionsView.h"
 
+#include <QKeyEvent>
+
 #include "app/alerts/AlertView.h"
 #include "app/style/DesignElements.h"
 #include "client/network/ProdNetworkClient.h"
 #include "lib/QVView.h"
 #include "maps/MapUtils.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NibRegistry.h"
@@ -103,7 +106,39 @@ bool StartDirectionsView::valid(const QString& text) {
 }
 
 void StartDirectionsView::getSuggestionsFromServer(const QString& text) {
+    m_askingField = m_fromField->isEditing() ? m_fromField : m_toField;
     m_searcher->performSearchWithQuery(text);
+}
+
+QVSuggestionsView* StartDirectionsView::suggestionsOf(const ui::TextField* field) const {
+    return field == m_fromField ? m_fromSuggestions : m_toSuggestions;
+}
+
+void StartDirectionsView::closeSuggestions() {
+    m_fromSuggestions->setSuggestionItems({});
+    m_toSuggestions->setSuggestionItems({});
+}
+
+void StartDirectionsView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        closeSuggestions();
+    else
+        ui::View::keyPressEvent(event);
+}
+
+bool StartDirectionsView::focusNextPrevChild(bool /*next*/) {
+    return (m_fromField->isEditing() ? m_toField : m_fromField)->becomeFirstResponder();
+}
+
+// A touch on the form around its fields and buttons; touches of its lists come here too, through
+// the views they landed in.
+void StartDirectionsView::touchesBegan(const ui::Touch& touch) {
+    if (touch.view() == this)
+        endEditing(true);
+}
+
+void StartDirectionsView::textFieldDidEndEditing(ui::TextField* field) {
+    suggestionsOf(field)->setSuggestionItems({});
 }
 
 bool StartDirectionsView::textFieldShouldChangeCharactersInRange(ui::TextField* field, int location,
@@ -111,36 +146,32 @@ bool StartDirectionsView::textFieldShouldChangeCharactersInRange(ui::TextField* 
     const QString text = QString(field->text()).replace(location, length, replacement).trimmed();
     (field == m_fromField ? m_chosenFrom : m_chosenTo) = nullptr;
     if (valid(text))
-        (field == m_fromField ? m_fromSuggestions : m_toSuggestions)->setSuggestionItems({});
+        suggestionsOf(field)->setSuggestionItems({});
     else
         getSuggestionsFromServer(text);
     return true;
 }
 
 bool StartDirectionsView::textFieldShouldClear(ui::TextField* field) {
-    (field == m_fromField ? m_fromSuggestions : m_toSuggestions)->setSuggestionItems({});
+    suggestionsOf(field)->setSuggestionItems({});
     (field == m_fromField ? m_chosenFrom : m_chosenTo) = nullptr;
     return true;
 }
 
 void StartDirectionsView::lookupSuccessWithCategoryResult(
     const QList<std::shared_ptr<StartDirectionsItem>>& items) {
-    showInEditedField(items);
+    showInAskingField(items);
 }
 
 void StartDirectionsView::lookupFailedCatWithError(const foundation::Error& error) {
-    showInEditedField({std::make_shared<StartDirectionsItem>(QString(), error.localizedDescription())});
+    showInAskingField({std::make_shared<StartDirectionsItem>(QString(), error.localizedDescription())});
 }
 
-void StartDirectionsView::showInEditedField(const QList<std::shared_ptr<StartDirectionsItem>>& items) {
-    const QVSuggestionsView::Items suggestions(items.cbegin(), items.cend());
-    if (m_fromField->isEditing()) {
-        m_fromSuggestions->setSuggestionItems(suggestions);
-        m_chosenFrom = nullptr;
-    } else if (m_toField->isEditing()) {
-        m_toSuggestions->setSuggestionItems(suggestions);
-        m_chosenTo = nullptr;
-    }
+void StartDirectionsView::showInAskingField(const QList<std::shared_ptr<StartDirectionsItem>>& items) {
+    if (!m_askingField || !m_askingField->isEditing())
+        return;
+    suggestionsOf(m_askingField)->setSuggestionItems(QVSuggestionsView::Items(items.cbegin(), items.cend()));
+    (m_askingField == m_fromField ? m_chosenFrom : m_chosenTo) = nullptr;
 }
 
 // A suggestion without a usable position (an error text, an address the service could not
@@ -178,6 +209,10 @@ QRectF StartDirectionsView::targetFrameForSuggestionsView(QVSuggestionsView* vie
 }
 
 void StartDirectionsView::startTouched() {
+    if (const QString place = placeNotPicked(); !place.isEmpty()) {
+        showPlaceNotFoundError(place);
+        return;
+    }
     const std::optional<DirectionsPoint> to = createToPoint();
     if (!to) {
         showEmptyToError();
@@ -202,8 +237,27 @@ std::optional<DirectionsPoint> StartDirectionsView::createToPoint() const {
     return pointFromItem(m_chosenTo);
 }
 
+QString StartDirectionsView::placeNotPicked() const {
+    const std::pair<const ui::TextField*, bool> ends[] = {{m_toField, bool(m_chosenTo)},
+                                                          {m_fromField, bool(m_chosenFrom)}};
+    for (const auto& [field, picked] : ends) {
+        const QString text = field->text().trimmed();
+        if (!picked && !text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
 void StartDirectionsView::showEmptyToError() {
-    AlertView::alertViewWithTitle(QString(), Strings::localized(QStringLiteral("DirectionsToEmpty")),
-                                  QString(), Strings::localized(QStringLiteral("Ok")))
+    showAlert(Strings::localized(QStringLiteral("DirectionsToEmpty")));
+}
+
+void StartDirectionsView::showPlaceNotFoundError(const QString& text) {
+    showAlert(
+        foundation::Format::fill(Strings::localized(QStringLiteral("DirectionsPlaceNotFound")), {text}));
+}
+
+void StartDirectionsView::showAlert(const QString& message) {
+    AlertView::alertViewWithTitle(QString(), message, QString(), Strings::localized(QStringLiteral("Ok")))
         ->show();
 }

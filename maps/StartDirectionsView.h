@@ -2,8 +2,10 @@
 
 // The route form: a "from" field (empty means the own position) and a "to" field, each with
 // live address suggestions from the directory service while typing, and a start button that
-// hands the two picked ends to the screen. Built under the interface name "StartDirectionsView".
-// GUI thread only; the delegate is not owned.
+// hands the two picked ends to the screen. A field's suggestions show while it edits and for the
+// text it asked them for; they close on Escape, when the field ends editing (Tab to the other
+// field, a touch on the form) and when one is picked. Built under the interface name
+// "StartDirectionsView". GUI thread only; the delegate is not owned.
 
 #include <memory>
 #include <optional>
@@ -56,6 +58,8 @@ public:
     std::optional<DirectionsPoint> createFromPoint() const;
     std::optional<DirectionsPoint> createToPoint() const;
     void showEmptyToError();
+    // Says that no place was picked for the text in a field.
+    void showPlaceNotFoundError(const QString& text);
     // Whether the text is too short to look up.
     static bool valid(const QString& text);
     void getSuggestionsFromServer(const QString& text);
@@ -63,7 +67,10 @@ public:
     void setFrame(const QRectF& frame) override;
     void layoutSubviews() override;
 
+    void touchesBegan(const ui::Touch& touch) override;
+
     // ui::TextFieldDelegate
+    void textFieldDidEndEditing(ui::TextField* field) override;
     bool textFieldShouldChangeCharactersInRange(ui::TextField* field, int location, int length,
                                                 const QString& replacement) override;
     bool textFieldShouldClear(ui::TextField* field) override;
@@ -75,12 +82,23 @@ public:
     void lookupSuccessWithCategoryResult(const QList<std::shared_ptr<StartDirectionsItem>>& items) override;
     void lookupFailedCatWithError(const foundation::Error& error) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go from one field to the other.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     explicit StartDirectionsView(const QRectF& frame);
     static StartDirectionsView* buildFromInterface();
     void awakeFromNib();
-    // The field being edited with its drop-down and picked item; nothing while neither field is.
-    void showInEditedField(const QList<std::shared_ptr<StartDirectionsItem>>& items);
+    // The field that asked, with its drop-down and picked item; nothing once it no longer edits.
+    void showInAskingField(const QList<std::shared_ptr<StartDirectionsItem>>& items);
+    QVSuggestionsView* suggestionsOf(const ui::TextField* field) const;
+    void closeSuggestions();
+    // The text of a field that names a place without a picked item, the destination's first;
+    // empty when there is none.
+    QString placeNotPicked() const;
+    static void showAlert(const QString& message);
     static std::optional<DirectionsPoint> pointFromItem(const std::shared_ptr<StartDirectionsItem>& item);
 
     ui::TextField* m_fromField = nullptr;
@@ -92,4 +110,6 @@ private:
     std::shared_ptr<StartDirectionsItem> m_chosenTo;
     ui::WeakDelegate<StartDirectionsViewDelegate> m_delegate;
     AddressLookupFacade* m_searcher = nullptr;
+    // The field whose text the pending lookup is for.
+    QPointer<ui::TextField> m_askingField;
 };

@@ -9,6 +9,7 @@
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
 #include "maps/MapManager.h"
+#include "maps/MapUtils.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ ListMapSwitch::MapViews ListMapSwitch::addMapViews(ui::View* view) {
     views.styleBar =
         new ui::View(QRectF(0, bounds.height() - kStyleBarHeight, bounds.width(), kStyleBarHeight));
     views.styleBar->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
-    views.styleControl = new ui::SegmentedControl(
-        {localized("MapTypeStandard"), localized("MapTypeSatellite"), localized("MapTypeHybrid")});
+    views.styleControl = new ui::SegmentedControl(MapUtils::mapStyleTitles());
     views.styleControl->setFrame(
         views.styleBar->bounds().adjusted(kStyleInset, kStyleInset / 2, -kStyleInset, -kStyleInset / 2));
     views.styleControl->setAutoresizingMask(ui::FlexibleWidth);

@@ -4,6 +4,8 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QShortcut>
+#include <QWheelEvent>
 
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/mapkit/AnnotationPainter.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr qreal kDragThreshold = 10;
 const QColor kEmptyMapColor(0xe8, 0xe4, 0xd8);
 constexpr int kAnimationFrameMs = 16;
+// The wheel's turn of one notch, in eighths of a degree.
+constexpr double kWheelNotch = 120;
 
 } // namespace
 
@@ -29,6 +33,7 @@ MapView::MapView(const QRectF& frame, QString customerId)
     setBackgroundColor(kEmptyMapColor);
     m_animationTimer.setInterval(kAnimationFrameMs);
     connect(&m_animationTimer, &QTimer::timeout, this, &MapView::drawAnimationFrame);
+    addZoomKeys();
 }
 
 MapView* MapView::createInContainer(ui::View* container, const QString& customerId) {
@@ -219,6 +224,29 @@ void MapView::handleTap(const QPointF& point) {
 
 void MapView::zoomInAround(const QPointF& point) {
     moveTo(camera().zoomedAround(point, m_zoomLevel + 1), true);
+    reportUserMove();
+}
+
+void MapView::addZoomKeys() {
+    for (const auto& [keys, levels] : {std::pair{QKeySequence::ZoomIn, 1.0}, {QKeySequence::ZoomOut, -1.0}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, levels] { zoomAroundCenter(levels); });
+    }
+}
+
+void MapView::zoomAroundCenter(double levels) {
+    setZoomLevel(m_zoomLevel + levels, true);
+    reportUserMove();
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    const double levels = event->angleDelta().y() / kWheelNotch;
+    if (levels == 0) {
+        event->ignore();
+        return;
+    }
+    moveTo(camera().zoomedAround(event->position() + presentationBoundsOrigin(), m_zoomLevel + levels));
     reportUserMove();
 }
 

@@ -59,7 +59,9 @@ public:
 
     // Where the map looks. Animated changes take effect here at once, while the drawing glides
     // there from where it was (the presentation values). A double tap on the bare map zooms in
-    // one level around the tapped point, animated, as a move by the user.
+    // one level around the tapped point, animated; the wheel zooms in and out around the point
+    // under the pointer, one level a notch; the zoom keys (Ctrl + and Ctrl -) zoom the map shown in
+    // the active window one level around its centre, animated. Each is a move by the user.
     Coordinate center() const { return m_center; }
     double zoomLevel() const { return m_zoomLevel; }
     Coordinate presentationCenter() const { return presentationCamera().center(); }
@@ -95,6 +97,7 @@ public:
 
 protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     MapCamera camera() const;
@@ -109,6 +112,8 @@ private:
     void finishDrag();
     void reportUserMove();
     void zoomInAround(const QPointF& point);
+    void addZoomKeys();
+    void zoomAroundCenter(double levels);
     void handleTap(const QPointF& point);
     void reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton);
     using AnnotationTest = std::function<bool(const Annotation&, const AnnotationLayout&)>;

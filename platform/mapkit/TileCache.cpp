@@ -1,6 +1,8 @@
 #include "TileCache.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -134,11 +136,22 @@ bool isUnmarkedCache(const QString& path) {
     return isCache;
 }
 
-// Renames the file and SQLite's files beside it to the first free name "<path>.aside", "<path>.aside-2"...
+// Removes what an earlier move put aside: the file with SQLite's files beside it, and the numbered
+// files that versions which kept every such file left.
+void removeMovedAside(const QString& aside) {
+    for (const char* suffix : kCompanionSuffixes)
+        QFile::remove(aside + QLatin1String(suffix));
+    const QFileInfo info(aside);
+    QDir folder = info.dir();
+    for (const QString& numbered : folder.entryList({info.fileName() + QStringLiteral("-*")}, QDir::Files))
+        folder.remove(numbered);
+}
+
+// Renames the file and SQLite's files beside it to "<path>.aside"; only the latest file moved aside
+// is kept, so damage that comes back cannot fill the disk.
 bool moveAside(const QString& path) {
-    QString aside = path + QStringLiteral(".aside");
-    for (int number = 2; QFile::exists(aside); ++number)
-        aside = path + QStringLiteral(".aside-%1").arg(number);
+    const QString aside = path + QStringLiteral(".aside");
+    removeMovedAside(aside);
     bool moved = true;
     for (const char* suffix : kCompanionSuffixes) {
         const QString companion = path + QLatin1String(suffix);

@@ -3,9 +3,10 @@
 // Map tiles kept in an SQLite file in MBTiles layout (tables "metadata" and "tiles", rows counted
 // from the south), marked as this app's tile cache by the application id in its header. A cache
 // made before caches were marked is marked and kept with its tiles. A file at the path that is no
-// such cache, or that turns out damaged, is moved aside untouched and a new cache made in its place.
-// When the tiles outgrow the maximum size, the least recently used go. A file that cannot be made
-// at all makes a cache that holds nothing. Owned by one thread at a time.
+// such cache, or that turns out damaged, is moved aside untouched to "<path>.aside" (in place of the
+// one moved aside before) and a new cache made in its place. When the tiles outgrow the maximum size, the
+// least recently used go. A file that cannot be made at all makes a cache that holds nothing. Owned by one
+// thread at a time.
 
 #include <optional>
 

@@ -79,6 +79,10 @@
         <source>DirectionsToEmpty</source>
         <translation>Skriv inn hvor du vil kjøre.</translation>
     </message>
+    <message id="DirectionsPlaceNotFound">
+        <source>DirectionsPlaceNotFound</source>
+        <translation>Fant ikke «%@». Velg et sted fra forslagene.</translation>
+    </message>
     <message id="DirectionsStartButton">
         <source>DirectionsStartButton</source>
         <translation>Vis rute</translation>
@@ -86,18 +90,6 @@
     <message id="DirectionsModeList">
         <source>DirectionsModeList</source>
         <translation>Liste</translation>
-    </message>
-    <message id="MapStyleVector">
-        <source>MapStyleVector</source>
-        <translation>Kart</translation>
-    </message>
-    <message id="MapStylePhoto">
-        <source>MapStylePhoto</source>
-        <translation>Foto</translation>
-    </message>
-    <message id="MapStyleHybrid">
-        <source>MapStyleHybrid</source>
-        <translation>Hybrid</translation>
     </message>
     <message id="ErrorConnectionTimedOutKey">
         <source>ErrorConnectionTimedOutKey</source>
@@ -538,18 +530,6 @@
     <message id="SearchPhoneControllerListKey">
         <source>SearchPhoneControllerListKey</source>
         <translation>Liste</translation>
-    </message>
-    <message id="MapTypeStandard">
-        <source>MapTypeStandard</source>
-        <translation>Kart</translation>
-    </message>
-    <message id="MapTypeSatellite">
-        <source>MapTypeSatellite</source>
-        <translation>Satellitt</translation>
-    </message>
-    <message id="MapTypeHybrid">
-        <source>MapTypeHybrid</source>
-        <translation>Hybrid</translation>
     </message>
     <message id="CategoryRestaurants">
         <source>CategoryRestaurants</source>

@@ -31,6 +31,8 @@
 #include "platform/kits/SocialNetworkKit.h"
 #include "platform/location/Authorization.h"
 #include "platform/location/ManualPositionSource.h"
+#include "platform/mapkit/ReverseGeocoder.h"
+#include "platform/mapkit/RoutePlanner.h"
 #include "platform/mapkit/TileUrlTemplate.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogView.h"
@@ -105,12 +107,16 @@ public:
     }
     Q_DISABLE_COPY_MOVE(RunningApp)
 
-    // Maps made from now on take their tiles from this app's service too; otherwise they ask the
-    // bundle's address, where no test serves them.
-    void serveMapTiles() {
+    // Maps made from now on take their tiles, routes and the names of route ends from this app's
+    // service too; otherwise they ask the bundle's address, where no test serves them.
+    void serveMapServices() {
+        const QString base = server.baseUrl().toString();
         m_environment.useBundleWithConstants(
             {{QString(mapkit::TileUrlTemplate::kConstantsKey),
-              server.baseUrl().toString() + QStringLiteral("tiles/{source}/{style}/{z}/{x}/{y}.png")}});
+              base + "tiles/{source}/{style}/{z}/{x}/{y}.png"},
+             {QString(mapkit::RoutePlanner::kConstantsKey), base + "maps/route?from={from}&to={to}"},
+             {QString(mapkit::ReverseGeocoder::kConstantsKey),
+              base + "maps/reversegeocode?position={position}"}});
     }
 
     void launch() {

@@ -8,6 +8,7 @@
 
 #include "maps/DirectionsPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
+#include "platform/foundation/Format.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(StartDirectionsPhoneViewControllerTest, BothPickedEndsGoToTheRouteScreen)
 }
 
 TEST_F(StartDirectionsPhoneViewControllerTest,
-       EditingAfterPickingClearsThePickSoStartingAsksForADestination) {
+       EditingAfterPickingClearsThePickSoStartingSaysThePlaceWasNotFound) {
     ASSERT_TRUE(typeAndWait(form->toField(), form->toSuggestions(), "Hansenl"));
     pick(form->toSuggestions(), 0);
     type(form->toField(), "x");
@@ -135,8 +136,17 @@ TEST_F(StartDirectionsPhoneViewControllerTest,
     form->startTouched();
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), localized("DirectionsToEmpty"));
+    EXPECT_EQ(alert->message(), foundation::Format::fill(localized("DirectionsPlaceNotFound"),
+                                                         {QStringLiteral("Hansenløkka 2, 1352 Kolsåsx")}));
     EXPECT_EQ(buttonTitles(alert), QStringList{localized("Ok")});
+    EXPECT_EQ(navigation.topViewController(), screen);
+}
+
+TEST_F(StartDirectionsPhoneViewControllerTest, StartingWithBothFieldsEmptyAsksForADestination) {
+    form->startTouched();
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), localized("DirectionsToEmpty"));
     EXPECT_EQ(navigation.topViewController(), screen);
 }
 

@@ -190,6 +190,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TileCacheTest, OnlyTheLatestFileMovedAsideIsKept) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    // What earlier moves left: one file with its journal, and files numbered by earlier versions.
+    for (const char* left : {".aside", ".aside-journal", ".aside-2", ".aside-2-journal", ".aside-3"})
+        writeFileBytes(path + QLatin1String(left), QByteArray("old ") + left);
+
+    for (const QByteArray& foreign : {QByteArray("first foreign file"), QByteArray("second foreign file")}) {
+        writeFileBytes(path, foreign);
+        EXPECT_TRUE(TileCache(path, "5775").isOpen());
+        EXPECT_EQ(filesBeside(path), QList<QByteArray>{foreign});
+        EXPECT_EQ(fileBytes(path + ".aside"), foreign);
+    }
+}
+
 constexpr qint64 kPageSize = 4096;
 
 // The numbers of the pages that hold the tiles table and its indexes.

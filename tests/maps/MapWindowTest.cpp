@@ -1,0 +1,90 @@
+#include "RouteApp.h"
+
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "app/search/SearchPhoneController.h"
+#include "maps/DirectionsPhoneController.h"
+#include "maps/DirectionsTabletController.h"
+#include "maps/MapPhoneController.h"
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+using MapWindowTest = RouteApp;
+
+// The wheel turned by notches (positive: away from the user) over a point of the window, as the
+// window system hands it to the window.
+void turnWheel(ui::Window* window, const QPointF& point, int notches) {
+    QWheelEvent wheel(point, window->mapToGlobal(point), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->windowHandle(), &wheel);
+}
+
+// A key pressed where the window's keyboard focus is.
+void pressKeys(ui::Window* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &press);
+}
+
+TEST_P(MapWindowTest, TheWheelAndTheZoomKeysZoomInAndOut) {
+    app.tap(app.menu()->gridView()->subviews().value(0));
+    auto* screen = app.frontAs<MapPhoneController>();
+    ASSERT_NE(screen, nullptr);
+    mapkit::MapView* map = screen->manager()->map();
+    const double start = map->zoomLevel();
+    const QPointF centre = map->convertRect(map->bounds(), nullptr).center();
+
+    turnWheel(app.window(), centre, 1);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start + 1);
+    EXPECT_TRUE(screen->manager()->isPanning());
+    turnWheel(app.window(), centre, -3);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 2);
+    pressKeys(app.window(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 3);
+    pressKeys(app.window(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MapWindowTest, testing::Values(ui::Idiom::Phone), idiomName);
+
+using MapStyleNameTest = RouteApp;
+
+// The aerial photo's title on the map-style switch of every screen that has one.
+TEST_P(MapStyleNameTest, TheAerialStyleHasOneNameOnEveryScreen) {
+    QStringList aerial;
+    if (GetParam() == ui::Idiom::Phone) {
+        app.tap(app.menu()->gridView()->subviews().value(0));
+        auto* map = app.frontAs<MapPhoneController>();
+        ASSERT_NE(map, nullptr);
+        aerial.append(map->segmentControl()->titleForSegmentAtIndex(1));
+        app.backToMenu();
+        app.searchFromMenu(QStringLiteral("hansen"));
+        auto* search = app.frontAs<SearchPhoneController>();
+        ASSERT_NE(search, nullptr);
+        aerial.append(search->segmentControllerr()->titleForSegmentAtIndex(1));
+        app.backToMenu();
+        auto* route = qobject_cast<DirectionsPhoneController*>(openRouteFromOwnPosition());
+        ASSERT_NE(route, nullptr);
+        aerial.append(route->segmentControl()->titleForSegmentAtIndex(2));
+    } else {
+        openRouteForm();
+        auto* form = app.frontAs<StartDirectionsTabletViewController>();
+        ASSERT_NE(form, nullptr);
+        aerial.append(
+            form->tabletView()->mapSegmentView()->detailTypeSegmentedControl()->titleForSegmentAtIndex(1));
+        app.backToMenu();
+        auto* route = qobject_cast<DirectionsTabletController*>(openRouteFromOwnPosition());
+        ASSERT_NE(route, nullptr);
+        aerial.append(route->segmentControl()->titleForSegmentAtIndex(1));
+    }
+    const QString name =
+        foundation::Strings::localized(QStringLiteral("CompanyDetailsTypeSelectionViewPhoto"));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(aerial, QStringList(aerial.size(), name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MapStyleNameTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
+
+} // namespace

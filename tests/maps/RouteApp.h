@@ -1,0 +1,94 @@
+#pragma once
+
+// The app as main launches it, on a phone or a tablet, with its maps, routes and route-end names
+// from its own stand-in service, and the steps a user takes to the route form and on to a route:
+// taps and keys through the window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "../app/RunningApp.h"
+
+#include "maps/DirectionsController.h"
+#include "maps/StartDirectionsPhoneViewController.h"
+#include "maps/StartDirectionsTabletViewController.h"
+#include "platform/ui/ScreenSaver.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+
+class RouteApp : public testing::TestWithParam<ui::Idiom> {
+protected:
+    RouteApp() {
+        app.serveMapServices();
+        app.launch();
+        QApplication::setActiveWindow(app.window());
+        ui::Application::shared().setScreenSaver(&screenSaver);
+    }
+    ~RouteApp() override {
+        ui::Application::shared().setIdleTimerDisabled(false);
+        ui::Application::shared().setScreenSaver(nullptr);
+    }
+
+    // The main menu's route button.
+    StartDirectionsView* openRouteForm() {
+        app.tap(app.menu()->gridView()->subviews().value(1));
+        return shownForm();
+    }
+    // The route form on top; nullptr when none is.
+    StartDirectionsView* shownForm() const {
+        if (auto* phone = app.frontAs<StartDirectionsPhoneViewController>())
+            return phone->startDirectionsView();
+        if (auto* tablet = app.frontAs<StartDirectionsTabletViewController>())
+            return tablet->startDirectionsView();
+        return nullptr;
+    }
+    // Taps the field and types the text; false when no suggestion came for it.
+    bool typeAndWaitForSuggestions(ui::TextField* field, QVSuggestionsView* list, const QString& text) {
+        app.tap(field);
+        app.type(field, text);
+        return processEventsUntil([list] { return !list->items().isEmpty(); });
+    }
+    void tapRow(QVSuggestionsView* list, int row) {
+        ui::TableViewCell* cell = list->table()->cellForRowAtIndexPath(ui::IndexPath{0, row});
+        ASSERT_NE(cell, nullptr);
+        app.tap(cell);
+    }
+    // A key pressed while the field edits.
+    static void press(ui::TextField* field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(field->lineEdit(), &event);
+    }
+    // The route from the own position to the first place suggested for "Hansenl", shown once its
+    // ends are named.
+    DirectionsController* openRouteFromOwnPosition() {
+        StartDirectionsView* form = openRouteForm();
+        if (!form || !typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"))
+            return nullptr;
+        tapRow(form->toSuggestions(), 0);
+        app.tap(form->startButton());
+        auto* route = app.frontAs<DirectionsController>();
+        if (!route || !app.deliverPosition() || !waitForRoute(route))
+            return nullptr;
+        app.settle();
+        return route;
+    }
+    // Until no plan runs and both ends are named. The app's clock stands still meanwhile, so the
+    // screen's wait for a route does not run out.
+    static bool waitForRoute(const DirectionsController* route) {
+        return processEventsUntil([route] {
+            const DirectionsRoutePlanner* planner = route->manager()->routePlanner();
+            return !route->progressAlert() && planner->notPlanning() && !planner->lastRoute().isEmpty() &&
+                   planner->start() && planner->end() && !planner->start()->title().isEmpty() &&
+                   !planner->end()->title().isEmpty();
+        });
+    }
+
+    RunningApp app{GetParam(), false};
+    ui::RecordingScreenSaver screenSaver;
+};
+
+inline std::string idiomName(const testing::TestParamInfo<ui::Idiom>& info) {
+    return info.param == ui::Idiom::Pad ? "Tablet" : "Phone";
+}

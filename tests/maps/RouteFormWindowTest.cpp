@@ -1,0 +1,106 @@
+#include "RouteApp.h"
+
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+using RouteFormWindowTest = RouteApp;
+
+const QString kLookupPath = QStringLiteral("/kvserver/api/v1/search/addresslookup");
+
+TEST_P(RouteFormWindowTest, AListClosesOnEscapeOnTabToTheOtherFieldAndOnATouchOnTheForm) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->fromField(), form->fromSuggestions(), "Hansenb"));
+    press(form->fromField(), Qt::Key_Escape);
+    EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());
+    EXPECT_TRUE(form->fromField()->isEditing());
+
+    app.type(form->fromField(), "a");
+    ASSERT_TRUE(processEventsUntil([form] { return !form->fromSuggestions()->items().isEmpty(); }));
+    press(form->fromField(), Qt::Key_Tab);
+    EXPECT_TRUE(form->toField()->isEditing());
+    EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());
+
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());
+    press(form->toField(), Qt::Key_Tab);
+    EXPECT_TRUE(form->fromField()->isEditing());
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+    press(form->fromField(), Qt::Key_Backtab);
+    EXPECT_TRUE(form->toField()->isEditing());
+    const QPointF besideTheList(form->bounds().width() / 2, form->bounds().height() - 10);
+    ASSERT_FALSE(form->toSuggestions()->frame().contains(besideTheList));
+    ui::TouchRouter::shared().tap(app.window(), form->convertPoint(besideTheList, nullptr));
+    app.settle();
+    EXPECT_FALSE(form->toField()->isEditing());
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+}
+
+TEST_P(RouteFormWindowTest, SuggestionsForAFieldLeftBeforeTheyCameAreDropped) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.tap(form->fromField());
+    // The lookup's reply can come only once the field was left: nothing runs the event loop between.
+    app.type(form->fromField(), "Ha");
+    press(form->fromField(), Qt::Key_Tab);
+    ASSERT_TRUE(form->toField()->isEditing());
+    ASSERT_TRUE(processEventsUntil([this] { return app.server.requestCount(kLookupPath) == 1; }));
+    processEventsFor(1000);
+
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+    EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());
+}
+
+TEST_P(RouteFormWindowTest, PlacesTheLookupCannotFindAreSaidNotToBeFound) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    const QString notFound = foundation::Strings::localized(QStringLiteral("DirectionsPlaceNotFound"));
+    app.tap(form->fromField());
+    app.type(form->fromField(), "Nowhere at all");
+    app.tap(form->toField());
+    app.type(form->toField(), "Neverland");
+    ASSERT_TRUE(
+        processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
+    app.settle();
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+
+    app.tap(form->startButton());
+    ASSERT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    auto* alert = qobject_cast<AlertView*>(ui::DialogView::shownDialogs().first());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), foundation::Format::fill(notFound, {QStringLiteral("Neverland")}));
+    app.tap(alert->buttonAtIndex(0));
+
+    form->toField()->clearButtonTapped();
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    tapRow(form->toSuggestions(), 0);
+    app.tap(form->startButton());
+    ASSERT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    alert = qobject_cast<AlertView*>(ui::DialogView::shownDialogs().first());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), foundation::Format::fill(notFound, {QStringLiteral("Nowhere at all")}));
+    EXPECT_EQ(shownForm(), form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RouteFormWindowTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
+
+using TabletRouteFormWindowTest = RouteApp;
+
+TEST_P(TabletRouteFormWindowTest, ATapOnTheMapBesideTheFormClosesTheList) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    auto* screen = app.frontAs<StartDirectionsTabletViewController>();
+    ASSERT_NE(screen, nullptr);
+
+    app.tap(screen->tabletView()->mapView());
+    EXPECT_FALSE(form->toField()->isEditing());
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TabletRouteFormWindowTest, testing::Values(ui::Idiom::Pad), idiomName);
+
+} // namespace
