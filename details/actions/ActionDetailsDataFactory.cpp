@@ -294,7 +294,7 @@ void ActionDetailsDataFactory::showMessageControllerWithTextBody(const QString& 
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showFacebookDetailWithAddress(const QString& url, const QString& entryId) {
-    if (url.isEmpty())
+    if (!ClientEventUtils::canOpenAddress(url, ContactPointTypeFacebook))
         return std::nullopt;
     return row("icon_facebook.png", text(QStringLiteral("ShowFacebookProfileTitle")), QString(),
                [url, entryId](ui::View* rowView) {
@@ -357,7 +357,7 @@ void ActionDetailsDataFactory::openFacebookUrl(const QString& url, const QString
     if (url.startsWith(kFacebookProfile))
         AppDelegate::openUrl(url);
     else
-        ClientEventUtils::openWebAddress(url);
+        ClientEventUtils::openAddress(url, ContactPointTypeFacebook);
 }
 
 QString ActionDetailsDataFactory::toFacebookAppProfileUrl(const QString& pageId) {
@@ -373,73 +373,81 @@ const std::shared_ptr<QVAsyncTask>& ActionDetailsDataFactory::facebookLookupTask
     return lookupTask();
 }
 
-ActionDetailsDataFactory::Row ActionDetailsDataFactory::showSocialMediaWithAddress(const QString& url,
-                                                                                   const QString& entryId,
-                                                                                   const QString& icon,
-                                                                                   const QString& titleKey,
-                                                                                   const QString& eventType) {
-    if (url.isEmpty())
+ActionDetailsDataFactory::Row
+ActionDetailsDataFactory::showSocialMediaWithAddress(const QString& url, const QString& entryId,
+                                                     const SocialProfile& profile) {
+    if (!ClientEventUtils::canOpenAddress(url, profile.type))
         return std::nullopt;
-    return DetailData::dataWithIcon(ui::Image::named(icon), text(titleKey), QString(),
-                                    actionWithUrl(url, eventType, entryId));
+    return DetailData::dataWithIcon(ui::Image::named(profile.icon), text(profile.titleKey), QString(),
+                                    actionWithUrl(url, profile.eventType, entryId, profile.type));
 }
 
 DetailData::Action ActionDetailsDataFactory::actionWithUrl(const QString& url, const QString& eventType,
-                                                           const QString& entryId) {
-    return [url, eventType, entryId](ui::View*) {
+                                                           const QString& entryId, ContactPointType type) {
+    return [url, eventType, entryId, type](ui::View*) {
         ClientEventUtils::logWithType(eventType, entryId);
-        ClientEventUtils::openWebAddress(url);
+        ClientEventUtils::openAddress(url, type);
     };
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showGooglePlusDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_google_plus.png"),
-                                      QStringLiteral("ShowGPlusProfileTitle"), QStringLiteral("googleplus"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeGooglePlus, QStringLiteral("icon_google_plus.png"),
+                                       QStringLiteral("ShowGPlusProfileTitle"),
+                                       QStringLiteral("googleplus")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showLinkedInDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_linkedin.png"),
-                                      QStringLiteral("ShowLinkedInProfileTitle"), QStringLiteral("linkedin"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeLinkedIn, QStringLiteral("icon_linkedin.png"),
+                                       QStringLiteral("ShowLinkedInProfileTitle"),
+                                       QStringLiteral("linkedin")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showTwitterDetailWithAddress(const QString& url,
                                                                                      const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_twitter.png"),
-                                      QStringLiteral("ShowTwitterProfileTitle"), QStringLiteral("twitter"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeTwitter, QStringLiteral("icon_twitter.png"),
+                                       QStringLiteral("ShowTwitterProfileTitle"), QStringLiteral("twitter")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showBiipDetailWithAddress(const QString& url,
                                                                                   const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_biip.png"),
-                                      QStringLiteral("ShowBiipProfileTitle"), QStringLiteral("biip"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeBiip, QStringLiteral("icon_biip.png"),
+                                       QStringLiteral("ShowBiipProfileTitle"), QStringLiteral("biip")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showInstagramDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_instagram.png"),
-                                      QStringLiteral("ShowInstagramProfileTitle"),
-                                      QStringLiteral("instagram"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeInstagram, QStringLiteral("icon_instagram.png"),
+                                       QStringLiteral("ShowInstagramProfileTitle"),
+                                       QStringLiteral("instagram")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showPinterestDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_pinterest.png"),
-                                      QStringLiteral("ShowPinterestProfileTitle"),
-                                      QStringLiteral("pinterest"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypePinterest, QStringLiteral("icon_pinterest.png"),
+                                       QStringLiteral("ShowPinterestProfileTitle"),
+                                       QStringLiteral("pinterest")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showSkypeDetailWithAddress(const QString& url,
                                                                                    const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_skype.png"),
-                                      QStringLiteral("ShowSkypeProfileTitle"), QStringLiteral("skype"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeSkype, QStringLiteral("icon_skype.png"),
+                                       QStringLiteral("ShowSkypeProfileTitle"), QStringLiteral("skype")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showYouTubeDetailWithAddress(const QString& url,
                                                                                      const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_youtube.png"),
-                                      QStringLiteral("ShowYouTubeProfileTitle"), QStringLiteral("youtube"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeYouTube, QStringLiteral("icon_youtube.png"),
+                                       QStringLiteral("ShowYouTubeProfileTitle"), QStringLiteral("youtube")});
 }
 
 ActionDetailsDataFactory::Row
@@ -466,8 +474,9 @@ DetailData ActionDetailsDataFactory::detailDataWithLabel(const QString& labelKey
                         QVString::urlEncodeValue(encodeVindhovName(entryName)) + urlFormat.separator +
                         QVString::urlEncodeValue(urlEntryId) + kVindhovQueryStart +
                         QVString::urlEncodeValue(urlFormat.utmContent) + kVindhovQueryEnd;
-    return DetailData::dataWithIcon(icon("icon_vindhov"), text(labelKey), QString(),
-                                    actionWithUrl(url, QStringLiteral("vindhov"), logId));
+    return DetailData::dataWithIcon(
+        icon("icon_vindhov"), text(labelKey), QString(),
+        actionWithUrl(url, QStringLiteral("vindhov"), logId, ContactPointTypeWebAddress));
 }
 
 QString ActionDetailsDataFactory::encodeVindhovName(const QString& name) {

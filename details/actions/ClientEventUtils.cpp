@@ -14,21 +14,24 @@
 #include "maps/DirectionsController.h"
 #include "maps/MapEntry.h"
 #include "maps/MapPhoneController.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
 const QString kHomeCountryLetters = QStringLiteral("NO");
 const QString kWebScheme = QStringLiteral("http");
 
-// Addresses from a reply lead to web pages only: no other app is started through them.
-bool isWebAddress(const QString& address) {
+// What an address from a reply may open for a contact point of the type: a web page, and for
+// Skype its own "skype:" address. No other app is started through a reply's address.
+bool hasSchemeOfType(const QString& address, ContactPointType type) {
     const QString scheme = QUrl(address).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
 }
 
 // "http://" in front of an address without an http or https scheme of its own, whatever its case.
 QString completedWebAddress(const QString& address) {
-    if (isWebAddress(address))
+    if (hasSchemeOfType(address, ContactPointTypeWebAddress))
         return address;
     return kWebScheme + QStringLiteral("://") + address;
 }
@@ -85,9 +88,17 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
     };
 }
 
-void ClientEventUtils::openWebAddress(const QString& address) {
-    if (isWebAddress(address))
+bool ClientEventUtils::canOpenAddress(const QString& address, ContactPointType type) {
+    return hasSchemeOfType(address, type) && ui::Application::shared().canOpenURL(QUrl(address));
+}
+
+void ClientEventUtils::openAddress(const QString& address, ContactPointType type) {
+    if (hasSchemeOfType(address, type))
         AppDelegate::openUrl(address);
+}
+
+void ClientEventUtils::openWebAddress(const QString& address) {
+    openAddress(address, ContactPointTypeWebAddress);
 }
 
 void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "client/model/ContactPointTypeHelper.h"
 #include "maps/MapEntry.h"
 
 class Entry;
@@ -43,6 +44,11 @@ public:
     // when it has no scheme of that kind. Empty when the logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
 
+    // Whether a row of the contact-point type may offer the address: it is a web page, or for
+    // Skype also a "skype:" address, and the device has an app that opens it.
+    static bool canOpenAddress(const QString& address, ContactPointType type);
+    // Opens an address from a reply when it has a scheme the type may open; nothing otherwise.
+    static void openAddress(const QString& address, ContactPointType type);
     // Opens an address from a reply when it is an http or https one; nothing otherwise.
     static void openWebAddress(const QString& address);
 };

@@ -37,7 +37,11 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::plainRow(const QString& ti
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::landlineDetailWithNumber(const QString& number,
                                                                                const QString& entryId) {
-    return callableRow(text("LandlineTitle"), number, entryId);
+    const QString title = text("LandlineTitle");
+    // The entry's main number stays on the page where the device cannot call.
+    if (Row callable = callableRow(title, number, entryId))
+        return callable;
+    return plainRow(title, number, false);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::mobileDetailWithNumber(const QString& number,
