@@ -19,6 +19,7 @@
 namespace {
 
 const QString kHomeCountryLetters = QStringLiteral("NO");
+constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
 // What an address from a reply may open for a contact point of the type: a web page, and for
@@ -58,15 +59,29 @@ void ClientEventUtils::logWithType(const QString& type, const QString& entryId) 
         SharedClientLogger::logWithType(type, entryId);
 }
 
+QString ClientEventUtils::dialledNumber(const QString& number) {
+    const QString digits = dialledDigits(number);
+    const std::optional<Phonenumber> phoneNumber = Phonenumber::number(digits);
+    if (!phoneNumber || phoneNumber->number().isEmpty())
+        return {};
+    // A country code in front of a short number would make another number of it.
+    if (!Phonenumber::numberIsPrefixed(digits) && phoneNumber->number().size() != kNationalNumberLength)
+        return digits;
+    return phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true);
+}
+
 void ClientEventUtils::callNumber(const QString& number, const QString& entryId) {
     logWithType(QStringLiteral("call"), entryId);
-    if (const std::optional<Phonenumber> phoneNumber = Phonenumber::number(dialledDigits(number)))
-        QVUrlHelper::callNumber(phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true));
+    const QString dialled = dialledNumber(number);
+    if (!dialled.isEmpty())
+        QVUrlHelper::callNumber(dialled);
 }
 
 void ClientEventUtils::textMessageTo(const QString& number, const QString& entryId) {
     logWithType(QStringLiteral("msg"), entryId);
-    QVUrlHelper::textMessageTo(number);
+    const QString recipient = dialledNumber(number);
+    if (!recipient.isEmpty())
+        QVUrlHelper::textMessageTo(recipient);
 }
 
 void ClientEventUtils::sendEmail(const QString& address, const QString& entryId) {

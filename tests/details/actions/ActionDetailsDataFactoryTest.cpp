@@ -254,7 +254,7 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
     const DetailsDataSource rows = companyRows(company());
     const TapCase cases[] = {
         {"CallNumberTitle", "Vakt", {"event call C1", "open tel:+4791234567"}},
-        {"SendMessageTitle", {}, {"event msg C1", "open sms:21416559"}},
+        {"SendMessageTitle", {}, {"event msg C1", "open sms:+4721416559"}},
         {"SendEmailTitle", {}, {"event mail C1", "open mailto:post@bakke.example"}},
         {"ShowHomePageTitle", {}, {"event homepage C1", "open https://bakke.example"}},
         {"ShowFacebookProfileTitle",

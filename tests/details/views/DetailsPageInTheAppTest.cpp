@@ -181,3 +181,18 @@ TEST(ProfileRowTest, SkypeOpensItsOwnAddressWhereTheDeviceCan) {
     EXPECT_EQ(details.app.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("skype:hansen-hagedesign?call"))});
     EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")), QStringList{"skype " + kGardenerId});
 }
+
+// A call and a text message to the same number hand it over in the same form.
+TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    details.app.opener.setSchemes(kHandset);
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    details.tap(page, actionRowTitled(page, callRowTitle()));
+    details.tap(page, actionRowTitled(page, Strings::localized("SendMessageTitle")));
+
+    EXPECT_EQ(details.app.opener.opened(), QList<QUrl>({QUrl(QStringLiteral("tel:+4723587162")),
+                                                        QUrl(QStringLiteral("sms:+4723587162"))}));
+}
+
