@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "../../app/RunningApp.h"
 #include "../DetailsPageRows.h"
 #include "app/results/CompanyEntryCell.h"
@@ -196,3 +198,27 @@ TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
                                                         QUrl(QStringLiteral("sms:+4723587162"))}));
 }
 
+// The share composer takes the recipients the user types, and its body keeps one field a line.
+TEST(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    details.tap(page, actionRowTitled(page, Strings::localized("ShareContactTitle")));
+    auto* composer =
+        qobject_cast<compose::MessageComposeViewController*>(details.app.front()->presentedViewController());
+    ASSERT_NE(composer, nullptr);
+
+    const QString body = composer->body();
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Navn:  Hansen Hagedesign\nAdresse:  "))) << qPrintable(body);
+    ui::Label* bodyLabel = composer->bodyLabel();
+    const qsizetype lines = body.count(QLatin1Char('\n')) + 1;
+    EXPECT_GE(bodyLabel->frame().height(), lines * QFontMetricsF(bodyLabel->font()).height());
+
+    details.app.tap(composer->recipientsField());
+    details.app.type(composer->recipientsField(), QStringLiteral("431 55 263, 22 99 99 99"));
+    details.app.tap(composer->sendButton());
+
+    ASSERT_EQ(details.messages.sent().size(), 1);
+    EXPECT_EQ(details.messages.sent()[0].recipients, QStringList({"431 55 263", "22 99 99 99"}));
+    EXPECT_EQ(details.messages.sent()[0].body, body);
+}
