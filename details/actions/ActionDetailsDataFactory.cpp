@@ -26,6 +26,8 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Application.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QString kFacebookAppProbe = QStringLiteral("fb://");
@@ -33,10 +35,6 @@ const QString kFacebookProfile = QStringLiteral("fb://profile/");
 const QString kVindhovQueryStart =
     QStringLiteral("?utm_source=5775%20App%20iOS&utm_medium=Link&utm_content=");
 const QString kVindhovQueryEnd = QStringLiteral("&utm_campaign=Finance%20Link");
-
-QString text(const QString& key) {
-    return foundation::Strings::localized(key);
-}
 
 ui::Image icon(const char* name) {
     return ui::Image::named(QString::fromLatin1(name));
@@ -72,9 +70,9 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::callNumberDetailWithNumb
                                                                                    const QString& entryId) {
     if (number.isEmpty() || !QVUrlHelper::canCall())
         return std::nullopt;
-    const QString shownTitle = title.isEmpty() ? text(QStringLiteral("CallNumberDefaultTitle")) : title;
+    const QString shownTitle = title.isEmpty() ? Strings::localized("CallNumberDefaultTitle") : title;
     return row("icon_phone_green_circle.png",
-               foundation::Format::fill(text(QStringLiteral("CallNumberTitle")), {shownTitle}), number,
+               foundation::Format::fill(Strings::localized("CallNumberTitle"), {shownTitle}), number,
                [dialled = trimmedNumber(number), entryId](ui::View*) {
                    ClientEventUtils::callNumber(dialled, entryId);
                });
@@ -84,7 +82,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMessageDetailWithNum
                                                                                     const QString& entryId) {
     if (number.isEmpty() || !QVUrlHelper::canText())
         return std::nullopt;
-    return row("icon_message_green.png", text(QStringLiteral("SendMessageTitle")), number,
+    return row("icon_message_green.png", Strings::localized("SendMessageTitle"), number,
                [recipient = trimmedNumber(number), entryId](ui::View*) {
                    ClientEventUtils::textMessageTo(recipient, entryId);
                });
@@ -94,7 +92,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMailDetailWithAddres
                                                                                   const QString& entryId) {
     if (address.isEmpty())
         return std::nullopt;
-    return row("icon_email.png", text(QStringLiteral("SendEmailTitle")), address,
+    return row("icon_email.png", Strings::localized("SendEmailTitle"), address,
                [address, entryId](ui::View*) { ClientEventUtils::sendEmail(address, entryId); });
 }
 
@@ -102,14 +100,14 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::showHomePageDetailWithUr
                                                                                   const QString& displayValue,
                                                                                   const QString& entryId) {
     return CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
-                                                    text(QStringLiteral("ShowHomePageTitle")), entryId);
+                                                    Strings::localized("ShowHomePageTitle"), entryId);
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showVideoDetailWithUrl(const QString& url,
                                                                                const QString& entryId) {
     if (url.isEmpty())
         return std::nullopt;
-    return row("icon_play.png", text(QStringLiteral("ShowVideoTitle")), QString(),
+    return row("icon_play.png", Strings::localized("ShowVideoTitle"), QString(),
                [url, entryId](ui::View*) { VideoUtils::sharedInstance().showVideoUrl(url, entryId); });
 }
 
@@ -119,7 +117,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::showAddressInMap(const S
         return std::nullopt;
     const MapEntry pin(joined({address.street, address.houseNumber, address.entrance}),
                        joined({address.postCode, address.postArea}), address.coordinate, nullptr);
-    return row("icon_map.png", text(QStringLiteral("ShowInMapTitle")), address.displayValue,
+    return row("icon_map.png", Strings::localized("ShowInMapTitle"), address.displayValue,
                [pin, entryId](ui::View*) { ClientEventUtils::pushMapControllerWithEntry(pin, entryId); });
 }
 
@@ -129,8 +127,8 @@ ActionDetailsDataFactory::showDirectionsFromHereToAddress(const StreetAddress& a
     if (!address.hasValidCoordinate())
         return std::nullopt;
     return row(
-        "icon_directions.png", text(QStringLiteral("DirectionsFromHereTitle")),
-        foundation::Format::fill(text(QStringLiteral("DirectionsFromHereSubTitle")), {address.displayValue}),
+        "icon_directions.png", Strings::localized("DirectionsFromHereTitle"),
+        foundation::Format::fill(Strings::localized("DirectionsFromHereSubTitle"), {address.displayValue}),
         [address, entryId](ui::View*) { ClientEventUtils::pushDirectionControllerWith(address, entryId); });
 }
 
@@ -139,8 +137,8 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::navigateEntryId(
     if (!navDatasource || !navDatasource->entry() || !navDatasource->entry()->hasValidCoordinate() ||
         NavigationManager::supportedNavigationSchemes().isEmpty())
         return std::nullopt;
-    return row("icon_nav_app.png", text(QStringLiteral("NavigationTitle")),
-               text(QStringLiteral("NavigationSubTitle")),
+    return row("icon_nav_app.png", Strings::localized("NavigationTitle"),
+               Strings::localized("NavigationSubTitle"),
                [navDatasource](ui::View* rowView) { openNavigation(navDatasource, rowView); });
 }
 
@@ -161,8 +159,8 @@ void ActionDetailsDataFactory::showNavigationChooser(
     const std::shared_ptr<ActionDetailsNavigationDataSource>& navDatasource, ui::View* rowView) {
     navDatasource->setView(rowView);
     const QStringList apps = NavigationManager::supportedNavigationSchemes();
-    auto* chooser = new ui::ActionSheet(text(QStringLiteral("EntryDetailsChooseNavApp")),
-                                        text(QStringLiteral("Cancel")), QString(), apps);
+    auto* chooser = new ui::ActionSheet(Strings::localized("EntryDetailsChooseNavApp"),
+                                        Strings::localized("Cancel"), QString(), apps);
     ActionDetailsNavigationDataSource::ButtonIndexAndProviderMap buttons;
     for (int index = 0; index < apps.size(); ++index)
         buttons.insert(apps.at(index), index);
@@ -178,7 +176,7 @@ ActionDetailsDataFactory::saveContactDetailWithEntry(const std::shared_ptr<Entry
                                                      const QString& entryId) {
     if (!entry)
         return std::nullopt;
-    return row("icon_vcard.png", text(QStringLiteral("SaveContactTitle")), QString(),
+    return row("icon_vcard.png", Strings::localized("SaveContactTitle"), QString(),
                [entry, entryId](ui::View*) {
                    ClientEventUtils::pushSaveContactControllerWithEntry(entry, entryId);
                });
@@ -196,8 +194,8 @@ ActionDetailsDataFactory::shareContactDetailWithEntry(const std::shared_ptr<Entr
         share = shareContactActionFromCompanyEntry(company);
     if (!share)
         return std::nullopt;
-    return row("icon_share.png", text(QStringLiteral("ShareContactTitle")),
-               text(QStringLiteral("ShareContactSubTitle")), [share, entryId](ui::View*) {
+    return row("icon_share.png", Strings::localized("ShareContactTitle"),
+               Strings::localized("ShareContactSubTitle"), [share, entryId](ui::View*) {
                    ClientEventUtils::logWithType(QStringLiteral("share"), entryId);
                    share();
                });
@@ -296,7 +294,7 @@ ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showFacebookDetailWithAddress(const QString& url, const QString& entryId) {
     if (!ClientEventUtils::canOpenAddress(url, ContactPointTypeFacebook))
         return std::nullopt;
-    return row("icon_facebook.png", text(QStringLiteral("ShowFacebookProfileTitle")), QString(),
+    return row("icon_facebook.png", Strings::localized("ShowFacebookProfileTitle"), QString(),
                [url, entryId](ui::View* rowView) {
                    if (QVUrlHelper::canOpenUrl(kFacebookAppProbe))
                        openFacebookAppWithUrl(url, entryId, rowView);
@@ -378,8 +376,8 @@ ActionDetailsDataFactory::showSocialMediaWithAddress(const QString& url, const Q
                                                      const SocialProfile& profile) {
     if (!ClientEventUtils::canOpenAddress(url, profile.type))
         return std::nullopt;
-    return DetailData::dataWithIcon(ui::Image::named(profile.icon), text(profile.titleKey), QString(),
-                                    actionWithUrl(url, profile.eventType, entryId, profile.type));
+    return DetailData::dataWithIcon(ui::Image::named(profile.icon), Strings::localized(profile.titleKey),
+                                    QString(), actionWithUrl(url, profile.eventType, entryId, profile.type));
 }
 
 DetailData::Action ActionDetailsDataFactory::actionWithUrl(const QString& url, const QString& eventType,
@@ -475,7 +473,7 @@ DetailData ActionDetailsDataFactory::detailDataWithLabel(const QString& labelKey
                         QVString::urlEncodeValue(urlEntryId) + kVindhovQueryStart +
                         QVString::urlEncodeValue(urlFormat.utmContent) + kVindhovQueryEnd;
     return DetailData::dataWithIcon(
-        icon("icon_vindhov"), text(labelKey), QString(),
+        icon("icon_vindhov"), Strings::localized(labelKey), QString(),
         actionWithUrl(url, QStringLiteral("vindhov"), logId, ContactPointTypeWebAddress));
 }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+using foundation::Strings;
+
 namespace compose {
 namespace {
 
@@ -18,10 +20,6 @@ constexpr double kRecipientsHeight = 30;
 constexpr double kGap = 6;
 
 MessageSender* installedSender = nullptr;
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 ui::Button* barButton(const QString& title, const QRectF& frame) {
     auto* button = new ui::Button(frame);
@@ -59,9 +57,9 @@ void MessageComposeViewController::loadView() {
     const QSizeF size = ui::Device::current().screenSize();
     auto* sheet = new ui::View(QRectF(QPointF(0, 0), size));
     sheet->setBackgroundColor(Qt::white);
-    m_cancelButton = barButton(text("Cancel"), QRectF(kMargin, 0, kButtonWidth, kBarHeight));
-    m_sendButton =
-        barButton(text("Send"), QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
+    m_cancelButton = barButton(Strings::localized("Cancel"), QRectF(kMargin, 0, kButtonWidth, kBarHeight));
+    m_sendButton = barButton(Strings::localized("Send"),
+                             QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
     m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
     m_cancelButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { cancel(); });
     m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
@@ -80,7 +78,7 @@ void MessageComposeViewController::loadView() {
 // "To:" and, beside it, the field the recipients are typed into.
 void MessageComposeViewController::addRecipientsField(ui::View* sheet, double width) {
     auto* title = new ui::Label(QRectF(kMargin, kBarHeight, 0, kRecipientsHeight));
-    title->setText(text("MessageComposeRecipients"));
+    title->setText(Strings::localized("MessageComposeRecipients"));
     title->sizeToFit();
     title->setFrame(QRectF(kMargin, kBarHeight, title->frame().width(), kRecipientsHeight));
     const double fieldX = title->frame().right() + kGap;
