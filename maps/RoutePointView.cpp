@@ -2,6 +2,7 @@
 
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
+#include "lib/QVLabel.h"
 #include "maps/RouteStepOperations.h"
 #include "platform/foundation/Format.h"
 
@@ -16,27 +17,19 @@ constexpr double kDistanceRightInset = 50;
 const QColor kIndexColor = QColor::fromRgbF(0.1, 0.1, 0.1);
 const QColor kEvenRowColor = QColor::fromRgbF(0, 0, 0, 0.05);
 
-ui::Label* rowLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new ui::Label;
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    return label;
-}
-
 } // namespace
 
 RoutePointView::RoutePointView(const mapkit::RouteStep& point, int index)
     : m_point(point)
     , m_index(index)
-    , m_lblIndex(rowLabel(foundation::Format::fill(QStringLiteral("%d"), {index}),
-                          FontFactory::font_OpenSansRegularWithSize(kFontSize), kIndexColor))
+    , m_lblIndex(QVLabel::fittedLabel(foundation::Format::fill(QStringLiteral("%d"), {index}),
+                                      FontFactory::font_OpenSansRegularWithSize(kFontSize), kIndexColor))
     , m_icon(new ui::ImageView(RouteStepOperations::icon(point)))
-    , m_lblDescription(rowLabel(RouteStepOperations::humanDescription(point),
-                                FontFactory::font_OpenSansBoldWithSize(kFontSize), Qt::black))
-    , m_lblDistance(
-          rowLabel(foundation::Format::fill(QStringLiteral("%.1f"), {point.accumulatedDistance / 1000}),
-                   FontFactory::font_OpenSansRegularWithSize(kFontSize), Qt::black)) {
+    , m_lblDescription(QVLabel::fittedLabel(RouteStepOperations::humanDescription(point),
+                                            FontFactory::font_OpenSansBoldWithSize(kFontSize), Qt::black))
+    , m_lblDistance(QVLabel::fittedLabel(
+          foundation::Format::fill(QStringLiteral("%.1f"), {point.accumulatedDistance / 1000}),
+          FontFactory::font_OpenSansRegularWithSize(kFontSize), Qt::black)) {
     setBackgroundColor(index % 2 == 1 ? QColor(Qt::transparent) : kEvenRowColor);
     m_lblDescription->setNumberOfLines(2);
     m_lblDescription->setLineBreakMode(ui::LineBreakMode::WordWrap);

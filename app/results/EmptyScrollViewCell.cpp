@@ -12,6 +12,7 @@
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
 #include "app/views/Button.h"
+#include "details/actions/ClientEventUtils.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void EmptyScrollViewCell::tryAgainPressed() {
 }
 
 void EmptyScrollViewCell::call5775Pressed() {
-    QVUrlHelper::callNumber(Constants::call5775Number());
+    ClientEventUtils::callNumber(Constants::call5775Number(), QString());
 }
 
 void EmptyScrollViewCell::layoutSubviews() {

@@ -152,7 +152,7 @@ QString Constants::twitterShareUrl() {
 }
 
 QString Constants::call5775Number() {
-    return QStringLiteral("+475775");
+    return QStringLiteral("5775");
 }
 
 QString Constants::adWidespaceMainScreenSid() {

@@ -41,6 +41,7 @@ public:
     // The web share pages of the social network and the microblog service, without a query.
     static QString facebookShareUrl();
     static QString twitterShareUrl();
+    // The service's short number, dialled as it stands.
     static QString call5775Number();
 
     static QString adWidespaceMainScreenSid();

@@ -26,6 +26,8 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Application.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QString kFacebookAppProbe = QStringLiteral("fb://");
@@ -33,10 +35,6 @@ const QString kFacebookProfile = QStringLiteral("fb://profile/");
 const QString kVindhovQueryStart =
     QStringLiteral("?utm_source=5775%20App%20iOS&utm_medium=Link&utm_content=");
 const QString kVindhovQueryEnd = QStringLiteral("&utm_campaign=Finance%20Link");
-
-QString text(const QString& key) {
-    return foundation::Strings::localized(key);
-}
 
 ui::Image icon(const char* name) {
     return ui::Image::named(QString::fromLatin1(name));
@@ -72,9 +70,9 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::callNumberDetailWithNumb
                                                                                    const QString& entryId) {
     if (number.isEmpty() || !QVUrlHelper::canCall())
         return std::nullopt;
-    const QString shownTitle = title.isEmpty() ? text(QStringLiteral("CallNumberDefaultTitle")) : title;
+    const QString shownTitle = title.isEmpty() ? Strings::localized("CallNumberDefaultTitle") : title;
     return row("icon_phone_green_circle.png",
-               foundation::Format::fill(text(QStringLiteral("CallNumberTitle")), {shownTitle}), number,
+               foundation::Format::fill(Strings::localized("CallNumberTitle"), {shownTitle}), number,
                [dialled = trimmedNumber(number), entryId](ui::View*) {
                    ClientEventUtils::callNumber(dialled, entryId);
                });
@@ -84,7 +82,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMessageDetailWithNum
                                                                                     const QString& entryId) {
     if (number.isEmpty() || !QVUrlHelper::canText())
         return std::nullopt;
-    return row("icon_message_green.png", text(QStringLiteral("SendMessageTitle")), number,
+    return row("icon_message_green.png", Strings::localized("SendMessageTitle"), number,
                [recipient = trimmedNumber(number), entryId](ui::View*) {
                    ClientEventUtils::textMessageTo(recipient, entryId);
                });
@@ -94,7 +92,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMailDetailWithAddres
                                                                                   const QString& entryId) {
     if (address.isEmpty())
         return std::nullopt;
-    return row("icon_email.png", text(QStringLiteral("SendEmailTitle")), address,
+    return row("icon_email.png", Strings::localized("SendEmailTitle"), address,
                [address, entryId](ui::View*) { ClientEventUtils::sendEmail(address, entryId); });
 }
 
@@ -102,14 +100,14 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::showHomePageDetailWithUr
                                                                                   const QString& displayValue,
                                                                                   const QString& entryId) {
     return CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
-                                                    text(QStringLiteral("ShowHomePageTitle")), entryId);
+                                                    Strings::localized("ShowHomePageTitle"), entryId);
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showVideoDetailWithUrl(const QString& url,
                                                                                const QString& entryId) {
     if (url.isEmpty())
         return std::nullopt;
-    return row("icon_play.png", text(QStringLiteral("ShowVideoTitle")), QString(),
+    return row("icon_play.png", Strings::localized("ShowVideoTitle"), QString(),
                [url, entryId](ui::View*) { VideoUtils::sharedInstance().showVideoUrl(url, entryId); });
 }
 
@@ -119,7 +117,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::showAddressInMap(const S
         return std::nullopt;
     const MapEntry pin(joined({address.street, address.houseNumber, address.entrance}),
                        joined({address.postCode, address.postArea}), address.coordinate, nullptr);
-    return row("icon_map.png", text(QStringLiteral("ShowInMapTitle")), address.displayValue,
+    return row("icon_map.png", Strings::localized("ShowInMapTitle"), address.displayValue,
                [pin, entryId](ui::View*) { ClientEventUtils::pushMapControllerWithEntry(pin, entryId); });
 }
 
@@ -129,8 +127,8 @@ ActionDetailsDataFactory::showDirectionsFromHereToAddress(const StreetAddress& a
     if (!address.hasValidCoordinate())
         return std::nullopt;
     return row(
-        "icon_directions.png", text(QStringLiteral("DirectionsFromHereTitle")),
-        foundation::Format::fill(text(QStringLiteral("DirectionsFromHereSubTitle")), {address.displayValue}),
+        "icon_directions.png", Strings::localized("DirectionsFromHereTitle"),
+        foundation::Format::fill(Strings::localized("DirectionsFromHereSubTitle"), {address.displayValue}),
         [address, entryId](ui::View*) { ClientEventUtils::pushDirectionControllerWith(address, entryId); });
 }
 
@@ -139,8 +137,8 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::navigateEntryId(
     if (!navDatasource || !navDatasource->entry() || !navDatasource->entry()->hasValidCoordinate() ||
         NavigationManager::supportedNavigationSchemes().isEmpty())
         return std::nullopt;
-    return row("icon_nav_app.png", text(QStringLiteral("NavigationTitle")),
-               text(QStringLiteral("NavigationSubTitle")),
+    return row("icon_nav_app.png", Strings::localized("NavigationTitle"),
+               Strings::localized("NavigationSubTitle"),
                [navDatasource](ui::View* rowView) { openNavigation(navDatasource, rowView); });
 }
 
@@ -161,8 +159,8 @@ void ActionDetailsDataFactory::showNavigationChooser(
     const std::shared_ptr<ActionDetailsNavigationDataSource>& navDatasource, ui::View* rowView) {
     navDatasource->setView(rowView);
     const QStringList apps = NavigationManager::supportedNavigationSchemes();
-    auto* chooser = new ui::ActionSheet(text(QStringLiteral("EntryDetailsChooseNavApp")),
-                                        text(QStringLiteral("Cancel")), QString(), apps);
+    auto* chooser = new ui::ActionSheet(Strings::localized("EntryDetailsChooseNavApp"),
+                                        Strings::localized("Cancel"), QString(), apps);
     ActionDetailsNavigationDataSource::ButtonIndexAndProviderMap buttons;
     for (int index = 0; index < apps.size(); ++index)
         buttons.insert(apps.at(index), index);
@@ -178,7 +176,7 @@ ActionDetailsDataFactory::saveContactDetailWithEntry(const std::shared_ptr<Entry
                                                      const QString& entryId) {
     if (!entry)
         return std::nullopt;
-    return row("icon_vcard.png", text(QStringLiteral("SaveContactTitle")), QString(),
+    return row("icon_vcard.png", Strings::localized("SaveContactTitle"), QString(),
                [entry, entryId](ui::View*) {
                    ClientEventUtils::pushSaveContactControllerWithEntry(entry, entryId);
                });
@@ -196,8 +194,8 @@ ActionDetailsDataFactory::shareContactDetailWithEntry(const std::shared_ptr<Entr
         share = shareContactActionFromCompanyEntry(company);
     if (!share)
         return std::nullopt;
-    return row("icon_share.png", text(QStringLiteral("ShareContactTitle")),
-               text(QStringLiteral("ShareContactSubTitle")), [share, entryId](ui::View*) {
+    return row("icon_share.png", Strings::localized("ShareContactTitle"),
+               Strings::localized("ShareContactSubTitle"), [share, entryId](ui::View*) {
                    ClientEventUtils::logWithType(QStringLiteral("share"), entryId);
                    share();
                });
@@ -294,9 +292,9 @@ void ActionDetailsDataFactory::showMessageControllerWithTextBody(const QString& 
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showFacebookDetailWithAddress(const QString& url, const QString& entryId) {
-    if (url.isEmpty())
+    if (!ClientEventUtils::canOpenAddress(url, ContactPointTypeFacebook))
         return std::nullopt;
-    return row("icon_facebook.png", text(QStringLiteral("ShowFacebookProfileTitle")), QString(),
+    return row("icon_facebook.png", Strings::localized("ShowFacebookProfileTitle"), QString(),
                [url, entryId](ui::View* rowView) {
                    if (QVUrlHelper::canOpenUrl(kFacebookAppProbe))
                        openFacebookAppWithUrl(url, entryId, rowView);
@@ -357,7 +355,7 @@ void ActionDetailsDataFactory::openFacebookUrl(const QString& url, const QString
     if (url.startsWith(kFacebookProfile))
         AppDelegate::openUrl(url);
     else
-        ClientEventUtils::openWebAddress(url);
+        ClientEventUtils::openAddress(url, ContactPointTypeFacebook);
 }
 
 QString ActionDetailsDataFactory::toFacebookAppProfileUrl(const QString& pageId) {
@@ -373,73 +371,81 @@ const std::shared_ptr<QVAsyncTask>& ActionDetailsDataFactory::facebookLookupTask
     return lookupTask();
 }
 
-ActionDetailsDataFactory::Row ActionDetailsDataFactory::showSocialMediaWithAddress(const QString& url,
-                                                                                   const QString& entryId,
-                                                                                   const QString& icon,
-                                                                                   const QString& titleKey,
-                                                                                   const QString& eventType) {
-    if (url.isEmpty())
+ActionDetailsDataFactory::Row
+ActionDetailsDataFactory::showSocialMediaWithAddress(const QString& url, const QString& entryId,
+                                                     const SocialProfile& profile) {
+    if (!ClientEventUtils::canOpenAddress(url, profile.type))
         return std::nullopt;
-    return DetailData::dataWithIcon(ui::Image::named(icon), text(titleKey), QString(),
-                                    actionWithUrl(url, eventType, entryId));
+    return DetailData::dataWithIcon(ui::Image::named(profile.icon), Strings::localized(profile.titleKey),
+                                    QString(), actionWithUrl(url, profile.eventType, entryId, profile.type));
 }
 
 DetailData::Action ActionDetailsDataFactory::actionWithUrl(const QString& url, const QString& eventType,
-                                                           const QString& entryId) {
-    return [url, eventType, entryId](ui::View*) {
+                                                           const QString& entryId, ContactPointType type) {
+    return [url, eventType, entryId, type](ui::View*) {
         ClientEventUtils::logWithType(eventType, entryId);
-        ClientEventUtils::openWebAddress(url);
+        ClientEventUtils::openAddress(url, type);
     };
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showGooglePlusDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_google_plus.png"),
-                                      QStringLiteral("ShowGPlusProfileTitle"), QStringLiteral("googleplus"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeGooglePlus, QStringLiteral("icon_google_plus.png"),
+                                       QStringLiteral("ShowGPlusProfileTitle"),
+                                       QStringLiteral("googleplus")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showLinkedInDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_linkedin.png"),
-                                      QStringLiteral("ShowLinkedInProfileTitle"), QStringLiteral("linkedin"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeLinkedIn, QStringLiteral("icon_linkedin.png"),
+                                       QStringLiteral("ShowLinkedInProfileTitle"),
+                                       QStringLiteral("linkedin")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showTwitterDetailWithAddress(const QString& url,
                                                                                      const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_twitter.png"),
-                                      QStringLiteral("ShowTwitterProfileTitle"), QStringLiteral("twitter"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeTwitter, QStringLiteral("icon_twitter.png"),
+                                       QStringLiteral("ShowTwitterProfileTitle"), QStringLiteral("twitter")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showBiipDetailWithAddress(const QString& url,
                                                                                   const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_biip.png"),
-                                      QStringLiteral("ShowBiipProfileTitle"), QStringLiteral("biip"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeBiip, QStringLiteral("icon_biip.png"),
+                                       QStringLiteral("ShowBiipProfileTitle"), QStringLiteral("biip")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showInstagramDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_instagram.png"),
-                                      QStringLiteral("ShowInstagramProfileTitle"),
-                                      QStringLiteral("instagram"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeInstagram, QStringLiteral("icon_instagram.png"),
+                                       QStringLiteral("ShowInstagramProfileTitle"),
+                                       QStringLiteral("instagram")});
 }
 
 ActionDetailsDataFactory::Row
 ActionDetailsDataFactory::showPinterestDetailWithAddress(const QString& url, const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_pinterest.png"),
-                                      QStringLiteral("ShowPinterestProfileTitle"),
-                                      QStringLiteral("pinterest"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypePinterest, QStringLiteral("icon_pinterest.png"),
+                                       QStringLiteral("ShowPinterestProfileTitle"),
+                                       QStringLiteral("pinterest")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showSkypeDetailWithAddress(const QString& url,
                                                                                    const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_skype.png"),
-                                      QStringLiteral("ShowSkypeProfileTitle"), QStringLiteral("skype"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeSkype, QStringLiteral("icon_skype.png"),
+                                       QStringLiteral("ShowSkypeProfileTitle"), QStringLiteral("skype")});
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showYouTubeDetailWithAddress(const QString& url,
                                                                                      const QString& entryId) {
-    return showSocialMediaWithAddress(url, entryId, QStringLiteral("icon_youtube.png"),
-                                      QStringLiteral("ShowYouTubeProfileTitle"), QStringLiteral("youtube"));
+    return showSocialMediaWithAddress(url, entryId,
+                                      {ContactPointTypeYouTube, QStringLiteral("icon_youtube.png"),
+                                       QStringLiteral("ShowYouTubeProfileTitle"), QStringLiteral("youtube")});
 }
 
 ActionDetailsDataFactory::Row
@@ -466,8 +472,9 @@ DetailData ActionDetailsDataFactory::detailDataWithLabel(const QString& labelKey
                         QVString::urlEncodeValue(encodeVindhovName(entryName)) + urlFormat.separator +
                         QVString::urlEncodeValue(urlEntryId) + kVindhovQueryStart +
                         QVString::urlEncodeValue(urlFormat.utmContent) + kVindhovQueryEnd;
-    return DetailData::dataWithIcon(icon("icon_vindhov"), text(labelKey), QString(),
-                                    actionWithUrl(url, QStringLiteral("vindhov"), logId));
+    return DetailData::dataWithIcon(
+        icon("icon_vindhov"), Strings::localized(labelKey), QString(),
+        actionWithUrl(url, QStringLiteral("vindhov"), logId, ContactPointTypeWebAddress));
 }
 
 QString ActionDetailsDataFactory::encodeVindhovName(const QString& name) {

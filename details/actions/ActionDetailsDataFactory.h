@@ -52,10 +52,20 @@ public:
     static Row showPinterestDetailWithAddress(const QString& url, const QString& entryId);
     static Row showSkypeDetailWithAddress(const QString& url, const QString& entryId);
     static Row showYouTubeDetailWithAddress(const QString& url, const QString& entryId);
-    static Row showSocialMediaWithAddress(const QString& url, const QString& entryId, const QString& icon,
-                                          const QString& titleKey, const QString& eventType);
-    // Logs the event type with the entry id (when there is one), then opens the web address.
-    static DetailData::Action actionWithUrl(const QString& url, const QString& eventType, const QString& entryId);
+    // What a profile row of one contact-point type shows and logs.
+    struct SocialProfile {
+        ContactPointType type;
+        QString icon;
+        QString titleKey;
+        QString eventType;
+    };
+    // Offered only for an address the profile's type may open on this device.
+    static Row showSocialMediaWithAddress(const QString& url, const QString& entryId,
+                                          const SocialProfile& profile);
+    // Logs the event type with the entry id (when there is one), then opens the address when a row
+    // of the type may open it.
+    static DetailData::Action actionWithUrl(const QString& url, const QString& eventType,
+                                            const QString& entryId, ContactPointType type);
 
     // Only for a person with roles and a unit id.
     static Row personVindhovUrlWithPersonEntry(const PersonEntry& entry, const std::optional<QList<Role>>& roles);

@@ -14,21 +14,25 @@
 #include "maps/DirectionsController.h"
 #include "maps/MapEntry.h"
 #include "maps/MapPhoneController.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
 const QString kHomeCountryLetters = QStringLiteral("NO");
+constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
-// Addresses from a reply lead to web pages only: no other app is started through them.
-bool isWebAddress(const QString& address) {
+// What an address from a reply may open for a contact point of the type: a web page, and for
+// Skype its own "skype:" address. No other app is started through a reply's address.
+bool hasSchemeOfType(const QString& address, ContactPointType type) {
     const QString scheme = QUrl(address).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
 }
 
 // "http://" in front of an address without an http or https scheme of its own, whatever its case.
 QString completedWebAddress(const QString& address) {
-    if (isWebAddress(address))
+    if (hasSchemeOfType(address, ContactPointTypeWebAddress))
         return address;
     return kWebScheme + QStringLiteral("://") + address;
 }
@@ -55,15 +59,29 @@ void ClientEventUtils::logWithType(const QString& type, const QString& entryId) 
         SharedClientLogger::logWithType(type, entryId);
 }
 
+QString ClientEventUtils::dialledNumber(const QString& number) {
+    const QString digits = dialledDigits(number);
+    const std::optional<Phonenumber> phoneNumber = Phonenumber::number(digits);
+    if (!phoneNumber || phoneNumber->number().isEmpty())
+        return {};
+    // A country code in front of a short number would make another number of it.
+    if (!Phonenumber::numberIsPrefixed(digits) && phoneNumber->number().size() != kNationalNumberLength)
+        return digits;
+    return phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true);
+}
+
 void ClientEventUtils::callNumber(const QString& number, const QString& entryId) {
     logWithType(QStringLiteral("call"), entryId);
-    if (const std::optional<Phonenumber> phoneNumber = Phonenumber::number(dialledDigits(number)))
-        QVUrlHelper::callNumber(phoneNumber->fullNumberWithCountryCode(kHomeCountryLetters, true));
+    const QString dialled = dialledNumber(number);
+    if (!dialled.isEmpty())
+        QVUrlHelper::callNumber(dialled);
 }
 
 void ClientEventUtils::textMessageTo(const QString& number, const QString& entryId) {
     logWithType(QStringLiteral("msg"), entryId);
-    QVUrlHelper::textMessageTo(number);
+    const QString recipient = dialledNumber(number);
+    if (!recipient.isEmpty())
+        QVUrlHelper::textMessageTo(recipient);
 }
 
 void ClientEventUtils::sendEmail(const QString& address, const QString& entryId) {
@@ -85,9 +103,17 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
     };
 }
 
-void ClientEventUtils::openWebAddress(const QString& address) {
-    if (isWebAddress(address))
+bool ClientEventUtils::canOpenAddress(const QString& address, ContactPointType type) {
+    return hasSchemeOfType(address, type) && ui::Application::shared().canOpenURL(QUrl(address));
+}
+
+void ClientEventUtils::openAddress(const QString& address, ContactPointType type) {
+    if (hasSchemeOfType(address, type))
         AppDelegate::openUrl(address);
+}
+
+void ClientEventUtils::openWebAddress(const QString& address) {
+    openAddress(address, ContactPointTypeWebAddress);
 }
 
 void ClientEventUtils::pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "client/model/ContactPointTypeHelper.h"
 #include "maps/MapEntry.h"
 
 class Entry;
@@ -25,8 +26,14 @@ public:
     // Logs the event with the entry id as its data, unless the id is empty.
     static void logWithType(const QString& type, const QString& entryId);
 
-    // Dials the number in full international form, adding the Norwegian code when it has none.
+    // The number as calls and text messages hand it over: its digits and a leading "+", without
+    // an extension. A number written with a country code keeps it, a full national number gets the
+    // Norwegian code, and a shorter one (a service's short number) stands as it is. Empty when the
+    // text holds no number.
+    static QString dialledNumber(const QString& number);
+    // Dials the number in its handed-over form.
     static void callNumber(const QString& number, const QString& entryId);
+    // Opens the messages app for the number in its handed-over form.
     static void textMessageTo(const QString& number, const QString& entryId);
     static void sendEmail(const QString& address, const QString& entryId);
     // Opens a web address from a reply; only http and https addresses open.
@@ -43,6 +50,11 @@ public:
     // when it has no scheme of that kind. Empty when the logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
 
+    // Whether a row of the contact-point type may offer the address: it is a web page, or for
+    // Skype also a "skype:" address, and the device has an app that opens it.
+    static bool canOpenAddress(const QString& address, ContactPointType type);
+    // Opens an address from a reply when it has a scheme the type may open; nothing otherwise.
+    static void openAddress(const QString& address, ContactPointType type);
     // Opens an address from a reply when it is an http or https one; nothing otherwise.
     static void openWebAddress(const QString& address);
 };

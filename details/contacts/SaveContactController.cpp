@@ -18,15 +18,13 @@
 #include "AddressBookFilteredContact.h"
 #include "ContactTableCell.h"
 
+using foundation::Strings;
+
 namespace {
 
 constexpr qreal kSegmentContainerHeight = 44;
 constexpr qreal kButtonContainerHeight = 64;
 constexpr qreal kMargin = 10;
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -63,7 +61,7 @@ void SaveContactController::viewDidLoad() {
     m_saveBtn =
         new ui::Button(QRectF(kMargin, kMargin, width - 2 * kMargin, kButtonContainerHeight - 2 * kMargin));
     m_saveBtn->setAutoresizingMask(ui::FlexibleWidth);
-    m_saveBtn->setTitle(localized("NewContact"));
+    m_saveBtn->setTitle(Strings::localized("NewContact"));
     m_saveBtn->setBackgroundImage(DesignElements::btnGreenBgImage());
     m_saveBtn->setBackgroundImage(DesignElements::btnGreenBgPressedImage(), ui::Control::Highlighted);
     m_saveBtn->addTarget(ui::Control::Event::TouchUpInside, this, [this] { newContactTouched(); });
@@ -127,9 +125,10 @@ QList<QVAddressBookContact> SaveContactController::resemblingContacts() const {
 void SaveContactController::updateSegments() {
     m_segmentedControl->setTitleForSegmentAtIndex(
         foundation::Format::fill(QStringLiteral("%@ (%d)"),
-                                 {localized("FilteredSegmentTitle"), m_filteredContacts.size()}),
+                                 {Strings::localized("FilteredSegmentTitle"), m_filteredContacts.size()}),
         kFilteredSegment);
-    m_segmentedControl->setTitleForSegmentAtIndex(localized("AllContactsSegmentTitle"), kAllContactsSegment);
+    m_segmentedControl->setTitleForSegmentAtIndex(Strings::localized("AllContactsSegmentTitle"),
+                                                  kAllContactsSegment);
 }
 
 const QList<TableViewSection>& SaveContactController::shownSections() const {
@@ -180,7 +179,7 @@ void SaveContactController::tableViewDidSelectRowAtIndexPath(ui::TableView*, con
     const QVAddressBookContact contact = shownSections().at(indexPath.section).itemAtIndex(indexPath.row);
     ContactMerger::mergeContact(contact, m_entry.get());
     presentEditor(DisplayContactFactory::modalDisplayContactControllerWithContactId(
-        contact.recordId(), m_addressBookHelper->addressBook(), this, localized("EditContact")));
+        contact.recordId(), m_addressBookHelper->addressBook(), this, Strings::localized("EditContact")));
 }
 
 void SaveContactController::newContactTouched() {
@@ -209,7 +208,7 @@ void SaveContactController::mergeIntoNewContact(std::optional<QVAddressBookConta
     // Not saved yet, so the editor gets the record itself rather than an id.
     presentEditor(DisplayContactFactory::modalDisplayContactControllerWithContactRef(
         contact ? contact->recordRef() : nullptr, m_addressBookHelper->addressBook(), this,
-        localized("NewContact")));
+        Strings::localized("NewContact")));
 }
 
 void SaveContactController::presentEditor(ui::ViewController* editor) {

@@ -17,15 +17,13 @@
 #include "UpdateUnnamedContactsDataSource.h"
 #include "UpdateUnnumberedContactsDataSource.h"
 
+using foundation::Strings;
+
 namespace {
 
 constexpr qreal kOneRowSearchBarHeight = 44;
 const QPointF kSpinnerOrigin(141, 190);
 const QColor kSearchBarTint(238, 238, 239);
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 // The street, then the city after a blank; empty for a contact without an address.
 QString addressTextOf(const QVAddressBookContact& contact) {
@@ -64,15 +62,15 @@ QStringList UpdateContactsController::searchTextsForContact(const QVAddressBookC
 
 void UpdateContactsController::viewDidLoad() {
     BaseController::viewDidLoad();
-    setTitle(localized("NavTitleUpdateContacts"));
+    setTitle(Strings::localized("NavTitleUpdateContacts"));
     const QRectF bounds = view()->bounds();
 
     const qreal searchBarHeight = QVDevice::isVersion6OrHigher() ? kSearchBarHeight : kOneRowSearchBarHeight;
     m_searchField = new AlwaysShowScopeSearchBar(QRectF(0, 0, bounds.width(), searchBarHeight));
     m_searchField->setAutoresizingMask(ui::FlexibleWidth);
-    m_searchField->setScopeButtonTitles({localized("UpdateContactsScopeAll"),
-                                         localized("UpdateContactsScopeUnnamed"),
-                                         localized("UpdateContactsScopeUnnumbered")});
+    m_searchField->setScopeButtonTitles({Strings::localized("UpdateContactsScopeAll"),
+                                         Strings::localized("UpdateContactsScopeUnnamed"),
+                                         Strings::localized("UpdateContactsScopeUnnumbered")});
     if (QVDevice::isVersion7OrHigher()) {
         m_searchField->setTintColor(DesignElements::backgroundBlueColor());
         m_searchField->setBarTintColor(kSearchBarTint);
@@ -193,7 +191,8 @@ void UpdateContactsController::tableViewDidSelectRowAtIndexPath(ui::TableView* t
         openSearchWithQuery(texts.first());
         return;
     }
-    auto* sheet = new ui::ActionSheet(localized("SearchOptionsTitle"), localized("Close"), QString(), texts);
+    auto* sheet = new ui::ActionSheet(Strings::localized("SearchOptionsTitle"), Strings::localized("Close"),
+                                      QString(), texts);
     sheet->setCallback([guard = QPointer(this), sheet](int buttonIndex) {
         if (guard)
             guard->actionSheet(sheet, buttonIndex);
@@ -222,7 +221,7 @@ void UpdateContactsController::didLoadEntryDetail(const std::shared_ptr<DetailsR
     const qint64 recordId = m_currentContact->recordId();
     ContactMerger::mergeContact(m_mergeHelper->contactById(recordId), details->entry.get());
     ui::NavigationController* editor = DisplayContactFactory::modalDisplayContactControllerWithContactId(
-        recordId, m_mergeHelper->addressBook(), this, localized("EditContact"));
+        recordId, m_mergeHelper->addressBook(), this, Strings::localized("EditContact"));
     if (m_delegate)
         m_delegate->showDisplayContactController(editor);
     else

@@ -8,10 +8,11 @@ std::optional<DetailData> CommonDetailsDataFactory::detailDataFrom(const QString
                                                                    const QString& imageName,
                                                                    const QString& title,
                                                                    const QString& entryId) {
-    if (QVString::isNilOrEmpty(address))
+    if (!ClientEventUtils::canOpenAddress(address, ContactPointTypeWebAddress))
         return std::nullopt;
     const QString value = QVString::notNilOrEmpty(displayValue) ? displayValue : address;
-    return DetailData::dataWithIcon(
-        ui::Image::named(imageName), title, value,
-        [address, entryId](ui::View* /*tapped*/) { ClientEventUtils::openUrl(address, entryId); });
+    const ui::Image icon = imageName.isEmpty() ? ui::Image() : ui::Image::named(imageName);
+    return DetailData::dataWithIcon(icon, title, value, [address, entryId](ui::View* /*tapped*/) {
+        ClientEventUtils::openUrl(address, entryId);
+    });
 }

@@ -19,12 +19,9 @@
 
 using Actions = ActionDetailsDataFactory;
 using foundation::Format;
+using foundation::Strings;
 
 namespace {
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 // Decimal style with grouping and at most one fraction digit.
 QString formattedFigure(double figure) {
@@ -238,14 +235,14 @@ DetailsDataSource DetailsDataFactory::juridicalPropertiesSource() const {
                 addDetail(EntryDetailsDataFactory::detailWithTitle(property.name, property.value), rows);
         }
     }
-    return DetailsDataSource(rows, text("JuridicalPropertiesTitle"));
+    return DetailsDataSource(rows, Strings::localized("JuridicalPropertiesTitle"));
 }
 
 DetailsDataSource DetailsDataFactory::rolesSource() const {
     QList<DetailData> rows;
     for (const Role& role : m_detailsResult.roles.value_or(QList<Role>()))
         addDetail(dataForRole(role), rows);
-    return DetailsDataSource(rows, text("RolesTitle"));
+    return DetailsDataSource(rows, Strings::localized("RolesTitle"));
 }
 
 std::optional<DetailData> DetailsDataFactory::dataForRole(const Role& role) {
@@ -275,7 +272,7 @@ DetailsDataSource DetailsDataFactory::shareholdersSource() const {
             addDetail(EntryDetailsDataFactory::detailWithTitle(title, share), rows);
         }
     }
-    return DetailsDataSource(rows, text("ShareholdersTitle"));
+    return DetailsDataSource(rows, Strings::localized("ShareholdersTitle"));
 }
 
 void DetailsDataFactory::addToSources(QList<DetailsDataSource>& sources, const DetailsDataSource& source) {

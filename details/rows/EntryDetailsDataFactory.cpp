@@ -5,13 +5,7 @@
 #include "lib/QVUrlHelper.h"
 #include "platform/foundation/Strings.h"
 
-namespace {
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
-} // namespace
+using foundation::Strings;
 
 QString EntryDetailsDataFactory::trimmedNumber(const QString& number) {
     return QString(number).remove(QLatin1Char(' '));
@@ -37,26 +31,30 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::plainRow(const QString& ti
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::landlineDetailWithNumber(const QString& number,
                                                                                const QString& entryId) {
-    return callableRow(text("LandlineTitle"), number, entryId);
+    const QString title = Strings::localized("LandlineTitle");
+    // The entry's main number stays on the page where the device cannot call.
+    if (Row callable = callableRow(title, number, entryId))
+        return callable;
+    return plainRow(title, number, false);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::mobileDetailWithNumber(const QString& number,
                                                                              const QString& label,
                                                                              const QString& entryId) {
-    return callableRow(label.isEmpty() ? text("MobileTitle") : label, number, entryId);
+    return callableRow(label.isEmpty() ? Strings::localized("MobileTitle") : label, number, entryId);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::addressDetailWithAddress(const QString& address) {
-    return plainRow(text("AddressTitle"), address, false);
+    return plainRow(Strings::localized("AddressTitle"), address, false);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::postAddressDetailWithAddress(const QString& address) {
-    return plainRow(text("PostAddressTitle"), address, true);
+    return plainRow(Strings::localized("PostAddressTitle"), address, true);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::emailDetailWithAddress(const QString& address,
                                                                              const QString& entryId) {
-    Row row = plainRow(text("EmailTitle"), address, true);
+    Row row = plainRow(Strings::localized("EmailTitle"), address, true);
     if (row)
         row->action = [address, entryId](ui::View*) {
             ClientEventUtils::sendEmail(address, entryId);
@@ -67,8 +65,8 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::emailDetailWithAddress(con
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::homePageDetailWithUrl(const QString& url,
                                                                             const QString& displayValue,
                                                                             const QString& entryId) {
-    Row row = CommonDetailsDataFactory::detailDataFrom(url, displayValue, QString(), text("HomePageTitle"),
-                                                       entryId);
+    Row row = CommonDetailsDataFactory::detailDataFrom(url, displayValue, QString(),
+                                                       Strings::localized("HomePageTitle"), entryId);
     if (row)
         row->canUseNewLine = true;
     return row;
@@ -76,18 +74,19 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::homePageDetailWithUrl(cons
 
 EntryDetailsDataFactory::Row
 EntryDetailsDataFactory::openingHoursDetailWithOpeningHours(const QString& openingHours) {
-    return plainRow(text("OpeningHoursTitle"), openingHours, false);
+    return plainRow(Strings::localized("OpeningHoursTitle"), openingHours, false);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::industryDetailWithIndustry(const QString& industry) {
-    return plainRow(text("IndustryTitle"), industry, false);
+    return plainRow(Strings::localized("IndustryTitle"), industry, false);
 }
 
 EntryDetailsDataFactory::Row
 EntryDetailsDataFactory::ratingDetailWithCreditRating(const CreditRating& creditRating) {
     if (creditRating.rating.isEmpty())
         return std::nullopt;
-    return DetailData::dataWithIcon({}, text("RatingTitle"), creditRating.ratingDescription(), {});
+    return DetailData::dataWithIcon({}, Strings::localized("RatingTitle"), creditRating.ratingDescription(),
+                                    {});
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::detailWithTitle(const QString& title,

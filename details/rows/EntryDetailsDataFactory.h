@@ -18,9 +18,9 @@ public:
     // The number without any blank.
     static QString trimmedNumber(const QString& number);
 
-    // Only where the device can call; a tap calls the number.
+    // A tap calls the number; where the device cannot call, the number stands without an action.
     static Row landlineDetailWithNumber(const QString& number, const QString& entryId);
-    // Titled with the label, or the mobile title without one.
+    // Only where the device can call; titled with the label, or the mobile title without one.
     static Row mobileDetailWithNumber(const QString& number, const QString& label, const QString& entryId);
     static Row addressDetailWithAddress(const QString& address);
     static Row postAddressDetailWithAddress(const QString& address);

@@ -21,12 +21,8 @@ const QString kTelemarketingUrl = QStringLiteral("kvserver/api/v1/telemarketing/
 constexpr qreal kMargin = 20;
 constexpr qreal kButtonHeight = 44;
 
-QString localized(const char* key) {
-    return Strings::localized(QString::fromLatin1(key));
-}
-
 QString contactNoteIdentifier() {
-    return localized("MarketingContactNote");
+    return Strings::localized("MarketingContactNote");
 }
 
 // A block that runs only while the screen is still there: dialogs outlive the screen that showed them.
@@ -48,7 +44,7 @@ void MarketingContactController::viewDidLoad() {
 
     m_label = new ui::Label();
     m_label->setFont(FontFactory::font_OpenSansRegularWithSize(14));
-    m_label->setText(localized("MarketingContactControllerInfoLabel"));
+    m_label->setText(Strings::localized("MarketingContactControllerInfoLabel"));
     m_label->setTextColor(DesignElements::textBlackColor());
     m_label->setNumberOfLines(0);
     // As tall as its text needs at the screen's width, with the button below it.
@@ -59,7 +55,7 @@ void MarketingContactController::viewDidLoad() {
 
     m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
     m_addButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { addButtonTouched(); });
-    m_addButton->setTitle(localized("MarketingContactControllerAddButtonTitle"));
+    m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonTitle"));
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgImage());
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(), ui::Control::Highlighted);
     m_addButton->setAutoresizingMask(ui::FlexibleWidth);
@@ -85,7 +81,7 @@ void MarketingContactController::viewDidAppear(bool animated) {
 void MarketingContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
     if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
-        m_addButton->setTitle(localized("MarketingContactControllerAddButtonUpdateTitle"));
+        m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonUpdateTitle"));
     m_addButton->setHidden(false);
 }
 
@@ -94,8 +90,8 @@ void MarketingContactController::addButtonTouched() {
     m_request = std::make_unique<AsyncDataRequest>(kTelemarketingUrl, nullptr, this,
                                                    ResponseClass::of<TTelemarketingResponse>());
     m_alertView = AlertView::alertViewSpinnerWithTitle(
-        QString(), localized("MarketingContactControllerFetchingContact"), localized("Cancel"), QString(),
-        whileScreenExists(this, [this] { m_request.reset(); }));
+        QString(), Strings::localized("MarketingContactControllerFetchingContact"),
+        Strings::localized("Cancel"), QString(), whileScreenExists(this, [this] { m_request.reset(); }));
     m_request->execute();
     m_alertView->show();
 }
@@ -146,7 +142,7 @@ void MarketingContactController::actionSheet(ui::ActionSheet*, int buttonIndex) 
 void MarketingContactController::finishCreatingContact(std::optional<QVAddressBookContact> contact) {
     // Without a contact the update finds none and ends silently; the progress alert stays for Cancel.
     if (contact) {
-        contact->setOrganization(localized("MarketingContactName"));
+        contact->setOrganization(Strings::localized("MarketingContactName"));
         contact->setNote(contactNoteIdentifier());
         if (const std::optional<foundation::Error> error = m_addressBookHelper->saveChanges()) {
             m_addressBookHelper->addressBook()->revert();
@@ -183,8 +179,8 @@ void MarketingContactController::showSaveError(const foundation::Error& error) {
 
 void MarketingContactController::showContactAddedAlert(qint64 numberCount) {
     const QString message =
-        foundation::Format::fill(localized("MarketingContactControllerContactAdded"), {numberCount});
-    AlertView::alertViewWithTitle(QString(), message, localized("Close"), QString(),
+        foundation::Format::fill(Strings::localized("MarketingContactControllerContactAdded"), {numberCount});
+    AlertView::alertViewWithTitle(QString(), message, Strings::localized("Close"), QString(),
                                   whileScreenExists(this, [this] { popController(); }))
         ->show();
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/NibRegistry.h"
 #include "platform/ui/SegmentedControl.h"
 
+using foundation::Strings;
+
 namespace {
 
 constexpr QSizeF kInterfaceSize{320, 44};
@@ -16,10 +18,6 @@ constexpr double kSegmentWidth = 100;
 constexpr double kControlTop = 8;
 constexpr int kMapSegmentCount = 3;
 const QColor kDisabledTitleColor = Qt::lightGray;
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -61,9 +59,12 @@ void DetailsTypeSelectionView::awakeFromNib() {
 
 void DetailsTypeSelectionView::configureSegmentTitles() {
     m_detailTypeSegmentedControl->removeAllSegments();
-    m_detailTypeSegmentedControl->insertSegmentWithTitle(text("CompanyDetailsTypeSelectionViewMap"), 0);
-    m_detailTypeSegmentedControl->insertSegmentWithTitle(text("CompanyDetailsTypeSelectionViewPhoto"), 1);
-    m_detailTypeSegmentedControl->insertSegmentWithTitle(text("CompanyDetailsTypeSelectionViewHybrid"), 2);
+    m_detailTypeSegmentedControl->insertSegmentWithTitle(
+        Strings::localized("CompanyDetailsTypeSelectionViewMap"), 0);
+    m_detailTypeSegmentedControl->insertSegmentWithTitle(
+        Strings::localized("CompanyDetailsTypeSelectionViewPhoto"), 1);
+    m_detailTypeSegmentedControl->insertSegmentWithTitle(
+        Strings::localized("CompanyDetailsTypeSelectionViewHybrid"), 2);
 }
 
 void DetailsTypeSelectionView::configureSegmentButtonsDelegate() {

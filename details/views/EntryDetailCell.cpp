@@ -6,6 +6,7 @@
 #include "app/style/FontFactory.h"
 #include "client/images/ImageView.h"
 #include "lib/QVColor.h"
+#include "lib/QVLabel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
@@ -15,14 +16,6 @@ constexpr double kImageSide = 70;
 constexpr double kGap = 8;
 constexpr double kValueBelowTitle = 2;
 constexpr double kValueShare = 0.55;
-
-ui::Label* rowLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new ui::Label;
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    return label;
-}
 
 void setWidth(ui::View* view, double width) {
     view->setFrame(QRectF(view->frame().topLeft(), QSizeF(width, view->frame().height())));
@@ -62,13 +55,13 @@ void EntryDetailCell::configureWithData(const DetailData& data) {
         addSubview(m_imageView);
     }
     if (!data.name.isEmpty()) {
-        m_title = rowLabel(data.name, FontFactory::font_OpenSansBoldWithSize(15),
-                           QVColor::rgbColorWithRed(38, 38, 38));
+        m_title = QVLabel::fittedLabel(data.name, FontFactory::font_OpenSansBoldWithSize(15),
+                                       QVColor::rgbColorWithRed(38, 38, 38));
         addSubview(m_title);
     }
     if (!data.value.isEmpty()) {
-        m_value = rowLabel(data.value, FontFactory::font_OpenSansRegularWithSize(15),
-                           QVColor::rgbColorWithRed(83, 83, 83));
+        m_value = QVLabel::fittedLabel(data.value, FontFactory::font_OpenSansRegularWithSize(15),
+                                       QVColor::rgbColorWithRed(83, 83, 83));
         m_value->setTextAlignment(data.valueAlignment);
         if (data.action) {
             m_onValueAction = data.action;

@@ -1,10 +1,14 @@
 #include "MessageComposeViewController.h"
 
+#include <QRegularExpression>
+
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+
+using foundation::Strings;
 
 namespace compose {
 namespace {
@@ -13,12 +17,9 @@ constexpr double kMargin = 10;
 constexpr double kBarHeight = 44;
 constexpr double kButtonWidth = 80;
 constexpr double kRecipientsHeight = 30;
+constexpr double kGap = 6;
 
 MessageSender* installedSender = nullptr;
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 ui::Button* barButton(const QString& title, const QRectF& frame) {
     auto* button = new ui::Button(frame);
@@ -56,29 +57,48 @@ void MessageComposeViewController::loadView() {
     const QSizeF size = ui::Device::current().screenSize();
     auto* sheet = new ui::View(QRectF(QPointF(0, 0), size));
     sheet->setBackgroundColor(Qt::white);
-    m_cancelButton = barButton(text("Cancel"), QRectF(kMargin, 0, kButtonWidth, kBarHeight));
-    m_sendButton =
-        barButton(text("Send"), QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
+    m_cancelButton = barButton(Strings::localized("Cancel"), QRectF(kMargin, 0, kButtonWidth, kBarHeight));
+    m_sendButton = barButton(Strings::localized("Send"),
+                             QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
     m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
     m_cancelButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { cancel(); });
     m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
     const double textWidth = size.width() - 2 * kMargin;
-    m_recipientsLabel = new ui::Label(QRectF(kMargin, kBarHeight, textWidth, kRecipientsHeight));
     m_bodyLabel = new ui::Label(QRectF(kMargin, kBarHeight + kRecipientsHeight, textWidth, 0));
     m_bodyLabel->setNumberOfLines(0);
     for (ui::View* part :
          {static_cast<ui::View*>(m_cancelButton.data()), static_cast<ui::View*>(m_sendButton.data()),
-          static_cast<ui::View*>(m_recipientsLabel.data()), static_cast<ui::View*>(m_bodyLabel.data())})
+          static_cast<ui::View*>(m_bodyLabel.data())})
         sheet->addSubview(part);
+    addRecipientsField(sheet, textWidth);
     setView(sheet);
     showTexts();
+}
+
+// "To:" and, beside it, the field the recipients are typed into.
+void MessageComposeViewController::addRecipientsField(ui::View* sheet, double width) {
+    auto* title = new ui::Label(QRectF(kMargin, kBarHeight, 0, kRecipientsHeight));
+    title->setText(Strings::localized("MessageComposeRecipients"));
+    title->sizeToFit();
+    title->setFrame(QRectF(kMargin, kBarHeight, title->frame().width(), kRecipientsHeight));
+    const double fieldX = title->frame().right() + kGap;
+    m_recipientsField =
+        new ui::TextField(QRectF(fieldX, kBarHeight, kMargin + width - fieldX, kRecipientsHeight));
+    m_recipientsField->setAutoresizingMask(ui::FlexibleWidth);
+    m_recipientsField->addTarget(ui::Control::Event::EditingChanged, this, [this] { recipientsEdited(); });
+    sheet->addSubview(title);
+    sheet->addSubview(m_recipientsField);
+}
+
+void MessageComposeViewController::recipientsEdited() {
+    static const QRegularExpression separator(QStringLiteral("\\s*[,;]\\s*"));
+    m_recipients = m_recipientsField->text().trimmed().split(separator, Qt::SkipEmptyParts);
 }
 
 void MessageComposeViewController::showTexts() {
     if (!m_bodyLabel)
         return;
-    m_recipientsLabel->setText(text("MessageComposeRecipients") + QLatin1Char(' ') +
-                               m_recipients.join(QStringLiteral(", ")));
+    m_recipientsField->setText(m_recipients.join(QStringLiteral(", ")));
     m_bodyLabel->setText(m_body);
     m_bodyLabel->sizeToFit();
 }

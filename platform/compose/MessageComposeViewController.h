@@ -1,8 +1,9 @@
 #pragma once
 
-// The text-message composer: a sheet, presented modally, that shows the recipients and the body
-// and sends the message on (MessageSender) or is cancelled, telling its delegate how it ended.
-// GUI thread only; the delegate is not owned, the installed sender neither.
+// The text-message composer: a sheet, presented modally, with a field for the recipients (apart
+// by commas or semicolons) and the body, that sends the message on (MessageSender) or is
+// cancelled, telling its delegate how it ended. GUI thread only; the delegate is not owned, the
+// installed sender neither.
 
 #include <QPointer>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "platform/compose/SmsMessageSender.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -35,6 +37,7 @@ public:
 
     ui::Button* sendButton() const { return m_sendButton; }
     ui::Button* cancelButton() const { return m_cancelButton; }
+    ui::TextField* recipientsField() const { return m_recipientsField; }
     ui::Label* bodyLabel() const { return m_bodyLabel; }
 
     // Sends the message on: the delegate hears sent, or failed when it could not be handed on.
@@ -47,6 +50,8 @@ protected:
 private:
     static MessageSender& sender();
     void finish(MessageComposeResult result);
+    void addRecipientsField(ui::View* sheet, double width);
+    void recipientsEdited();
     void showTexts();
 
     QStringList m_recipients;
@@ -54,7 +59,7 @@ private:
     ui::WeakDelegate<MessageComposeViewControllerDelegate> m_delegate;
     QPointer<ui::Button> m_sendButton;
     QPointer<ui::Button> m_cancelButton;
-    QPointer<ui::Label> m_recipientsLabel;
+    QPointer<ui::TextField> m_recipientsField;
     QPointer<ui::Label> m_bodyLabel;
 };
 

@@ -11,6 +11,8 @@ class Strings {
 public:
     // The text for the key; "" when the key is missing.
     static QString localized(const QString& key);
+    // The same for a key written in the code.
+    static QString localized(const char* key) { return localized(QString::fromLatin1(key)); }
     // Drops the loaded table, so the next look-up reads the bundle again (tests that move the bundle).
     static void reload();
 };

@@ -119,7 +119,8 @@ QList<Label::Line> Label::wrappedLines(qreal width) const {
     option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrap
                            ? QTextOption::WrapAnywhere
                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(m_text, m_font);
+    // A line feed starts a new line; the layout breaks only at a line separator.
+    QTextLayout layout(QString(m_text).replace(QLatin1Char('\n'), QChar::LineSeparator), m_font);
     layout.setTextOption(option);
     layout.beginLayout();
     QList<Line> result;

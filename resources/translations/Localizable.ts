@@ -455,10 +455,6 @@
         <source>MainMenuButtonShowMap</source>
         <translation>Kart</translation>
     </message>
-    <message id="DirectionsFromHereTitle">
-        <source>DirectionsFromHereTitle</source>
-        <translation>Veibeskrivelse</translation>
-    </message>
     <message id="MainMenuButtonNearBy">
         <source>MainMenuButtonNearBy</source>
         <translation>I nærheten</translation>

@@ -3,6 +3,8 @@
 #include "../RunningApp.h"
 #include "app/lists/BaseCell.h"
 #include "app/results/CompanyEntryCell.h"
+#include "app/results/EmptyScrollViewCell.h"
+#include "app/views/Button.h"
 #include "app/results/EntryDataSource.h"
 #include "app/results/PersonEntryCell.h"
 #include "app/search/ProximitySearchPhoneController.h"
@@ -96,6 +98,24 @@ TEST_F(SearchPhoneControllerTest, AnEmptyReplyBuildsFourListsWithTheNoHitTextAnd
         EXPECT_EQ(dataSourceOf(screen->resultListForSelectionType(type))->dataSourceTitle(), noHits);
     EXPECT_EQ(screen->resultTypeView()->selectedType(), ResultTypeSelectionView::kPersons);
     EXPECT_FALSE(screen->resultTypeView()->resultTypeSegmentedControl()->isEnabled());
+}
+
+// The help line is the service's short number: it is dialled as it stands, with no country code.
+TEST_F(SearchPhoneControllerTest, TheHelpLineOfAnEmptyListDialsTheServicesShortNumber) {
+    app.opener.setSchemes({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel")});
+    app.searchFromMenu(QStringLiteral("ingentreff"));
+    auto* screen = app.frontAs<SearchPhoneController>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(app.waitFor([screen] { return screen->currentResultList() != nullptr; }));
+    app.settle();
+    auto* empty = firstCellOf<EmptyScrollViewCell>(screen->currentResultList());
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(empty->call5775Btn(), nullptr);
+
+    app.tap(empty->call5775Btn());
+
+    EXPECT_EQ(app.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("tel:5775"))});
+    EXPECT_TRUE(app.eventsOfType(QStringLiteral("call")).isEmpty());
 }
 
 TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextTellsWhenThePositionIsUnknown) {

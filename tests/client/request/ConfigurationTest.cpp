@@ -102,7 +102,7 @@ TEST(ConstantsTest, ValuesOfTheBundleAndFixedValues) {
     EXPECT_EQ(Constants::adWidespaceNearbyResultScreenSid(), "company-slot");
     EXPECT_EQ(Constants::adWidespaceMainScreenSid(), "main-screen-slot");
     EXPECT_EQ(Constants::requestTimeout(), 30.0);
-    EXPECT_EQ(Constants::call5775Number(), "+475775");
+    EXPECT_EQ(Constants::call5775Number(), "5775");
     EXPECT_TRUE(Constants::homesUrl().endsWith("?utm_source=app_ios&utm_medium=link"));
 }
 

@@ -209,6 +209,40 @@ TEST_F(ActionDetailsDataFactoryTest, ADeviceThatCannotCallOrTextGetsNoCallTextOr
                            text("NavigationTitle"), text("SaveContactTitle")}));
 }
 
+// A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses too;
+// a row is offered only for such an address, and only where the device opens it.
+TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsTypeOpens) {
+    struct Case {
+        ContactPointType type;
+        const char* address;
+        bool offered;
+    };
+    const Case cases[] = {
+        {ContactPointTypeSkype, "skype:bakke?call", true},
+        {ContactPointTypeSkype, "https://skype.example/bakke", true},
+        {ContactPointTypeSkype, "callto:bakke", false},
+        {ContactPointTypeYouTube, "skype:bakke?call", false},
+        {ContactPointTypeTwitter, "javascript:alert(1)", false},
+        {ContactPointTypeFacebook, "fb://profile/123", false},
+        {ContactPointTypeWebAddress, "ftp://bakke.example", false},
+        {ContactPointTypeWebAddress, "HTTPS://bakke.example", true},
+        {ContactPointTypeLinkedIn, "", false},
+    };
+    m_log.setSchemes({"http", "https", "skype", "callto", "javascript", "fb", "ftp"});
+    const qsizetype withoutProfile = companyRows(std::make_shared<CompanyEntry>()).numberOfDetailsData();
+    for (const Case& c : cases) {
+        auto entry = std::make_shared<CompanyEntry>();
+        entry->contactPoints = {point(c.type, QString::fromLatin1(c.address))};
+        EXPECT_EQ(companyRows(entry).numberOfDetailsData(), withoutProfile + (c.offered ? 1 : 0))
+            << c.type << " " << c.address;
+    }
+    // Without an app for "skype:" the Skype call address is not offered.
+    m_log.setSchemes({"http", "https"});
+    auto skype = std::make_shared<CompanyEntry>();
+    skype->contactPoints = {point(ContactPointTypeSkype, QStringLiteral("skype:bakke?call"))};
+    EXPECT_FALSE(titlesOf(companyRows(skype)).contains(text("ShowSkypeProfileTitle")));
+}
+
 struct TapCase {
     const char* titleKey;
     QString label; // for the call rows: the label the title is made with
@@ -220,7 +254,7 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
     const DetailsDataSource rows = companyRows(company());
     const TapCase cases[] = {
         {"CallNumberTitle", "Vakt", {"event call C1", "open tel:+4791234567"}},
-        {"SendMessageTitle", {}, {"event msg C1", "open sms:21416559"}},
+        {"SendMessageTitle", {}, {"event msg C1", "open sms:+4721416559"}},
         {"SendEmailTitle", {}, {"event mail C1", "open mailto:post@bakke.example"}},
         {"ShowHomePageTitle", {}, {"event homepage C1", "open https://bakke.example"}},
         {"ShowFacebookProfileTitle",

@@ -68,7 +68,7 @@ const ActionCase kActions[] = {
      "call", "tel:+4722334455"},
     {"textMessage",
      [](const QString& id) { ClientEventUtils::textMessageTo(QStringLiteral("91234567"), id); }, "msg",
-     "sms:91234567"},
+     "sms:+4791234567"},
     {"email", [](const QString& id) { ClientEventUtils::sendEmail(QStringLiteral("post@firma.no"), id); },
      "mail", "mailto:post@firma.no"},
     {"homepage",
@@ -117,33 +117,35 @@ namespace {
 
 struct DialCase {
     const char* written;
-    const char* dialled; // empty: nothing is dialled
+    const char* dialled; // empty: nothing is handed over
 };
 
 class DialFormTest : public ClientEventUtilsTest, public testing::WithParamInterface<DialCase> {};
 
 } // namespace
 
-TEST_P(DialFormTest, DialsTheFullInternationalForm) {
+TEST_P(DialFormTest, CallsAndTextsHandOverTheSameForm) {
     ClientEventUtils::callNumber(QString::fromUtf8(GetParam().written), QString());
+    ClientEventUtils::textMessageTo(QString::fromUtf8(GetParam().written), QString());
 
     const QString dialled = QString::fromLatin1(GetParam().dialled);
-    EXPECT_EQ(m_opener.opened(), dialled.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(dialled)});
+    EXPECT_EQ(m_opener.opened(), dialled.isEmpty() ? QList<QUrl>()
+                                                   : QList<QUrl>({QUrl(QStringLiteral("tel:") + dialled),
+                                                                  QUrl(QStringLiteral("sms:") + dialled)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, DialFormTest,
-                         testing::Values(DialCase{"22 33 44 55", "tel:+4722334455"},
-                                         DialCase{"+47 91 23 45 67", "tel:+4791234567"},
-                                         DialCase{"+46 8 123 456", "tel:+468123456"},
-                                         DialCase{"0044 20 7946 0000", "tel:+442079460000"},
-                                         // Only digits and a leading "+" reach tel:.
-                                         DialCase{"22.33.44.55", "tel:+4722334455"},
-                                         DialCase{"22 33 44 55#1", "tel:+4722334455"},
-                                         DialCase{"22 33 44 55, 12", "tel:+4722334455"},
-                                         DialCase{"+47 22/33 44 55", "tel:+4722334455"},
-                                         DialCase{"*22 33 44 55 (sentralbord)", "tel:+4722334455"},
-                                         DialCase{"Tlf 22 33 44 55", "tel:+4722334455"},
-                                         DialCase{"ukjent", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DialFormTest,
+    testing::Values(DialCase{"22 33 44 55", "+4722334455"}, DialCase{"+47 91 23 45 67", "+4791234567"},
+                    DialCase{"+46 8 123 456", "+468123456"}, DialCase{"0044 20 7946 0000", "+442079460000"},
+                    // A short number stands as it is: with a country code
+                    // in front it would be another number.
+                    DialCase{"5775", "5775"}, DialCase{"1 13", "113"}, DialCase{"+47 5775", "+475775"},
+                    // Only digits and a leading "+" reach tel:.
+                    DialCase{"22.33.44.55", "+4722334455"}, DialCase{"22 33 44 55#1", "+4722334455"},
+                    DialCase{"22 33 44 55, 12", "+4722334455"}, DialCase{"+47 22/33 44 55", "+4722334455"},
+                    DialCase{"*22 33 44 55 (sentralbord)", "+4722334455"},
+                    DialCase{"Tlf 22 33 44 55", "+4722334455"}, DialCase{"ukjent", ""}, DialCase{"+", ""}));
 
 TEST_F(ClientEventUtilsTest, HomepageOfAnotherSchemeIsLoggedButNotOpened) {
     ClientEventUtils::openUrl(QStringLiteral("javascript:alert(1)"), QStringLiteral("C1"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "platform/compose/MessageComposeViewController.h"
 #include "platform/compose/RecordingMessageSender.h"
 #include "platform/compose/SmsMessageSender.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UrlOpener.h"
 
@@ -51,6 +56,22 @@ TEST_F(MessageComposeViewControllerTest, SendHandsTheMessageOnAndReportsSentOrFa
     EXPECT_EQ(m_sender.sent().first().body, QStringLiteral("Hei & hå"));
     EXPECT_EQ(m_delegate.results,
               (QList<MessageComposeResult>{MessageComposeResult::Sent, MessageComposeResult::Failed}));
+}
+
+TEST_F(MessageComposeViewControllerTest, TypedRecipientsGoApartAtCommasAndSemicolons) {
+    m_composer.view();
+    ui::TextField* field = m_composer.recipientsField();
+    EXPECT_EQ(field->text(), QStringLiteral("+4791234567"));
+
+    field->becomeFirstResponder();
+    for (const QChar c : QStringLiteral(", 22 33 44 55 ;; 5775 ")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field->lineEdit(), &press);
+    }
+    tapButton(m_composer.sendButton());
+
+    ASSERT_EQ(m_sender.sent().size(), 1);
+    EXPECT_EQ(m_sender.sent().first().recipients, QStringList({"+4791234567", "22 33 44 55", "5775"}));
 }
 
 TEST_F(MessageComposeViewControllerTest, CancelSendsNothing) {

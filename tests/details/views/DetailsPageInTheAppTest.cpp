@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "../../app/RunningApp.h"
+#include "../DetailsPageRows.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/results/PersonEntryCell.h"
+#include "app/search/BaseSearchController.h"
+#include "app/search/ResultTypeSelectionView.h"
+#include "client/model/CompanyEntry.h"
+#include "client/model/PersonEntry.h"
+#include "details/views/DetailsScrollView.h"
+#include "details/views/EntryDetailCell.h"
+#include "details/views/EntryDetailsView.h"
+#include "platform/compose/MessageComposeViewController.h"
+#include "platform/compose/RecordingMessageSender.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/SegmentedControl.h"
+
+namespace {
+
+using foundation::Strings;
+
+const QSet<QString> kWebOnly{QStringLiteral("http"), QStringLiteral("https")};
+const QSet<QString> kHandset{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
+                             QStringLiteral("sms")};
+
+// A sample entry and how a user finds it: the query, the list it stands in, its main number.
+struct SampleEntry {
+    const char* query;
+    int list;
+    const char* name;
+    const char* phoneNumber;
+};
+
+const SampleEntry kPerson{"emil hansen", ResultTypeSelectionView::kPersons, "Emil Hansen", "438 56 622"};
+// Its main contact points hold a Skype call address beside the phone numbers and the home page.
+const SampleEntry kGardener{"hagedesign", ResultTypeSelectionView::kCompanies, "Hansen Hagedesign",
+                            "23 58 71 62"};
+const QString kGardenerId = QStringLiteral("5200025");
+
+// The app as main() starts it, a details page opened from a search as a user opens it.
+class DetailsPageInTheApp {
+public:
+    explicit DetailsPageInTheApp(ui::Idiom idiom)
+        : app(idiom) {
+        compose::MessageComposeViewController::setMessageSender(&messages);
+    }
+    ~DetailsPageInTheApp() { compose::MessageComposeViewController::setMessageSender(nullptr); }
+    Q_DISABLE_COPY_MOVE(DetailsPageInTheApp)
+
+    // Searches from the main menu, picks the entry's list and taps the entry; the page shown then
+    // (a screen of its own on a phone, the search screen's panel on a tablet), or nullptr.
+    DetailsScrollView* open(const SampleEntry& entry) {
+        app.searchFromMenu(QString::fromUtf8(entry.query));
+        auto* search = qobject_cast<BaseSearchController*>(app.front());
+        if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
+            return nullptr;
+        app.settle();
+        selectList(search, entry.list);
+        ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
+        if (!row)
+            return nullptr;
+        app.tap(row);
+        DetailsScrollView* page = nullptr;
+        app.waitFor([&] { return (page = shownPage(QString::fromUtf8(entry.name))) != nullptr; });
+        app.settle();
+        return page;
+    }
+
+    void tap(DetailsScrollView* page, ui::View* view) {
+        scrollIntoSight(page, view);
+        app.settle();
+        app.tap(view);
+    }
+
+    RunningApp app;
+    compose::RecordingMessageSender messages;
+
+private:
+    void selectList(BaseSearchController* search, int list) {
+        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
+        ui::TouchRouter::shared().tap(
+            app.window(), control->convertPoint(control->segmentRects().value(list).center(), nullptr));
+        app.settle();
+    }
+    static ui::View* rowNamed(BaseCellScrollView* list, const QString& name) {
+        for (ui::View* view : list->scrollContentView()->subviews()) {
+            const auto* person = qobject_cast<PersonEntryCell*>(view);
+            const auto* company = qobject_cast<CompanyEntryCell*>(view);
+            if ((person && person->personEntry()->name == name) ||
+                (company && company->companyEntry()->name == name))
+                return view;
+        }
+        return nullptr;
+    }
+    DetailsScrollView* shownPage(const QString& name) const {
+        for (DetailsScrollView* page : app.window()->findChildren<DetailsScrollView*>()) {
+            if (page->dataSource() && page->dataSource()->summaryTitle() == name && page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+};
+
+// The fact row titled so; nullptr when the page has none.
+EntryDetailCell* factRowTitled(const DetailsScrollView* page, const QString& title) {
+    for (ui::View* view : page->entryDetailsView()->subviews()) {
+        auto* row = qobject_cast<EntryDetailCell*>(view);
+        if (row && row->title() && row->title()->text() == title)
+            return row;
+    }
+    return nullptr;
+}
+
+QString callRowTitle() {
+    return foundation::Format::fill(Strings::localized("CallNumberTitle"),
+                                    {Strings::localized("CallNumberDefaultTitle")});
+}
+
+struct DeviceCase {
+    const char* name;
+    ui::Idiom idiom;
+    bool dialler;
+};
+
+class MainNumberTest : public testing::TestWithParam<DeviceCase> {};
+
+} // namespace
+
+// A person's or company's main number stands among the facts on phones and tablets alike; where
+// the device can call, a tap on it calls, and elsewhere it is a plain fact.
+TEST_P(MainNumberTest, StandsAmongTheFactsWithOrWithoutADialler) {
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().dialler ? kHandset : kWebOnly);
+    for (const SampleEntry& entry : {kPerson, kGardener}) {
+        details.app.opener.clear();
+        DetailsScrollView* page = details.open(entry);
+        ASSERT_NE(page, nullptr) << entry.name;
+
+        EntryDetailCell* row = factRowTitled(page, Strings::localized("LandlineTitle"));
+        ASSERT_NE(row, nullptr) << entry.name;
+        ASSERT_NE(row->value(), nullptr) << entry.name;
+        EXPECT_EQ(row->value()->text(), QString::fromUtf8(entry.phoneNumber)) << entry.name;
+        EXPECT_EQ(actionRowTitled(page, callRowTitle()) != nullptr, GetParam().dialler) << entry.name;
+
+        details.tap(page, row->value());
+        const QString dialled = QStringLiteral("tel:+47") + QString::fromUtf8(entry.phoneNumber).remove(' ');
+        EXPECT_EQ(details.app.opener.opened(),
+                  GetParam().dialler ? QList<QUrl>{QUrl(dialled)} : QList<QUrl>())
+            << entry.name;
+        details.app.backToMenu();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MainNumberTest,
+                         testing::Values(DeviceCase{"PhoneWithoutDialler", ui::Idiom::Phone, false},
+                                         DeviceCase{"TabletWithoutDialler", ui::Idiom::Pad, false},
+                                         DeviceCase{"PhoneWithDialler", ui::Idiom::Phone, true},
+                                         DeviceCase{"TabletWithDialler", ui::Idiom::Pad, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Skype call address is offered only where the device opens "skype:", and a tap opens it.
+TEST(ProfileRowTest, SkypeOpensItsOwnAddressWhereTheDeviceCan) {
+    const QString title = Strings::localized("ShowSkypeProfileTitle");
+    {
+        DetailsPageInTheApp details(ui::Idiom::Phone);
+        DetailsScrollView* page = details.open(kGardener);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(actionRowTitled(page, title), nullptr);
+    }
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    details.app.opener.setSchemes(kWebOnly + QSet<QString>{QStringLiteral("skype")});
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    ActionDetailCell* skype = actionRowTitled(page, title);
+    ASSERT_NE(skype, nullptr);
+
+    details.tap(page, skype);
+
+    EXPECT_EQ(details.app.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("skype:hansen-hagedesign?call"))});
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")), QStringList{"skype " + kGardenerId});
+}
+
+// A call and a text message to the same number hand it over in the same form.
+TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    details.app.opener.setSchemes(kHandset);
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    details.tap(page, actionRowTitled(page, callRowTitle()));
+    details.tap(page, actionRowTitled(page, Strings::localized("SendMessageTitle")));
+
+    EXPECT_EQ(details.app.opener.opened(), QList<QUrl>({QUrl(QStringLiteral("tel:+4723587162")),
+                                                        QUrl(QStringLiteral("sms:+4723587162"))}));
+}
+
+// The share composer takes the recipients the user types, and its body keeps one field a line.
+TEST(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    details.tap(page, actionRowTitled(page, Strings::localized("ShareContactTitle")));
+    auto* composer =
+        qobject_cast<compose::MessageComposeViewController*>(details.app.front()->presentedViewController());
+    ASSERT_NE(composer, nullptr);
+
+    const QString body = composer->body();
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Navn:  Hansen Hagedesign\nAdresse:  "))) << qPrintable(body);
+    ui::Label* bodyLabel = composer->bodyLabel();
+    const qsizetype lines = body.count(QLatin1Char('\n')) + 1;
+    EXPECT_GE(bodyLabel->frame().height(), lines * QFontMetricsF(bodyLabel->font()).height());
+
+    details.app.tap(composer->recipientsField());
+    details.app.type(composer->recipientsField(), QStringLiteral("431 55 263, 22 99 99 99"));
+    details.app.tap(composer->sendButton());
+
+    ASSERT_EQ(details.messages.sent().size(), 1);
+    EXPECT_EQ(details.messages.sent()[0].recipients, QStringList({"431 55 263", "22 99 99 99"}));
+    EXPECT_EQ(details.messages.sent()[0].body, body);
+}
