@@ -359,6 +359,20 @@ TEST_F(DetailsPageTest, TappingTheMiniMapOpensTheMapOfTheEntry) {
 
 // ---- Texts that fit are shown whole ----
 
+// Per Hansen (3100008), without a profile picture, lives at "Måkeskjærgata 33B, 1366 Lysaker".
+TEST_F(DetailsPageTest, AHeaderWithoutAPictureShowsAnAddressThatFitsWhole) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    auto* screen = new PersonDetailsPhoneController(*fetch(QStringLiteral("3100008")));
+    push(screen);
+    EntrySummaryLabel* header = screen->detailsScrollView()->summaryView();
+    ASSERT_TRUE(header->profileView()->isHidden());
+    for (ui::Label* line : {header->subTitleLabel(), header->subSubTitleLabel()}) {
+        EXPECT_EQ(line->text(), QStringLiteral("Måkeskjærgata 33B, 1366 Lysaker"));
+        EXPECT_EQ(line->drawnLines(), QStringList{line->text()});
+        EXPECT_LE(line->frame().right(), header->frame().width());
+    }
+}
+
 // Per Hansen's (3100008) mobile number, labelled at length: its call row's title is too long for
 // the row at its full size.
 TEST_F(DetailsPageTest, AnActionTitleTooLongForItsRowShrinksToFit) {
