@@ -15,10 +15,12 @@
 #include "details/views/CompanyDetailsView.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/MapPhoneController.h"
+#include "maps/NamedValueContainerView.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/Strings.h"
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/ScreenSaver.h"
 #include "platform/ui/TouchRouter.h"
@@ -201,6 +203,20 @@ TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
     DirectionsPhoneController* route = theRouteFromTheDetails(page);
     ASSERT_NE(route, nullptr);
     expectEveryTitleReadable(route->segmentControl());
+}
+
+// The summary's names stand in the column left of its values, each on one line.
+TEST_F(PhoneJourneyTest, TheRouteSummaryShowsItsNamesWhole) {
+    DirectionsPhoneController* route = theRouteFromTheDetails(openTheCompanysDetails());
+    ASSERT_NE(route, nullptr);
+    QStringList names;
+    for (ui::View* row : route->directionsContainer()->summary()->subviews()) {
+        auto* label = qobject_cast<ui::Label*>(row);
+        if (label && label->tag() == NamedValueContainerView::kNameTag)
+            names += label->drawnLines();
+    }
+    EXPECT_EQ(names,
+              (QStringList{text("DirectionsDistance"), text("DirectionsDuration"), text("DirectionsToll")}));
 }
 
 } // namespace
