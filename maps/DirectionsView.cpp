@@ -1,5 +1,7 @@
 #include "DirectionsView.h"
 
+#include <algorithm>
+
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
 #include "lib/QVLayoutUtilities.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr QSizeF kInterfaceSize{320, 460};
 constexpr double kMargin = 10;
+// Where the ends' texts and the summary's values start, unless a summary name needs more room.
 constexpr double kEndX = 50;
 constexpr double kFontSize = 15;
 constexpr double kButtonHeight = 30;
@@ -34,6 +37,20 @@ ui::View* divider() {
     auto* line = new ui::View;
     line->setBackgroundColor(DesignElements::separatorColor());
     return line;
+}
+
+const char* const kDistanceKey = "DirectionsDistance";
+const char* const kDurationKey = "DirectionsDuration";
+const char* const kTollKey = "DirectionsToll";
+
+QString localized(const char* key) {
+    return Strings::localized(QString::fromLatin1(key));
+}
+
+// The ends and the summary's values share one column, right of every name the summary shows.
+double valuesX() {
+    return std::max(kEndX, NamedValueContainerView::valuesStartXForNames(
+                               {localized(kDistanceKey), localized(kDurationKey), localized(kTollKey)}));
 }
 
 QString waitingText() {
@@ -159,12 +176,10 @@ void DirectionsView::setDirections(const std::optional<Directions>& directions) 
 
 void DirectionsView::populateSummary(const Directions& directions) {
     m_summary->clear();
-    m_summary->addValue(directions.distanceFormatted(),
-                        Strings::localized(QStringLiteral("DirectionsDistance")));
-    m_summary->addValue(directions.timeFormatted(), Strings::localized(QStringLiteral("DirectionsDuration")));
+    m_summary->addValue(directions.distanceFormatted(), localized(kDistanceKey));
+    m_summary->addValue(directions.timeFormatted(), localized(kDurationKey));
     if (directions.hasTollCost())
-        m_summary->addValue(buildTollString(directions),
-                            Strings::localized(QStringLiteral("DirectionsToll")));
+        m_summary->addValue(buildTollString(directions), localized(kTollKey));
 }
 
 QString DirectionsView::buildTollString(const Directions& directions) {
@@ -177,7 +192,7 @@ QString DirectionsView::buildTollString(const Directions& directions) {
             continue;
         if (!text.isEmpty())
             text += QStringLiteral(" / ");
-        text += foundation::Format::fill(Strings::localized(QString::fromLatin1(key)), {sum});
+        text += foundation::Format::fill(localized(key), {sum});
     }
     return text;
 }
@@ -193,16 +208,17 @@ void DirectionsView::setFrame(const QRectF& frame) {
 
 void DirectionsView::layoutSubviews() {
     const double width = bounds().width();
+    const double endX = valuesX();
     m_lblFromHeading->sizeToFit();
     m_lblFromHeading->setFrame(QRectF(QPointF(kMargin, kMargin), m_lblFromHeading->frame().size()));
-    m_lblFrom->setFrame(QRectF(kEndX, kMargin, width - kEndX - kMargin, 0));
+    m_lblFrom->setFrame(QRectF(endX, kMargin, width - endX - kMargin, 0));
     QVLayoutUtilities::constrainLabel(m_lblFrom, m_lblFrom->frame().width());
     QVLayoutUtilities::constrainLabel(m_lblTo, m_lblFrom->frame().width());
     m_divider1->setFrame(QRectF(0, m_lblFrom->frame().bottom() + 5, width, 1));
     m_lblToHeading->sizeToFit();
     const double toY = m_lblFrom->frame().bottom() + kMargin;
     m_lblToHeading->setFrame(QRectF(QPointF(kMargin, toY), m_lblToHeading->frame().size()));
-    m_lblTo->setFrame(QRectF(QPointF(kEndX, toY), m_lblTo->frame().size()));
+    m_lblTo->setFrame(QRectF(QPointF(endX, toY), m_lblTo->frame().size()));
     m_divider2->setFrame(QRectF(0, m_lblTo->frame().bottom() + 9, width, 1));
     const double buttonsTop = m_divider2->frame().bottom() + kMargin;
     m_revertRouteBtn->setFrame(QRectF(2 * kMargin, buttonsTop, width - 4 * kMargin, kButtonHeight));

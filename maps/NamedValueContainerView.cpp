@@ -1,7 +1,9 @@
 #include "NamedValueContainerView.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "app/style/DesignElements.h"
@@ -26,8 +28,12 @@ void NamedValueContainerView::clear() {
     update();
 }
 
+QFont NamedValueContainerView::nameFont() {
+    return FontFactory::font_OpenSansBoldWithSize(kFontSize);
+}
+
 void NamedValueContainerView::addValue(const QString& value, const QString& name) {
-    addSubview(rowLabel(name, FontFactory::font_OpenSansBoldWithSize(kFontSize), kNameTag));
+    addSubview(rowLabel(name, nameFont(), kNameTag));
     addSubview(rowLabel(value, FontFactory::font_OpenSansRegularWithSize(kFontSize), kValueTag));
     setNeedsLayout();
 }
@@ -45,6 +51,15 @@ ui::Label* NamedValueContainerView::rowLabel(const QString& text, const QFont& f
 void NamedValueContainerView::setValuesStartXPos(double x) {
     m_xValueStart = x;
     setNeedsLayout();
+}
+
+// The names' column is the values' x less a margin on either side.
+double NamedValueContainerView::valuesStartXForNames(const QStringList& names) {
+    const QFontMetricsF metrics(nameFont());
+    double widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(name)));
+    return widest + 2 * kMargin;
 }
 
 void NamedValueContainerView::layoutSubviews() {

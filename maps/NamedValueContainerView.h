@@ -22,6 +22,8 @@ public:
     void addValue(const QString& value, const QString& name);
     double xValueStart() const { return m_xValueStart; }
     void setValuesStartXPos(double x);
+    // The least values' x at which each of these names stands whole, unbroken, in the names' column.
+    static double valuesStartXForNames(const QStringList& names);
     // The y of each row's separator, top down.
     const QList<double>& separators() const { return m_separators; }
 
@@ -31,6 +33,7 @@ protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
 
 private:
+    static QFont nameFont();
     static ui::Label* rowLabel(const QString& text, const QFont& font, int tag);
 
     double m_xValueStart = 0;

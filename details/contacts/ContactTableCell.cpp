@@ -9,6 +9,7 @@ namespace {
 
 constexpr qreal kNumberPadding = 10;
 constexpr qreal kFontSize = 16;
+constexpr qreal kTitleMinimumScale = 0.8;
 
 void styleLabel(ui::Label* label) {
     label->setBackgroundColor(Qt::transparent);
@@ -24,6 +25,8 @@ ContactTableCell::ContactTableCell(const QString& reuseIdentifier)
     setBackgroundColor(Qt::white);
     setSeparatorVisible(false);
     styleLabel(textLabel());
+    textLabel()->setAdjustsFontSizeToFitWidth(true);
+    textLabel()->setMinimumScaleFactor(kTitleMinimumScale);
 
     m_numberLabel = new ui::Label();
     styleLabel(m_numberLabel);

@@ -41,6 +41,7 @@ ActionDetailCell::ActionDetailCell(const DetailData& data)
 void ActionDetailCell::addTitle(const QString& text) {
     m_title = QVLabel::fittedLabel(text, FontFactory::font_OpenSansSemiBoldWithSize(18),
                                    QVColor::rgbColorWithRed(38, 38, 38));
+    m_title->setAdjustsFontSizeToFitWidth(true);
     addSubview(m_title);
 }
 

@@ -150,10 +150,11 @@ QHash<int, QRectF> EntrySummaryLabel::getWantedFramesFor(const QList<ui::View*>&
             frames.insert(view->tag(), view->frame());
             continue;
         }
-        const bool isTitle = view == m_titleLabel;
-        const double top = isTitle ? y + kTitleDrop : y;
+        const double top = view == m_titleLabel ? y + kTitleDrop : y;
+        // Without a picture on the right every text line may reach the summary's right edge, so a
+        // line that fits there is not truncated.
         const double width =
-            isTitle && titleCanUseFullWidth() ? frame().width() - view->frame().x() : view->frame().width();
+            titleCanUseFullWidth() ? frame().width() - view->frame().x() : view->frame().width();
         const QRectF placed(view->frame().x(), top, width, sizes.value(view->tag()).height());
         frames.insert(view->tag(), placed);
         y = placed.bottom();

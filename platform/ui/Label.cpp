@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include "Fonts.h"
+#include "LineBreaker.h"
 
 namespace ui {
 namespace {
 
 constexpr qreal kDefaultFontSize = 17;
-constexpr qreal kUnlimitedWidth = 1e6;
 
 Qt::TextElideMode elideMode(LineBreakMode mode) {
     switch (mode) {
@@ -25,6 +25,19 @@ Qt::TextElideMode elideMode(LineBreakMode mode) {
     default:
         return Qt::ElideNone;
     }
+}
+
+// The lines of the text at that width (0: no limit) in the font; a one-line label shows all of its
+// text on that line.
+QList<LineBreaker::Line> lineTexts(const QString& text, const QFont& font, int numberOfLines,
+                                   LineBreakMode mode, qreal width) {
+    if (numberOfLines == 1) {
+        const QString line = text.trimmed();
+        return {LineBreaker::Line{line, QFontMetricsF(font).horizontalAdvance(line)}};
+    }
+    const auto unit =
+        mode == LineBreakMode::CharWrap ? LineBreaker::Unit::Characters : LineBreaker::Unit::Words;
+    return LineBreaker(text, font, unit).lines(width, numberOfLines);
 }
 
 Label::AppearanceHook& appearanceHook() {
@@ -93,65 +106,80 @@ void Label::setShadow(const QColor& color, const QPointF& offset) {
     update();
 }
 
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    if (adjusts == m_adjustsFontSizeToFitWidth)
+        return;
+    m_adjustsFontSizeToFitWidth = adjusts;
+    textChanged();
+}
+
+void Label::setMinimumScaleFactor(qreal factor) {
+    if (factor == m_minimumScaleFactor)
+        return;
+    m_minimumScaleFactor = factor;
+    textChanged();
+}
+
 void Label::textChanged() {
     m_laidOut = {};
     update();
 }
 
-qreal Label::lineHeight() const {
-    return QFontMetricsF(m_font).height();
+QStringList Label::drawnLines() const {
+    QStringList texts;
+    for (const Line& line : laidOut(bounds().width()).lines)
+        texts.append(line.text);
+    return texts;
 }
 
-const QList<Label::Line>& Label::lines(qreal width) const {
+QFont Label::drawnFont() const {
+    return laidOut(bounds().width()).font;
+}
+
+const Label::LaidOut& Label::laidOut(qreal width) const {
     if (m_laidOut[1] && m_laidOut[1]->width == width)
         std::swap(m_laidOut[0], m_laidOut[1]);
     if (!m_laidOut[0] || m_laidOut[0]->width != width) {
         m_laidOut[1] = std::move(m_laidOut[0]);
-        m_laidOut[0] = LaidOut{width, breakIntoLines(width)};
+        m_laidOut[0] = layOut(width);
     }
-    return m_laidOut[0]->lines;
+    return *m_laidOut[0];
 }
 
-// The lines the text wraps into at that width (0: no limit); the last one takes what is left.
-QList<Label::Line> Label::wrappedLines(qreal width) const {
-    const qreal wrapWidth = width > 0 ? width : kUnlimitedWidth;
-    QTextOption option;
-    option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrap
-                           ? QTextOption::WrapAnywhere
-                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // A line feed starts a new line; the layout breaks only at a line separator.
-    QTextLayout layout(QString(m_text).replace(QLatin1Char('\n'), QChar::LineSeparator), m_font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QList<Line> result;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth);
-        const bool last = m_numberOfLines > 0 && result.size() + 1 == m_numberOfLines;
-        const QString text =
-            last ? m_text.mid(line.textStart()) : m_text.mid(line.textStart(), line.textLength());
-        result.append(Line{text.trimmed(), 0, {}});
-        if (last)
-            break;
-    }
-    layout.endLayout();
-    return result;
+// The largest size, down to the smallest allowed, at which a one-line label that adjusts fits the
+// width; the label's own font otherwise.
+QFont Label::fontFittingWidth(qreal width) const {
+    if (!m_adjustsFontSizeToFitWidth || m_numberOfLines != 1 || width <= 0)
+        return m_font;
+    const QString text = m_text.trimmed();
+    const qreal fullWidth = QFontMetricsF(m_font).horizontalAdvance(text);
+    if (fullWidth <= width)
+        return m_font;
+    const int fullSize = QFontInfo(m_font).pixelSize();
+    const int smallest = qBound(1, int(std::ceil(fullSize * m_minimumScaleFactor)), fullSize);
+    // Advances grow about in proportion to the size: start just above that guess.
+    int size = qBound(smallest, int(fullSize * width / fullWidth) + 1, fullSize);
+    QFont font = m_font;
+    font.setPixelSize(size);
+    while (size > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(--size);
+    return font;
 }
 
-QList<Label::Line> Label::breakIntoLines(qreal width) const {
-    const QFontMetricsF metrics(m_font);
-    // A one-line label shows all of its text on that line.
-    QList<Line> result =
-        m_numberOfLines == 1 ? QList<Line>{Line{m_text.trimmed(), 0, {}}} : wrappedLines(width);
-
-    // A line too long for the width is truncated.
-    for (Line& line : result) {
-        line.width = metrics.horizontalAdvance(line.text);
+Label::LaidOut Label::layOut(qreal width) const {
+    LaidOut result{width, fontFittingWidth(width), {}};
+    const QFontMetricsF metrics(result.font);
+    for (const LineBreaker::Line& broken :
+         lineTexts(m_text, result.font, m_numberOfLines, m_lineBreakMode, width)) {
+        Line line{broken.text, broken.width, {}};
+        // A line too long for the width is truncated.
         if (width > 0 && line.width > width && elideMode(m_lineBreakMode) != Qt::ElideNone) {
             line.text = metrics.elidedText(line.text, elideMode(m_lineBreakMode), width);
             line.width = metrics.horizontalAdvance(line.text);
         }
         line.shaped.setText(line.text);
         line.shaped.setTextFormat(Qt::PlainText);
+        result.lines.append(line);
     }
     return result;
 }
@@ -159,21 +187,21 @@ QList<Label::Line> Label::breakIntoLines(qreal width) const {
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
     if (m_text.isEmpty())
         return {0, 0};
-    const QList<Line>& measured = lines(m_numberOfLines == 1 ? 0 : size.width());
+    const LaidOut& measured = laidOut(m_numberOfLines == 1 ? 0 : size.width());
     qreal width = 0;
-    for (const Line& line : measured)
+    for (const Line& line : measured.lines)
         width = qMax(width, line.width);
-    return {std::ceil(width), std::ceil(lineHeight() * measured.size())};
+    return {std::ceil(width), std::ceil(QFontMetricsF(measured.font).height() * measured.lines.size())};
 }
 
 void Label::drawRect(QPainter& painter, const QRectF& rect) {
     if (m_text.isEmpty())
         return;
-    const QList<Line>& drawn = lines(rect.width());
-    const qreal height = lineHeight();
-    qreal top = rect.top() + (rect.height() - height * drawn.size()) / 2;
-    painter.setFont(m_font);
-    for (const Line& line : drawn) {
+    const LaidOut& drawn = laidOut(rect.width());
+    const qreal height = QFontMetricsF(drawn.font).height();
+    qreal top = rect.top() + (rect.height() - height * drawn.lines.size()) / 2;
+    painter.setFont(drawn.font);
+    for (const Line& line : drawn.lines) {
         qreal x = rect.left();
         if (m_alignment & Qt::AlignHCenter)
             x += (rect.width() - line.width) / 2;

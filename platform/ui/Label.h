@@ -2,7 +2,8 @@
 
 // Read-only text: font, colour, number of lines (0 for as many as it takes), line-break mode,
 // alignment and an optional shadow. The text is centred vertically in the bounds, and
-// sizeThatFits measures it with the same line breaking as drawing does. GUI thread only.
+// sizeThatFits measures it with the same line breaking as drawing does. Line breaks in the text
+// are kept; word wrap breaks a word only when it alone is wider than the line. GUI thread only.
 
 #include <array>
 #include <functional>
@@ -45,6 +46,16 @@ public:
     void setShadow(const QColor& color, const QPointF& offset);
     QColor shadowColor() const { return m_shadowColor; }
     QPointF shadowOffset() const { return m_shadowOffset; }
+    // A one-line label that adjusts draws a text too wide for its bounds in a smaller font, down to
+    // the minimum scale factor times the font's size (0: as small as it takes), and truncates only
+    // what is still too wide. sizeThatFits measures at the full size.
+    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    qreal minimumScaleFactor() const { return m_minimumScaleFactor; }
+    void setMinimumScaleFactor(qreal factor);
+    // What is drawn in the bounds: the lines (truncated where they must be) and their font.
+    QStringList drawnLines() const;
+    QFont drawnFont() const;
 
     QSizeF sizeThatFits(const QSizeF& size) const override;
 
@@ -60,16 +71,16 @@ private:
     };
     struct LaidOut {
         qreal width = 0;
+        QFont font;
         QList<Line> lines;
     };
-    // The lines the text breaks into at that width (0: no limit), the last one truncated when needed.
-    // The lines of the last two widths are kept (a label is often measured without a limit and drawn
-    // at its width) until the text or its style changes.
-    const QList<Line>& lines(qreal width) const;
-    QList<Line> breakIntoLines(qreal width) const;
-    QList<Line> wrappedLines(qreal width) const;
+    // The lines the text breaks into at that width (0: no limit) and the font they are drawn in, the
+    // last line truncated when needed. What was laid out at the last two widths is kept (a label is
+    // often measured without a limit and drawn at its width) until the text or its style changes.
+    const LaidOut& laidOut(qreal width) const;
+    LaidOut layOut(qreal width) const;
+    QFont fontFittingWidth(qreal width) const;
     void textChanged();
-    qreal lineHeight() const;
 
     QString m_text;
     QFont m_font;
@@ -79,6 +90,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QColor m_shadowColor;
     QPointF m_shadowOffset{0, -1};
+    bool m_adjustsFontSizeToFitWidth = false;
+    qreal m_minimumScaleFactor = 0;
     // The most recently used first.
     mutable std::array<std::optional<LaidOut>, 2> m_laidOut;
 };

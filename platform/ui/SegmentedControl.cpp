@@ -17,6 +17,9 @@ constexpr qreal kHeight = 29;
 constexpr qreal kCornerRadius = 4;
 // Room on either side of a segment's title.
 constexpr qreal kTitlePadding = 10;
+// Behind the segments that are not selected, so their tinted titles read on any background (a
+// control tinted in the blue of the bar it stands on, for one).
+const QColor kSegmentFill = Qt::white;
 
 QFont& defaultFont() {
     static QFont font = Fonts::font(Fonts::Weight::Regular, 13);
@@ -144,6 +147,7 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
     QPainterPath path;
     path.addRoundedRect(outline, kCornerRadius, kCornerRadius);
     painter.setClipPath(path);
+    painter.fillPath(path, kSegmentFill);
     const QList<QRectF> rects = segmentRects();
     painter.setFont(m_font);
     for (int index = 0; index < m_titles.size(); ++index) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A row of segments, equally wide or each as wide as its title asks, one of them selected;
-// tapping another selects it and sends ValueChanged. sizeToFit() gives every segment room for its
-// title. GUI thread only.
+// tapping another selects it and sends ValueChanged. The selected segment is filled with the tint
+// colour under a white title, the others are white under titles in the tint colour. sizeToFit()
+// gives every segment room for its title. GUI thread only.
 
 #include <QFont>
 #include <QStringList>

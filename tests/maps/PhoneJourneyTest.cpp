@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QImage>
+
 #include "../app/DeviceScope.h"
 #include "../details/DetailsPageRows.h"
 #include "../details/LaunchedApp.h"
@@ -11,10 +15,13 @@
 #include "details/views/CompanyDetailsView.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/MapPhoneController.h"
+#include "maps/NamedValueContainerView.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/Strings.h"
 #include "platform/mapkit/AnnotationLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/ScreenSaver.h"
 #include "platform/ui/TouchRouter.h"
 
@@ -28,6 +35,31 @@ const QGeoCoordinate kCompanyPosition(59.915158, 10.512521);
 
 QString text(const char* key) {
     return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+// How far apart the lightest and the darkest grey inside the segment lie, its outline left out: a
+// title that can be read stands out from the segment's ground.
+int titleContrast(ui::SegmentedControl* control, int segment) {
+    const QRect inside = control->convertRect(control->segmentRects().at(segment), nullptr)
+                             .toAlignedRect()
+                             .adjusted(3, 3, -3, -3);
+    const QImage picture = control->window()->grab(inside).toImage();
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        }
+    }
+    return lightest - darkest;
+}
+
+void expectEveryTitleReadable(ui::SegmentedControl* control) {
+    ASSERT_NE(control, nullptr);
+    for (int segment = 0; segment < control->numberOfSegments(); ++segment)
+        EXPECT_GT(titleContrast(control, segment), 100)
+            << control->titleForSegmentAtIndex(segment).toStdString();
 }
 
 // Through the launched app's window, as a user's finger goes: every tap below is routed from the
@@ -77,12 +109,29 @@ protected:
         scrollIntoSight(page, row);
         tap(row);
     }
-    // Waits for the route from the own position, then shows it on the map.
-    void followTheRouteOnTheMap(DirectionsPhoneController* route) {
+    // Waits for the route from the own position and its summary of distance, time and tolls.
+    void waitForTheRoute(DirectionsPhoneController* route) {
         ASSERT_TRUE(position.source.deliver(kOwnPosition));
         ASSERT_TRUE(processEventsUntil([&] {
             return !route->progressAlert() && route->directionsContainer()->summary()->subviews().size() == 6;
         }));
+    }
+    // The route row's screen once its route is shown (the waiting alert dims the screen until then);
+    // nullptr when the row opens no route screen.
+    DirectionsPhoneController* theRouteFromTheDetails(DetailsScrollView* page) {
+        if (!page)
+            return nullptr;
+        tapRow(page, text("DirectionsFromHereTitle"));
+        auto* route = qobject_cast<DirectionsPhoneController*>(front());
+        if (route) {
+            waitForTheRoute(route);
+            route->directionsContainer()->layoutIfNeeded();
+        }
+        return route;
+    }
+    // Waits for the route from the own position, then shows it on the map.
+    void followTheRouteOnTheMap(DirectionsPhoneController* route) {
+        waitForTheRoute(route);
         EXPECT_EQ(route->content()->subviews(), QList<ui::View*>{route->directionsContainer()});
         ui::SegmentedControl* modes = route->segmentControl();
         tap(modes, modes->segmentRects().at(1).center());
@@ -140,6 +189,34 @@ TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin
     followTheRouteOnTheMap(route);
     tapBack();
     EXPECT_EQ(front(), map);
+}
+
+TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
+    DetailsScrollView* page = openTheCompanysDetails();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, text("ShowInMapTitle"));
+    auto* map = qobject_cast<MapPhoneController*>(front());
+    ASSERT_NE(map, nullptr);
+    expectEveryTitleReadable(map->segmentControl());
+
+    tapBack();
+    DirectionsPhoneController* route = theRouteFromTheDetails(page);
+    ASSERT_NE(route, nullptr);
+    expectEveryTitleReadable(route->segmentControl());
+}
+
+// The summary's names stand in the column left of its values, each on one line.
+TEST_F(PhoneJourneyTest, TheRouteSummaryShowsItsNamesWhole) {
+    DirectionsPhoneController* route = theRouteFromTheDetails(openTheCompanysDetails());
+    ASSERT_NE(route, nullptr);
+    QStringList names;
+    for (ui::View* row : route->directionsContainer()->summary()->subviews()) {
+        auto* label = qobject_cast<ui::Label*>(row);
+        if (label && label->tag() == NamedValueContainerView::kNameTag)
+            names += label->drawnLines();
+    }
+    EXPECT_EQ(names,
+              (QStringList{text("DirectionsDistance"), text("DirectionsDuration"), text("DirectionsToll")}));
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "details/views/CompanyDetailsView.h"
+#include "details/views/DetailsScrollView.h"
+#include "details/views/EntryDetailCell.h"
+#include "details/views/EntryDetailsView.h"
 #include "lib/QVSuggestionsView.h"
 #include "maps/MapEntryAnnotation.h"
 #include "maps/MapManager.h"
@@ -21,9 +25,11 @@
 #include "maps/MapUtils.h"
 #include "maps/MyLocationAnnotation.h"
 #include "maps/StartDirectionsTabletViewController.h"
+#include "platform/foundation/Strings.h"
 #include "platform/mapkit/MapView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
@@ -127,6 +133,26 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
     EXPECT_EQ(menu()->inputField()->text(), QString());
     EXPECT_TRUE(menu()->inputField()->isEditing());
+}
+
+// The first company, Advokat Hansen, has a credit rating: its title stands beside the rating in the
+// panel's fact column, whole, as it fits.
+TEST_F(TabletSearchJourneyTest, AFactTitleThatFitsItsLineIsNotBroken) {
+    app.searchFromMenu(QStringLiteral("hansen"));
+    SearchTabletController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+    selectList(search, ResultTypeSelectionView::kCompanies);
+    openCompanyInPanel(search, firstCompany(search->resultScrollView()));
+    const QString rating = foundation::Strings::localized(QStringLiteral("RatingTitle"));
+    ui::Label* title = nullptr;
+    for (ui::View* row :
+         search->companyDetailsView()->cachedDetailsScrollView()->entryDetailsView()->subviews()) {
+        auto* cell = qobject_cast<EntryDetailCell*>(row);
+        if (cell && cell->title() && cell->title()->text() == rating)
+            title = cell->title();
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->drawnLines(), QStringList{rating});
 }
 
 TEST_F(TabletSearchJourneyTest, PickAHistorySuggestion) {

@@ -4,12 +4,12 @@
 #include "app/lists/BaseCell.h"
 #include "app/results/CompanyEntryCell.h"
 #include "app/results/EmptyScrollViewCell.h"
-#include "app/views/Button.h"
 #include "app/results/EntryDataSource.h"
 #include "app/results/PersonEntryCell.h"
 #include "app/search/ProximitySearchPhoneController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchPhoneController.h"
+#include "app/views/Button.h"
 #include "details/views/CompanyDetailsPhoneController.h"
 #include "maps/MapManager.h"
 #include "platform/foundation/Strings.h"
@@ -132,6 +132,24 @@ TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextTellsWhenThePositionIsUnknow
               withPosition + QStringLiteral("\n\n") +
                   foundation::Strings::localized(QStringLiteral("SearchNoHitsGPSDeactivatedMsg_iOS6")));
     EXPECT_EQ(BaseSearchController::noHitsMsgForSearch(QStringLiteral("x"), ResultTypeNone), QString());
+}
+
+TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextKeepsItsLineBreaks) {
+    LocationManager unplaced;
+    LocationManager::setSharedLocationManager(&unplaced);
+    SearchPhoneController* screen = search(QStringLiteral("hansen"));
+    screen->resultTypeView()->setSelectedType(ResultTypeSelectionView::kNearby);
+    app.settle();
+    auto* noHits = firstCellOf<EmptyScrollViewCell>(screen->currentResultList());
+    const QStringList lines = noHits ? noHits->infoLabel()->drawnLines() : QStringList();
+    app.backToMenu();
+    LocationManager::setSharedLocationManager(nullptr);
+
+    // The hint on the unknown position stands apart, after an empty line.
+    const qsizetype blank = lines.indexOf(QString());
+    ASSERT_GT(blank, 0) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(blank + 1).join(QLatin1Char(' ')),
+              foundation::Strings::localized(QStringLiteral("SearchNoHitsGPSDeactivatedMsg_iOS6")));
 }
 
 TEST_F(SearchPhoneControllerTest, ShowIsLoggedOncePerCompanyAndContext) {

@@ -22,6 +22,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -229,6 +231,26 @@ TEST_F(SaveContactControllerTest, TheSegmentNotChosenStandsOutFromTheBarBehindIt
             colours.insert(picture.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 1) << "its title is lost in the bar";
+}
+
+// A name too long for its row is drawn smaller, down to four fifths of its size, before it is cut.
+TEST_F(SaveContactControllerTest, ANameTooLongForItsRowShrinksBeforeItIsCut) {
+    addContact({"Kristoffer Alexander Sebastian", "Berg"});
+    addContact({"Kristoffer Alexander Sebastian", "Bjørnstad-Johannessen"});
+    open(person("Kristoffer Berg", ""));
+    screen->table()->layoutIfNeeded();
+    QHash<QString, ui::Label*> titles;
+    for (ui::TableViewCell* cell : screen->table()->visibleCells())
+        titles.insert(cell->textLabel()->text(), cell->textLabel());
+    ui::Label* shrunk = titles.value(QStringLiteral("Kristoffer Alexander Sebastian Berg"));
+    ui::Label* cut = titles.value(QStringLiteral("Kristoffer Alexander Sebastian Bjørnstad-Johannessen"));
+    ASSERT_TRUE(shrunk && cut);
+
+    EXPECT_LT(shrunk->drawnFont().pixelSize(), 16);
+    EXPECT_EQ(shrunk->drawnLines(), QStringList{shrunk->text()});
+    EXPECT_EQ(cut->drawnFont().pixelSize(), 13);
+    ASSERT_EQ(cut->drawnLines().size(), 1);
+    EXPECT_TRUE(cut->drawnLines().first().endsWith(QChar(0x2026)));
 }
 
 TEST_F(SaveContactControllerTest, WithoutAResemblingContactOpensOnAllContacts) {

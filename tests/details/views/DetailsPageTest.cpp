@@ -357,6 +357,41 @@ TEST_F(DetailsPageTest, TappingTheMiniMapOpensTheMapOfTheEntry) {
     EXPECT_NEAR(map->entry()->coordinate().longitude(), 10.512521, 1e-6);
 }
 
+// ---- Texts that fit are shown whole ----
+
+// Per Hansen (3100008), without a profile picture, lives at "Måkeskjærgata 33B, 1366 Lysaker".
+TEST_F(DetailsPageTest, AHeaderWithoutAPictureShowsAnAddressThatFitsWhole) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    auto* screen = new PersonDetailsPhoneController(*fetch(QStringLiteral("3100008")));
+    push(screen);
+    EntrySummaryLabel* header = screen->detailsScrollView()->summaryView();
+    ASSERT_TRUE(header->profileView()->isHidden());
+    for (ui::Label* line : {header->subTitleLabel(), header->subSubTitleLabel()}) {
+        EXPECT_EQ(line->text(), QStringLiteral("Måkeskjærgata 33B, 1366 Lysaker"));
+        EXPECT_EQ(line->drawnLines(), QStringList{line->text()});
+        EXPECT_LE(line->frame().right(), header->frame().width());
+    }
+}
+
+// Per Hansen's (3100008) mobile number, labelled at length: its call row's title is too long for
+// the row at its full size.
+TEST_F(DetailsPageTest, AnActionTitleTooLongForItsRowShrinksToFit) {
+    DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
+    const std::shared_ptr<DetailsResult> result = fetch(QStringLiteral("3100008"));
+    auto person = std::static_pointer_cast<PersonEntry>(result->entry);
+    ASSERT_FALSE(person->contactPoints.isEmpty());
+    person->contactPoints.first().label = QStringLiteral("Mobil på hytta i sommerhalvåret");
+    auto* screen = new PersonDetailsPhoneController(*result);
+    push(screen);
+
+    const QString title =
+        foundation::Format::fill(text("CallNumberTitle"), {person->contactPoints.first().label});
+    ActionDetailCell* row = actionRowTitled(screen->detailsScrollView(), title);
+    ASSERT_NE(row, nullptr);
+    EXPECT_LT(row->title()->drawnFont().pixelSize(), row->title()->font().pixelSize());
+    EXPECT_EQ(row->title()->drawnLines(), QStringList{title});
+}
+
 // ---- A journey through the real widgets ----
 
 TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 
@@ -63,6 +65,85 @@ TEST(LabelFitTest, EachWidthKeepsItsOwnLines) {
     for (const auto& [width, expected] : measures)
         EXPECT_EQ(label.sizeThatFits({width, 0}), expected) << "at width " << width;
 }
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    int lines;
+    qreal width; // 0: the width the text asks for on one line
+    QStringList expected;
+};
+
+class LabelWrapTest : public testing::TestWithParam<WrapCase> {};
+
+// Open Sans Bold at 15 points, drawn in a label as wide as the case says.
+TEST_P(LabelWrapTest, WordsBreakOnlyWhenTheyAloneAreWiderThanTheLine) {
+    const WrapCase& c = GetParam();
+    Label label;
+    label.setFont(Fonts::font(Fonts::Weight::Bold, 15));
+    label.setNumberOfLines(c.lines);
+    label.setLineBreakMode(LineBreakMode::WordWrap);
+    label.setText(QString::fromUtf8(c.text));
+    const qreal width = c.width > 0 ? c.width : label.sizeThatFits({}).width();
+    label.setFrame(QRectF(0, 0, width, 100));
+    EXPECT_EQ(label.drawnLines(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelWrapTest,
+    testing::Values(
+        // A glyph that reaches past its advance ("g") must not push the word's last letter down.
+        WrapCase{"word_at_its_own_width", "Kredittvurdering", 0, 0, {"Kredittvurdering"}},
+        WrapCase{"words_move_whole", "Kredittvurdering AS", 0, 130, {"Kredittvurdering", "AS"}},
+        WrapCase{"word_wider_than_the_line", "Bompenger", 0, 40, {"Bom", "peng", "er"}},
+        WrapCase{"line_breaks_kept",
+                 "Ingen treff\n\nSlå på posisjon",
+                 0,
+                 300,
+                 {"Ingen treff", "", "Slå på posisjon"}},
+        WrapCase{"last_line_takes_the_rest",
+                 "Avstand\nKjøretid\nBompenger",
+                 2,
+                 300,
+                 {"Avstand", "Kjøretid Bompenger"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShrinkCase {
+    const char* name;
+    bool adjusts;
+    qreal minimumScale;
+    qreal width;
+    int drawnPixelSize;
+    bool elided;
+};
+
+class LabelShrinkTest : public testing::TestWithParam<ShrinkCase> {};
+
+// "Kredittvurdering" in Open Sans Semibold at 18 points is about 143 points wide.
+TEST_P(LabelShrinkTest, AOneLineLabelThatAdjustsShrinksBeforeItTruncates) {
+    const ShrinkCase& c = GetParam();
+    Label label(QRectF(0, 0, c.width, 30));
+    label.setFont(Fonts::font(Fonts::Weight::Semibold, 18));
+    label.setAdjustsFontSizeToFitWidth(c.adjusts);
+    label.setMinimumScaleFactor(c.minimumScale);
+    label.setText(QStringLiteral("Kredittvurdering"));
+
+    EXPECT_EQ(label.drawnFont().pixelSize(), c.drawnPixelSize);
+    ASSERT_EQ(label.drawnLines().size(), 1);
+    EXPECT_EQ(label.drawnLines().first() != label.text(), c.elided)
+        << label.drawnLines().first().toStdString();
+    EXPECT_LE(QFontMetricsF(label.drawnFont()).horizontalAdvance(label.drawnLines().first()), c.width);
+    // Measuring asks for room at the full size.
+    EXPECT_EQ(label.sizeThatFits({}), QSizeF(144, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelShrinkTest,
+                         testing::Values(ShrinkCase{"fits", true, 0, 200, 18, false},
+                                         ShrinkCase{"fixed_size", false, 0, 120, 18, true},
+                                         ShrinkCase{"shrinks", true, 0, 120, 15, false},
+                                         ShrinkCase{"shrinks_to_its_limit", true, 0.8, 100, 15, true},
+                                         ShrinkCase{"no_limit", true, 0, 100, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
     const QFont regular = Fonts::font(Fonts::Weight::Regular, 15);
