@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "../RunningApp.h"
+#include "../results/ResultRows.h"
+#include "app/results/EntryDataSource.h"
+#include "app/results/EntryDataSourcePageLoader.h"
+#include "app/search/BaseSearchController.h"
+#include "app/search/ResultTypeSelectionView.h"
+
+namespace {
+
+const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
+
+// The rows as the list has laid them out, top to bottom.
+QStringList rowsShown(BaseCellScrollView* list) {
+    QList<ui::View*> rows = list->scrollContentView()->subviews();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ui::View* a, const ui::View* b) { return a->frame().y() < b->frame().y(); });
+    QStringList shown;
+    for (ui::View* row : rows)
+        shown.append(describeRow(row));
+    return shown;
+}
+
+// Paging through the persons of "hansen": pages of ten, neighbouring pages sharing a group name
+// (Bærum, Lørenskog, Oslo) at their seam.
+class ResultPagingJourneyTest : public testing::Test {
+protected:
+    BaseCellScrollView* hansenPersons() {
+        app.searchFromMenu(QStringLiteral("hansen"));
+        auto* search = app.frontAs<BaseSearchController>();
+        EXPECT_NE(search, nullptr);
+        if (!search)
+            return nullptr;
+        EXPECT_TRUE(app.waitFor([search] {
+            return search->currentResultList() && search->resultScrollView() == search->currentResultList();
+        }));
+        app.settle();
+        EXPECT_EQ(search->resultTypeView()->selectedType(), ResultTypeSelectionView::kPersons);
+        return search->currentResultList();
+    }
+    static EntryDataSourcePageLoader* pagesOf(BaseCellScrollView* list) {
+        return static_cast<EntryDataSource*>(list->dataSource())->pageLoader();
+    }
+
+    RunningApp app;
+};
+
+} // namespace
+
+TEST_F(ResultPagingJourneyTest, PullingBackThroughPagesShowsEachPairAsItFirstStood) {
+    BaseCellScrollView* list = hansenPersons();
+    ASSERT_NE(list, nullptr);
+    EntryDataSourcePageLoader* pages = pagesOf(list);
+
+    ASSERT_TRUE(app.pull(list, true, [&] { return pages->results().size() == 2; }));
+    const QStringList pagesOneAndTwo = rowsShown(list);
+    const std::shared_ptr<SearchResult> pageOne = pages->firstPage();
+    ASSERT_TRUE(app.pull(list, true, [&] { return pages->firstPage() != pageOne; }));
+    const QStringList pagesTwoAndThree = rowsShown(list);
+    const std::shared_ptr<SearchResult> pageTwo = pages->firstPage();
+    ASSERT_TRUE(app.pull(list, true, [&] { return pages->firstPage() != pageTwo; }));
+    EXPECT_EQ(rowsShown(list).mid(0, 2), QStringList({"[Lørenskog]", "Liv Hansen"}));
+    EXPECT_EQ(rowsShown(list).last(), QStringLiteral("Hilde Hansen"));
+
+    // Each pull up drops the bottom page with its own titles and rows, and nothing else.
+    ASSERT_TRUE(app.pull(list, false, [&] { return pages->firstPage() == pageTwo; }));
+    EXPECT_EQ(rowsShown(list), pagesTwoAndThree);
+    ASSERT_TRUE(app.pull(list, false, [&] { return pages->firstPage() == pageOne; }));
+    EXPECT_EQ(rowsShown(list), pagesOneAndTwo);
+    EXPECT_EQ(app.server.requestCount(kFreeText), 4);
+}
