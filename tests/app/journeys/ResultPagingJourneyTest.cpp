@@ -72,3 +72,31 @@ TEST_F(ResultPagingJourneyTest, PullingBackThroughPagesShowsEachPairAsItFirstSto
     EXPECT_EQ(rowsShown(list), pagesOneAndTwo);
     EXPECT_EQ(app.server.requestCount(kFreeText), 4);
 }
+
+TEST_F(ResultPagingJourneyTest, TheWheelPastEitherEndLoadsThatPageAsAPullDoes) {
+    BaseCellScrollView* list = hansenPersons();
+    ASSERT_NE(list, nullptr);
+    EntryDataSourcePageLoader* pages = pagesOf(list);
+    const auto wheelUntil = [&](int notches, const std::function<bool()>& done) {
+        for (int turn = 0; turn < 60 && !done(); ++turn) {
+            app.wheel(list, notches);
+            app.waitFor(
+                [list] { return list->pullUpdateHelper()->updatingPosition() == PullPosition::NONE; });
+            app.settle();
+        }
+        return done();
+    };
+
+    // Up at the first page's top, and down within the rows, load nothing.
+    app.wheel(list, 3);
+    app.wheel(list, -1);
+    EXPECT_GT(list->scrollView()->contentOffset().y(), 0);
+    EXPECT_EQ(pages->results().size(), 1);
+
+    ASSERT_TRUE(wheelUntil(-3, [&] { return pages->results().size() == 2; }));
+    ASSERT_TRUE(wheelUntil(-3, [&] { return pages->hasPrevPage(); }));
+    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    ASSERT_TRUE(wheelUntil(3, [&] { return !pages->hasPrevPage(); }));
+    EXPECT_EQ(rowsShown(list).first(), QStringLiteral("ad"));
+    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+}
