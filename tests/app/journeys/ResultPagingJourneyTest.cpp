@@ -8,6 +8,8 @@
 #include "app/results/EntryDataSourcePageLoader.h"
 #include "app/search/BaseSearchController.h"
 #include "app/search/ResultTypeSelectionView.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationItem.h"
 
 namespace {
 
@@ -100,3 +102,38 @@ TEST_F(ResultPagingJourneyTest, TheWheelPastEitherEndLoadsThatPageAsAPullDoes) {
     EXPECT_EQ(rowsShown(list).first(), QStringLiteral("ad"));
     EXPECT_EQ(app.server.requestCount(kFreeText), 3);
 }
+
+class HangingSearchTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    // The first button on the left of the bar (the tablet's slide button follows it).
+    static ui::View* backButton(ui::ViewController* screen) {
+        for (ui::BarButtonItem* item : screen->navigationItem()->leftBarButtonItems()) {
+            if (item->customView())
+                return item->customView();
+        }
+        return nullptr;
+    }
+
+    RunningApp app{GetParam()};
+};
+
+TEST_P(HangingSearchTest, TheBackButtonLeavesItWhileItsProgressShows) {
+    app.server.pushFault({.headerDelayMs = 60000, .pathPrefix = kFreeText});
+    app.searchFromMenu(QStringLiteral("hansen"));
+    auto* search = app.frontAs<BaseSearchController>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->alertView(), nullptr);
+    EXPECT_EQ(search->alertView()->message(), QStringLiteral("Søker..."));
+
+    app.tap(backButton(search));
+
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_TRUE(app.waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HangingSearchTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const testing::TestParamInfo<ui::Idiom>& info) {
+                             return info.param == ui::Idiom::Phone ? std::string("Phone")
+                                                                   : std::string("Tablet");
+                         });
