@@ -46,10 +46,11 @@ void CategorySearchTabletLogic::onSearchResult(const CategoryResult& result) {
             MapEntryUtils::makeAnnotationForEntryGroups(result.categoryGroups));
 }
 
-// The screen asks nothing for the entry already asked for, nor while its panel slides.
+// Every tap asks: a hit whose details failed can be tried again, and another hit's details
+// take the place of those shown in the panel.
 void CategorySearchTabletLogic::retrieveDetailsWithResultId(const QString& resultId) {
     if (m_ctrl)
-        m_ctrl->openDetailsWithResultId(resultId);
+        m_ctrl->retrieveDetailsWithResultId(resultId);
 }
 
 void CategorySearchTabletLogic::onBackButton(SearchTabletController* screen) {

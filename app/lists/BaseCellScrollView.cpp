@@ -1,5 +1,7 @@
 #include "BaseCellScrollView.h"
 
+#include <QWheelEvent>
+
 #include "platform/ui/NibRegistry.h"
 
 #include "app/lists/BaseCell.h"
@@ -65,6 +67,7 @@ void BaseCellScrollView::awakeFromNib() {
 void BaseCellScrollView::configure() {
     setBackgroundColor(DesignElements::backgroundGreyColor());
     m_scrollView->setDelegate(this);
+    m_scrollView->installEventFilter(this);
     m_alreadyNotifiedRefs.clear();
     m_pullUpdateHelper = new PullUpdateHelper(this);
 }
@@ -120,6 +123,25 @@ void BaseCellScrollView::scrollViewDidScroll(ui::ScrollView* /*scrollView*/) {
 
 void BaseCellScrollView::scrollViewDidEndDragging(ui::ScrollView* /*scrollView*/, bool /*willDecelerate*/) {
     m_pullUpdateHelper->scrollViewDidEndDragging();
+}
+
+bool BaseCellScrollView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scrollView && event->type() == QEvent::Wheel) {
+        const PullPosition end = endWheeledPast(*static_cast<QWheelEvent*>(event));
+        if (end != PullPosition::NONE)
+            m_pullUpdateHelper->scrollViewDidWheelPastEnd(end);
+    }
+    return ui::View::eventFilter(watched, event);
+}
+
+PullPosition BaseCellScrollView::endWheeledPast(const QWheelEvent& wheel) const {
+    const int turn = wheel.angleDelta().y();
+    const double offset = m_scrollView->contentOffset().y();
+    if (turn > 0 && offset <= m_scrollView->minimumContentOffset().y())
+        return PullPosition::TOP;
+    if (turn < 0 && offset >= m_scrollView->maximumContentOffset().y())
+        return PullPosition::BOTTOM;
+    return PullPosition::NONE;
 }
 
 double BaseCellScrollView::maxScrollContentY() const {

@@ -21,6 +21,7 @@
 
 class BaseCell;
 class PullUpdateHelper;
+class QWheelEvent;
 
 class BaseCellScrollView : public ui::View, public ResultCellDelegate, public ui::ScrollViewDelegate {
     Q_OBJECT
@@ -69,6 +70,10 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    // The mouse wheel past either end of the rows loads that end's page, as a pull does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static BaseCellScrollView* buildFromInterface();
     void awakeFromNib();
@@ -79,6 +84,10 @@ private:
     void layoutScrollContentVertically();
     void layoutListContent();
     void layoutEmptyList();
+
+    // The end the wheel turns on past: the top when at the first row and turned up, the bottom
+    // when at the last row and turned down; NONE otherwise.
+    PullPosition endWheeledPast(const QWheelEvent& wheel) const;
 
     void fireRecentlyVisibleCells();
     QRectF visibleBandOfContent() const;

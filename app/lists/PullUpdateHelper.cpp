@@ -37,13 +37,24 @@ void PullUpdateHelper::configureProgressView(UpdateProgressView* view, const cha
 void PullUpdateHelper::scrollViewDidEndDragging() {
     if (m_updatingPosition != PullPosition::NONE || !m_parent)
         return;
+    if (isPullTopFullyVisible())
+        startUpdatingAtEnd(PullPosition::TOP);
+    else if (isPullBottomFullyVisible())
+        startUpdatingAtEnd(PullPosition::BOTTOM);
+}
+
+void PullUpdateHelper::scrollViewDidWheelPastEnd(PullPosition position) {
+    if (m_parent && hasPageForPosition(position))
+        startUpdatingAtEnd(position);
+}
+
+void PullUpdateHelper::startUpdatingAtEnd(PullPosition position) {
+    if (m_updatingPosition != PullPosition::NONE)
+        return;
     const QList<ui::View*> rows = m_parent->scrollContentView()->subviews();
     if (rows.isEmpty())
         return;
-    if (isPullTopFullyVisible())
-        startUpdatingForPosition(PullPosition::TOP, rows.first());
-    else if (isPullBottomFullyVisible())
-        startUpdatingForPosition(PullPosition::BOTTOM, rows.last());
+    startUpdatingForPosition(position, position == PullPosition::TOP ? rows.first() : rows.last());
 }
 
 // The whole top view has been pulled into sight.

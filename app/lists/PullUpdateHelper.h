@@ -33,6 +33,8 @@ public:
     void scrollViewDidScroll();
     // Starts a load when the user lets go with a progress view fully in sight.
     void scrollViewDidEndDragging();
+    // The mouse wheel turned on past that end of the rows: loads its page as a pull does.
+    void scrollViewDidWheelPastEnd(PullPosition position);
     // At every layout of the list: places the progress views and, after a load, scrolls to the new rows.
     void layoutAndConfigure();
     // From the data source, once per load, with or without success.
@@ -44,6 +46,8 @@ private:
     bool isPullTopFullyVisible() const;
     bool isPullBottomFullyVisible() const;
     bool hasPageForPosition(PullPosition position) const;
+    // Nothing while a page loads or when the list has no rows.
+    void startUpdatingAtEnd(PullPosition position);
     void startUpdatingForPosition(PullPosition position, ui::View* referenceCell);
     void lockGuiForUpdateForPosition(PullPosition position);
     void prepareScrollViewForShowingNewContent();

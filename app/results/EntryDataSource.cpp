@@ -54,12 +54,17 @@ void EntryDataSource::prependEntryGroups(const QList<EntryGroup>& groups) {
     moveAdWrapperCellToCorrectIndex();
 }
 
+// The groups' rows stand together, as they were inserted: a title row of a name that another
+// page shares is told apart by where it stands. The ad row, which may stand among them, is put
+// back afterwards.
 void EntryDataSource::removeEntryGroups(const QList<EntryGroup>& groups) {
-    for (const EntryGroup& group : groups) {
-        if (!group.name.isEmpty())
-            removeFirstHeaderCellWithName(group.name);
-        for (const std::shared_ptr<Entry>& entry : group.entries)
-            removeFirstCellWithEntry(entry);
+    m_entryViews.removeOne(m_adWrapperCell.get());
+    const QList<GroupRow> groupRows = rowsOfGroups(groups);
+    const int first = indexOfRows(groupRows);
+    if (first >= 0) {
+        const QList<BaseCell*> removed = m_entryViews.mid(first, groupRows.size());
+        m_entryViews.remove(first, groupRows.size());
+        qDeleteAll(removed);
     }
     moveAdWrapperCellToCorrectIndex();
 }
@@ -122,15 +127,36 @@ void EntryDataSource::removeFirstCellWithEntry(const std::shared_ptr<Entry>& ent
     }
 }
 
-void EntryDataSource::removeFirstHeaderCellWithName(const QString& name) {
-    for (BaseCell* cell : std::as_const(m_entryViews)) {
-        auto header = std::dynamic_pointer_cast<HeaderEntry>(ResultCellCommons::entryOfCell(cell));
-        if (header && header->headerTitle == name) {
-            m_entryViews.removeOne(cell);
-            delete cell;
-            return;
-        }
+QList<EntryDataSource::GroupRow> EntryDataSource::rowsOfGroups(const QList<EntryGroup>& groups) {
+    QList<GroupRow> rows;
+    for (const EntryGroup& group : groups) {
+        if (!group.name.isEmpty())
+            rows.append(GroupRow{group.name, nullptr});
+        for (const std::shared_ptr<Entry>& entry : group.entries)
+            rows.append(GroupRow{QString(), entry});
     }
+    return rows;
+}
+
+int EntryDataSource::indexOfRows(const QList<GroupRow>& rows) const {
+    if (rows.isEmpty())
+        return -1;
+    for (int first = 0; first + rows.size() <= m_entryViews.size(); ++first) {
+        int matched = 0;
+        while (matched < rows.size() && cellShowsRow(m_entryViews.at(first + matched), rows.at(matched)))
+            ++matched;
+        if (matched == rows.size())
+            return first;
+    }
+    return -1;
+}
+
+bool EntryDataSource::cellShowsRow(const BaseCell* cell, const GroupRow& row) {
+    const std::shared_ptr<Entry> shown = ResultCellCommons::entryOfCell(cell);
+    if (row.entry)
+        return shown == row.entry;
+    const auto header = std::dynamic_pointer_cast<HeaderEntry>(shown);
+    return header && header->headerTitle == row.title;
 }
 
 // The ad row stays out of a list that no longer starts at the search's first page, and out of

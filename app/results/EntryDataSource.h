@@ -42,6 +42,7 @@ public:
 
     void appendEntryGroups(const QList<EntryGroup>& groups);
     void prependEntryGroups(const QList<EntryGroup>& groups);
+    // Takes out exactly the rows these groups made, titles included.
     void removeEntryGroups(const QList<EntryGroup>& groups);
     void appendEntries(const QList<std::shared_ptr<Entry>>& entries);
     void prependEntries(const QList<std::shared_ptr<Entry>>& entries);
@@ -64,7 +65,15 @@ private:
     bool insertHeaderCellForGroup(const EntryGroup& group, int index);
     void insertCellsByEntries(const QList<std::shared_ptr<Entry>>& entries, int index);
     void removeFirstCellWithEntry(const std::shared_ptr<Entry>& entry);
-    void removeFirstHeaderCellWithName(const QString& name);
+    // One row that a group makes: its title (no entry) or one of its entries.
+    struct GroupRow {
+        QString title;
+        std::shared_ptr<Entry> entry;
+    };
+    static QList<GroupRow> rowsOfGroups(const QList<EntryGroup>& groups);
+    // Where those rows stand one after another; -1 when they do not.
+    int indexOfRows(const QList<GroupRow>& rows) const;
+    static bool cellShowsRow(const BaseCell* cell, const GroupRow& row);
     void moveAdWrapperCellToCorrectIndex();
     int adIndexForType(int adType) const;
     bool hasPrevPage() const;

@@ -117,7 +117,8 @@ void BaseSearchController::viewDidLoad() {
 void BaseSearchController::performAutoSearch() {
     if (QVString::isNilOrEmpty(m_query))
         return;
-    startActivityIndicatorWithMessage(localized("RetrievingResultText"));
+    // Over the screen's content only: the bar's back button leaves a search that hangs.
+    startActivityIndicatorWithMessage(localized("RetrievingResultText"), view());
     m_searchFacade->performSearchWithQuery(m_query);
 }
 
@@ -131,10 +132,13 @@ void BaseSearchController::viewDidDisappear(bool animated) {
     m_searchFacade.reset();
 }
 
-void BaseSearchController::startActivityIndicatorWithMessage(const QString& message) {
+void BaseSearchController::startActivityIndicatorWithMessage(const QString& message, ui::View* host) {
     stopActivityIndicator();
     m_alertView = AlertView::alertViewSpinnerWithTitle(QString(), message, QString(), QString());
-    m_alertView->show();
+    if (host)
+        m_alertView->showInView(host);
+    else
+        m_alertView->show();
 }
 
 void BaseSearchController::stopActivityIndicator() {

@@ -69,7 +69,8 @@ public:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
 
-    void startActivityIndicatorWithMessage(const QString& message);
+    // The progress alert over the host (the whole window when none) until stopped.
+    void startActivityIndicatorWithMessage(const QString& message, ui::View* host = nullptr);
     void stopActivityIndicator();
 
     // SearchFacadeDelegate

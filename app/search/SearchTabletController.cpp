@@ -198,7 +198,7 @@ void SearchTabletController::pushMapControllerWithMapEntry(const MapEntry& mapEn
     manager->focusOnAnnotation(manager->findEntryAnnotationWithId(mapEntry.mapId()));
 }
 
-// Details that arrive while the panel slides wait for the slide-out to end.
+// Details that arrive while the panel slides wait for the slide to end.
 void SearchTabletController::showDetailsResult() {
     if (animationLogic()->isAnimatingDetails() || !m_detailsResult)
         return;
@@ -294,6 +294,11 @@ void SearchTabletController::focusOnDetailsAnnotation() {
 }
 
 void SearchTabletController::didSlideOutDetails() {
+    showDetailsResult();
+}
+
+// Details that arrived while the panel slid in take the place of those it brought.
+void SearchTabletController::didSlideInDetails() {
     showDetailsResult();
 }
 

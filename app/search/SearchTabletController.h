@@ -64,9 +64,6 @@ public:
     void didReloadDataFromBaseCellScrollView(BaseCellScrollView* list) override;
     void showDetailsForEntry(const std::shared_ptr<Entry>& entry) override;
     void retrieveDetailsWithResultId(const QString& resultId) override;
-    // Asks for an entry's details for the panel, unless they were the last asked for or the
-    // panel is sliding: a second tap then asks nothing.
-    void openDetailsWithResultId(const QString& resultId);
 
     void triggerSlideInDetails();
     // The close button: clears what was asked for and slides the panel out, even when it is not
@@ -78,6 +75,7 @@ public:
     void focusOnDetailsAnnotation();
 
     // SearchTabletControllerAnimationLogicDelegate
+    void didSlideInDetails() override;
     void didSlideOutDetails() override;
     // MapManagerDelegate: a pin's information button
     void mapManager(MapManager* manager, const MapEntry& entry) override;
@@ -95,6 +93,9 @@ protected:
     void pushMapControllerWithMapEntry(const MapEntry& mapEntry) override;
 
 private:
+    // Asks for an entry's details for the panel, unless they were the last asked for or the
+    // panel is sliding: a second tap on a row or pin then asks nothing.
+    void openDetailsWithResultId(const QString& resultId);
     void configureResultListViews();
     void rearrangeLeftView();
     void configureNavBarButtons();

@@ -79,11 +79,14 @@ QString DialogView::buttonTitleAtIndex(int index) const {
 }
 
 void DialogView::show() {
+    showInView(Window::keyWindow() ? Window::keyWindow() : windowlessHost());
+}
+
+void DialogView::showInView(View* host) {
     if (m_shown)
         return;
     m_shown = true;
     shownList().append(this);
-    View* host = Window::keyWindow() ? Window::keyWindow() : windowlessHost();
     setFrame(host->bounds());
     setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     host->addSubview(this);

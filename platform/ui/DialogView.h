@@ -37,6 +37,8 @@ public:
     int cancelButtonIndex() const { return m_cancelButtonIndex; }
 
     void show();
+    // Over that view only, so what lies outside it (a navigation bar) still takes taps.
+    void showInView(View* host);
     void dismiss(bool animated = true);
     bool isShown() const { return m_shown; }
     void tapButton(int index);

@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "app/AppDelegate.h"
 #include "app/lists/BaseCellScrollView.h"
@@ -204,6 +207,18 @@ public:
             settle();
         }
         return done();
+    }
+    // Turns the mouse wheel over the view by notches (positive: up, towards the top), delivered
+    // to the window as the desktop delivers it.
+    void wheel(ui::View* over, int notches) {
+        const QPointF point = over->convertRect(over->bounds(), nullptr).center();
+        QWheelEvent turn(point, window()->mapToGlobal(point), QPoint(), QPoint(0, notches * 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // notify() keeps the event spontaneous, so that it goes up from the view under the
+        // pointer to the first one that takes it; sendEvent() would not.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        QCoreApplication::instance()->notify(window()->windowHandle(), &turn);
+        settle();
     }
     // The usage events of one type, with their data.
     QStringList eventsOfType(const QString& type) const {

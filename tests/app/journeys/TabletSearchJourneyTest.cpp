@@ -13,7 +13,9 @@
 #include "app/results/EntryDataSourcePageLoader.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
+#include "client/details/CacheSingleton.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "client/model/CompanyEntry.h"
 #include "details/views/CompanyDetailsView.h"
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
@@ -43,6 +45,10 @@ const QString kDetails = QStringLiteral("/kvserver/api/v1/search/details");
 // A person using the tablet app: every step is a tap or a key on the screens.
 class TabletSearchJourneyTest : public testing::Test {
 protected:
+    // Details fetched by an earlier test in this process would be answered from the cache
+    // without asking the service.
+    TabletSearchJourneyTest() { CacheSingleton::instance().detailsCache().clear(); }
+
     BaseMainMenuController* menu() const {
         return qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
     }
@@ -189,19 +195,52 @@ TEST_F(TabletSearchJourneyTest, NearbyRestaurantsAndAHitsDetailsInThePanel) {
     app.settle();
     EXPECT_FALSE(entryPins(screen).isEmpty());
 
-    // Two quick taps on a hit ask once.
-    CompanyEntryCell* company = firstCompany(hits->resultList());
-    ASSERT_NE(company, nullptr);
-    const int asked = app.server.requestCount(kDetails);
-    hits->baseCellScrollViewDidTapCell(hits->resultList(), company);
-    hits->baseCellScrollViewDidTapCell(hits->resultList(), company);
-    ASSERT_TRUE(app.waitFor([screen] { return screen->animationLogic()->isDetailsDisplayed(); }));
-    app.settle();
-    EXPECT_EQ(app.server.requestCount(kDetails), asked + 1);
+    QList<CompanyEntryCell*> companies;
+    for (ui::View* view : hits->resultList()->scrollContentView()->subviews()) {
+        if (auto* cell = qobject_cast<CompanyEntryCell*>(view))
+            companies.append(cell);
+    }
+    ASSERT_GE(companies.size(), 2);
+    const std::shared_ptr<CompanyEntry> first = companies.at(0)->companyEntry();
+    const std::shared_ptr<CompanyEntry> second = companies.at(1)->companyEntry();
+    const auto panelShows = [screen](const std::shared_ptr<CompanyEntry>& company) {
+        return screen->animationLogic()->isDetailsDisplayed() && screen->companyDetailsView() &&
+               screen->companyDetailsView()->details().entry->entryId() == company->entryId() &&
+               screen->headerDetailLabel()->text() == company->name;
+    };
+
+    // A hit whose details failed asks again when tapped again.
+    app.server.pushFault({.status = 500, .pathPrefix = kDetails});
+    app.tap(companies.at(0));
+    const auto errorAlert = [] {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 ? shown.first()->buttonAtIndex(0) : nullptr;
+    };
+    ASSERT_TRUE(app.waitFor([&] { return errorAlert() != nullptr; }));
+    app.tap(errorAlert());
+    EXPECT_TRUE(screen->detailsView()->isHidden());
+    app.tap(companies.at(0));
+    ASSERT_TRUE(app.waitFor([&] { return panelShows(first); }));
+    EXPECT_EQ(app.server.requestCount(kDetails), 2);
+
+    // Another hit takes the place of the one shown.
+    app.tap(companies.at(1));
+    ASSERT_TRUE(app.waitFor([&] { return panelShows(second); }));
+    EXPECT_FALSE(screen->detailsView()->isHidden());
     EXPECT_EQ(app.eventsOfType(QStringLiteral("details")),
-              QStringList{QStringLiteral("details ") + company->companyEntry()->entryId()});
-    ASSERT_NE(screen->companyDetailsView(), nullptr);
-    EXPECT_EQ(screen->headerDetailLabel()->text(), company->companyEntry()->name);
+              QStringList({"details " + first->entryId(), "details " + second->entryId()}));
+
+    // A hit tapped while the panel slides in shows once it is in.
+    screen->triggerSlideOutDetails();
+    app.settle();
+    const auto quickTap = [this](ui::View* view) {
+        ui::TouchRouter::shared().tap(app.window(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    quickTap(companies.at(0));
+    ASSERT_TRUE(screen->animationLogic()->isAnimatingDetails());
+    quickTap(companies.at(1));
+    app.settle();
+    EXPECT_TRUE(panelShows(second));
 
     // Back returns to the categories, clears the hits and centres on the own position.
     screen->onBackButton();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResultEntries.h"
+#include "ResultRows.h"
 #include "app/ads/AdType.h"
 #include "app/ads/AdWrapperCell.h"
 #include "app/results/AddressEntryCell.h"
@@ -17,25 +18,10 @@
 
 namespace {
 
-// What a row shows: "[title]" for a header, "ad", the name or place of an entry.
-QString describe(BaseCell* cell) {
-    if (qobject_cast<AdWrapperCell*>(cell))
-        return QStringLiteral("ad");
-    if (auto* header = qobject_cast<HeaderEntryCell*>(cell))
-        return QStringLiteral("[%1]").arg(header->headerEntry()->headerTitle);
-    if (auto* companyCell = qobject_cast<CompanyEntryCell*>(cell))
-        return companyCell->companyEntry()->name;
-    if (auto* personCell = qobject_cast<PersonEntryCell*>(cell))
-        return personCell->personEntry()->name;
-    if (auto* placeCell = qobject_cast<AddressEntryCell*>(cell))
-        return placeCell->addressEntry()->displayValue;
-    return QStringLiteral("?");
-}
-
 QStringList rows(EntryDataSource& dataSource) {
     QStringList described;
     for (int i = 0; i < dataSource.entryViewCount(); ++i)
-        described.append(describe(dataSource.entryViewAtIndex(i)));
+        described.append(describeRow(dataSource.entryViewAtIndex(i)));
     return described;
 }
 
@@ -58,17 +44,37 @@ TEST_F(EntryDataSourceTest, NamedGroupsGetATitleRowAndUnnamedOnesDoNot) {
               QStringList({"[Først]", "z1", "[Rørleggere]", "a1", "a2", "b1", "Storgata 1"}));
 }
 
-TEST_F(EntryDataSourceTest, RemovingDropsTheRowsOfThoseVeryEntriesAndTheFirstMatchingTitle) {
-    const EntryGroup first = companyGroup(QStringLiteral("Like"), 2, QStringLiteral("a"));
-    const EntryGroup second = companyGroup(QStringLiteral("Like"), 1, QStringLiteral("a"));
-    dataSource.appendEntryGroups({first, second});
+// Two pages whose groups share a name at the seam, the ad row within the upper one: dropping
+// either page takes its own title rows and no other.
+TEST_F(EntryDataSourceTest, RemovingGroupsTakesExactlyTheirOwnRowsAndTitles) {
+    const QList<EntryGroup> upper{companyGroup(QStringLiteral("Oslo"), 1, QStringLiteral("a")),
+                                  companyGroup(QStringLiteral("Asker"), 2, QStringLiteral("b"))};
+    const QList<EntryGroup> lower{companyGroup(QStringLiteral("Asker"), 1, QStringLiteral("c")),
+                                  companyGroup(QStringLiteral("Oslo"), 1, QStringLiteral("d"))};
+    const struct {
+        QList<EntryGroup> dropped;
+        QStringList expectedRows;
+    } cases[] = {{lower, {"[Oslo]", "a1", "[Asker]", "b1", "ad", "b2"}},
+                 {upper, {"[Asker]", "c1", "[Oslo]", "d1", "ad"}}};
+    for (const auto& c : cases) {
+        EntryDataSource twoPages(QStringLiteral("rør"), QStringLiteral("Ingen treff"));
+        twoPages.setAdWrapperCell(adCell(kAdTypeCompanies));
+        twoPages.appendEntryGroups(upper);
+        twoPages.appendEntryGroups(lower);
+        ASSERT_EQ(rows(twoPages), QStringList({"[Oslo]", "a1", "[Asker]", "b1", "ad", "b2", "[Asker]", "c1",
+                                               "[Oslo]", "d1"}));
 
-    dataSource.removeEntryGroups({second});
-    // An equal entry that is not the same object keeps its row; the top title goes first.
-    EXPECT_EQ(rows(dataSource), QStringList({"a1", "a2", "[Like]"}));
+        twoPages.removeEntryGroups(c.dropped);
+        EXPECT_EQ(rows(twoPages), c.expectedRows);
+    }
+}
 
-    dataSource.removeEntries({company(QStringLiteral("nobody"))});
-    EXPECT_EQ(dataSource.entryViewCount(), 3);
+TEST_F(EntryDataSourceTest, RemovingKeepsRowsOfEqualEntriesThatAreNotTheSameObjects) {
+    dataSource.appendEntryGroups({companyGroup(QStringLiteral("Like"), 2, QStringLiteral("a"))});
+
+    dataSource.removeEntryGroups({companyGroup(QStringLiteral("Like"), 2, QStringLiteral("a"))});
+    dataSource.removeEntries({company(QStringLiteral("a1"))});
+    EXPECT_EQ(rows(dataSource), QStringList({"[Like]", "a1", "a2"}));
 }
 
 struct AdPlacementCase {
