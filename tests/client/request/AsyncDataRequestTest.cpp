@@ -338,12 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignUrlCase{"DotSegmentInsideThePath", "kvserver/api/v1/search/../details/5200003"}),
     [](const testing::TestParamInfo<ForeignUrlCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AsyncDataRequestTest, ARequestBehindARedirectWithinTheServiceSucceeds) {
-    m_server.pushFault(
-        Fault{.headers = {{"X-Client-Upgrade", "force"}}, .redirectTo = "/" + kTelemarketing.toUtf8()});
+class RedirectChainTest : public AsyncDataRequestTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RedirectChainTest, ARequestBehindRedirectsWithinTheServiceSucceeds) {
+    for (int hop = 0; hop < GetParam(); ++hop)
+        m_server.pushFault(
+            Fault{.redirectTo = "/" + kTelemarketing.toUtf8() + "?hop=" + QByteArray::number(hop)});
     run();
     EXPECT_EQ(m_delegate.responses.size(), 1);
-    EXPECT_EQ(m_server.requestCount("/" + kTelemarketing), 2);
+    EXPECT_EQ(m_server.requestCount("/" + kTelemarketing), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hops, RedirectChainTest, testing::Values(1, 2, 3));
+
+TEST_F(AsyncDataRequestTest, ARedirectLoopIsAConnectionError) {
+    for (int hop = 0; hop < 20; ++hop)
+        m_server.pushFault(Fault{.redirectTo = "/" + kTelemarketing.toUtf8()});
+    run();
+    expectError("HttpErrorDomain", 1001, connectionFailure());
 }
 
 TEST_F(AsyncDataRequestTest, ARedirectToAnotherHostIsAConnectionError) {
