@@ -95,6 +95,7 @@ void HttpTransfer::start() {
 
 void HttpTransfer::send(const QNetworkRequest& request) {
     m_reply = NetworkAccess::managerForCurrentThread().sendCustomRequest(request, m_method, m_requestBody);
+    limitReadBuffer();
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readResponseHeaders);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::didFinish);
@@ -106,6 +107,15 @@ void HttpTransfer::send(const QNetworkRequest& request) {
         finish(Error::withDescription(kNetworkErrorDomain, QNetworkReply::OperationCanceledError,
                                       QStringLiteral("The network access ended")));
     });
+}
+
+// Qt stops reading from the network while it holds kReadBufferBytes that this transfer has not
+// read. It passes the size on to its network thread only once the request is under way there,
+// which for a request made by sendCustomRequest() is on the event loop's next pass: set it then.
+void HttpTransfer::limitReadBuffer() {
+    QMetaObject::invokeMethod(
+        m_reply, [reply = m_reply.data()] { reply->setReadBufferSize(kReadBufferBytes); },
+        Qt::QueuedConnection);
 }
 
 void HttpTransfer::startTimeouts() {

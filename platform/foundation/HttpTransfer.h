@@ -5,12 +5,13 @@
 // than the idle time-out (the request's own transfer time-out, else the limits'), the whole
 // exchange must end by the deadline, and the body may not pass the size cap, neither as received
 // nor once inflated (a gzip body is inflated here when the request asked for gzip itself;
-// otherwise Qt negotiated the encoding and inflates it). Redirects are followed here, each hop
-// only to the first URL's scheme, host and port and at most kMaxRedirects of them; status, header
-// fields and body are then the final response's, and an informational (1xx) response is never
-// taken for it. An HTTP error status is no failure here: the caller classifies it. Runs on the
-// thread that starts it, which must run an event loop; time-outs run on that thread's clock.
-// Owned by its parent.
+// otherwise Qt negotiated the encoding and inflates it). Qt holds at most kReadBufferBytes of a
+// body that has not been read yet, so a flood costs little more memory than the cap. Redirects are
+// followed here, each hop only to the first URL's scheme, host and port and at most kMaxRedirects
+// of them; status, header fields and body are then the final response's, and an informational
+// (1xx) response is never taken for it. An HTTP error status is no failure here: the caller
+// classifies it. Runs on the thread that starts it, which must run an event loop; time-outs run on
+// that thread's clock. Owned by its parent.
 
 #include <optional>
 
@@ -45,6 +46,7 @@ public:
         kNoFinalResponse = 8,
     };
     static constexpr int kMaxRedirects = 5;
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
     using HeaderField = QNetworkReply::RawHeaderPair;
 
     HttpTransfer(QNetworkRequest request, QByteArray method, QByteArray body, QObject* parent = nullptr);
@@ -83,6 +85,7 @@ signals:
 
 private:
     void send(const QNetworkRequest& request);
+    void limitReadBuffer();
     void startTimeouts();
     void restartIdleTimeout();
     void readResponseHeaders();

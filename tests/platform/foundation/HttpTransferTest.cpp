@@ -12,6 +12,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "support/EventLoop.h"
+#include "support/FloodServer.h"
 
 using devserver::Fault;
 using foundation::HttpTransfer;
@@ -88,6 +89,35 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"LargeBody", Fault{.body = QByteArray(2 * kSmallCap, 'x')}, false},
         CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * kSmallCap, 'x')}, false}),
     [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+class FloodTest : public testing::TestWithParam<FloodServer::Framing> {
+protected:
+    static constexpr qint64 kCap = 1024 * 1024;
+};
+
+// Qt buffers no more for the transfer than it reads, so a flood that comes while the thread is busy
+// costs little more than the cap, with or without a request body.
+TEST_P(FloodTest, TheTransferTakesLittleMoreOfAFloodThanTheCap) {
+    for (const QByteArray& method : {QByteArrayLiteral("GET"), QByteArrayLiteral("POST")}) {
+        FloodServer server(GetParam());
+        HttpTransfer transfer(QNetworkRequest(server.baseUrl()), method, method == "POST" ? "{}" : "");
+        transfer.setLimits(TransferLimits{.maxBodyBytes = kCap});
+        transfer.start();
+        ASSERT_TRUE(server.floodWhileTheClientIsBusy());
+
+        ASSERT_TRUE(processEventsUntil([&] { return transfer.isFinished(); }));
+        ASSERT_TRUE(server.waitUntilRepliesEnd());
+        ASSERT_TRUE(transfer.error().has_value());
+        EXPECT_EQ(transfer.error()->code(), HttpTransfer::kBodyTooLarge);
+        EXPECT_LE(server.bodyBytesTaken(), kCap + FloodServer::kMostTakenPastTheCap) << method.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, FloodTest,
+                         testing::Values(FloodServer::Framing::ContentLength, FloodServer::Framing::Chunked),
+                         [](const testing::TestParamInfo<FloodServer::Framing>& info) {
+                             return info.param == FloodServer::Framing::Chunked ? "Chunked" : "ContentLength";
+                         });
 
 TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
     m_server.pushFault(Fault{.gzip = true});
