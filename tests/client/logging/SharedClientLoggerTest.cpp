@@ -210,9 +210,11 @@ TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreN
 
 class LifecycleSaveTest : public SharedClientLoggerTest, public testing::WithParamInterface<QString> {};
 
+// The app may end without ending the shared logger: the next id is saved exactly too.
 TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
     logEvents(3);
     foundation::NotificationCenter::defaultCenter().post(GetParam());
+    EXPECT_EQ(m_environment.userDefaultOnDisk(QStringLiteral("sharedLogger_nextid")).toLongLong(), 3);
     restart();
 
     EXPECT_EQ(queuedIds(), idRange(0, 3));
