@@ -93,9 +93,12 @@ HttpReply DevServer::replyFor(const RecordedRequest& request, const Fault& fault
     // (a failed upload stores no events).
     if (fault.dropConnection)
         return {};
-    if (!fault.redirectTo.isEmpty())
-        return HttpReply{
-            .status = 302, .headers = {{QByteArrayLiteral("Location"), fault.redirectTo}}, .body = {}};
+    if (!fault.redirectTo.isEmpty()) {
+        const bool redirectStatus = fault.status >= 300 && fault.status <= 399;
+        return HttpReply{.status = redirectStatus ? fault.status : 302,
+                         .headers = {{QByteArrayLiteral("Location"), fault.redirectTo}},
+                         .body = {}};
+    }
     if (fault.status != 0 && (fault.status < 200 || fault.status > 299)) {
         const bool serverSide = fault.status >= 500;
         return HttpReply::serviceError(

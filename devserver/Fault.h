@@ -17,12 +17,14 @@ struct Fault {
     int status = 0; // 0: the endpoint's normal reply; a status outside 200-299 answers with a service
                     // error body of that status instead of running the endpoint
     QList<QPair<QByteArray, QByteArray>> headers{}; // extra headers, e.g. {"X-Client-Upgrade", "force"}
+    int informationalStatus = 0;                    // first an informational response (1xx) with this status
     int headerDelayMs = 0;            // wait this long before sending the status line and headers
     int bodyDelayMs = 0;              // after the headers, send the body slowly over this long
     bool gzip = false;                // gzip the body, with "Content-Encoding: gzip"
     std::optional<QByteArray> body{}; // replace the body (malformed or non-JSON replies)
     bool dropConnection = false;      // close the socket without any reply
-    QByteArray redirectTo{};          // answer "302 Found" with this Location in place of the endpoint
+    QByteArray redirectTo{};          // answer "302 Found" (or the 3xx status above) with this Location
+                                      // in place of the endpoint
     QString pathPrefix{};             // empty: any request; else only a request whose path starts so
 };
 

@@ -25,7 +25,10 @@ ReplyWriter::ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault
     , m_drop(fault.dropConnection)
     , m_closeAfterwards(closeAfterwards) {
     const HttpReply shapedReply = shaped(reply, fault);
-    m_head = head(shapedReply, closeAfterwards);
+    if (fault.informationalStatus != 0)
+        m_head = "HTTP/1.1 " + QByteArray::number(fault.informationalStatus) + ' ' +
+                 reasonPhrase(fault.informationalStatus) + "\r\n\r\n";
+    m_head += head(shapedReply, closeAfterwards);
     m_body = shapedReply.body;
     if (fault.bodyDelayMs > 0 && !m_body.isEmpty()) {
         m_bodyPieceIntervalMs = fault.bodyDelayMs / kSlowBodyPieces;

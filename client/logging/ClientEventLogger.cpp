@@ -25,6 +25,10 @@ ClientEventLogger::ClientEventLogger(const QString& persistenceKey, std::unique_
     restoreNextId();
 }
 
+ClientEventLogger::~ClientEventLogger() {
+    persistNextId();
+}
+
 void ClientEventLogger::addWriter(ClientEventWriter* writer) {
     m_writers.append(writer);
 }
@@ -54,20 +58,33 @@ void ClientEventLogger::setEnabled(bool enabled) {
 
 void ClientEventLogger::restoreNextId() {
     m_nextId = UserDefaults::standard().integer(m_nextIdKey);
+    m_reservedUntil = m_nextId;
 }
 
-// Stored before the event goes out, so an id is never given out twice, even when the queue
-// holding the event is lost.
 void ClientEventLogger::persistNextId() {
+    if (m_reservedUntil == m_nextId)
+        return;
+    m_reservedUntil = m_nextId;
+    storeNextId(m_nextId);
+}
+
+// The end of the block is stored before its first id goes out, so an id is never given out twice,
+// even when the app ends without ending the logger and the queue holding the event is lost.
+void ClientEventLogger::reserveIds() {
+    m_reservedUntil = m_nextId + kReservedIds;
+    storeNextId(m_reservedUntil);
+}
+
+void ClientEventLogger::storeNextId(qint64 nextId) {
     UserDefaults& defaults = UserDefaults::standard();
-    defaults.setInteger(m_nextIdKey, m_nextId);
+    defaults.setInteger(m_nextIdKey, nextId);
     defaults.synchronize();
 }
 
 qint64 ClientEventLogger::evalNextId() {
-    const qint64 eventId = m_nextId++;
-    persistNextId();
-    return eventId;
+    if (m_nextId == m_reservedUntil)
+        reserveIds();
+    return m_nextId++;
 }
 
 ClientEvent ClientEventLogger::makeEvent(const QString& type, const QString& message) {

@@ -2,8 +2,10 @@
 
 // Numbers usage events with a counter kept in the user defaults, stamps them with the time source
 // and hands each to its writers in the order they were added; can log an event only once per
-// context until the context is reset. GUI thread only. The writers are not owned and must outlive
-// the logger.
+// context until the context is reset. Ids are reserved kReservedIds at a time, so the user
+// defaults are written once per block, not once per event: the stored counter is always past
+// every id given out, and exact once the logger ends or persistNextId() is called. GUI thread
+// only. The writers are not owned and must outlive the logger.
 
 #include <memory>
 
@@ -18,8 +20,12 @@
 
 class ClientEventLogger {
 public:
+    static constexpr qint64 kReservedIds = 100;
+
     // The counter lives under the persistence key followed by "_nextid".
     explicit ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource);
+    // Stores the exact next id.
+    ~ClientEventLogger();
     Q_DISABLE_COPY_MOVE(ClientEventLogger)
 
     void addWriter(ClientEventWriter* writer);
@@ -34,10 +40,14 @@ public:
     bool isEnabled() const { return m_enabled; }
     // The id the next event gets.
     qint64 nextId() const { return m_nextId; }
+    // Stores the exact next id and gives up the rest of the reserved block, for when the app may
+    // end without ending the logger.
+    void persistNextId();
 
 private:
     void restoreNextId();
-    void persistNextId();
+    void reserveIds();
+    void storeNextId(qint64 nextId);
     qint64 evalNextId();
     ClientEvent makeEvent(const QString& type, const QString& message);
     void writeEvent(const ClientEvent& event);
@@ -50,5 +60,7 @@ private:
     QString m_nextIdKey;
     bool m_enabled = true;
     qint64 m_nextId = 0;
+    // The first id past the reserved block, which the user defaults hold.
+    qint64 m_reservedUntil = 0;
     QHash<QString, QSet<QString>> m_contexts;
 };

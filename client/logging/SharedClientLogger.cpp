@@ -86,8 +86,13 @@ void SharedClientLogger::registerAppNotifications() {
     foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
     center.addObserver(this, ui::kApplicationWillEnterForegroundNotification,
                        [this](const QVariantMap&) { flushCacheAndSendEvents(); });
-    // The delayed save may never come once the app has left the foreground or is ending.
+    // The delayed save may never come once the app has left the foreground or is ending, and the
+    // logger is not ended then.
     for (const QString& leaving :
-         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillTerminateNotification})
-        center.addObserver(this, leaving, [this](const QVariantMap&) { m_eventCache->persist(); });
+         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillTerminateNotification}) {
+        center.addObserver(this, leaving, [this](const QVariantMap&) {
+            m_eventCache->persist();
+            m_log->persistNextId();
+        });
+    }
 }

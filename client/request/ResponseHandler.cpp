@@ -30,9 +30,11 @@ std::shared_ptr<const TBaseResponse> ResponseHandler::handleResponse(const QVHtt
     if (!isTavanderVersion(status) && !isValidHttpStatusCode(status)) {
         const QString body = response.stringFromResponseData();
         error = ErrorFactory::errorFromHttpResponse(response, body);
-        logDebugLine(__LINE__, QStringLiteral("HTTP error: httpCode=%1 body=%2")
-                                   .arg(status)
-                                   .arg(foundation::Log::bodyForLog(body)));
+        logDebugLine(__LINE__,
+                     QStringLiteral("HTTP error: httpCode=%1 body=%2")
+                         .arg(status)
+                         .arg(foundation::Log::bodyForLog(
+                             response.bodyData(), response.headerValue(QByteArrayLiteral("Content-Type")))));
         return nullptr;
     }
     return readBody(response, responseClass, error);

@@ -45,7 +45,17 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
 }
 
 bool isRedirectStatus(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Another response follows an informational one.
+bool isInformationalStatus(int status) {
+    return status >= 100 && status <= 199;
+}
+
+// 307 and 308 repeat the request as it was; the other redirects fetch their target with a GET.
+bool keepsMethod(int redirectStatus) {
+    return redirectStatus == 307 || redirectStatus == 308;
 }
 
 int defaultPort(const QUrl& url) {
@@ -59,8 +69,7 @@ HttpTransfer::HttpTransfer(QNetworkRequest request, QByteArray method, QByteArra
     , m_request(std::move(request))
     , m_method(std::move(method))
     , m_requestBody(std::move(body)) {
-    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 }
 
 HttpTransfer::HttpTransfer(QNetworkRequest request, QObject* parent)
@@ -80,10 +89,15 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::start() {
     m_idleTimeoutMs = m_request.transferTimeout() > 0 ? m_request.transferTimeout() : m_limits.idleTimeoutMs;
     m_request.setTransferTimeout(0);
-    m_reply = NetworkAccess::managerForCurrentThread().sendCustomRequest(m_request, m_method, m_requestBody);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readHeadersOfFinalResponse);
+    send(m_request);
+    startTimeouts();
+}
+
+void HttpTransfer::send(const QNetworkRequest& request) {
+    m_reply = NetworkAccess::managerForCurrentThread().sendCustomRequest(request, m_method, m_requestBody);
+    limitReadBuffer();
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::readResponseHeaders);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::readBody);
-    connect(m_reply, &QNetworkReply::redirected, this, &HttpTransfer::checkRedirect);
     connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::didFinish);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::restartIdleTimeout);
     connect(m_reply, &QNetworkReply::uploadProgress, this, &HttpTransfer::restartIdleTimeout);
@@ -93,7 +107,15 @@ void HttpTransfer::start() {
         finish(Error::withDescription(kNetworkErrorDomain, QNetworkReply::OperationCanceledError,
                                       QStringLiteral("The network access ended")));
     });
-    startTimeouts();
+}
+
+// Qt stops reading from the network while it holds kReadBufferBytes that this transfer has not
+// read. It passes the size on to its network thread only once the request is under way there,
+// which for a request made by sendCustomRequest() is on the event loop's next pass: set it then.
+void HttpTransfer::limitReadBuffer() {
+    QMetaObject::invokeMethod(
+        m_reply, [reply = m_reply.data()] { reply->setReadBufferSize(kReadBufferBytes); },
+        Qt::QueuedConnection);
 }
 
 void HttpTransfer::startTimeouts() {
@@ -125,21 +147,26 @@ void HttpTransfer::abort() {
     stopReply();
 }
 
-void HttpTransfer::readHeadersOfFinalResponse() {
+void HttpTransfer::readResponseHeaders() {
     if (hasResponseHeaders() || !m_reply)
         return;
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isFollowedRedirect())
+    if (!status.isValid() || isInformationalStatus(status.toInt()))
         return;
+    const QByteArray location = m_reply->rawHeader(QByteArrayLiteral("Location"));
+    if (isRedirectStatus(status.toInt()) && !location.isEmpty()) {
+        followRedirect(status.toInt(), m_reply->url().resolved(QUrl(QString::fromUtf8(location))));
+        return;
+    }
     m_headerTimeout.cancel();
     m_statusCode = status.toInt();
     m_headers = m_reply->rawHeaderPairs();
     emit responseHeadersReceived();
 }
 
-// The body of a redirect that is followed is dropped; the final body counts against the cap.
+// Only the final response's body is kept, and it counts against the cap.
 void HttpTransfer::readBody() {
-    readHeadersOfFinalResponse();
+    readResponseHeaders();
     if (m_finished || !m_reply)
         return;
     const QByteArray chunk = m_reply->readAll();
@@ -152,19 +179,37 @@ void HttpTransfer::readBody() {
     m_body.append(chunk);
 }
 
-void HttpTransfer::checkRedirect(const QUrl& target) {
+// Each hop is a request of its own, held to the first one's origin; its body is never read.
+void HttpTransfer::followRedirect(int status, const QUrl& target) {
     if (!isSameOrigin(m_request.url(), target)) {
         fail(kRedirectRefused, QStringLiteral("Refused a redirect to another service"));
         return;
     }
-    emit m_reply->redirectAllowed();
+    if (++m_redirects > kMaxRedirects) {
+        fail(kTooManyRedirects, QStringLiteral("More than %1 redirects").arg(kMaxRedirects));
+        return;
+    }
+    stopReply();
+    if (!keepsMethod(status)) {
+        m_method = QByteArrayLiteral("GET");
+        m_requestBody.clear();
+        m_request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+        m_request.setHeader(QNetworkRequest::ContentLengthHeader, QVariant());
+    }
+    QNetworkRequest hop = m_request;
+    hop.setUrl(target);
+    send(hop);
 }
 
 void HttpTransfer::didFinish() {
+    const QNetworkReply* finishedReply = m_reply;
     readBody();
-    if (m_finished)
+    if (m_finished || m_reply != finishedReply)
         return;
     std::optional<Error> error = networkError();
+    if (!error && !hasResponseHeaders())
+        error = Error::withDescription(kErrorDomain, kNoFinalResponse,
+                                       QStringLiteral("The exchange ended without a final response"));
     if (!error)
         error = inflateIfAskedFor();
     m_reply->disconnect(this);
@@ -229,12 +274,6 @@ std::optional<Error> HttpTransfer::inflateIfAskedFor() {
     }
     return Error::withDescription(kErrorDomain, kUnreadableGzip,
                                   QStringLiteral("The gzip body could not be inflated."));
-}
-
-// Qt follows a redirect status that names a Location (and asks checkRedirect() first).
-bool HttpTransfer::isFollowedRedirect() const {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return isRedirectStatus(status) && m_reply->hasRawHeader(QByteArrayLiteral("Location"));
 }
 
 } // namespace foundation

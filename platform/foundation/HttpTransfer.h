@@ -5,10 +5,13 @@
 // than the idle time-out (the request's own transfer time-out, else the limits'), the whole
 // exchange must end by the deadline, and the body may not pass the size cap, neither as received
 // nor once inflated (a gzip body is inflated here when the request asked for gzip itself;
-// otherwise Qt negotiated the encoding and inflates it). A redirect is followed only to the first
-// URL's scheme, host and port; status, header fields and body are then the final response's. An
-// HTTP error status is no failure here: the caller classifies it. Runs on the thread that starts
-// it, which must run an event loop; time-outs run on that thread's clock. Owned by its parent.
+// otherwise Qt negotiated the encoding and inflates it). Qt holds at most kReadBufferBytes of a
+// body that has not been read yet, so a flood costs little more memory than the cap. Redirects are
+// followed here, each hop only to the first URL's scheme, host and port and at most kMaxRedirects
+// of them; status, header fields and body are then the final response's, and an informational
+// (1xx) response is never taken for it. An HTTP error status is no failure here: the caller
+// classifies it. Runs on the thread that starts it, which must run an event loop; time-outs run on
+// that thread's clock. Owned by its parent.
 
 #include <optional>
 
@@ -39,7 +42,11 @@ public:
         kRedirectRefused = 4,
         kUnreadableGzip = 5,
         kIdleTimeout = 6,
+        kTooManyRedirects = 7,
+        kNoFinalResponse = 8,
     };
+    static constexpr int kMaxRedirects = 5;
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
     using HeaderField = QNetworkReply::RawHeaderPair;
 
     HttpTransfer(QNetworkRequest request, QByteArray method, QByteArray body, QObject* parent = nullptr);
@@ -77,11 +84,13 @@ signals:
     void finished();
 
 private:
+    void send(const QNetworkRequest& request);
+    void limitReadBuffer();
     void startTimeouts();
     void restartIdleTimeout();
-    void readHeadersOfFinalResponse();
+    void readResponseHeaders();
     void readBody();
-    void checkRedirect(const QUrl& target);
+    void followRedirect(int status, const QUrl& target);
     void didFinish();
     void fail(ErrorCode code, const QString& description);
     void cancelTimeouts();
@@ -89,7 +98,6 @@ private:
     void stopReply();
     std::optional<Error> networkError() const;
     std::optional<Error> inflateIfAskedFor();
-    bool isFollowedRedirect() const;
 
     QNetworkRequest m_request;
     QByteArray m_method;
@@ -100,6 +108,7 @@ private:
     qint64 m_idleTimeoutMs = 0;
     DelayedCall m_idleTimeout;
     DelayedCall m_deadline;
+    int m_redirects = 0;
     int m_statusCode = 0;
     QList<HeaderField> m_headers;
     QByteArray m_body;

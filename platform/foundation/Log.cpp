@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QUrl>
+#include <QUuid>
 #include <QtDebug>
 
 namespace foundation {
@@ -40,15 +41,18 @@ QString Log::errorLine(const void* object, const char* file, int line, const QSt
 }
 
 QString Log::urlForLog(const QUrl& url) {
-    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QStringList segments = url.path(QUrl::PrettyDecoded).split(QLatin1Char('/'));
+    for (QString& segment : segments) {
+        if (!QUuid::fromString(segment).isNull())
+            segment = kIdPlaceholder;
+    }
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemovePath) +
+           segments.join(QLatin1Char('/'));
 }
 
-QString Log::bodyForLog(const QString& body) {
-    if (body.size() <= kMaxBodyCharacters)
-        return body;
-    return QStringLiteral("%1... (%2 more characters)")
-        .arg(body.left(kMaxBodyCharacters))
-        .arg(body.size() - kMaxBodyCharacters);
+QString Log::bodyForLog(const QByteArray& body, const QByteArray& contentType) {
+    const QString size = QStringLiteral("%1 bytes").arg(body.size());
+    return contentType.isEmpty() ? size : size + QStringLiteral(" of ") + QString::fromLatin1(contentType);
 }
 
 void Log::setSink(Sink sink) {

@@ -21,11 +21,13 @@ public:
     static QString errorLine(const void* object, const char* file, int line, const QString& message);
 
     // What a line may show of a URL: no query, fragment or user info, which carry what the user
-    // typed, where they are and who they are.
+    // typed, where they are and who they are, and kIdPlaceholder for a path segment that is a
+    // UUID, such as the installation id.
+    static inline const QString kIdPlaceholder = QStringLiteral("<id>");
     static QString urlForLog(const QUrl& url);
-    // What a line may show of a body: its start, up to kMaxBodyCharacters, and how much was left out.
-    static constexpr qsizetype kMaxBodyCharacters = 2048;
-    static QString bodyForLog(const QString& body);
+    // What a line may show of a body: its size and content type, never its bytes, which may echo
+    // the request.
+    static QString bodyForLog(const QByteArray& body, const QByteArray& contentType);
 
     // Tests capture log lines; an empty sink restores the system log.
     static void setSink(Sink sink);

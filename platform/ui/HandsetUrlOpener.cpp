@@ -43,7 +43,8 @@ bool HandsetUrlOpener::openURL(const QUrl& url) {
     m_handOffs.append(handOff);
     m_list->addItem(handOff);
     m_list->scrollToBottom();
-    foundation::Log::debug(QStringLiteral("Handset: ") + handOff);
+    // The window shows the number, the text and the destination; the log only the kind.
+    foundation::Log::debug(QStringLiteral("Handset: %1 hand-off").arg(url.scheme()));
     m_window->show();
     m_window->raise();
     return true;

@@ -146,6 +146,7 @@ public:
         }
     }
 
+    const TestEnvironment& environment() const { return m_environment; }
     ui::Window* window() const { return delegate.window(); }
     ui::ViewController* front() const { return delegate.frontMostController(); }
     template <typename Screen> Screen* frontAs() const { return qobject_cast<Screen*>(front()); }

@@ -3,6 +3,7 @@
 #include "support/EventLoop.h"
 
 #include <QJsonDocument>
+#include <QTcpSocket>
 
 #include <zlib.h>
 
@@ -23,6 +24,19 @@ QByteArray gunzip(const QByteArray& data) {
     output.resize(result == Z_STREAM_END ? int(stream.total_out) : 0);
     inflateEnd(&stream);
     return output;
+}
+
+// The bytes of the reply as they came, for what a network stack would hide.
+QByteArray rawReply(quint16 port, const QString& path) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write("GET /" + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray reply;
+    processEventsUntil([&] {
+        reply += socket.readAll();
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    return reply + socket.readAll();
 }
 } // namespace
 
@@ -116,6 +130,24 @@ TEST_F(DevServerTest, DroppedConnectionGivesNoReply) {
     EXPECT_TRUE(exchange.body.isEmpty());
     // The network stack's own resends were dropped as well, and the next request is answered.
     EXPECT_EQ(get(kTelemarketing).status, 200);
+}
+
+TEST_F(DevServerTest, RedirectFaultTakesARedirectStatus) {
+    m_server.pushFault({.status = 307, .redirectTo = "/kvserver/api/v1/search/details/3100001"});
+
+    const QByteArray reply = rawReply(m_server.port(), kTelemarketing);
+
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 307 ")) << reply.constData();
+    EXPECT_TRUE(reply.contains("\r\nLocation: /kvserver/api/v1/search/details/3100001\r\n"));
+}
+
+TEST_F(DevServerTest, InformationalResponseGoesBeforeTheReply) {
+    m_server.pushFault({.informationalStatus = 103});
+
+    const QByteArray reply = rawReply(m_server.port(), kTelemarketing);
+
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 103 Status 103\r\n\r\nHTTP/1.1 200 OK\r\n")) << reply.constData();
+    EXPECT_TRUE(reply.contains("SUCCESS"));
 }
 
 TEST_F(DevServerTest, RedirectFaultSendsTheClientToTheLocation) {

@@ -12,10 +12,16 @@
 
 using namespace foundation;
 
+namespace {
+
+const QString kDefaultsFile = QStringLiteral("defaults.ini");
+
+} // namespace
+
 TestEnvironment::TestEnvironment() {
     QDir().mkpath(documentsDirectory());
     FileSystem::setDocumentsDirectory(documentsDirectory());
-    UserDefaults::setStandardStoreFile(path(QStringLiteral("defaults.ini")));
+    UserDefaults::setStandardStoreFile(path(kDefaultsFile));
 }
 
 TestEnvironment::~TestEnvironment() {
@@ -23,6 +29,14 @@ TestEnvironment::~TestEnvironment() {
     UserDefaults::setStandardStoreFile({});
     Bundle::setResourceDirectory({});
     Strings::reload();
+}
+
+// Read from a copy: settings opened on the store's own file would share the values not yet saved.
+QVariant TestEnvironment::userDefaultOnDisk(const QString& key) const {
+    const QString copy = path(QStringLiteral("defaults-on-disk.ini"));
+    QFile::remove(copy);
+    QFile::copy(path(kDefaultsFile), copy);
+    return UserDefaults(copy).object(key);
 }
 
 void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {

@@ -19,6 +19,9 @@ public:
     // (an invalid QVariant removes the key).
     void useBundleWithConstants(const QVariantMap& changes);
 
+    // The user default as its file on disk holds it: what the app would read after a crash.
+    QVariant userDefaultOnDisk(const QString& key) const;
+
 private:
     QTemporaryDir m_dir;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "../RunningApp.h"
 #include "app/lists/BaseCell.h"
 #include "app/results/CompanyEntryCell.h"
@@ -163,6 +165,31 @@ TEST_F(SearchPhoneControllerTest, ShowIsLoggedOncePerCompanyAndContext) {
     screen->currentResultList()->reloadData();
     app.settle();
     EXPECT_EQ(app.eventsOfType(QStringLiteral("show")), shown);
+}
+
+// Rows scroll into view while the list moves: the event counter is not saved to disk for each.
+TEST_F(SearchPhoneControllerTest, ScrollingSavesTheEventCounterNotForEveryRowShown) {
+    const QString counterKey = QStringLiteral("sharedLogger_nextid");
+    // As the app leaves the foreground: the next id is saved exactly and no ids are reserved.
+    SharedClientLogger::sharedLogger().log().persistNextId();
+    SearchPhoneController* screen = search(QStringLiteral("hansen"));
+    screen->resultTypeView()->setSelectedType(ResultTypeSelectionView::kCompanies);
+    app.settle();
+    BaseCellScrollView* list = screen->currentResultList();
+    const qsizetype shownBefore = app.eventsOfType(QStringLiteral("show")).size();
+    const QVariant savedBefore = app.environment().userDefaultOnDisk(counterKey);
+
+    const QRectF area = list->convertRect(list->bounds(), nullptr);
+    QSet<QString> savedWhileScrolling;
+    for (int drag = 0; drag < 5; ++drag) {
+        ui::TouchRouter::shared().drag(app.window(), QPointF(area.center().x(), area.bottom() - 10),
+                                       QPointF(area.center().x(), area.center().y()), 8);
+        app.settle();
+        savedWhileScrolling.insert(app.environment().userDefaultOnDisk(counterKey).toString());
+    }
+
+    EXPECT_GE(app.eventsOfType(QStringLiteral("show")).size(), shownBefore + 5);
+    EXPECT_EQ(savedWhileScrolling, QSet<QString>{savedBefore.toString()});
 }
 
 TEST_F(SearchPhoneControllerTest, DetailsAreLoggedForCompaniesAndNotForPersons) {

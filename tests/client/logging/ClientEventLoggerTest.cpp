@@ -1,16 +1,18 @@
 #include <stdexcept>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include "EventIds.h"
 #include "client/logging/ClientEventLogger.h"
 #include "platform/foundation/Exception.h"
-#include "platform/foundation/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 const QString kKey = QStringLiteral("testLogger");
+const QString kNextIdKey = kKey + QStringLiteral("_nextid");
 const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
 
 class FixedTimeSource : public TimeSource {
@@ -58,15 +60,30 @@ protected:
 
 TEST_F(ClientEventLoggerTest, NumbersFromZeroAndGoesOnAfterARestart) {
     makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
-    std::unique_ptr<ClientEventLogger> logger = makeLogger();
-    logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
-    logger = makeLogger();
-    logger->logWithType(QStringLiteral("email"), QString());
+    makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    makeLogger()->logWithType(QStringLiteral("email"), QString());
 
     EXPECT_EQ(idsOf(m_writer.events), (QList<qint64>{0, 1, 2}));
-    EXPECT_EQ(foundation::UserDefaults::standard().integer(kKey + QStringLiteral("_nextid")), 3);
+    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 3);
     const ClientEvent expected{1, kNow, QStringLiteral("sms"), QStringLiteral("101")};
     EXPECT_EQ(m_writer.events[1], expected);
+}
+
+// A row scrolled into view logs an event: the counter is saved once per block of ids, never
+// behind an id given out, so an app that crashes gives none of them out again.
+TEST_F(ClientEventLoggerTest, TheCounterIsSavedOncePerBlockOfIdsAndAheadOfThem) {
+    std::unique_ptr<ClientEventLogger> logger = makeLogger();
+    QSet<qint64> savedCounters;
+    for (qint64 event = 0; event <= ClientEventLogger::kReservedIds; ++event) {
+        logger->logWithType(QStringLiteral("show"), QString::number(event));
+        const qint64 saved = m_environment.userDefaultOnDisk(kNextIdKey).toLongLong();
+        EXPECT_GT(saved, m_writer.events.last().eventId);
+        savedCounters.insert(saved);
+    }
+    EXPECT_EQ(savedCounters.size(), 2);
+
+    logger.reset();
+    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds + 1);
 }
 
 TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {

@@ -6,6 +6,7 @@
 #include "EventIds.h"
 #include "client/logging/SharedClientLogger.h"
 #include "devserver/DevServer.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
@@ -158,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, UploadOutcomeTest,
                              return std::string(info.param.name);
                          });
 
+// The upload's path ends in the installation id, and its query holds it again.
+TEST_F(SharedClientLoggerTest, AFailedUploadLogsItsAddressWithoutTheInstallationId) {
+    QStringList lines;
+    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
+    m_server.pushFault({.dropConnection = true});
+    logEvents(80);
+    waitForUploadToEnd();
+    foundation::Log::setSink({});
+
+    const QString failedUrl = m_server.baseUrl().toString() + kUploadPath.mid(1) + QStringLiteral("/<id>");
+    EXPECT_TRUE(lines.contains(QStringLiteral("URL Failed: ") + failedUrl)) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains(Settings::uuid()));
+}
+
 TEST_F(SharedClientLoggerTest, AFailedUploadGoesAgainWithTheNextSend) {
     m_server.pushFault({.status = 503});
     logEvents(80);
@@ -195,9 +210,11 @@ TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreN
 
 class LifecycleSaveTest : public SharedClientLoggerTest, public testing::WithParamInterface<QString> {};
 
+// The app may end without ending the shared logger: the next id is saved exactly too.
 TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
     logEvents(3);
     foundation::NotificationCenter::defaultCenter().post(GetParam());
+    EXPECT_EQ(m_environment.userDefaultOnDisk(QStringLiteral("sharedLogger_nextid")).toLongLong(), 3);
     restart();
 
     EXPECT_EQ(queuedIds(), idRange(0, 3));
@@ -206,4 +223,6 @@ TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
 INSTANTIATE_TEST_SUITE_P(Notifications, LifecycleSaveTest,
                          testing::Values(ui::kApplicationDidEnterBackgroundNotification,
                                          ui::kApplicationWillTerminateNotification),
-                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });

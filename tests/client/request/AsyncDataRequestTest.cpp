@@ -338,12 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignUrlCase{"DotSegmentInsideThePath", "kvserver/api/v1/search/../details/5200003"}),
     [](const testing::TestParamInfo<ForeignUrlCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AsyncDataRequestTest, ARequestBehindARedirectWithinTheServiceSucceeds) {
-    m_server.pushFault(
-        Fault{.headers = {{"X-Client-Upgrade", "force"}}, .redirectTo = "/" + kTelemarketing.toUtf8()});
+class RedirectChainTest : public AsyncDataRequestTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RedirectChainTest, ARequestBehindRedirectsWithinTheServiceSucceeds) {
+    for (int hop = 0; hop < GetParam(); ++hop)
+        m_server.pushFault(
+            Fault{.redirectTo = "/" + kTelemarketing.toUtf8() + "?hop=" + QByteArray::number(hop)});
     run();
     EXPECT_EQ(m_delegate.responses.size(), 1);
-    EXPECT_EQ(m_server.requestCount("/" + kTelemarketing), 2);
+    EXPECT_EQ(m_server.requestCount("/" + kTelemarketing), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hops, RedirectChainTest, testing::Values(1, 2, 3));
+
+TEST_F(AsyncDataRequestTest, ARedirectLoopIsAConnectionError) {
+    for (int hop = 0; hop < 20; ++hop)
+        m_server.pushFault(Fault{.redirectTo = "/" + kTelemarketing.toUtf8()});
+    run();
+    expectError("HttpErrorDomain", 1001, connectionFailure());
 }
 
 TEST_F(AsyncDataRequestTest, ARedirectToAnotherHostIsAConnectionError) {
@@ -354,16 +366,22 @@ TEST_F(AsyncDataRequestTest, ARedirectToAnotherHostIsAConnectionError) {
     EXPECT_EQ(m_server.requests().size(), 1);
 }
 
-TEST_F(AsyncDataRequestTest, TheHttpErrorLineHoldsOnlyTheStartOfTheBody) {
+// An error page that echoes the request would put what was searched, where and by whom in the log.
+TEST_F(AsyncDataRequestTest, TheHttpErrorLineTellsTheBodysSizeAndTypeButNotItsText) {
     QStringList lines;
     foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
-    m_server.pushFault(Fault{.status = 500, .body = QByteArray(1024 * 1024, 'e')});
-    run();
+    const QByteArray echo = "{\"request\":\"q=Kari Nordmann&lat=59.91&client-id=" + kUuid.toUtf8() + "\"}";
+    m_server.pushFault(Fault{.status = 500, .body = echo});
+    run(kTelemarketing + QStringLiteral("?q=Kari%20Nordmann&lat=59.91"));
 
     const QStringList errorLines = lines.filter(QStringLiteral("HTTP error: httpCode=500"));
     ASSERT_EQ(errorLines.size(), 1);
-    EXPECT_LT(errorLines.first().size(), foundation::Log::kMaxBodyCharacters + 200);
-    EXPECT_TRUE(errorLines.first().contains(QStringLiteral("more characters")));
+    EXPECT_TRUE(errorLines.first().endsWith(
+        QStringLiteral("body=%1 bytes of application/json;charset=UTF-8").arg(echo.size())))
+        << errorLines.first().toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    for (const QString& personal : {QStringLiteral("Nordmann"), QStringLiteral("59.91"), kUuid})
+        EXPECT_FALSE(log.contains(personal)) << personal.toStdString();
 }
 
 TEST_F(AsyncDataRequestTest, AbsoluteLinkToTheServiceIsRequested) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Strings.h"
@@ -47,6 +49,47 @@ TEST(LogTest, ErrorLineNamesObjectFileAndLine) {
         Log::errorLine(&object, "/src/client/ResponseHandler.cpp", 42, QStringLiteral("boom"));
     EXPECT_EQ(line, QStringLiteral("<0x%1 ResponseHandler.cpp:(42)> boom").arg(quintptr(&object), 0, 16));
 }
+
+namespace {
+
+struct UrlCase {
+    const char* name;
+    const char* url;
+    const char* shown;
+};
+
+class UrlForLogTest : public testing::TestWithParam<UrlCase> {};
+
+TEST_P(UrlForLogTest, ShowsNoQueryUserInfoFragmentOrIdSegment) {
+    EXPECT_EQ(Log::urlForLog(QUrl(QString::fromUtf8(GetParam().url))), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, UrlForLogTest,
+    testing::Values(
+        UrlCase{"Query",
+                "http://127.0.0.1:5775/kvserver/api/v1/search/freetext?q=Kari%20Nordmann&lat=59.91&lon=10.75",
+                "http://127.0.0.1:5775/kvserver/api/v1/search/freetext"},
+        UrlCase{"UserInfoAndFragment", "https://kari:secret@example.com/pages/app#top",
+                "https://example.com/pages/app"},
+        UrlCase{"InstallationId",
+                "http://127.0.0.1:5775/kvserver/api/v1/client-events/0F8FAD5B-D9CB-469F-A165-70867728950E"
+                "?client-id=0F8FAD5B-D9CB-469F-A165-70867728950E",
+                "http://127.0.0.1:5775/kvserver/api/v1/client-events/<id>"},
+        UrlCase{"IdInBracesInsideThePath", "http://example.com/a/{0f8fad5b-d9cb-469f-a165-70867728950e}/b",
+                "http://example.com/a/<id>/b"},
+        UrlCase{"OtherSegmentsStay", "http://example.com/kvserver/api/v1/search/details/5200003",
+                "http://example.com/kvserver/api/v1/search/details/5200003"}),
+    [](const testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.name); });
+
+TEST(BodyForLogTest, TellsTheSizeAndTypeButNoneOfTheBytes) {
+    const QByteArray echo("{\"q\":\"Kari Nordmann\",\"lat\":59.91}");
+    EXPECT_EQ(Log::bodyForLog(echo, "application/json;charset=UTF-8"),
+              QStringLiteral("%1 bytes of application/json;charset=UTF-8").arg(echo.size()));
+    EXPECT_EQ(Log::bodyForLog(echo, QByteArray()), QStringLiteral("%1 bytes").arg(echo.size()));
+}
+
+} // namespace
 
 TEST(StringsTest, KnownKeysHaveTextsAndMissingKeysGiveEmpty) {
     EXPECT_FALSE(Strings::localized(QStringLiteral("ErrorConnectionTimedOutKey")).isEmpty());

@@ -12,6 +12,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "support/EventLoop.h"
+#include "support/FloodServer.h"
 
 using devserver::Fault;
 using foundation::HttpTransfer;
@@ -41,6 +42,15 @@ protected:
     }
     static QJsonObject json(const HttpTransfer& transfer) {
         return QJsonDocument::fromJson(transfer.body()).object();
+    }
+    // Waits for the transfer to fail so, having sent that many requests.
+    void expectFailure(const HttpTransfer& transfer, HttpTransfer::ErrorCode code, qsizetype requests) {
+        ASSERT_TRUE(waitUntilFinished(transfer));
+        ASSERT_TRUE(transfer.error().has_value());
+        EXPECT_EQ(transfer.error()->code(), code);
+        EXPECT_FALSE(transfer.succeeded());
+        processEventsFor(100);
+        EXPECT_EQ(m_server.requests().size(), requests);
     }
 
     devserver::DevServer m_server;
@@ -79,6 +89,35 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"LargeBody", Fault{.body = QByteArray(2 * kSmallCap, 'x')}, false},
         CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * kSmallCap, 'x')}, false}),
     [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+class FloodTest : public testing::TestWithParam<FloodServer::Framing> {
+protected:
+    static constexpr qint64 kCap = 1024 * 1024;
+};
+
+// Qt buffers no more for the transfer than it reads, so a flood that comes while the thread is busy
+// costs little more than the cap, with or without a request body.
+TEST_P(FloodTest, TheTransferTakesLittleMoreOfAFloodThanTheCap) {
+    for (const QByteArray& method : {QByteArrayLiteral("GET"), QByteArrayLiteral("POST")}) {
+        FloodServer server(GetParam());
+        HttpTransfer transfer(QNetworkRequest(server.baseUrl()), method, method == "POST" ? "{}" : "");
+        transfer.setLimits(TransferLimits{.maxBodyBytes = kCap});
+        transfer.start();
+        ASSERT_TRUE(server.floodWhileTheClientIsBusy());
+
+        ASSERT_TRUE(processEventsUntil([&] { return transfer.isFinished(); }));
+        ASSERT_TRUE(server.waitUntilRepliesEnd());
+        ASSERT_TRUE(transfer.error().has_value());
+        EXPECT_EQ(transfer.error()->code(), HttpTransfer::kBodyTooLarge);
+        EXPECT_LE(server.bodyBytesTaken(), kCap + FloodServer::kMostTakenPastTheCap) << method.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, FloodTest,
+                         testing::Values(FloodServer::Framing::ContentLength, FloodServer::Framing::Chunked),
+                         [](const testing::TestParamInfo<FloodServer::Framing>& info) {
+                             return info.param == FloodServer::Framing::Chunked ? "Chunked" : "ContentLength";
+                         });
 
 TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
     m_server.pushFault(Fault{.gzip = true});
@@ -150,9 +189,22 @@ TEST_F(HttpTransferTest, TheRequestsOwnTransferTimeoutWins) {
     EXPECT_EQ(transfer->error()->code(), HttpTransfer::kIdleTimeout);
 }
 
-TEST_F(HttpTransferTest, ARedirectWithinTheServiceGivesTheFinalResponse) {
-    m_server.pushFault(Fault{.headers = {{"X-Client-Upgrade", "force"}},
-                             .redirectTo = "/kvserver/api/v1/search/details/3100001"});
+const QString kDetailsPath = QStringLiteral("kvserver/api/v1/search/details/3100001");
+
+// Hops to the details path, the first carrying an upgrade header that the final response does not.
+void pushRedirects(devserver::DevServer& server, int hops) {
+    for (int hop = 0; hop < hops; ++hop) {
+        Fault redirect{.redirectTo = "/" + kDetailsPath.toUtf8() + "?hop=" + QByteArray::number(hop)};
+        if (hop == 0)
+            redirect.headers = {{"X-Client-Upgrade", "force"}};
+        server.pushFault(redirect);
+    }
+}
+
+class RedirectChainTest : public HttpTransferTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RedirectChainTest, AChainWithinTheServiceEndsInTheFinalResponse) {
+    pushRedirects(m_server, GetParam());
     std::unique_ptr<HttpTransfer> transfer = start();
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
@@ -164,21 +216,72 @@ TEST_F(HttpTransferTest, ARedirectWithinTheServiceGivesTheFinalResponse) {
         EXPECT_NE(field.first.toLower(), "location");
     }
     EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS");
-    EXPECT_EQ(m_server.requestCount("/kvserver/api/v1/search/details/3100001"), 1);
+    EXPECT_EQ(m_server.requestCount("/" + kDetailsPath), GetParam());
 }
 
-TEST_F(HttpTransferTest, ARedirectToAnotherHostIsRefused) {
-    const QUrl elsewhere(
-        QStringLiteral("http://localhost:%1/kvserver/api/v1/search/details/3100001").arg(m_server.port()));
-    m_server.pushFault(Fault{.redirectTo = elsewhere.toString().toUtf8()});
+INSTANTIATE_TEST_SUITE_P(Hops, RedirectChainTest, testing::Values(1, 2, 3, HttpTransfer::kMaxRedirects));
+
+TEST_F(HttpTransferTest, ALoopOfRedirectsEndsAsAFailure) {
+    for (int hop = 0; hop < 3 * HttpTransfer::kMaxRedirects; ++hop)
+        m_server.pushFault(Fault{.redirectTo = "/" + kPath.toUtf8()});
     std::unique_ptr<HttpTransfer> transfer = start();
 
-    ASSERT_TRUE(waitUntilFinished(*transfer));
-    ASSERT_TRUE(transfer->error().has_value());
-    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kRedirectRefused);
-    EXPECT_FALSE(transfer->succeeded());
-    processEventsFor(100);
-    EXPECT_EQ(m_server.requests().size(), 1);
+    expectFailure(*transfer, HttpTransfer::kTooManyRedirects, HttpTransfer::kMaxRedirects + 1);
+}
+
+struct RedirectMethodCase {
+    int status;
+    QByteArray method;
+    QByteArray body;
+};
+
+class RedirectMethodTest : public HttpTransferTest, public testing::WithParamInterface<RedirectMethodCase> {};
+
+// 307 and 308 send the request again as it was; the other redirects fetch the target.
+TEST_P(RedirectMethodTest, AnUploadIsRedirectedAsTheStatusSays) {
+    m_server.pushFault(Fault{.status = GetParam().status, .redirectTo = "/" + kPath.toUtf8() + "?moved=1"});
+    QNetworkRequest request(urlOf(kPath));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    HttpTransfer transfer(request, "POST", "{\"events\":[]}");
+    transfer.start();
+
+    ASSERT_TRUE(waitUntilFinished(transfer));
+    const QList<devserver::RecordedRequest> requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].method, GetParam().method);
+    EXPECT_EQ(requests[1].body, GetParam().body);
+    EXPECT_EQ(requests[1].headers.contains("content-type"), !GetParam().body.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RedirectMethodTest,
+                         testing::Values(RedirectMethodCase{302, "GET", ""},
+                                         RedirectMethodCase{303, "GET", ""},
+                                         RedirectMethodCase{307, "POST", "{\"events\":[]}"},
+                                         RedirectMethodCase{308, "POST", "{\"events\":[]}"}),
+                         [](const testing::TestParamInfo<RedirectMethodCase>& info) {
+                             return std::to_string(info.param.status);
+                         });
+
+// Whether the first hop or a later one leaves the service.
+TEST_F(HttpTransferTest, AHopToAnotherHostIsRefused) {
+    const QUrl elsewhere(QStringLiteral("http://localhost:%1/").arg(m_server.port()) + kDetailsPath);
+    for (int hopsWithin : {0, 2}) {
+        m_server.clearRequests();
+        pushRedirects(m_server, hopsWithin);
+        m_server.pushFault(Fault{.redirectTo = elsewhere.toString().toUtf8()});
+        std::unique_ptr<HttpTransfer> transfer = start();
+
+        expectFailure(*transfer, HttpTransfer::kRedirectRefused, hopsWithin + 1);
+    }
+}
+
+// Qt reads an early-hints response as the whole reply; it must not pass for the service's answer.
+TEST_F(HttpTransferTest, AnInformationalResponseIsNeverTakenForTheFinalOne) {
+    m_server.pushFault(Fault{.informationalStatus = 103});
+    std::unique_ptr<HttpTransfer> transfer = start();
+
+    expectFailure(*transfer, HttpTransfer::kNoFinalResponse, 1);
+    EXPECT_FALSE(transfer->hasResponseHeaders());
 }
 
 TEST_F(HttpTransferTest, AnErrorStatusIsNoFailureOfTheTransfer) {

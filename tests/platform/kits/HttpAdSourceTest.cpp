@@ -5,6 +5,7 @@
 #include "platform/foundation/TransferLimits.h"
 #include "platform/kits/HttpAdSource.h"
 #include "support/EventLoop.h"
+#include "support/FloodServer.h"
 
 namespace {
 
@@ -62,6 +63,22 @@ TEST_F(HttpAdSourceTest, AServerErrorFails) {
 
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+}
+
+TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
+    constexpr qint64 cap = 1024 * 1024;
+    const foundation::TransferLimitsScope limits(foundation::TransferLimits{.maxBodyBytes = cap});
+    FloodServer flood;
+    kits::HttpAdSource source(flood.baseUrl().resolved(QUrl(QStringLiteral("ads"))));
+    std::optional<kits::AdReply> received;
+    source.fetch(QStringLiteral("person-result-slot"), &m_context,
+                 [&](const kits::AdReply& reply) { received = reply; });
+    ASSERT_TRUE(flood.floodWhileTheClientIsBusy());
+
+    ASSERT_TRUE(processEventsUntil([&] { return received.has_value(); }));
+    ASSERT_TRUE(flood.waitUntilRepliesEnd());
+    EXPECT_EQ(received->outcome, kits::AdReply::Outcome::Failed);
+    EXPECT_LE(flood.bodyBytesTaken(), cap + FloodServer::kMostTakenPastTheCap);
 }
 
 class StalledAdTest : public HttpAdSourceTest, public testing::WithParamInterface<const char*> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EventLoop.h"
+#include "support/FloodServer.h"
 #include "support/TestEnvironment.h"
 
 #include "devserver/DevServer.h"
@@ -165,6 +166,30 @@ INSTANTIATE_TEST_SUITE_P(
                     StallCase{"GeocodeBody", true, kStalledBody, TransferLimits::kIdleTimeoutMs,
                               HttpTransfer::kIdleTimeout}),
     [](const testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
+
+// Both services against one that floods: each fails, having taken little more than the body cap.
+TEST_F(MapServiceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
+    constexpr qint64 cap = 1024 * 1024;
+    const foundation::TransferLimitsScope limits(TransferLimits{.maxBodyBytes = cap});
+    for (const bool reverseGeocode : {false, true}) {
+        FloodServer flood;
+        useTemplates(flood.baseUrl().toString());
+        delegate.error.reset();
+        RoutePlanner planner(&delegate, nullptr);
+        ReverseGeocoder geocoder(&delegate, nullptr);
+        if (reverseGeocode)
+            geocoder.reverseGeocode(kOsloCentre);
+        else
+            planner.planRoute(kOsloCentre, kNearby);
+        ASSERT_TRUE(flood.floodWhileTheClientIsBusy());
+
+        ASSERT_TRUE(delegate.heardBack());
+        ASSERT_TRUE(flood.waitUntilRepliesEnd());
+        ASSERT_TRUE(delegate.error.has_value());
+        EXPECT_EQ(delegate.error->code(), HttpTransfer::kBodyTooLarge);
+        EXPECT_LE(flood.bodyBytesTaken(), cap + FloodServer::kMostTakenPastTheCap);
+    }
+}
 
 TEST_F(MapServiceTest, AnUnreadableReplyIsAFailure) {
     server.pushFault(devserver::Fault{.body = QByteArray("<html>")});

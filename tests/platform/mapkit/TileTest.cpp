@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "support/EventLoop.h"
+#include "support/FloodServer.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
@@ -376,6 +377,24 @@ TEST_F(TileLoaderTest, AStalledTileIsAskedForAgainOnceItsFetchTimedOut) {
     ASSERT_TRUE(processEventsUntil([&arrived] { return arrived; }));
     EXPECT_FALSE(loader.tile(oslo).isNull());
     EXPECT_EQ(server.requestCount("/tiles/"), 2);
+}
+
+TEST(FloodedTileLoaderTest, ATileFloodIsCutOffHavingTakenLittleMoreThanTheCap) {
+    constexpr qint64 cap = 1024 * 1024;
+    const foundation::TransferLimitsScope limits(foundation::TransferLimits{.maxBodyBytes = cap});
+    TestEnvironment environment;
+    FloodServer flood;
+    environment.useBundleWithConstants(
+        {{QString(TileUrlTemplate::kConstantsKey),
+          flood.baseUrl().toString() + "tiles/{source}/{style}/{z}/{x}/{y}.png"}});
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    const TileKey oslo{6, 33, 18};
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    ASSERT_TRUE(flood.floodWhileTheClientIsBusy());
+
+    ASSERT_TRUE(flood.waitUntilRepliesEnd());
+    EXPECT_LE(flood.bodyBytesTaken(), cap + FloodServer::kMostTakenPastTheCap);
+    EXPECT_TRUE(loader.tile(oslo).isNull());
 }
 
 TEST_F(TileLoaderTest, TheMapAsksForTheTilesItShows) {

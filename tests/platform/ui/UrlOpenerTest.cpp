@@ -75,12 +75,18 @@ TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
         EXPECT_TRUE(handset.canOpenURL(QUrl(QString::fromLatin1(url)))) << url;
     EXPECT_FALSE(handset.canOpenURL(QUrl(QStringLiteral("fb://profile/1"))));
 
+    QStringList logLines;
+    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { logLines.append(line); });
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
+    foundation::Log::setSink({});
     EXPECT_EQ(handset.handOffs(), QStringList({"Call +4722334455", "Text message to +4791234567: Hei & hå",
                                                "Navigation app: navigon://coordinate/Sted/10.7/59.9"}));
     EXPECT_TRUE(handset.window()->isVisible());
+    // Who is called or texted, what is said and where the user goes stay out of the log.
+    EXPECT_EQ(logLines,
+              QStringList({"Handset: tel hand-off", "Handset: sms hand-off", "Handset: navigon hand-off"}));
 }
 
 // Without a mail application on the desktop, the e-mail shows on the stand-in, each part decoded once.
