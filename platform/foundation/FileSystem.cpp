@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -44,6 +45,18 @@ bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+bool FileSystem::moveAside(const QString& path, const QStringList& companionSuffixes) {
+    QString aside = path + QStringLiteral(".aside");
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + QStringLiteral(".aside-%1").arg(number);
+    bool moved = true;
+    for (const QString& suffix : QStringList{QString()} + companionSuffixes) {
+        if (QFile::exists(path + suffix))
+            moved = QFile::rename(path + suffix, aside + suffix) && moved;
+    }
+    return moved;
 }
 
 } // namespace foundation

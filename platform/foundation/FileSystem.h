@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace foundation {
 
@@ -19,6 +20,11 @@ public:
 
     // Writes the whole file or leaves the old one in place.
     static bool writeAtomically(const QString& path, const QByteArray& bytes);
+
+    // Keeps a damaged file for a closer look instead of letting it be overwritten: renames it, and
+    // the files beside it named after it with these suffixes (a database's journal), to the first
+    // free name "<path>.aside", "<path>.aside-2"... False when a rename failed.
+    static bool moveAside(const QString& path, const QStringList& companionSuffixes = {});
 };
 
 } // namespace foundation

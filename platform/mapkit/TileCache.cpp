@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Log.h"
 
 namespace mapkit {
@@ -16,7 +17,8 @@ constexpr quint32 kApplicationId = 0x35375443;
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
 constexpr qsizetype kApplicationIdOffset = 68;
 // The files SQLite keeps beside a database, which belong to it.
-const char* const kCompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
+const QStringList kCompanionSuffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                     QStringLiteral("-shm")};
 
 // One prepared statement with its parameters bound by position, finalised when it goes.
 class Statement {
@@ -134,20 +136,6 @@ bool isUnmarkedCache(const QString& path) {
     return isCache;
 }
 
-// Renames the file and SQLite's files beside it to the first free name "<path>.aside", "<path>.aside-2"...
-bool moveAside(const QString& path) {
-    QString aside = path + QStringLiteral(".aside");
-    for (int number = 2; QFile::exists(aside); ++number)
-        aside = path + QStringLiteral(".aside-%1").arg(number);
-    bool moved = true;
-    for (const char* suffix : kCompanionSuffixes) {
-        const QString companion = path + QLatin1String(suffix);
-        if (QFile::exists(companion))
-            moved = QFile::rename(companion, aside + QLatin1String(suffix)) && moved;
-    }
-    return moved;
-}
-
 } // namespace
 
 TileCache::TileCache(const QString& path, const QString& name, qint64 maximumBytes)
@@ -165,7 +153,7 @@ void TileCache::open() {
     const FileKind kind = kindOfFile(m_path);
     if (kind == FileKind::Foreign || (kind == FileKind::UnmarkedDatabase && !isUnmarkedCache(m_path))) {
         QV_LOG_ERROR(this, QStringLiteral("Not a tile cache, moved aside: %1").arg(m_path));
-        if (!moveAside(m_path)) {
+        if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes)) {
             QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
             return;
         }
@@ -224,7 +212,7 @@ int TileCache::checked(int result) {
         return result;
     QV_LOG_ERROR(this, QStringLiteral("Tile cache damaged, moved aside: %1").arg(m_path));
     close();
-    if (!moveAside(m_path) || openFile() != SQLITE_OK)
+    if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes) || openFile() != SQLITE_OK)
         QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
     return result;
 }
