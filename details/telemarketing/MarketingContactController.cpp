@@ -1,7 +1,6 @@
 #include "MarketingContactController.h"
 
 #include "app/alerts/AddressBookAccessValidator.h"
-#include "app/alerts/DialogFactory.h"
 #include "app/errors/ErrorHandler.h"
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
@@ -69,17 +68,8 @@ void MarketingContactController::viewDidLoad() {
 
 void MarketingContactController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
-    if (AddressBookAccessValidator::hasAccess()) {
-        addressBookAccessGranted();
-        return;
-    }
-    AddressBookAccessValidator::requestAccess(whileScreenExists(this, [this](bool granted) {
-        if (granted)
-            addressBookAccessGranted();
-        else
-            DialogFactory::showAddressBookDeniedWithCloseBlock(
-                whileScreenExists(this, [this] { popController(); }));
-    }));
+    AddressBookAccessValidator::checkAccessForScreen(
+        this, [this] { addressBookAccessGranted(); }, [this] { popController(); });
 }
 
 void MarketingContactController::addressBookAccessGranted() {

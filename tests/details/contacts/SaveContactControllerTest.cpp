@@ -23,6 +23,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/EventLoop.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 using addressbook::TemporaryStore;
@@ -344,6 +345,21 @@ TEST_F(SaveContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScreen)
     screen->newContactTouched(); // no address book yet: nothing happens
     EXPECT_EQ(editor(), nullptr);
     denial->tapButton(0);
+    EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+}
+
+// A damaged file is no refusal by the user: the screen tells what is wrong instead.
+TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTheScreen) {
+    store.reset();
+    store = std::make_unique<TemporaryStore>(TemporaryStore::Access::NotDetermined);
+    writeFileBytes(store->databasePath(), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    open(person("Kari Nordmann", "99887766"));
+    ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("not a database")))
+        << alert->message().toStdString();
+    alert->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
 }
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
 #include <sqlite3.h>
 
+#include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBook.h"
 #include "platform/addressbook/AddressBookError.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
+#include "platform/ui/DialogView.h"
+#include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 
@@ -409,13 +413,33 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
     }
 }
 
-TEST(AddressBookStoreTest, WithoutAPromptAccessIsRefusedButNotRemembered) {
-    TemporaryStore store(TemporaryStore::Access::NotDetermined);
-    bool reply = true;
-    AddressBookStore::requestAccess(
-        [&reply](bool granted, const std::optional<foundation::Error>&) { reply = granted; });
-    EXPECT_FALSE(reply);
-    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
+// Without a prompt of its own installed, the store asks through the platform's dialog.
+TEST(AddressBookStoreTest, ThePlatformDialogAsksAndItsAnswerIsRemembered) {
+    for (const int button : {AccessPromptDialog::kAllowButton, AccessPromptDialog::kDenyButton}) {
+        TemporaryStore store(TemporaryStore::Access::NotDetermined);
+        QList<bool> replies;
+        const auto reply = [&replies](bool granted, const std::optional<foundation::Error>& error) {
+            EXPECT_FALSE(error.has_value());
+            replies.append(granted);
+        };
+        AddressBookStore::requestAccess(reply);
+        ASSERT_TRUE(processEventsUntil([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
+        ui::DialogView* dialog = ui::DialogView::shownDialogs().first();
+        EXPECT_EQ(dialog->title(), QStringLiteral("«5775» vil ha tilgang til kontaktene dine"));
+        EXPECT_EQ(dialog->buttonTitleAtIndex(AccessPromptDialog::kDenyButton), QStringLiteral("Ikke tillat"));
+        EXPECT_EQ(dialog->buttonTitleAtIndex(AccessPromptDialog::kAllowButton), QStringLiteral("OK"));
+        EXPECT_TRUE(replies.isEmpty());
+
+        dialog->tapButton(button);
+        const bool allowed = button == AccessPromptDialog::kAllowButton;
+        EXPECT_EQ(replies, QList<bool>{allowed});
+        EXPECT_EQ(AddressBookStore::authorizationStatus(),
+                  allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+        AddressBookStore::requestAccess(reply);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(replies, QList<bool>({allowed, allowed}));
+        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    }
 }
 
 TEST(AddressBookStoreTest, AnAnswerThatCannotBeStoredIsNotReportedAsGranted) {
