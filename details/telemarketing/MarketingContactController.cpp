@@ -74,6 +74,8 @@ void MarketingContactController::viewDidAppear(bool animated) {
 
 void MarketingContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
+    if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
+        ErrorHandler::handleError(*damage);
     if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
         m_addButton->setTitle(localized("MarketingContactControllerAddButtonUpdateTitle"));
     m_addButton->setHidden(false);

@@ -23,6 +23,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/EventLoop.h"
+#include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
@@ -361,6 +362,23 @@ TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTh
         << alert->message().toStdString();
     alert->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+}
+
+TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {
+    addContact({"Kari", "Nordmann"});
+    addContact({"Ola", "Olsen"});
+    runSql(store->databasePath(), "UPDATE contacts SET vcard = 'damaged' WHERE vcard LIKE '%Olsen%'");
+    open(person("Kari Nordmann", "99887766"));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("damaged"))) << alert->message().toStdString();
+    alert->tapButton(0);
+    EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
+
+    navigation.popViewController(false);
+    open(person("Kari Nordmann", "99887766"));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
 }
 
 } // namespace
