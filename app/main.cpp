@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/foundation/NetworkAccess.h"
+#include "platform/foundation/TerminationSignalHandler.h"
 #include "platform/location/PositionSourceFactory.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BrowserEngineLoader.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Ends every HTTP exchange before the application object goes.
     const foundation::NetworkAccess networkAccess;
+    // A logout or `kill` quits as the window's closing does, so the terminate step saves what waits.
+    const foundation::TerminationSignalHandler terminationSignals;
     QApplication::setApplicationName(QStringLiteral("5775"));
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());

@@ -108,6 +108,10 @@ std::optional<QVAddressBookSource> QVAddressBookHelper::localSource() const {
     return std::nullopt;
 }
 
+std::optional<foundation::Error> QVAddressBookHelper::damage() const {
+    return m_addressBook ? m_addressBook->damage() : std::nullopt;
+}
+
 void QVAddressBookHelper::setAddressBook(std::shared_ptr<AddressBook> addressBook) {
     m_addressBook = std::move(addressBook);
 }

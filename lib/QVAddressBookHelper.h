@@ -42,6 +42,10 @@ public:
     // The first local source.
     std::optional<QVAddressBookSource> localSource() const;
 
+    // Stored contacts that cannot be read, when this helper's handle is the first of the run to find
+    // them; they are left out and never written.
+    std::optional<foundation::Error> damage() const;
+
     const std::shared_ptr<addressbook::AddressBook>& addressBook() const { return m_addressBook; }
     void setAddressBook(std::shared_ptr<addressbook::AddressBook> addressBook);
 

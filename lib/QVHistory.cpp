@@ -1,7 +1,11 @@
 #include "QVHistory.h"
 
+#include <QFileInfo>
+
 #include "QVArray.h"
 #include "QVFilePathHelper.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 
 QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
@@ -57,12 +61,23 @@ void QVHistory::loadHistory() {
     // texts are skipped.
     m_items.clear();
     const QVariant stored = foundation::PropertyList::readFile(m_path);
-    if (stored.typeId() != QMetaType::QVariantList)
+    if (stored.typeId() != QMetaType::QVariantList) {
+        keepUnreadableFileAside();
         return;
+    }
     for (const QVariant& item : stored.toList()) {
         if (item.typeId() == QMetaType::QString)
             m_items.append(item.toString());
     }
+}
+
+// The next save would overwrite what may still be worth a closer look.
+void QVHistory::keepUnreadableFileAside() const {
+    if (QFileInfo(m_path).size() == 0)
+        return;
+    QV_LOG_ERROR(this, QStringLiteral("History file unreadable, moved aside: %1").arg(m_path));
+    if (!foundation::FileSystem::moveAside(m_path))
+        QV_LOG_ERROR(this, QStringLiteral("History file could not be moved aside: %1").arg(m_path));
 }
 
 void QVHistory::trimToMaxSize() {

@@ -9,8 +9,9 @@
 
 class QVHistory {
 public:
-    // Reads the file (one that is missing or does not hold a list reads as empty) and trims the
-    // list to the maximum without rewriting the file. A maximum of 0 or less means no limit.
+    // Reads the file (one that is missing or does not hold a list reads as empty, and one that
+    // holds something else is moved aside) and trims the list to the maximum without rewriting the
+    // file. A maximum of 0 or less means no limit.
     QVHistory(const QString& fileName, qint64 maxSize);
 
     // Puts the text first, removing any equal item, and saves. An empty text is ignored.
@@ -35,6 +36,8 @@ public:
     const QStringList& items() const { return m_items; }
 
 private:
+    void keepUnreadableFileAside() const;
+
     QString m_path;
     qint64 m_maxSize = 0;
     QStringList m_items;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/alerts/DialogFactory.h"
+#include "app/errors/ErrorHandler.h"
 #include "client/config/Is.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/MainQueue.h"
@@ -15,22 +16,26 @@ bool AddressBookAccessValidator::hasAccess() {
 }
 
 void AddressBookAccessValidator::requestAccess(CompletionHandler handler) {
-    queryForAddressBookAccess(std::move(handler));
+    queryForAddressBookAccess(
+        [handler = std::move(handler)](bool granted, const std::optional<foundation::Error>&) {
+            handler(granted);
+        });
 }
 
 void AddressBookAccessValidator::dispatchCompletionHandler(CompletionHandler handler, bool granted) {
     foundation::MainQueue::async([handler = std::move(handler), granted] { handler(granted); });
 }
 
-void AddressBookAccessValidator::queryForAddressBookAccess(CompletionHandler handler) {
+void AddressBookAccessValidator::queryForAddressBookAccess(AccessHandler handler) {
     if (!Is::version6OrHigher()) {
-        dispatchCompletionHandler(std::move(handler), true);
+        dispatchCompletionHandler(
+            [handler = std::move(handler)](bool granted) { handler(granted, std::nullopt); }, true);
         return;
     }
-    // The answer may come on any thread, or at once when the store remembers it; an error is ignored.
+    // The answer may come on any thread, or at once when the store remembers it.
     addressbook::AddressBookStore::requestAccess(
-        [handler = std::move(handler)](bool granted, const std::optional<foundation::Error>&) {
-            dispatchCompletionHandler(handler, granted);
+        [handler = std::move(handler)](bool granted, const std::optional<foundation::Error>& error) {
+            dispatchCompletionHandler([handler, error](bool answer) { handler(answer, error); }, granted);
         });
 }
 
@@ -41,17 +46,23 @@ void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::func
         return;
     }
     // The answer and the dialog may outlive the screen.
-    requestAccess([guard = QPointer(screen), granted = std::move(granted),
-                   denialClosed = std::move(denialClosed)](bool accessGranted) {
-        if (!guard)
-            return;
-        if (accessGranted) {
-            granted();
-            return;
-        }
-        DialogFactory::showAddressBookDeniedWithCloseBlock([guard, denialClosed] {
-            if (guard)
-                denialClosed();
+    queryForAddressBookAccess(
+        [guard = QPointer(screen), granted = std::move(granted), denialClosed = std::move(denialClosed)](
+            bool accessGranted, const std::optional<foundation::Error>& error) {
+            if (!guard)
+                return;
+            if (accessGranted) {
+                granted();
+                return;
+            }
+            auto closed = [guard, denialClosed] {
+                if (guard)
+                    denialClosed();
+            };
+            // A store that cannot be read is no refusal by the user: it gets its own message.
+            if (error)
+                ErrorHandler::handleError(*error, std::move(closed));
+            else
+                DialogFactory::showAddressBookDeniedWithCloseBlock(std::move(closed));
         });
-    });
 }

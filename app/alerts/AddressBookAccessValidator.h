@@ -4,6 +4,9 @@
 // the answer always reaches the handler later, on the GUI thread.
 
 #include <functional>
+#include <optional>
+
+#include "platform/foundation/Error.h"
 
 class QObject;
 
@@ -16,11 +19,13 @@ public:
     static void requestAccess(CompletionHandler handler);
     static void dispatchCompletionHandler(CompletionHandler handler, bool granted);
     // For a screen that needs the address book: runs granted at once with access, else asks; a
-    // refusal shows the denial dialog, whose closing runs denialClosed. Neither runs once the
-    // screen is gone.
+    // refusal shows the denial dialog, and a store that cannot be read its error, whose closing
+    // runs denialClosed. Neither runs once the screen is gone.
     static void checkAccessForScreen(QObject* screen, std::function<void()> granted,
                                      std::function<void()> denialClosed);
 
 private:
-    static void queryForAddressBookAccess(CompletionHandler handler);
+    // The error, when there is one, tells that the store could not be read.
+    using AccessHandler = std::function<void(bool granted, const std::optional<foundation::Error>& error)>;
+    static void queryForAddressBookAccess(AccessHandler handler);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/alerts/AddressBookAccessValidator.h"
+#include "app/errors/ErrorHandler.h"
 #include "app/style/CompatibilityUtils.h"
 #include "app/style/DesignElements.h"
 #include "client/model/Entry.h"
@@ -87,6 +88,8 @@ void SaveContactController::viewDidAppear(bool animated) {
 
 void SaveContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
+    if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
+        ErrorHandler::handleError(*damage);
     loadContacts();
     updateSegments();
     m_segmentedControl->setSelectedSegmentIndex(m_filteredContacts.isEmpty() ? kAllContactsSegment

@@ -1,5 +1,6 @@
 #include "UpdateContactsDataSource.h"
 
+#include "app/errors/ErrorHandler.h"
 #include "lib/QVAddressBookHelper.h"
 #include "platform/foundation/MainQueue.h"
 
@@ -47,9 +48,12 @@ void UpdateContactsDataSource::loadContacts(const QString& query) {
         store->helper = std::make_unique<QVAddressBookHelper>();
         const QList<QVAddressBookContact> contacts = selection(store->helper->writableContacts());
         const QList<TableViewSection> sections = sectionsOfCopies(contacts);
-        foundation::MainQueue::async([self, request, query, contacts, sections] {
+        const std::optional<foundation::Error> damage = store->helper->damage();
+        foundation::MainQueue::async([self, request, query, contacts, sections, damage] {
             if (!self)
                 return;
+            if (damage)
+                ErrorHandler::handleError(*damage);
             self->m_contacts = contacts;
             if (query.isEmpty())
                 self->sectionsReady(request, sections);

@@ -1,7 +1,6 @@
 #include "MarketingContactController.h"
 
 #include "app/alerts/AddressBookAccessValidator.h"
-#include "app/alerts/DialogFactory.h"
 #include "app/errors/ErrorHandler.h"
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
@@ -65,21 +64,14 @@ void MarketingContactController::viewDidLoad() {
 
 void MarketingContactController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
-    if (AddressBookAccessValidator::hasAccess()) {
-        addressBookAccessGranted();
-        return;
-    }
-    AddressBookAccessValidator::requestAccess(whileScreenExists(this, [this](bool granted) {
-        if (granted)
-            addressBookAccessGranted();
-        else
-            DialogFactory::showAddressBookDeniedWithCloseBlock(
-                whileScreenExists(this, [this] { popController(); }));
-    }));
+    AddressBookAccessValidator::checkAccessForScreen(
+        this, [this] { addressBookAccessGranted(); }, [this] { popController(); });
 }
 
 void MarketingContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
+    if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
+        ErrorHandler::handleError(*damage);
     if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
         m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonUpdateTitle"));
     m_addButton->setHidden(false);

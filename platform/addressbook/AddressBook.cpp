@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+
 #include "platform/foundation/Log.h"
 
 #include "AddressBookDatabase.h"
@@ -10,6 +14,34 @@
 #include "VCard.h"
 
 namespace addressbook {
+namespace {
+
+QMutex s_reportedMutex;
+// By store: the unreadable contacts that handles of this run have reported.
+QHash<QString, QSet<qint64>> s_reported;
+
+// The error that reports those of the unreadable contacts that no handle of the run has reported
+// yet; from now on they count as reported. Nothing when there are none.
+std::optional<foundation::Error> damageToReport(const QString& databasePath,
+                                                const QList<qint64>& unreadable) {
+    QMutexLocker lock(&s_reportedMutex);
+    QSet<qint64>& reported = s_reported[databasePath];
+    QStringList found;
+    for (const qint64 recordId : unreadable) {
+        if (!reported.contains(recordId)) {
+            reported.insert(recordId);
+            found.append(QString::number(recordId));
+        }
+    }
+    if (found.isEmpty())
+        return std::nullopt;
+    return addressBookError(
+        AddressBookErrorCode::UnreadableContacts,
+        QStringLiteral("The address book is damaged: contacts that cannot be read are kept as they are (%1)")
+            .arg(found.join(QStringLiteral(", "))));
+}
+
+} // namespace
 
 AddressBook::AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<Source> sources,
                          qint64 defaultSourceId)
@@ -20,8 +52,8 @@ AddressBook::AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<So
 AddressBook::~AddressBook() = default;
 
 std::shared_ptr<AddressBook> AddressBook::create(foundation::Error* error) {
-    std::unique_ptr<AddressBookDatabase> database =
-        AddressBookDatabase::open(AddressBookStore::databasePath(), error);
+    const QString path = AddressBookStore::databasePath();
+    std::unique_ptr<AddressBookDatabase> database = AddressBookDatabase::open(path, error);
     if (!database)
         return nullptr;
     const std::optional<AuthorizationStatus> status = database->authorizationStatus(error);
@@ -41,16 +73,20 @@ std::shared_ptr<AddressBook> AddressBook::create(foundation::Error* error) {
         sources.append(Source(row.id, row.name, row.type));
     std::shared_ptr<AddressBook> book(
         new AddressBook(std::move(database), sources, snapshot->defaultSourceId));
+    QList<qint64> unreadable;
     for (const AddressBookDatabase::ContactRow& row : snapshot->contacts) {
         const std::optional<PersonData> data = VCard::read(row.vcard);
         if (!data) {
-            QV_LOG_ERROR(book.get(), QStringLiteral("Contact %1 is no vCard; left out").arg(row.id));
+            unreadable.append(row.id);
             continue;
         }
         std::shared_ptr<Person> person(new Person(row.id, row.sourceId, *data));
         person->m_inAddressBook = true;
         book->m_people.append(person);
     }
+    book->m_damage = damageToReport(path, unreadable);
+    if (book->m_damage)
+        QV_LOG_ERROR(book.get(), book->m_damage->localizedDescription());
     return book;
 }
 

@@ -22,10 +22,15 @@ class AddressBookDatabase;
 class AddressBook {
 public:
     // A handle on the store of AddressBookStore; nothing, with the error, when access is not
-    // authorised or the store cannot be read.
+    // authorised or the store cannot be read. A stored contact that cannot be read (a damaged file)
+    // is left out of the handle and so kept in the store as it is: no save writes or removes it.
     static std::shared_ptr<AddressBook> create(foundation::Error* error = nullptr);
     ~AddressBook();
     Q_DISABLE_COPY_MOVE(AddressBook)
+
+    // The stored contacts this handle could not read, when it is the first handle of the run to find
+    // them (the damage is logged and reported once); nothing otherwise.
+    const std::optional<foundation::Error>& damage() const { return m_damage; }
 
     const QList<Source>& sources() const { return m_sources; }
     // New people without a source go here; nothing when the store has no source.
@@ -67,6 +72,7 @@ private:
     QList<Source> m_sources;
     qint64 m_defaultSourceId;
     QList<std::shared_ptr<Person>> m_people;
+    std::optional<foundation::Error> m_damage;
 };
 
 } // namespace addressbook

@@ -11,10 +11,11 @@ inline const QString kAddressBookErrorDomain = QStringLiteral("AddressBookErrorD
 enum class AddressBookErrorCode {
     OperationNotPermitted = 0, // a value of the wrong kind, or a record in the wrong address book
     AccessDenied = 1,
-    NotADatabase = 2,    // the file is damaged or no SQLite database
-    ForeignDatabase = 3, // an SQLite database of something else
-    StoreFailed = 4,     // the database refused a read or a write
-    Conflict = 5,        // another handle saved a change to the same field, or removed the record
+    NotADatabase = 2,       // the file is damaged or no SQLite database
+    ForeignDatabase = 3,    // an SQLite database of something else
+    StoreFailed = 4,        // the database refused a read or a write
+    Conflict = 5,           // another handle saved a change to the same field, or removed the record
+    UnreadableContacts = 6, // stored contacts that cannot be read, kept as they are
 };
 
 foundation::Error addressBookError(AddressBookErrorCode code, const QString& description);

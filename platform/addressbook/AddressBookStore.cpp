@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include "AccessPromptDialog.h"
 #include "AddressBookDatabase.h"
 
 namespace addressbook {
@@ -58,12 +59,7 @@ void AddressBookStore::requestAccess(const AccessCompletion& completion) {
         completion(*status == AuthorizationStatus::Authorized, std::nullopt);
         return;
     }
-    const AccessPrompt prompt = accessPrompt();
-    if (!prompt) {
-        completion(false, std::nullopt);
-        return;
-    }
-    prompt([completion](bool granted) {
+    accessPrompt()([completion](bool granted) {
         foundation::Error error;
         if (rememberAnswer(granted, &error))
             completion(granted, std::nullopt);
@@ -79,7 +75,7 @@ void AddressBookStore::setAccessPrompt(AccessPrompt prompt) {
 
 AddressBookStore::AccessPrompt AddressBookStore::accessPrompt() {
     QMutexLocker lock(&s_mutex);
-    return s_prompt;
+    return s_prompt ? s_prompt : &AccessPromptDialog::ask;
 }
 
 std::optional<qint64> AddressBookStore::addSource(const QString& name, qint64 type,

@@ -18,7 +18,7 @@ namespace addressbook {
 class AddressBookStore {
 public:
     using AccessAnswer = std::function<void(bool granted)>;
-    // Asks the user and calls the answer once; installed by the app (a dialog) or by tests.
+    // Asks the user and calls the answer once: the platform's AccessPromptDialog, or a test's own.
     using AccessPrompt = std::function<void(AccessAnswer answer)>;
     // Whether access is granted, with the error when the store could not be read or the answer
     // not be remembered (access is then not granted).
@@ -31,11 +31,11 @@ public:
 
     // Not determined while the store cannot be read.
     static AuthorizationStatus authorizationStatus();
-    // Calls the completion with the remembered answer, or prompts once and remembers the answer.
-    // Without a prompt, access is refused and nothing is remembered. A store that cannot be read
-    // (damaged, or no address book) refuses access with its error and is neither prompted for nor
-    // written.
+    // Calls the completion with the remembered answer, or prompts and remembers the answer. A store
+    // that cannot be read (damaged, or no address book) refuses access with its error and is neither
+    // prompted for nor written.
     static void requestAccess(const AccessCompletion& completion);
+    // Installs a prompt of its own (tests); an empty one restores the platform's dialog.
     static void setAccessPrompt(AccessPrompt prompt);
     static AccessPrompt accessPrompt();
 

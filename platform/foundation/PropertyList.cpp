@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include <optional>
 
 #include <QDateTime>
 #include <QFile>
@@ -10,87 +9,13 @@
 #include <plist/plist.h>
 
 #include "FileSystem.h"
+#include "PropertyListPrecheck.h"
 
 namespace foundation {
 namespace {
 
 // Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
 const QDateTime kReferenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
-// libplist stops the process with an assertion when it hands out a text or key that holds a NUL
-// character. Texts are read with their length; keys, which libplist gives out only as C strings,
-// are checked in the bytes before libplist parses them.
-const QByteArray kBinaryMagic("bplist00");
-constexpr quint64 kBinaryTrailerSize = 32;
-constexpr quint8 kUnicodeStringMarker = 0x60;
-constexpr quint8 kIntegerMarker = 0x10;
-constexpr quint8 kLengthFollows = 0x0f;
-
-// The unsigned big-endian integer of the width at the offset; nothing when it lies outside the bytes.
-std::optional<quint64> bigEndianAt(const QByteArray& bytes, quint64 offset, quint64 width) {
-    const quint64 size = quint64(bytes.size());
-    if (width > sizeof(quint64) || offset > size || width > size - offset)
-        return std::nullopt;
-    quint64 value = 0;
-    for (quint64 i = 0; i < width; ++i)
-        value = (value << 8) | quint8(bytes[qsizetype(offset + i)]);
-    return value;
-}
-
-// Whether the UTF-16 string object at the offset holds a NUL code unit or runs outside the bytes.
-bool unicodeStringHoldsNul(const QByteArray& bytes, quint64 offset) {
-    quint64 start = offset + 1;
-    quint64 length = quint8(bytes[qsizetype(offset)]) & kLengthFollows;
-    if (length == kLengthFollows) {
-        // A longer length follows as an integer object: its marker gives the width as a power of two.
-        const std::optional<quint64> marker = bigEndianAt(bytes, start, 1);
-        if (!marker || (*marker & 0xf0) != kIntegerMarker)
-            return true;
-        const quint64 width = quint64(1) << (*marker & 0x0f);
-        const std::optional<quint64> count = bigEndianAt(bytes, start + 1, width);
-        if (!count)
-            return true;
-        start += 1 + width;
-        length = *count;
-    }
-    const quint64 size = quint64(bytes.size());
-    if (start > size || length > (size - start) / 2)
-        return true;
-    for (quint64 unit = start; unit < start + 2 * length; unit += 2) {
-        if (bytes[qsizetype(unit)] == '\0' && bytes[qsizetype(unit + 1)] == '\0')
-            return true;
-    }
-    return false;
-}
-
-// Whether a text or key of a binary list holds a NUL character, or the list is too broken to tell.
-// Every object is found through the offset table that the trailer points at.
-bool binaryListHoldsNul(const QByteArray& bytes) {
-    const quint64 size = quint64(bytes.size());
-    if (size < quint64(kBinaryMagic.size()) + kBinaryTrailerSize)
-        return true;
-    const quint64 trailer = size - kBinaryTrailerSize;
-    const quint64 offsetWidth = quint8(bytes[qsizetype(trailer + 6)]);
-    const std::optional<quint64> objectCount = bigEndianAt(bytes, trailer + 8, 8);
-    const std::optional<quint64> table = bigEndianAt(bytes, trailer + 24, 8);
-    if (offsetWidth == 0 || !objectCount || !table || *table > trailer ||
-        *objectCount > (trailer - *table) / offsetWidth)
-        return true;
-    for (quint64 object = 0; object < *objectCount; ++object) {
-        const std::optional<quint64> offset = bigEndianAt(bytes, *table + object * offsetWidth, offsetWidth);
-        if (!offset || *offset >= size)
-            return true;
-        const bool isUnicodeString = (quint8(bytes[qsizetype(*offset)]) & 0xf0) == kUnicodeStringMarker;
-        if (isUnicodeString && unicodeStringHoldsNul(bytes, *offset))
-            return true;
-    }
-    return false;
-}
-
-// Whether a text or key of the list holds a NUL character; an XML list never holds a NUL byte.
-bool holdsTextWithNul(const QByteArray& bytes) {
-    return bytes.startsWith(kBinaryMagic) ? binaryListHoldsNul(bytes) : bytes.contains('\0');
-}
 
 struct PlistDeleter {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -220,7 +145,8 @@ plist_t toNode(const QVariant& value) {
 } // namespace
 
 QVariant PropertyList::fromData(const QByteArray& bytes) {
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max() || holdsTextWithNul(bytes))
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max() ||
+        !PropertyListPrecheck::isSafeToParse(bytes, kMaximumDepth))
         return {};
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);

@@ -11,8 +11,11 @@ namespace foundation {
 
 class PropertyList {
 public:
-    // The value the bytes hold; an invalid QVariant when they are not a property list or a text or
-    // key in them holds a NUL character.
+    // Our own lists nest a few levels; much deeper nesting would exhaust the stack while it is read.
+    static constexpr int kMaximumDepth = 64;
+
+    // The value the bytes hold; an invalid QVariant when they are not a property list, a text or
+    // key in them holds a NUL character, or arrays and dictionaries nest more than kMaximumDepth deep.
     static QVariant fromData(const QByteArray& bytes);
     static QVariant readFile(const QString& path);
 

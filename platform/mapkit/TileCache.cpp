@@ -1,12 +1,11 @@
 #include "TileCache.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <sqlite3.h>
 
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Log.h"
 
 namespace mapkit {
@@ -18,7 +17,8 @@ constexpr quint32 kApplicationId = 0x35375443;
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
 constexpr qsizetype kApplicationIdOffset = 68;
 // The files SQLite keeps beside a database, which belong to it.
-const char* const kCompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
+const QStringList kCompanionSuffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                     QStringLiteral("-shm")};
 
 // One prepared statement with its parameters bound by position, finalised when it goes.
 class Statement {
@@ -136,31 +136,6 @@ bool isUnmarkedCache(const QString& path) {
     return isCache;
 }
 
-// Removes what an earlier move put aside: the file with SQLite's files beside it, and the numbered
-// files that versions which kept every such file left.
-void removeMovedAside(const QString& aside) {
-    for (const char* suffix : kCompanionSuffixes)
-        QFile::remove(aside + QLatin1String(suffix));
-    const QFileInfo info(aside);
-    QDir folder = info.dir();
-    for (const QString& numbered : folder.entryList({info.fileName() + QStringLiteral("-*")}, QDir::Files))
-        folder.remove(numbered);
-}
-
-// Renames the file and SQLite's files beside it to "<path>.aside"; only the latest file moved aside
-// is kept, so damage that comes back cannot fill the disk.
-bool moveAside(const QString& path) {
-    const QString aside = path + QStringLiteral(".aside");
-    removeMovedAside(aside);
-    bool moved = true;
-    for (const char* suffix : kCompanionSuffixes) {
-        const QString companion = path + QLatin1String(suffix);
-        if (QFile::exists(companion))
-            moved = QFile::rename(companion, aside + QLatin1String(suffix)) && moved;
-    }
-    return moved;
-}
-
 } // namespace
 
 TileCache::TileCache(const QString& path, const QString& name, qint64 maximumBytes)
@@ -178,7 +153,7 @@ void TileCache::open() {
     const FileKind kind = kindOfFile(m_path);
     if (kind == FileKind::Foreign || (kind == FileKind::UnmarkedDatabase && !isUnmarkedCache(m_path))) {
         QV_LOG_ERROR(this, QStringLiteral("Not a tile cache, moved aside: %1").arg(m_path));
-        if (!moveAside(m_path)) {
+        if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes)) {
             QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
             return;
         }
@@ -237,7 +212,7 @@ int TileCache::checked(int result) {
         return result;
     QV_LOG_ERROR(this, QStringLiteral("Tile cache damaged, moved aside: %1").arg(m_path));
     close();
-    if (!moveAside(m_path) || openFile() != SQLITE_OK)
+    if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes) || openFile() != SQLITE_OK)
         QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
     return result;
 }

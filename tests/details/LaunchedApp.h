@@ -1,11 +1,12 @@
 #pragma once
 
 // A launched app for tests that need the application delegate and a front-most screen: its own
-// Documents folder and position, measurement reports, activations and opened URLs recorded, and the exchanges
-// the launch starts let to end before it goes.
+// Documents folder, address book (open to the app) and position, measurement reports, activations and
+// opened URLs recorded, and the exchanges the launch starts let to end before it goes.
 
 #include "app/AppDelegate.h"
 #include "client/location/LocationManager.h"
+#include "platform/addressbook/TemporaryStore.h"
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/RecordingActivationDelivery.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
@@ -65,6 +66,8 @@ public:
 
 private:
     TestEnvironment m_environment;
+    // Tests that need another address book declare theirs after the app.
+    addressbook::TemporaryStore m_addressBook;
     location::ManualPositionSourceScope m_position;
     LocationManager m_locationManager;
     kits::RecordingMeasurementDelivery m_measurement;

@@ -105,6 +105,7 @@ public:
         nearby();
         history();
         moreChoices();
+        addressBookQuestion();
         contactUpdates();
         mapAndRoute();
         errorAlert();
@@ -285,6 +286,16 @@ private:
             shoot(QStringLiteral("more-choices"));
             m_app.tap(choices->entryViewAtIndex(ChoiceHelper::Share));
             shoot(QStringLiteral("sharing"));
+        }
+        m_app.backToMenu();
+    }
+
+    // On a fresh installation the first screen that needs the contacts asks for them.
+    void addressBookQuestion() {
+        const addressbook::TemporaryStore unasked(addressbook::TemporaryStore::Access::NotDetermined);
+        if (MoreChoicesView* choices = openMoreChoices()) {
+            m_app.tap(choices->entryViewAtIndex(ChoiceHelper::MarketingContact));
+            shoot(QStringLiteral("address-book-question"));
         }
         m_app.backToMenu();
     }

@@ -2,6 +2,7 @@
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
+#include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 #include "HistoryFileTest.h"
 
@@ -117,10 +118,12 @@ struct BrokenFileCase {
 
 class QVHistoryBrokenFileTest : public QVHistoryTest, public testing::WithParamInterface<BrokenFileCase> {};
 
-TEST_P(QVHistoryBrokenFileTest, ReadsAsEmptyAndIsReplacedByTheNextSave) {
+// What the file held is kept aside rather than overwritten by the next save.
+TEST_P(QVHistoryBrokenFileTest, ReadsAsEmptyIsKeptAsideAndIsReplacedByTheNextSave) {
     writeBytes(GetParam().bytes);
     QVHistory history(kFileName, 100);
     EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), GetParam().bytes);
 
     history.add(QStringLiteral("Oslo"));
     EXPECT_EQ(storedTexts(), QStringList{QStringLiteral("Oslo")});
@@ -128,16 +131,17 @@ TEST_P(QVHistoryBrokenFileTest, ReadsAsEmptyAndIsReplacedByTheNextSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, QVHistoryBrokenFileTest,
-    testing::Values(BrokenFileCase{"Empty", QByteArray()},
-                    BrokenFileCase{"Garbage", QByteArray("\x00\xff{[<", 5)},
-                    BrokenFileCase{"TruncatedXml",
-                                   PropertyList::toXml(QStringList{"Oslo", "Bergen"}).left(120)},
-                    BrokenFileCase{"DictionaryRoot", PropertyList::toXml(QVariantMap{{"Oslo", 1}})},
-                    BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))},
-                    BrokenFileCase{"NulInXmlText", testDataFile("platform/plist/nul-in-xml-text.plist")},
-                    BrokenFileCase{"NulInBinaryText", testDataFile("platform/plist/nul-in-binary-text.plist")},
-                    BrokenFileCase{"NulInBinaryTextFoundByFuzzing",
-                                   testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")}),
+    testing::Values(
+        BrokenFileCase{"Empty", QByteArray()}, BrokenFileCase{"Garbage", QByteArray("\x00\xff{[<", 5)},
+        BrokenFileCase{"TruncatedXml", PropertyList::toXml(QStringList{"Oslo", "Bergen"}).left(120)},
+        BrokenFileCase{"DictionaryRoot", PropertyList::toXml(QVariantMap{{"Oslo", 1}})},
+        BrokenFileCase{"TextRoot", PropertyList::toXml(QStringLiteral("Oslo"))},
+        BrokenFileCase{"NulInXmlText", testDataFile("platform/plist/nul-in-xml-text.plist")},
+        BrokenFileCase{"NulInBinaryText", testDataFile("platform/plist/nul-in-binary-text.plist")},
+        BrokenFileCase{"NulInBinaryTextFoundByFuzzing",
+                       testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")},
+        BrokenFileCase{"NestedFiftyThousandDeepXml", nestedXmlPropertyList(50'000, false)},
+        BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {

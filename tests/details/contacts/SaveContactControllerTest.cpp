@@ -25,6 +25,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "support/EventLoop.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 using addressbook::TemporaryStore;
@@ -367,6 +369,38 @@ TEST_F(SaveContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScreen)
     EXPECT_EQ(editor(), nullptr);
     denial->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+}
+
+// A damaged file is no refusal by the user: the screen tells what is wrong instead.
+TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTheScreen) {
+    store.reset();
+    store = std::make_unique<TemporaryStore>(TemporaryStore::Access::NotDetermined);
+    writeFileBytes(store->databasePath(), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    open(person("Kari Nordmann", "99887766"));
+    ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("not a database")))
+        << alert->message().toStdString();
+    alert->tapButton(0);
+    EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+}
+
+TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {
+    addContact({"Kari", "Nordmann"});
+    addContact({"Ola", "Olsen"});
+    runSql(store->databasePath(), "UPDATE contacts SET vcard = 'damaged' WHERE vcard LIKE '%Olsen%'");
+    open(person("Kari Nordmann", "99887766"));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("damaged"))) << alert->message().toStdString();
+    alert->tapButton(0);
+    EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
+
+    navigation.popViewController(false);
+    open(person("Kari Nordmann", "99887766"));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/EventLoop.h"
+#include "support/SqliteFiles.h"
 
 #include "ContactFixtures.h"
 
@@ -255,6 +256,20 @@ TEST_F(UpdateContactsControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScre
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
     ui::DialogView::shownDialogs().first()->tapButton(0);
     EXPECT_TRUE(processEventsUntil([this] { return front() != screen; }));
+}
+
+// The three lists read the address book at once, each with a handle of its own: the damage shows once.
+TEST_F(UpdateContactsControllerTest, AContactThatCannotBeReadIsReportedOnce) {
+    storeContact({.firstName = "Kari", .mobileNumbers = {"99887766"}});
+    storeContact({.firstName = "Ola", .mobileNumbers = {"22334455"}});
+    runSql(store.databasePath(), "UPDATE contacts SET vcard = 'damaged' WHERE vcard LIKE '%Ola%'");
+    open();
+    ASSERT_TRUE(waitForLists());
+    processEventsFor(20);
+    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first()->message().contains(QStringLiteral("damaged")));
+    EXPECT_EQ(shownRows(), QStringList{"Kari 99887766"});
 }
 
 // ---- The tablet host ----

@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "support/EventLoop.h"
+#include "support/SqliteFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace addressbook {
@@ -219,6 +220,15 @@ TEST_F(MarketingContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheSc
     EXPECT_TRUE(screen->addButton()->isHidden());
     tapButtonTitled(shownAlert(), text("Ok"));
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(MarketingContactControllerTest, AContactThatCannotBeReadIsReported) {
+    addContact(text("MarketingContactNote"), {QStringLiteral("12345678")});
+    runSql(store->databasePath(), "UPDATE contacts SET vcard = 'damaged'");
+    open();
+    ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    EXPECT_TRUE(shownAlert()->message().contains(QStringLiteral("damaged")));
+    EXPECT_FALSE(screen->addButton()->isHidden());
 }
 
 TEST_F(MarketingContactControllerTest, AFailedRequestShowsTheErrorAlertAndTouchesNoContact) {

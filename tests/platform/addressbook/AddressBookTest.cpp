@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
 #include <sqlite3.h>
 
+#include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBook.h"
 #include "platform/addressbook/AddressBookError.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/DialogView.h"
+#include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 
@@ -53,17 +58,21 @@ void grantAccessAndSaveAPerson() {
     savedPerson(QStringLiteral("Ola"));
 }
 
-QStringList storedVCards(const QString& path) {
+// Every stored contact's vCard text by its record id, as the file holds it.
+QMap<qint64, QByteArray> storedRows(const QString& path) {
     sqlite3* connection = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &connection);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT vcard FROM contacts", -1, &statement, nullptr);
-    QStringList vcards;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        vcards.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    sqlite3_prepare_v2(connection, "SELECT id, vcard FROM contacts", -1, &statement, nullptr);
+    QMap<qint64, QByteArray> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        rows.insert(sqlite3_column_int64(statement, 0),
+                    QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 1)),
+                               sqlite3_column_bytes(statement, 1)));
+    }
     sqlite3_finalize(statement);
     sqlite3_close(connection);
-    return vcards;
+    return rows;
 }
 
 } // namespace
@@ -125,18 +134,75 @@ TEST(AddressBookTest, AwkwardLargeTextsSurviveTheStore) {
     EXPECT_EQ(read->multiValue(Property::Email), MultiValue({{awkward, awkward}}));
 }
 
-TEST(AddressBookTest, UnreadableContactIsLeftOutAndLeftAlone) {
+struct DamagedContact {
+    const char* name;
+    // Damages one contact of the store, which holds 40.
+    std::function<void(const QString& path)> damage;
+};
+
+class DamagedContactTest : public testing::TestWithParam<DamagedContact> {};
+
+// The contact is kept in the store as it is, the damage is reported once in the run, and the rest of
+// the address book goes on being read and saved.
+TEST_P(DamagedContactTest, IsLeftOutReportedOnceAndNeverWritten) {
     TemporaryStore store;
-    savedPerson(QStringLiteral("Ola"));
-    runSql(store.databasePath(),
-           "INSERT INTO contacts(source, vcard) VALUES (1, 'no vCard; DROP TABLE contacts')");
-    const std::shared_ptr<AddressBook> book = openBook();
-    EXPECT_EQ(firstNames(*book), QStringList({QStringLiteral("Ola")}));
-    book->people().first()->setText(Property::Note, QStringLiteral("changed"));
-    ASSERT_FALSE(book->save().has_value());
-    EXPECT_TRUE(storedVCards(store.databasePath()).contains(QStringLiteral("no vCard; DROP TABLE contacts")));
+    {
+        const std::shared_ptr<AddressBook> book = openBook();
+        for (int i = 0; i < 40; ++i) {
+            addPerson(*book, QStringLiteral("Person %1").arg(i))
+                ->setMultiValue(Property::Phone, {{kHomeLabel, QStringLiteral("2222%1").arg(i)}});
+        }
+        ASSERT_FALSE(book->save().has_value());
+    }
+    GetParam().damage(store.databasePath());
+    const QMap<qint64, QByteArray> before = storedRows(store.databasePath());
+
+    QStringList log;
+    foundation::Log::setSink([&log](foundation::Log::Level, const QString& line) { log.append(line); });
+    const std::shared_ptr<AddressBook> first = openBook();
+    const std::shared_ptr<AddressBook> second = openBook();
+    foundation::Log::setSink({});
+
+    ASSERT_EQ(first->people().size(), before.size() - 1);
+    qint64 unreadable = kInvalidRecordId;
+    for (const qint64 id : before.keys()) {
+        if (!first->personWithId(id))
+            unreadable = id;
+    }
+    ASSERT_TRUE(first->damage().has_value());
+    EXPECT_EQ(first->damage()->code(), qint64(AddressBookErrorCode::UnreadableContacts));
+    EXPECT_TRUE(first->damage()->localizedDescription().contains(QStringLiteral("(%1)").arg(unreadable)));
+    EXPECT_FALSE(second->damage().has_value());
+    EXPECT_EQ(log.filter(QStringLiteral("damaged")).size(), 1) << log.join(QLatin1Char('\n')).toStdString();
+
+    addPerson(*first, QStringLiteral("Kari"));
+    first->people().first()->setText(Property::Note, QStringLiteral("changed"));
+    ASSERT_FALSE(first->save().has_value());
+    second->people().last()->setText(Property::Note, QStringLiteral("changed too"));
+    ASSERT_FALSE(second->save().has_value());
+
+    const QMap<qint64, QByteArray> after = storedRows(store.databasePath());
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.value(unreadable), before.value(unreadable));
     EXPECT_EQ(openBook()->people().first()->text(Property::Note), QStringLiteral("changed"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedContactTest,
+    testing::Values(DamagedContact{"NotAVCard",
+                                   [](const QString& path) {
+                                       runSql(path, "UPDATE contacts SET vcard = 'no vCard; DROP TABLE "
+                                                    "contacts' WHERE id = 7");
+                                   }},
+                    // SQLite reads the missing byte as a zero, the last of a contact's text, and its
+                    // quick check finds nothing wrong.
+                    DamagedContact{"FileCutByOneByte",
+                                   [](const QString& path) {
+                                       runSql(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+                                       QFile file(path);
+                                       ASSERT_TRUE(file.resize(file.size() - 1));
+                                   }}),
+    [](const testing::TestParamInfo<DamagedContact>& info) { return std::string(info.param.name); });
 
 // Two handles on a store that holds one saved person, "Ola".
 class TwoHandlesTest : public testing::Test {
@@ -409,13 +475,33 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
     }
 }
 
-TEST(AddressBookStoreTest, WithoutAPromptAccessIsRefusedButNotRemembered) {
-    TemporaryStore store(TemporaryStore::Access::NotDetermined);
-    bool reply = true;
-    AddressBookStore::requestAccess(
-        [&reply](bool granted, const std::optional<foundation::Error>&) { reply = granted; });
-    EXPECT_FALSE(reply);
-    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::NotDetermined);
+// Without a prompt of its own installed, the store asks through the platform's dialog.
+TEST(AddressBookStoreTest, ThePlatformDialogAsksAndItsAnswerIsRemembered) {
+    for (const int button : {AccessPromptDialog::kAllowButton, AccessPromptDialog::kDenyButton}) {
+        TemporaryStore store(TemporaryStore::Access::NotDetermined);
+        QList<bool> replies;
+        const auto reply = [&replies](bool granted, const std::optional<foundation::Error>& error) {
+            EXPECT_FALSE(error.has_value());
+            replies.append(granted);
+        };
+        AddressBookStore::requestAccess(reply);
+        ASSERT_TRUE(processEventsUntil([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
+        ui::DialogView* dialog = ui::DialogView::shownDialogs().first();
+        EXPECT_EQ(dialog->title(), QStringLiteral("«5775» vil ha tilgang til kontaktene dine"));
+        EXPECT_EQ(dialog->buttonTitleAtIndex(AccessPromptDialog::kDenyButton), QStringLiteral("Ikke tillat"));
+        EXPECT_EQ(dialog->buttonTitleAtIndex(AccessPromptDialog::kAllowButton), QStringLiteral("OK"));
+        EXPECT_TRUE(replies.isEmpty());
+
+        dialog->tapButton(button);
+        const bool allowed = button == AccessPromptDialog::kAllowButton;
+        EXPECT_EQ(replies, QList<bool>{allowed});
+        EXPECT_EQ(AddressBookStore::authorizationStatus(),
+                  allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+        AddressBookStore::requestAccess(reply);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(replies, QList<bool>({allowed, allowed}));
+        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    }
 }
 
 TEST(AddressBookStoreTest, AnAnswerThatCannotBeStoredIsNotReportedAsGranted) {

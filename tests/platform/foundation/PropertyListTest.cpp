@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/foundation/PropertyList.h"
+#include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
@@ -52,8 +53,9 @@ TEST(PropertyListTest, BinaryListsWithTextsBeyondAsciiRead) {
 
 // libplist asserts on a text or key that holds a NUL character, so such lists must never reach it.
 TEST(PropertyListTest, AListWithANulInATextOrKeyReadsAsInvalid) {
-    for (const char* name : {"nul-in-xml-text.plist", "nul-in-binary-text.plist", "nul-in-long-binary-text.plist",
-                             "nul-in-binary-key.plist", "nul-in-binary-text-found-by-fuzzing.plist"}) {
+    for (const char* name :
+         {"nul-in-xml-text.plist", "nul-in-binary-text.plist", "nul-in-long-binary-text.plist",
+          "nul-in-binary-key.plist", "nul-in-binary-text-found-by-fuzzing.plist"}) {
         const QByteArray bytes = dataFile(name);
         ASSERT_FALSE(bytes.isEmpty()) << name;
         EXPECT_FALSE(PropertyList::fromData(bytes).isValid()) << name;
@@ -79,4 +81,53 @@ TEST(PropertyListTest, AValueAPropertyListCannotHoldIsNotWritten) {
     EXPECT_FALSE(PropertyList::writeFile(
         file, QVariantList{QVariant::fromValue(QObject::tr("x").toUtf8().size() * 0.5f), QVariant()}));
     EXPECT_EQ(PropertyList::readFile(file), QVariant(QVariantList{QStringLiteral("old")}));
+}
+
+namespace {
+
+struct NestedList {
+    const char* name;
+    QByteArray (*make)(int depth, bool dictionaries);
+    bool dictionaries; // else arrays
+};
+
+// How deep the value nests its arrays and dictionaries, the root counting 1.
+int depthOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QVariantList)
+        return 1 + (value.toList().isEmpty() ? 0 : depthOf(value.toList().first()));
+    if (value.typeId() == QMetaType::QVariantMap)
+        return 1 + (value.toMap().isEmpty() ? 0 : depthOf(value.toMap().first()));
+    return 0;
+}
+
+class NestedListTest : public testing::TestWithParam<NestedList> {};
+
+} // namespace
+
+// libplist and the conversion both recurse once a level: a list nested thousands deep would end the
+// process, so it reads as no list at all.
+TEST_P(NestedListTest, ListsNestedDeeperThanTheLimitReadAsInvalid) {
+    const NestedList& list = GetParam();
+    const QVariant deepest =
+        PropertyList::fromData(list.make(PropertyList::kMaximumDepth, list.dictionaries));
+    EXPECT_EQ(depthOf(deepest), PropertyList::kMaximumDepth);
+    for (const int depth : {PropertyList::kMaximumDepth + 1, 50'000, 500'000})
+        EXPECT_FALSE(PropertyList::fromData(list.make(depth, list.dictionaries)).isValid()) << depth;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NestedListTest,
+                         testing::Values(NestedList{"XmlArrays", nestedXmlPropertyList, false},
+                                         NestedList{"XmlDictionaries", nestedXmlPropertyList, true},
+                                         NestedList{"BinaryArrays", nestedBinaryPropertyList, false},
+                                         NestedList{"BinaryDictionaries", nestedBinaryPropertyList, true}),
+                         [](const testing::TestParamInfo<NestedList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(PropertyListTest, ABinaryListThatHoldsItselfReadsAsInvalid) {
+    QByteArray bytes("bplist00\xa1\x00\x08", 11);
+    bytes.append(QByteArray(6, '\0')).append("\x01\x01", 2);
+    bytes.append(QByteArray("\0\0\0\0\0\0\0\x01", 8)).append(QByteArray(8, '\0'));
+    bytes.append(QByteArray("\0\0\0\0\0\0\0\x0a", 8));
+    EXPECT_FALSE(PropertyList::fromData(bytes).isValid());
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the property-list reader checks in the bytes before libplist parses them. libplist stops the
+// process with an assertion when it hands out a key that holds a NUL character, and it recurses once
+// per level of nesting while it parses and frees a list, so a list nested many thousands deep
+// exhausts the stack. Any thread.
+
+#include <QByteArray>
+
+namespace foundation {
+
+class PropertyListPrecheck {
+public:
+    // Whether libplist may parse the bytes: no text or key holds a NUL character and no array or
+    // dictionary lies more than maximumDepth deep (the root counts 1). False too for a binary list
+    // too broken to tell.
+    static bool isSafeToParse(const QByteArray& bytes, int maximumDepth);
+};
+
+} // namespace foundation

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "../../details/DetailsPageRows.h"
+#include "../RunningApp.h"
+#include "app/alerts/AlertView.h"
+#include "app/more/ChoiceHelper.h"
+#include "app/more/MoreChoicesPhoneController.h"
+#include "app/more/MoreChoicesTabletController.h"
+#include "app/more/MoreChoicesView.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/search/ResultTypeSelectionView.h"
+#include "app/search/SearchTabletController.h"
+#include "details/contacts/SaveContactController.h"
+#include "details/contacts/UpdateContactsController.h"
+#include "details/contacts/UpdateContactsTabletController.h"
+#include "details/telemarketing/MarketingContactController.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/CompanyDetailsView.h"
+#include "platform/addressbook/AccessPromptDialog.h"
+#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/SegmentedControl.h"
+
+namespace {
+
+using addressbook::AccessPromptDialog;
+
+QString localized(const char* key) {
+    return foundation::Strings::localized(QString::fromLatin1(key));
+}
+
+// A person on a fresh installation meets the question for the contacts the first time a screen
+// needs them, and answers it once: every step a tap on the screens.
+class AddressBookAccessJourneyTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    AddressBookAccessJourneyTest()
+        : app(GetParam()) {}
+
+    // The question, when it is the one dialog on screen.
+    static ui::DialogView* question() {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 && shown.first()->title() == AccessPromptDialog::title() ? shown.first()
+                                                                                          : nullptr;
+    }
+    // The refusal, when it is the one dialog on screen.
+    static AlertView* refusal() {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        auto* alert = shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
+        return alert && alert->message() == localized("ErrorAddressBookAccessNotGranted") ? alert : nullptr;
+    }
+
+    // A company's details page, found by a search: a screen of its own on a phone, the search
+    // screen's sliding panel on a tablet.
+    DetailsScrollView* openACompanysDetails() {
+        app.searchFromMenu(QStringLiteral("hansen"));
+        auto* search = qobject_cast<BaseSearchController*>(app.front());
+        if (!search || !app.waitFor([search] {
+                return search->currentResultList() &&
+                       search->resultScrollView() == search->currentResultList();
+            }))
+            return nullptr;
+        app.settle();
+        ui::SegmentedControl* types = search->resultTypeView()->resultTypeSegmentedControl();
+        const QPointF companies = types->segmentRects().value(ResultTypeSelectionView::kCompanies).center();
+        ui::TouchRouter::shared().tap(app.window(), types->convertPoint(companies, nullptr));
+        app.settle();
+        for (ui::View* row : search->resultScrollView()->scrollContentView()->subviews()) {
+            if (qobject_cast<CompanyEntryCell*>(row)) {
+                app.tap(row);
+                break;
+            }
+        }
+        auto* tablet = qobject_cast<SearchTabletController*>(search);
+        if (tablet && app.waitFor([tablet] { return tablet->animationLogic()->isDetailsDisplayed(); }))
+            return tablet->companyDetailsView()->cachedDetailsScrollView();
+        auto* phone = app.frontAs<CompanyDetailsPhoneController>();
+        return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
+    }
+    SaveContactController* openSaveContact() {
+        DetailsScrollView* page = openACompanysDetails();
+        ActionDetailCell* save = page ? actionRowTitled(page, localized("SaveContactTitle")) : nullptr;
+        if (!save)
+            return nullptr;
+        ui::ScrollView* scroll = page->scrollView();
+        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
+            scrollIntoSight(page, save);
+        app.tap(save);
+        return app.frontAs<SaveContactController>();
+    }
+    MoreChoicesView* openMoreChoices() {
+        app.tap(app.menu()->settingsIcon());
+        if (auto* phone = app.frontAs<MoreChoicesPhoneController>())
+            return phone->moreChoicesView();
+        auto* tablet = app.frontAs<MoreChoicesTabletController>();
+        return tablet ? tablet->moreChoicesView() : nullptr;
+    }
+    MarketingContactController* openTelemarketingWarning() {
+        MoreChoicesView* choices = openMoreChoices();
+        if (!choices)
+            return nullptr;
+        app.tap(choices->entryViewAtIndex(ChoiceHelper::MarketingContact));
+        if (auto* phone = app.frontAs<MarketingContactController>())
+            return phone;
+        auto* tablet = app.frontAs<MoreChoicesTabletController>();
+        const QList<ui::ViewController*> pane =
+            tablet ? tablet->childViewControllers() : QList<ui::ViewController*>();
+        return pane.isEmpty() ? nullptr : qobject_cast<MarketingContactController*>(pane.last());
+    }
+    // The tablet's menu offers the contact update; the phone's more-choices menu does.
+    UpdateContactsController* openContactUpdates() {
+        if (MainMenuGridCell* cell = app.gridCellTitled(localized("MainMenuButtonUpdateContacts")))
+            app.tap(cell);
+        else if (MoreChoicesView* choices = openMoreChoices())
+            app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
+        if (auto* tablet = app.frontAs<UpdateContactsTabletController>())
+            return tablet->contactsController();
+        return app.frontAs<UpdateContactsController>();
+    }
+
+    addressbook::TemporaryStore addressBook{addressbook::TemporaryStore::Access::NotDetermined};
+    RunningApp app;
+};
+
+TEST_P(AddressBookAccessJourneyTest, AskedAtTheFirstUseAndNotAgainOnceAllowed) {
+    SaveContactController* save = openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ui::DialogView* asked = question();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->buttonTitleAtIndex(AccessPromptDialog::kDenyButton), "Ikke tillat");
+    app.tap(asked->buttonAtIndex(AccessPromptDialog::kAllowButton));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(app.front(), save);
+    EXPECT_EQ(addressbook::AddressBookStore::authorizationStatus(),
+              addressbook::AuthorizationStatus::Authorized);
+    app.backToMenu();
+
+    MarketingContactController* warning = openTelemarketingWarning();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_FALSE(warning->addButton()->isHidden());
+    app.backToMenu();
+
+    UpdateContactsController* contacts = openContactUpdates();
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_TRUE(app.waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+}
+
+TEST_P(AddressBookAccessJourneyTest, TheRefusalShowsOnlyAfterTheAnswerDontAllow) {
+    UpdateContactsController* contacts = openContactUpdates();
+    ASSERT_NE(contacts, nullptr);
+    ui::DialogView* asked = question();
+    ASSERT_NE(asked, nullptr);
+    app.tap(asked->buttonAtIndex(AccessPromptDialog::kDenyButton));
+    AlertView* refused = refusal();
+    ASSERT_NE(refused, nullptr);
+    app.tap(refused->buttonAtIndex(refused->numberOfButtons() - 1));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_TRUE(app.waitFor([this, contacts] { return app.front() != contacts; }));
+    app.backToMenu();
+
+    // Remembered: the next screen that needs the contacts tells at once.
+    ASSERT_NE(openTelemarketingWarning(), nullptr);
+    EXPECT_NE(refusal(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, AddressBookAccessJourneyTest,
+                         testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
+                         });
+
+} // namespace
