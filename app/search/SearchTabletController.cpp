@@ -165,6 +165,11 @@ void SearchTabletController::retrieveDetailsWithResultId(const QString& resultId
     BaseSearchController::retrieveDetailsWithResultId(resultId);
 }
 
+void SearchTabletController::failedWithError(const foundation::Error& error) {
+    m_lastPressedEntryId.clear();
+    BaseSearchController::failedWithError(error);
+}
+
 // A place or the own position has no details: its pin leads to a route there.
 void SearchTabletController::mapManager(MapManager* /*manager*/, const MapEntry& entry) {
     const QString entryId = entry.entry() ? entry.entry()->entryId() : QString();

@@ -64,6 +64,8 @@ public:
     void didReloadDataFromBaseCellScrollView(BaseCellScrollView* list) override;
     void showDetailsForEntry(const std::shared_ptr<Entry>& entry) override;
     void retrieveDetailsWithResultId(const QString& resultId) override;
+    // A tap on the entry whose details failed asks for them again.
+    void failedWithError(const foundation::Error& error) override;
 
     void triggerSlideInDetails();
     // The close button: clears what was asked for and slides the panel out, even when it is not

@@ -141,6 +141,25 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
     EXPECT_TRUE(menu()->inputField()->isEditing());
 }
 
+// A company whose details failed asks again when tapped again.
+TEST_F(TabletSearchJourneyTest, ACompanyWhoseDetailsFailedIsAskedForAgainWhenTappedAgain) {
+    app.searchFromMenu(QStringLiteral("hansen"));
+    SearchTabletController* search = waitForResults();
+    ASSERT_NE(search, nullptr);
+    selectList(search, ResultTypeSelectionView::kCompanies);
+    CompanyEntryCell* company = firstCompany(search->resultScrollView());
+    ASSERT_NE(company, nullptr);
+
+    app.server.pushFault({.status = 500, .pathPrefix = kDetails});
+    app.tap(company);
+    ASSERT_TRUE(app.waitFor([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    app.tap(ui::DialogView::shownDialogs().first()->buttonAtIndex(0));
+    EXPECT_TRUE(search->detailsView()->isHidden());
+
+    openCompanyInPanel(search, company);
+    EXPECT_EQ(app.server.requestCount(kDetails), 2);
+}
+
 // The first company, Advokat Hansen, has a credit rating: its title stands beside the rating in the
 // panel's fact column, whole, as it fits.
 TEST_F(TabletSearchJourneyTest, AFactTitleThatFitsItsLineIsNotBroken) {
