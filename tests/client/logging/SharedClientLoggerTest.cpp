@@ -96,6 +96,7 @@ TEST_F(SharedClientLoggerTest, ReturningToTheForegroundSendsTheOldestEightyOfThe
     ASSERT_EQ(queuedIds(), idRange(0, 200));
 
     foundation::NotificationCenter::defaultCenter().post(ui::kApplicationWillEnterForegroundNotification);
+    EXPECT_TRUE(processEventsUntil([this] { return uploadCount() == 1; }));
     waitForUploadToEnd();
 
     EXPECT_EQ(uploadedIds(), idRange(0, 80));
@@ -206,4 +207,6 @@ TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
 INSTANTIATE_TEST_SUITE_P(Notifications, LifecycleSaveTest,
                          testing::Values(ui::kApplicationDidEnterBackgroundNotification,
                                          ui::kApplicationWillTerminateNotification),
-                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
