@@ -9,6 +9,7 @@
 #include "app/menu/MainMenuPhoneController.h"
 #include "app/menu/MainMenuTabletController.h"
 #include "app/search/SearchPhoneController.h"
+#include "app/style/DesignElements.h"
 #include "app/views/Tooltip.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "lib/QVSuggestionsView.h"
@@ -74,6 +75,23 @@ TEST_P(MainMenuGridTest, TheRootScreenIsTheMenuOfTheIdiomWithItsGrid) {
         EXPECT_DOUBLE_EQ(cells[0]->frame().left(),
                          menu->gridView()->frame().width() - cells[1]->frame().right());
     }
+}
+
+// Black rows from the top at the window's left edge.
+int blackRowsOnTop(const QImage& shot) {
+    int rows = 0;
+    while (rows < shot.height() && shot.pixelColor(2, rows) == QColor(Qt::black))
+        ++rows;
+    return rows;
+}
+
+TEST_P(MainMenuGridTest, TheStatusBarIsTheOnlyBlackBandAboveTheMenu) {
+    RunningApp app(GetParam().idiom);
+
+    const QImage shot = app.window()->grab().toImage();
+
+    EXPECT_EQ(blackRowsOnTop(shot), int(ui::Window::kStatusBarHeight));
+    EXPECT_EQ(shot.pixelColor(2, int(ui::Window::kStatusBarHeight)), DesignElements::backgroundBlueColor());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuGridTest, testing::ValuesIn(kGrids),
