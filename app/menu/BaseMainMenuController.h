@@ -118,6 +118,8 @@ private:
     static QString pasteboardNumberText();
     // The grid's frame where the ad area lies.
     QRectF gridFrameInView() const;
+    // Moves the grid's bottom to this y where the ad area lies; never a negative height.
+    void setGridBottom(double bottom);
 
     QPointer<MainMenuGridView> m_gridView;
     QPointer<DismisserView> m_dismisserView;

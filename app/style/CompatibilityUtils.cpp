@@ -2,7 +2,6 @@
 
 #include "app/style/DesignElements.h"
 #include "client/config/Is.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -13,10 +12,6 @@ namespace {
 
 // What the main menus keep free below their content besides the bars.
 constexpr double kReservedHeight = 64;
-
-double statusBarThickness() {
-    return ui::Application::shared().isStatusBarHidden() ? 0 : ui::Window::kStatusBarHeight;
-}
 
 double navigationBarHeight(ui::ViewController* controller) {
     ui::NavigationController* navigation = controller->navigationController();
@@ -42,7 +37,7 @@ void CompatibilityUtils::resizeAndFixStatusBar(ui::ViewController* controller) {
     ui::View* firstSubview = subviews.first();
     // The screen and status bar sizes are already those of the app's orientation on every version.
     const double screenHeight = ui::Device::current().screenSize().height();
-    const double status = statusBarThickness();
+    const double status = ui::Window::statusBarThickness();
     const double navigation = navigationBarHeight(controller);
     // The window keeps its status bar above the screens: that bar is the one black band over the
     // menu, and the content starts at the view's top.

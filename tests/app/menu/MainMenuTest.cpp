@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../RunningApp.h"
+#include "app/ads/WidespaceAdSupport.h"
 #include "app/alerts/AlertView.h"
 #include "app/menu/BaseMainMenuController.h"
 #include "app/menu/DismisserView.h"
@@ -95,6 +96,48 @@ TEST_P(MainMenuGridTest, TheStatusBarIsTheOnlyBlackBandAboveTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuGridTest, testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MenuAdCase {
+    const char* name;
+    ui::Idiom idiom;
+    int layoutWidth;
+    int layoutHeight;
+    QSizeF shownSize;
+};
+
+class MainMenuAdTest : public testing::TestWithParam<MenuAdCase> {};
+
+// The whole ad shows on the window's bottom, below the menu's reserved top, and the grid ends
+// where the ad begins.
+TEST_P(MainMenuAdTest, TheWholeAdShowsBelowTheGrid) {
+    RunningApp app(GetParam().idiom);
+    BaseMainMenuController* menu = app.menu();
+    kits::Ad ad;
+    ad.info = {
+        {QStringLiteral("adLayout"), QVariantMap{{QStringLiteral("width"), GetParam().layoutWidth},
+                                                 {QStringLiteral("height"), GetParam().layoutHeight}}}};
+
+    ASSERT_TRUE(app.ads.answer(kits::AdReply::loaded(ad)));
+    app.settle();
+
+    ui::View* adView = menu->adManager()->widespaceAdSupport()->adSpace();
+    const QRectF shown = adView->convertRect(adView->bounds(), nullptr);
+    EXPECT_EQ(shown.size(), GetParam().shownSize);
+    EXPECT_EQ(shown.bottom(), app.window()->bounds().bottom());
+    EXPECT_GE(shown.top(), ui::Window::kStatusBarHeight + WidespaceAdSupport::kMainMenuReservedHeight);
+    ui::View* grid = menu->gridView();
+    EXPECT_LE(grid->convertRect(grid->bounds(), nullptr).bottom(), shown.top());
+}
+
+// The stand-in's main-menu banner is 320 x 100.
+INSTANTIATE_TEST_SUITE_P(Ads, MainMenuAdTest,
+                         testing::Values(MenuAdCase{"phoneBanner", ui::Idiom::Phone, 320, 50, {320, 50}},
+                                         MenuAdCase{"phoneStandIn", ui::Idiom::Phone, 320, 100, {320, 100}},
+                                         MenuAdCase{
+                                             "phoneSquareReduced", ui::Idiom::Phone, 320, 320, {300, 300}},
+                                         MenuAdCase{"tabletBanner", ui::Idiom::Pad, 320, 50, {1024, 160}},
+                                         MenuAdCase{"tabletStandIn", ui::Idiom::Pad, 320, 100, {1024, 320}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, AGridCellRunsItsActionOnlyWhenTheTouchEndsOnIt) {
