@@ -63,6 +63,8 @@ public:
     virtual QPointF gridPadding() const { return {}; }
     virtual void searchWithQuery(const QString& /*query*/) {}
     virtual void pushCategorySearchControllerWithQuery(const QString& /*query*/) {}
+    // Here these four only report the page "other"; the device's menus open their screens instead
+    // and report no page.
     virtual void pushSearchHistoryController();
     virtual void pushDirectionsController();
     virtual void pushMoreChoicesController();

@@ -16,6 +16,7 @@
 #include "lib/QVSuggestionsView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/NavigationBar.h"
 
 namespace {
 
@@ -138,6 +139,62 @@ INSTANTIATE_TEST_SUITE_P(Ads, MainMenuAdTest,
                                              "phoneSquareReduced", ui::Idiom::Phone, 320, 320, {300, 300}},
                                          MenuAdCase{"tabletBanner", ui::Idiom::Pad, 320, 50, {1024, 160}},
                                          MenuAdCase{"tabletStandIn", ui::Idiom::Pad, 320, 100, {1024, 320}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PushCase {
+    const char* name;
+    ui::Idiom idiom;
+    ui::View* (*button)(const RunningApp&);
+    const char* titleKey;
+};
+
+ui::View* gridCellTitled(const RunningApp& app, const char* titleKey) {
+    return app.gridCellTitled(foundation::Strings::localized(QString::fromLatin1(titleKey)));
+}
+ui::View* historyIcon(const RunningApp& app) {
+    return app.menu()->searchHistoryIcon();
+}
+ui::View* routeCell(const RunningApp& app) {
+    return gridCellTitled(app, "DirectionsFromHereTitle");
+}
+ui::View* settingsIcon(const RunningApp& app) {
+    return app.menu()->settingsIcon();
+}
+ui::View* updateContactsCell(const RunningApp& app) {
+    return gridCellTitled(app, "MainMenuButtonUpdateContacts");
+}
+
+const PushCase kPushes[] = {
+    {"phoneHistory", ui::Idiom::Phone, historyIcon, "NavTitleHistory"},
+    {"phoneRoute", ui::Idiom::Phone, routeCell, "StartDirectionsTitle"},
+    {"phoneMoreChoices", ui::Idiom::Phone, settingsIcon, "NavTitleMoreChoices"},
+    {"tabletHistory", ui::Idiom::Pad, historyIcon, "NavTitleHistory"},
+    {"tabletRoute", ui::Idiom::Pad, routeCell, "StartDirectionsTitle"},
+    {"tabletMoreChoices", ui::Idiom::Pad, settingsIcon, "NavTitleMoreChoices"},
+    {"tabletUpdateContacts", ui::Idiom::Pad, updateContactsCell, "NavTitleUpdateContacts"},
+};
+
+class MainMenuPushTest : public testing::TestWithParam<PushCase> {};
+
+// The menu reports its own page only; the screens it opens show their titles in the bar.
+TEST_P(MainMenuPushTest, TheOpenedScreenShowsItsTitleAndNoOtherPageIsReported) {
+    RunningApp app(GetParam().idiom);
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    const qsizetype reportsBefore = app.measurement.reports.size();
+
+    app.tap(GetParam().button(app));
+
+    ASSERT_EQ(app.delegate.controllerStack().size(), 2);
+    const ui::Label* title = app.delegate.navCon()->navigationBar()->titleLabel();
+    EXPECT_EQ(title->text(), foundation::Strings::localized(QString::fromLatin1(GetParam().titleKey)));
+    EXPECT_TRUE(title->isVisible());
+    for (qsizetype report = reportsBefore; report < app.measurement.reports.size(); ++report) {
+        EXPECT_NE(app.measurement.reports[report].values.value(kits::AudienceMeasurement::kContentKey),
+                  QStringLiteral("other"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuPushTest, testing::ValuesIn(kPushes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, AGridCellRunsItsActionOnlyWhenTheTouchEndsOnIt) {
