@@ -58,7 +58,7 @@ void WidespaceAdSupport::adSpaceWillPresentAd(kits::AdSpace* adSpace, kits::AdFo
 }
 
 void WidespaceAdSupport::adSpaceDidNotReceiveAd(kits::AdSpace* /*adSpace*/) {
-    SharedClientLogger::logWithType(QStringLiteral("noAd"), QString());
+    SharedClientLogger::logWithType(QStringLiteral("noAd"), QStringLiteral(""));
     tellFailure();
 }
 

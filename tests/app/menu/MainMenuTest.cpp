@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+
 #include "../RunningApp.h"
 #include "app/ads/WidespaceAdSupport.h"
 #include "app/alerts/AlertView.h"
@@ -233,6 +235,32 @@ TEST_F(MainMenuTest, AsksForAnAdAtMostOnceInFiveSecondsAndOnlyOnTop) {
     const qsizetype whileCovered = app.ads.fetchedSlotIds.size();
     covered->requestNewAd();
     EXPECT_EQ(app.ads.fetchedSlotIds.size(), whileCovered);
+}
+
+// The event goes up with the next upload, here the one of a return to the foreground; events
+// of earlier tests may go with it.
+TEST_F(MainMenuTest, NoAdIsUploadedAsAnEventWithEmptyData) {
+    const auto noExchange = [] {
+        return !ui::Application::shared().isNetworkActivityIndicatorVisible();
+    };
+    ASSERT_TRUE(app.ads.answer(kits::AdReply::noAd()));
+    app.settle();
+    ASSERT_TRUE(processEventsUntil(noExchange));
+
+    app.window()->setWindowState(Qt::WindowMinimized);
+    app.window()->setWindowState(Qt::WindowNoState);
+    app.settle();
+    ASSERT_TRUE(processEventsUntil(noExchange));
+
+    int noAds = 0;
+    for (const QJsonObject& event : app.server.uploadedEvents()) {
+        if (event.value(QStringLiteral("type")) != QStringLiteral("noAd"))
+            continue;
+        ++noAds;
+        EXPECT_EQ(event.value(QStringLiteral("data")), QJsonValue(QStringLiteral("")));
+    }
+    EXPECT_GE(noAds, 1);
+    EXPECT_TRUE(menu()->adDisplay()->isHidden());
 }
 
 TEST_F(MainMenuTest, ReturnOnABlankFieldDoesNothingAndSearchesTrimmedText) {
