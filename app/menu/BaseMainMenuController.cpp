@@ -398,22 +398,14 @@ void BaseMainMenuController::suggestionsViewPickedSuggestion(QVSuggestionsView* 
     loggedSearchWithQuery(item->suggestionText());
 }
 
-// Below the field down to the keyboard; never a negative height.
+// Below the field down to the keyboard; never a negative height. A device that tells no idiom
+// counts as a phone.
 QRectF BaseMainMenuController::targetFrameForSuggestionsView(QVSuggestionsView* /*view*/) {
     const QRectF field = m_inputField->frame();
     const double fieldBottomInView = m_inputField->superview()->convertRect(field, view()).bottom();
     const double free = view()->bounds().height() - fieldBottomInView;
-    double height = kOtherSuggestionsHeight;
-    switch (ui::Device::current().idiom()) {
-    case ui::Idiom::Phone:
-        height = free - kPhoneKeyboardHeight;
-        break;
-    case ui::Idiom::Pad:
-        height = free - kPadKeyboardHeight;
-        break;
-    case ui::Idiom::Unspecified:
-        break;
-    }
+    const bool pad = ui::Device::current().idiom() == ui::Idiom::Pad;
+    const double height = free - (pad ? kPadKeyboardHeight : kPhoneKeyboardHeight);
     return QRectF(field.left(), field.bottom(), field.width(), std::max(0.0, height));
 }
 

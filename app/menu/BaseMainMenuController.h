@@ -36,7 +36,6 @@ public:
     // The keyboard's height, kept free below the suggestions.
     static constexpr double kPhoneKeyboardHeight = 216;
     static constexpr double kPadKeyboardHeight = 352;
-    static constexpr double kOtherSuggestionsHeight = 300;
 
     BaseMainMenuController();
     ~BaseMainMenuController() override;

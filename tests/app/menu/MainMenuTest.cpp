@@ -81,6 +81,18 @@ TEST_P(MainMenuGridTest, TheRootScreenIsTheMenuOfTheIdiomWithItsGrid) {
     }
 }
 
+TEST_P(MainMenuGridTest, AGridNarrowerThanItsCellsStartsEveryRowAtItsLeftEdge) {
+    RunningApp app(GetParam().idiom);
+    MainMenuGridView* grid = app.menu()->gridView();
+    const QList<MainMenuGridCell*> cells = gridCells(app.menu());
+
+    grid->setFrame(QRectF(grid->frame().topLeft(), QSizeF(cells.first()->frame().width() - 10, 400)));
+
+    for (const MainMenuGridCell* cell : cells)
+        EXPECT_EQ(cell->frame().left(), 0);
+    EXPECT_GT(cells.last()->frame().top(), cells.first()->frame().bottom());
+}
+
 // Black rows from the top at the window's left edge.
 int blackRowsOnTop(const QImage& shot) {
     int rows = 0;
@@ -302,6 +314,29 @@ TEST_F(MainMenuTest, SuggestionsComeFromTheHistoryAndNeverGetANegativeHeight) {
     ui::Device::current().setIdiom(ui::Idiom::Pad);
     EXPECT_GE(menu()->targetFrameForSuggestionsView(menu()->suggestionsView()).height(), 0);
 }
+
+class SuggestionFrameTest : public testing::TestWithParam<ui::Idiom> {};
+
+// A long list reaches down to the phone's keyboard, also on a device that tells no idiom.
+TEST_P(SuggestionFrameTest, ALongSuggestionListEndsAtThePhonesKeyboard) {
+    RunningApp app(GetParam());
+    for (int number = 1; number <= 8; ++number)
+        SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza %1").arg(number));
+    BaseMainMenuController* menu = app.menu();
+
+    app.tap(menu->inputField());
+    app.type(menu->inputField(), QStringLiteral("pi"));
+
+    QVSuggestionsView* list = menu->suggestionsView();
+    ASSERT_EQ(list->items().size(), 8);
+    EXPECT_EQ(list->convertRect(list->bounds(), menu->view()).bottom(),
+              menu->view()->bounds().height() - BaseMainMenuController::kPhoneKeyboardHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, SuggestionFrameTest,
+                         testing::Values(ui::Idiom::Phone, ui::Idiom::Unspecified), [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "phone" : "unspecified");
+                         });
 
 TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothing) {
     SearchHistoryFacade::sharedHistory().clear();
