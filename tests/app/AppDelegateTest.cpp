@@ -207,7 +207,11 @@ TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {
     EXPECT_EQ(pushed->presentedViewController(), modal);
 }
 
-TEST_F(AppDelegateTest, BeforeLaunchAModalControllerIsDroppedAndNothingIsPresented) {
+TEST_F(AppDelegateTest, BeforeLaunchPushedAndModalControllersAreDropped) {
+    QPointer<ui::ViewController> pushed = new ui::ViewController;
+    m_delegate.pushNewController(pushed);
+    EXPECT_TRUE(pushed.isNull());
+
     QPointer<ui::ViewController> modal = new ui::ViewController;
     m_delegate.presentModalController(modal);
     EXPECT_TRUE(modal.isNull());
