@@ -93,6 +93,15 @@ TEST_P(MainMenuGridTest, AGridNarrowerThanItsCellsStartsEveryRowAtItsLeftEdge) {
     EXPECT_GT(cells.last()->frame().top(), cells.first()->frame().bottom());
 }
 
+TEST_P(MainMenuGridTest, TheSearchFieldGivesItsTextTheWholeField) {
+    RunningApp app(GetParam().idiom);
+    const ui::TextField* field = app.menu()->inputField();
+    const QLineEdit* text = field->lineEdit();
+
+    EXPECT_EQ(text->geometry(), QRect(QPoint(0, 0), field->size()));
+    EXPECT_LT(text->fontMetrics().horizontalAdvance(text->placeholderText()), text->width());
+}
+
 // Black rows from the top at the window's left edge.
 int blackRowsOnTop(const QImage& shot) {
     int rows = 0;
