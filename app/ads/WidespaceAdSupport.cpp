@@ -53,7 +53,7 @@ void WidespaceAdSupport::replaceAdSpace(const QString& slotId) {
 }
 
 void WidespaceAdSupport::adSpaceWillPresentAd(kits::AdSpace* adSpace, kits::AdFormat format) {
-    foundation::Log::debug(QStringLiteral("adSpaceWillPresentAd"));
+    foundation::Log::verbose(QStringLiteral("adSpaceWillPresentAd"));
     showAdView(adSpace, format);
 }
 
@@ -63,13 +63,13 @@ void WidespaceAdSupport::adSpaceDidNotReceiveAd(kits::AdSpace* /*adSpace*/) {
 }
 
 void WidespaceAdSupport::adSpaceRequestFailed(kits::AdSpace* /*adSpace*/, const foundation::Error& error) {
-    foundation::Log::debug(QStringLiteral("adSpaceRequestFailed: %1").arg(error.localizedDescription()));
+    foundation::Log::verbose(QStringLiteral("adSpaceRequestFailed: %1").arg(error.localizedDescription()));
     tellFailure();
 }
 
 // A closed ad keeps its place but takes no height.
 void WidespaceAdSupport::adSpaceDidCloseAd(kits::AdSpace* adSpace, kits::AdFormat /*format*/) {
-    foundation::Log::debug(QStringLiteral("adSpaceDidCloseAd"));
+    foundation::Log::verbose(QStringLiteral("adSpaceDidCloseAd"));
     QRectF frame = adSpace->frame();
     frame.setHeight(0);
     adSpace->setFrame(frame);

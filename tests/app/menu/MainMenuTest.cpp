@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMutex>
 
 #include "../RunningApp.h"
 #include "app/ads/WidespaceAdSupport.h"
@@ -218,6 +220,73 @@ TEST_P(MainMenuPushTest, TheOpenedScreenShowsItsTitleAndNoOtherPageIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainMenuPushTest, testing::ValuesIn(kPushes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keeps the lines written to Qt's message log while it lives, each as "category: message".
+class MessageCapture {
+public:
+    MessageCapture() {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageCapture::keep);
+    }
+    ~MessageCapture() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(MessageCapture)
+
+    QStringList linesContaining(const QString& text) const {
+        const QMutexLocker lock(&m_mutex);
+        return m_lines.filter(text);
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        const QMutexLocker lock(&s_current->m_mutex);
+        s_current->m_lines.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+    }
+
+    static inline MessageCapture* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+struct AdLogCase {
+    const char* name;
+    const char* rules;
+    bool written;
+};
+
+class AdLogTest : public testing::TestWithParam<AdLogCase> {};
+
+// The lines about each ad shown go to the verbose debug category, which is off unless turned on.
+TEST_P(AdLogTest, AdLinesGoToTheVerboseCategoryOnlyWhenItIsOn) {
+    QLoggingCategory::setFilterRules(QString::fromLatin1(GetParam().rules));
+    RunningApp app;
+    kits::Ad ad;
+    ad.info = {{QStringLiteral("adLayout"),
+                QVariantMap{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 50}}}};
+    QStringList adLines;
+    {
+        MessageCapture capture;
+        ASSERT_TRUE(app.ads.answer(kits::AdReply::loaded(ad)));
+        app.settle();
+        adLines = capture.linesContaining(QStringLiteral("adSpaceWillPresentAd")) +
+                  capture.linesContaining(QStringLiteral("Valid size for ad"));
+    }
+    QLoggingCategory::setFilterRules(QString());
+
+    const QStringList expected = GetParam().written
+                                     ? QStringList{QStringLiteral("5775.verbose: adSpaceWillPresentAd"),
+                                                   QStringLiteral("5775.verbose: Valid size for ad: 320, 50")}
+                                     : QStringList();
+    EXPECT_EQ(adLines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, AdLogTest,
+                         testing::Values(AdLogCase{"byDefault", "", false},
+                                         AdLogCase{"verboseOn", "5775.verbose=true", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, AGridCellRunsItsActionOnlyWhenTheTouchEndsOnIt) {
