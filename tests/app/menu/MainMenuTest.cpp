@@ -398,6 +398,7 @@ class SuggestionFrameTest : public testing::TestWithParam<ui::Idiom> {};
 // A long list reaches down to the phone's keyboard, also on a device that tells no idiom.
 TEST_P(SuggestionFrameTest, ALongSuggestionListEndsAtThePhonesKeyboard) {
     RunningApp app(GetParam());
+    SearchHistoryFacade::sharedHistory().clear();
     for (int number = 1; number <= 8; ++number)
         SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza %1").arg(number));
     BaseMainMenuController* menu = app.menu();
