@@ -145,6 +145,10 @@ void AppDelegate::observeLifecycle() {
 }
 
 void AppDelegate::pushNewController(ui::ViewController* controller) {
+    if (!m_navCon) {
+        delete controller; // before launch there is no navigation to push it on
+        return;
+    }
     m_navCon->pushViewController(controller, true);
 }
 

@@ -34,11 +34,11 @@ public:
 
     ui::Window* window() const { return m_window.get(); }
     ui::NavigationController* navCon() const { return m_navCon; }
+    // Both take ownership; before launch the controller is dropped.
     void pushNewController(ui::ViewController* controller);
+    void presentModalController(ui::ViewController* controller);
     ui::ViewController* frontMostController() const;
     QList<ui::ViewController*> controllerStack() const;
-    // Takes ownership; before launch the controller is dropped.
-    void presentModalController(ui::ViewController* controller);
 
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();

@@ -51,7 +51,7 @@ HttpReply AdService::banner(const QString& fileName) {
     image.fill(kBannerColor);
     QPainter painter(&image);
     painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Annonse: %1").arg(slotId));
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Annonse"));
     painter.end();
     return HttpReply::png(image);
 }

@@ -3,7 +3,8 @@
 // The ad networks' stand-in: "GET /ads?sid=<slot id>" answers a banner for the app's slot ids
 // (JSON with "format", "adLayout", "image" and "click") and 204, no ad, for any other slot; the
 // second network's "GET /mads?zone=<zone>" answers the same way for the app's zones;
-// "GET /ads/banner/<slot id or zone>.png" draws the banner's picture.
+// "GET /ads/banner/<slot id or zone>.png" draws the banner's picture, which says "Annonse" and
+// names no slot.
 
 #include <QSize>
 #include <QString>

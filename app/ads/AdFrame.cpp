@@ -25,17 +25,17 @@ std::optional<QRectF> AdFrame::forAd(const QVariantMap& adInfo, const QSizeF& sc
     const std::optional<qint64> height = pixelCount(layout.value(QStringLiteral("height")));
     if (!width || !height)
         return std::nullopt;
-    foundation::Log::debug(QStringLiteral("Valid size for ad: %1, %2").arg(*width).arg(*height));
+    foundation::Log::verbose(QStringLiteral("Valid size for ad: %1, %2").arg(*width).arg(*height));
     const auto scaledHeight = qint64(double(*height) * screen.width() / double(*width));
-    foundation::Log::debug(QStringLiteral("Scaled ad height: %1").arg(scaledHeight));
+    foundation::Log::verbose(QStringLiteral("Scaled ad height: %1").arg(scaledHeight));
     if (scaledHeight <= heightLimit)
         return QRectF(0, 0, screen.width(), qreal(scaledHeight));
     const double scale = double(scaledHeight) / double(heightLimit);
     const auto reducedWidth = qint64(screen.width() / scale);
     const auto reducedHeight = qint64(double(scaledHeight) / scale);
     const auto x = qint64((screen.width() - double(reducedWidth)) * 0.5);
-    foundation::Log::debug(QStringLiteral("scale: %1").arg(scale));
-    foundation::Log::debug(QStringLiteral("width: %1").arg(reducedWidth));
-    foundation::Log::debug(QStringLiteral("height: %1").arg(reducedHeight));
+    foundation::Log::verbose(QStringLiteral("scale: %1").arg(scale));
+    foundation::Log::verbose(QStringLiteral("width: %1").arg(reducedWidth));
+    foundation::Log::verbose(QStringLiteral("height: %1").arg(reducedHeight));
     return QRectF(qreal(x), 0, qreal(reducedWidth), qreal(reducedHeight));
 }

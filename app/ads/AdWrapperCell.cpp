@@ -1,5 +1,7 @@
 #include "AdWrapperCell.h"
 
+#include "platform/ui/Device.h"
+
 namespace {
 
 const QString kIgnoredCellData = QStringLiteral("ignore");
@@ -42,8 +44,21 @@ void AdWrapperCell::adManager(AdManager* /*manager*/, ui::View* adView) {
         m_adView = adView;
         addSubview(adView);
     }
+    fitAdToCell();
     if (m_layoutTarget)
         m_layoutTarget->setNeedsLayout();
+}
+
+// Ads come sized for the screen's width. In a list narrower than the screen (the tablet's pane) an
+// ad that reaches past the cell is reduced by the ratio of the two widths, so the whole of it shows.
+void AdWrapperCell::fitAdToCell() {
+    const QRectF ad = m_adView->frame();
+    const qreal width = frame().width();
+    const qreal screenWidth = ui::Device::current().screenSize().width();
+    if (ad.right() <= width || screenWidth <= width)
+        return;
+    const qreal scale = width / screenWidth;
+    m_adView->setFrame(QRectF(ad.topLeft() * scale, ad.size() * scale));
 }
 
 // The ad view goes back to the manager's support, which owns it.

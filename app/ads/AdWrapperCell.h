@@ -1,7 +1,8 @@
 #pragma once
 
 // The ad cell of the result lists: asks its own AdManager for an ad of its type once, shows the
-// ad that comes as its only content (no ad: no height) and has its list laid out again.
+// ad that comes as its only content, within the cell's width (no ad: no height), and has its list
+// laid out again.
 // GUI thread only. The layout target (the list) is not owned.
 
 #include <QPointer>
@@ -29,6 +30,7 @@ public:
 
 private:
     qreal viewHeight() const;
+    void fitAdToCell();
 
     AdManager m_adManager;
     QPointer<ui::View> m_adView;

@@ -67,13 +67,13 @@ void MadsAdSupport::cleanupCurrentAdView() {
 }
 
 void MadsAdSupport::didReceiveAd(kits::MadsAdView* adView) {
-    foundation::Log::debug(QStringLiteral("MadsAdSupport didReceiveAd"));
+    foundation::Log::verbose(QStringLiteral("MadsAdSupport didReceiveAd"));
     if (m_manager && m_manager->delegate())
         m_manager->delegate()->adManager(m_manager, adView);
 }
 
 void MadsAdSupport::didFailToReceiveAd(kits::MadsAdView* /*adView*/, const foundation::Error& error) {
-    foundation::Log::debug(
+    foundation::Log::verbose(
         QStringLiteral("MadsAdSupport didFailToReceiveAd: %1").arg(error.localizedDescription()));
     if (m_manager && m_manager->delegate())
         m_manager->delegate()->failedToRetrieveAdForManager(m_manager);
@@ -81,7 +81,7 @@ void MadsAdSupport::didFailToReceiveAd(kits::MadsAdView* /*adView*/, const found
 }
 
 void MadsAdSupport::printDebug(const ui::View* view, int recursionLeft, const QString& indent) {
-    foundation::Log::debug(foundation::Format::fill(
+    foundation::Log::verbose(foundation::Format::fill(
         QStringLiteral("%@%@ (%@): %d, %@"),
         {indent, QString::fromLatin1(view->metaObject()->className()),
          QStringLiteral("0x%1").arg(quintptr(view), 0, 16), int(view->isHidden()), rectText(view->frame())}));

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
 
 #include "app/ads/AdFrame.h"
 #include "app/ads/AdManager.h"
@@ -52,23 +53,23 @@ void WidespaceAdSupport::replaceAdSpace(const QString& slotId) {
 }
 
 void WidespaceAdSupport::adSpaceWillPresentAd(kits::AdSpace* adSpace, kits::AdFormat format) {
-    foundation::Log::debug(QStringLiteral("adSpaceWillPresentAd"));
+    foundation::Log::verbose(QStringLiteral("adSpaceWillPresentAd"));
     showAdView(adSpace, format);
 }
 
 void WidespaceAdSupport::adSpaceDidNotReceiveAd(kits::AdSpace* /*adSpace*/) {
-    SharedClientLogger::logWithType(QStringLiteral("noAd"), QString());
+    SharedClientLogger::logWithType(QStringLiteral("noAd"), QStringLiteral(""));
     tellFailure();
 }
 
 void WidespaceAdSupport::adSpaceRequestFailed(kits::AdSpace* /*adSpace*/, const foundation::Error& error) {
-    foundation::Log::debug(QStringLiteral("adSpaceRequestFailed: %1").arg(error.localizedDescription()));
+    foundation::Log::verbose(QStringLiteral("adSpaceRequestFailed: %1").arg(error.localizedDescription()));
     tellFailure();
 }
 
 // A closed ad keeps its place but takes no height.
 void WidespaceAdSupport::adSpaceDidCloseAd(kits::AdSpace* adSpace, kits::AdFormat /*format*/) {
-    foundation::Log::debug(QStringLiteral("adSpaceDidCloseAd"));
+    foundation::Log::verbose(QStringLiteral("adSpaceDidCloseAd"));
     QRectF frame = adSpace->frame();
     frame.setHeight(0);
     adSpace->setFrame(frame);
@@ -90,15 +91,17 @@ void WidespaceAdSupport::tellFailure() {
         m_manager->delegate()->failedToRetrieveAdForManager(m_manager);
 }
 
-// On the main menu an ad may be as high as the room left above it, elsewhere as the screen's width.
+// On the main menu an ad leaves the menu's reserved top free, and the menu is what the window shows
+// below its status bar; elsewhere an ad may be as high as the screen is wide.
 void WidespaceAdSupport::resizeToCurrentAdSize(kits::AdSpace* adSpace, kits::AdFormat format) const {
     const QSizeF screen = ui::Device::current().screenSize();
     if (format == kits::AdFormat::Collapsed) {
         adSpace->setFrame(QRectF(0, 0, screen.width(), 0));
         return;
     }
+    const qreal menuHeight = screen.height() - ui::Window::statusBarThickness();
     const auto limit =
-        qint64(m_adType == kAdTypeMainMenu ? qMin(screen.height() - kMainMenuReservedHeight, screen.width())
+        qint64(m_adType == kAdTypeMainMenu ? qMin(menuHeight - kMainMenuReservedHeight, screen.width())
                                            : screen.width());
     if (const std::optional<QRectF> frame = AdFrame::forAd(adSpace->currentAdInfo(), screen, limit))
         adSpace->setFrame(*frame);

@@ -337,33 +337,32 @@ QRectF BaseMainMenuController::gridFrameInView() const {
     return m_gridView->superview()->convertRect(m_gridView->frame(), m_adDisplay->superview());
 }
 
+// The whole ad shows, standing on the area's bottom; the grid gives way to it.
 void BaseMainMenuController::resizeAdDisplay(ui::View* adView) {
     const QRectF ad = adView->frame();
-    const double gridBottom = gridFrameInView().bottom();
-    const double y = std::max(m_initialAdDisplayBottom - ad.height(), gridBottom);
-    m_adDisplay->setFrame(QRectF(ad.x(), y, ad.width(), ad.height()));
+    m_adDisplay->setFrame(QRectF(ad.x(), m_initialAdDisplayBottom - ad.height(), ad.width(), ad.height()));
 }
 
-// On tablets the grid ends where the ad begins.
+// The grid ends where the ad begins; it scrolls to what lies below.
 void BaseMainMenuController::updateButtonGridHeight() {
+    setGridBottom(m_adDisplay->frame().top());
+}
+
+void BaseMainMenuController::setGridBottom(double bottom) {
     const QRectF grid = gridFrameInView();
-    const double height = std::max(0.0, m_adDisplay->frame().top() - grid.top());
+    const double height = std::max(0.0, bottom - grid.top());
     m_gridView->setFrame(QRectF(m_gridView->frame().topLeft(), QSizeF(grid.width(), height)));
 }
 
 void BaseMainMenuController::adManager(AdManager* /*manager*/, ui::View* adView) {
     resizeAdDisplay(adView);
-    if (ui::Device::current().idiom() == ui::Idiom::Pad)
-        updateButtonGridHeight();
+    updateButtonGridHeight();
     m_adDisplay->displayAdView(adView);
 }
 
+// Without an ad the grid reaches down to the ad area's bottom.
 void BaseMainMenuController::failedToRetrieveAdForManager(AdManager* /*manager*/) {
-    if (ui::Device::current().idiom() == ui::Idiom::Pad) {
-        const QRectF grid = gridFrameInView();
-        const double height = m_adDisplay->frame().bottom() - grid.top();
-        m_gridView->setFrame(QRectF(m_gridView->frame().topLeft(), QSizeF(grid.width(), height)));
-    }
+    setGridBottom(m_adDisplay->frame().bottom());
     m_adDisplay->clearAdView();
 }
 
@@ -399,22 +398,14 @@ void BaseMainMenuController::suggestionsViewPickedSuggestion(QVSuggestionsView* 
     loggedSearchWithQuery(item->suggestionText());
 }
 
-// Below the field down to the keyboard; never a negative height.
+// Below the field down to the keyboard; never a negative height. A device that tells no idiom
+// counts as a phone.
 QRectF BaseMainMenuController::targetFrameForSuggestionsView(QVSuggestionsView* /*view*/) {
     const QRectF field = m_inputField->frame();
     const double fieldBottomInView = m_inputField->superview()->convertRect(field, view()).bottom();
     const double free = view()->bounds().height() - fieldBottomInView;
-    double height = kOtherSuggestionsHeight;
-    switch (ui::Device::current().idiom()) {
-    case ui::Idiom::Phone:
-        height = free - kPhoneKeyboardHeight;
-        break;
-    case ui::Idiom::Pad:
-        height = free - kPadKeyboardHeight;
-        break;
-    case ui::Idiom::Unspecified:
-        break;
-    }
+    const bool pad = ui::Device::current().idiom() == ui::Idiom::Pad;
+    const double height = free - (pad ? kPadKeyboardHeight : kPhoneKeyboardHeight);
     return QRectF(field.left(), field.bottom(), field.width(), std::max(0.0, height));
 }
 

@@ -36,7 +36,6 @@ public:
     // The keyboard's height, kept free below the suggestions.
     static constexpr double kPhoneKeyboardHeight = 216;
     static constexpr double kPadKeyboardHeight = 352;
-    static constexpr double kOtherSuggestionsHeight = 300;
 
     BaseMainMenuController();
     ~BaseMainMenuController() override;
@@ -63,6 +62,8 @@ public:
     virtual QPointF gridPadding() const { return {}; }
     virtual void searchWithQuery(const QString& /*query*/) {}
     virtual void pushCategorySearchControllerWithQuery(const QString& /*query*/) {}
+    // Here these four only report the page "other"; the device's menus open their screens instead
+    // and report no page.
     virtual void pushSearchHistoryController();
     virtual void pushDirectionsController();
     virtual void pushMoreChoicesController();
@@ -118,6 +119,8 @@ private:
     static QString pasteboardNumberText();
     // The grid's frame where the ad area lies.
     QRectF gridFrameInView() const;
+    // Moves the grid's bottom to this y where the ad area lies; never a negative height.
+    void setGridBottom(double bottom);
 
     QPointer<MainMenuGridView> m_gridView;
     QPointer<DismisserView> m_dismisserView;

@@ -39,6 +39,7 @@ void MainMenuGridView::setFrame(const QRectF& frame) {
     restructureSubViews();
 }
 
+// Centres the cells that fit in one row; when not even the first fits, the rows start at the left edge.
 double MainMenuGridView::leftSideMargin() const {
     const double width = frame().width();
     double sum = 0;
@@ -48,6 +49,8 @@ double MainMenuGridView::leftSideMargin() const {
             break;
         sum += cellWidth + double(m_horizontalPadding);
     }
+    if (sum == 0)
+        return 0;
     return (width - (sum - double(m_horizontalPadding))) * 0.5;
 }
 

@@ -34,21 +34,18 @@ void MainMenuPhoneController::pushCategorySearchControllerWithQuery(const QStrin
 }
 
 void MainMenuPhoneController::pushSearchHistoryController() {
-    BaseMainMenuController::pushSearchHistoryController();
     auto* controller = new SearchHistoryPhoneController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleHistory")));
     pushViewController(controller);
 }
 
 void MainMenuPhoneController::pushDirectionsController() {
-    BaseMainMenuController::pushDirectionsController();
     auto* controller = new StartDirectionsPhoneViewController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("StartDirectionsTitle")));
     pushViewController(controller);
 }
 
 void MainMenuPhoneController::pushMoreChoicesController() {
-    BaseMainMenuController::pushMoreChoicesController();
     auto* controller = new MoreChoicesPhoneController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleMoreChoices")));
     pushViewController(controller);

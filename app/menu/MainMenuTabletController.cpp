@@ -36,27 +36,25 @@ void MainMenuTabletController::pushCategorySearchControllerWithQuery(const QStri
 }
 
 void MainMenuTabletController::pushSearchHistoryController() {
-    BaseMainMenuController::pushSearchHistoryController();
     auto* controller = new SearchTabletController(std::make_unique<SearchHistoryTabletLogic>());
     controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleHistory")));
     pushViewController(controller);
 }
 
 void MainMenuTabletController::pushDirectionsController() {
-    BaseMainMenuController::pushDirectionsController();
     auto* controller = new StartDirectionsTabletViewController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("StartDirectionsTitle")));
     pushViewController(controller);
 }
 
 void MainMenuTabletController::pushMoreChoicesController() {
-    BaseMainMenuController::pushMoreChoicesController();
     auto* controller = new MoreChoicesTabletController;
     controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleMoreChoices")));
     pushViewController(controller);
 }
 
 void MainMenuTabletController::pushUpdateContactsController() {
-    BaseMainMenuController::pushUpdateContactsController();
-    pushViewController(new UpdateContactsTabletController);
+    auto* controller = new UpdateContactsTabletController;
+    controller->setTitle(foundation::Strings::localized(QStringLiteral("NavTitleUpdateContacts")));
+    pushViewController(controller);
 }

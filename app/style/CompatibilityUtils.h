@@ -11,7 +11,6 @@ class CompatibilityUtils {
 public:
     // From iOS 7 on the control is tinted in the app's blue.
     static void styleSegmentControlAsPlatformVersion(ui::SegmentedControl* control);
-    // From iOS 7 on: fits the controller view's first subview between the bars and, when the
-    // navigation bar is hidden, puts a black strip behind the status bar above it.
+    // From iOS 7 on: fits the controller view's first subview between the bars, at the view's top.
     static void resizeAndFixStatusBar(ui::ViewController* controller);
 };

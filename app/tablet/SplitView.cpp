@@ -1,5 +1,7 @@
 #include "SplitView.h"
 
+#include <algorithm>
+
 namespace {
 
 const QPointF kShadowOffset(3, 0);
@@ -50,7 +52,7 @@ void SplitView::layoutSubviews() {
         contentX = m_leftView->frame().right();
     }
     if (m_contentView) {
-        m_contentView->setFrame(QRectF(contentX, 0, area.width() - contentX, area.height()));
+        m_contentView->setFrame(QRectF(contentX, 0, std::max(0.0, area.width() - contentX), area.height()));
         m_contentView->layoutIfNeeded();
     }
 }

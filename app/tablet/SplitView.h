@@ -1,8 +1,9 @@
 #pragma once
 
 // Two panes side by side: a 320-point left pane with a shadow on its right edge, and a content
-// area filling the rest, laid out again whenever the frame changes. The tablet route screen's
-// root view. GUI thread only; it owns the two panes while they are set.
+// area filling the rest (none when the view is narrower than the pane), laid out again whenever
+// the frame changes. The tablet route screen's root view. GUI thread only; it owns the two panes
+// while they are set.
 
 #include <QPointer>
 

@@ -133,7 +133,8 @@ void TabletView::setSlideButton(ui::BarButtonItem* button) {
     if (version7)
         items << ui::BarButtonItem::fixedSpace(kBackButtonEdgeSpace);
     if (back)
-        items << back << ui::BarButtonItem::fixedSpace(kSlideButtonSpace) << button;
+        items << back << ui::BarButtonItem::fixedSpace(kSlideButtonSpace);
+    items << button;
     item->setLeftBarButtonItems(items);
 }
 

@@ -50,7 +50,7 @@ public:
     // The hosting screens call it as they are about to appear.
     void willAppear();
     void configureNavButtons();
-    // Puts the button after the front screen's back button.
+    // Puts the button after the front screen's back button, or first when it has none.
     void setSlideButton(ui::BarButtonItem* button);
 
     // Stacks the child screen's view in the pane, sliding in from the left when

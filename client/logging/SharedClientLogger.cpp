@@ -84,8 +84,11 @@ SharedClientLogger::makeLoggerWithWriters(const QList<ClientEventWriter*>& write
 
 void SharedClientLogger::registerAppNotifications() {
     foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
-    center.addObserver(this, ui::kApplicationWillEnterForegroundNotification,
-                       [this](const QVariantMap&) { flushCacheAndSendEvents(); });
+    // The send waits until every observer has heard of the return: the app delegate first applies
+    // the anonymous-data setting and logs "startup", which then goes with this send.
+    center.addObserver(this, ui::kApplicationWillEnterForegroundNotification, [this](const QVariantMap&) {
+        QMetaObject::invokeMethod(this, &SharedClientLogger::flushCacheAndSendEvents, Qt::QueuedConnection);
+    });
     // The delayed save may never come once the app has left the foreground or is ending, and the
     // logger is not ended then.
     for (const QString& leaving :

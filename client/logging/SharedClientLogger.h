@@ -2,8 +2,9 @@
 
 // The process-wide entry point of usage-event logging: events are numbered by a ClientEventLogger
 // and queued in the file "network_writer_event_cache" by a NetworkClientEventWriter, which uploads
-// them in batches of 80. Pending events are saved and sent on each return to the foreground, and
-// saved, with the exact next event id, when the app goes to the background or ends.
+// them in batches of 80. Pending events are saved and sent on each return to the foreground, once
+// everything else that the return starts has run, and saved, with the exact next event id, when
+// the app goes to the background or ends.
 // GUI thread only. The class-level operations act on the shared instance, made on first use and
 // kept until the process ends; an instance owns its queue, writer and logger.
 

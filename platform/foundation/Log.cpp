@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QUrl>
 #include <QUuid>
@@ -8,6 +9,8 @@
 
 namespace foundation {
 namespace {
+
+Q_LOGGING_CATEGORY(verboseCategory, "5775.verbose", QtInfoMsg)
 
 QMutex s_mutex;
 Log::Sink s_sink;
@@ -18,13 +21,24 @@ void write(Log::Level level, const QString& line) {
         s_sink(level, line);
         return;
     }
-    if (level == Log::Level::Error)
-        qWarning().noquote() << line;
-    else
+    switch (level) {
+    case Log::Level::Verbose:
+        qCDebug(verboseCategory).noquote() << line;
+        break;
+    case Log::Level::Debug:
         qDebug().noquote() << line;
+        break;
+    case Log::Level::Error:
+        qWarning().noquote() << line;
+        break;
+    }
 }
 
 } // namespace
+
+void Log::verbose(const QString& message) {
+    write(Level::Verbose, message);
+}
 
 void Log::debug(const QString& message) {
     write(Level::Debug, message);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Debug and error lines for the system log. Error lines read "<%p %@:(%d)> %@":
-// the object, the source file, the line and the message.
+// the object, the source file, the line and the message. Verbose lines, which only help while
+// debugging, go to the logging category "5775.verbose", off unless turned on
+// (QT_LOGGING_RULES="5775.verbose=true").
 
 #include <functional>
 
@@ -13,9 +15,10 @@ namespace foundation {
 
 class Log {
 public:
-    enum class Level { Debug, Error };
+    enum class Level { Verbose, Debug, Error };
     using Sink = std::function<void(Level, const QString& line)>;
 
+    static void verbose(const QString& message);
     static void debug(const QString& message);
     static void error(const void* object, const char* file, int line, const QString& message);
     static QString errorLine(const void* object, const char* file, int line, const QString& message);
@@ -29,7 +32,7 @@ public:
     // the request.
     static QString bodyForLog(const QByteArray& body, const QByteArray& contentType);
 
-    // Tests capture log lines; an empty sink restores the system log.
+    // Tests capture log lines, verbose ones too; an empty sink restores the system log.
     static void setSink(Sink sink);
 };
 

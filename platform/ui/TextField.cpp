@@ -50,6 +50,7 @@ TextField::TextField(const QRectF& frame)
     connect(m_lineEdit, &QLineEdit::textEdited, this, &TextField::textEdited);
     connect(m_lineEdit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
     refreshClearButton();
+    fitLineEdit();
 }
 
 // While the delegate is asked about a change, the field still holds the text before it.
@@ -140,6 +141,11 @@ void TextField::clearButtonTapped() {
 }
 
 void TextField::layoutSubviews() {
+    fitLineEdit();
+}
+
+// Also at construction: a field whose size never changes gets no layout pass.
+void TextField::fitLineEdit() {
     m_lineEdit->setGeometry(QRect(QPoint(0, 0), size()));
 }
 

@@ -78,6 +78,8 @@ private:
     void textEdited(const QString& text);
     void returnPressed();
     void refreshClearButton();
+    // The text area fills the field.
+    void fitLineEdit();
 
     QLineEdit* m_lineEdit = nullptr;
     QAction* m_clearAction = nullptr;

@@ -66,8 +66,12 @@ Window* Window::keyWindow() {
 }
 
 QRectF Window::contentFrame() const {
-    const qreal top = Application::shared().isStatusBarHidden() ? 0 : kStatusBarHeight;
+    const qreal top = statusBarThickness();
     return QRectF(0, top, frame().width(), frame().height() - top);
+}
+
+qreal Window::statusBarThickness() {
+    return Application::shared().isStatusBarHidden() ? 0 : kStatusBarHeight;
 }
 
 void Window::layoutSubviews() {

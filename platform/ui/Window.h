@@ -30,6 +30,8 @@ public:
 
     // The area below the status bar, where screens go.
     QRectF contentFrame() const;
+    // How much of the window's height the status bar takes: its height while it shows, else 0.
+    static qreal statusBarThickness();
     StatusBar* statusBar() const { return m_statusBar; }
 
     void layoutSubviews() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
 #include <QPointer>
 
 #include "app/AppDelegate.h"
@@ -10,6 +11,7 @@
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/CrashReporter.h"
@@ -28,11 +30,13 @@
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 #include "DeviceScope.h"
+#include "RunningApp.h"
 
 namespace {
 
 const QString kHistorySetting = QStringLiteral("SearchHistoryEnabled");
 const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
+const QString kUploadPath = QStringLiteral("/kvserver/api/v1/client-events");
 
 class AppDelegateTest : public testing::Test {
 protected:
@@ -203,7 +207,11 @@ TEST_F(AppDelegateTest, ScreensArePushedAndPresentedOnTheRootNavigation) {
     EXPECT_EQ(pushed->presentedViewController(), modal);
 }
 
-TEST_F(AppDelegateTest, BeforeLaunchAModalControllerIsDroppedAndNothingIsPresented) {
+TEST_F(AppDelegateTest, BeforeLaunchPushedAndModalControllersAreDropped) {
+    QPointer<ui::ViewController> pushed = new ui::ViewController;
+    m_delegate.pushNewController(pushed);
+    EXPECT_TRUE(pushed.isNull());
+
     QPointer<ui::ViewController> modal = new ui::ViewController;
     m_delegate.presentModalController(modal);
     EXPECT_TRUE(modal.isNull());
@@ -243,5 +251,50 @@ TEST_F(AppDelegateTest, OnlyANonEmptyAddressIsOpened) {
     AppDelegate::openUrl(QStringLiteral("https://www.5775.no/"));
     EXPECT_EQ(m_opener.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.5775.no/"))});
 }
+
+struct ReturnCase {
+    const char* name;
+    bool anonymousDataOn;
+};
+
+class ForegroundReturnTest : public testing::TestWithParam<ReturnCase> {
+protected:
+    static bool waitForNoExchange() {
+        return processEventsUntil(
+            [] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
+    }
+};
+
+// The user changes the anonymous-data setting while the app is minimised. The return applies it
+// before anything is sent: switched off, nothing leaves; on, the upload carries the return's
+// "startup".
+TEST_P(ForegroundReturnTest, TheReturnAppliesTheSettingBeforeItUploads) {
+    RunningApp app;
+    app.tap(app.gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonOpenHomesUrl"))));
+    ASSERT_TRUE(waitForNoExchange());
+    ASSERT_FALSE(SharedClientLogger::sharedLogger().eventCache().isEmpty());
+    const int uploadsBefore = app.server.requestCount(kUploadPath);
+
+    app.window()->setWindowState(Qt::WindowMinimized);
+    foundation::UserDefaults::standard().setBool(kAnonymousDataSetting, GetParam().anonymousDataOn);
+    foundation::UserDefaults::standard().synchronize();
+    app.window()->setWindowState(Qt::WindowNoState);
+    app.settle();
+    ASSERT_TRUE(waitForNoExchange());
+
+    if (!GetParam().anonymousDataOn) {
+        EXPECT_EQ(app.server.requestCount(kUploadPath), uploadsBefore);
+        return;
+    }
+    EXPECT_EQ(app.server.requestCount(kUploadPath), uploadsBefore + 1);
+    const QList<QJsonObject> uploaded = app.server.uploadedEvents();
+    ASSERT_FALSE(uploaded.isEmpty());
+    EXPECT_EQ(uploaded.last().value(QStringLiteral("type")).toString(), QStringLiteral("startup"));
+    EXPECT_EQ(uploaded.last().value(QStringLiteral("data")), QJsonValue(QStringLiteral("")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ForegroundReturnTest,
+                         testing::Values(ReturnCase{"turnedOff", false}, ReturnCase{"keptOn", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../RunningApp.h"
 #include "app/ads/AdType.h"
 #include "app/ads/AdWrapperCell.h"
+#include "app/search/BaseSearchController.h"
 #include "support/TestEnvironment.h"
 
 #include "AdTestScope.h"
@@ -57,5 +59,39 @@ TEST_F(AdWrapperCellTest, AFailureDropsTheAdAndLaysTheListOutAgain) {
     EXPECT_EQ(m_cell->sizeThatFits({320, 1000}), QSizeF(320, 0));
     EXPECT_TRUE(m_list.needsLayout());
 }
+
+class ListAdTest : public testing::TestWithParam<ui::Idiom> {};
+
+// Ads come sized for the screen's width; on the tablet the lists stand in a 320-point pane, and
+// the ad of a list is reduced to the list's width there.
+TEST_P(ListAdTest, TheListShowsItsWholeAdWithinItsCell) {
+    RunningApp app(GetParam());
+    app.searchFromMenu(QStringLiteral("hansen"));
+    auto* search = qobject_cast<BaseSearchController*>(app.front());
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(app.waitFor([search] { return search->currentResultList() != nullptr; }));
+    kits::Ad banner;
+    banner.info = {{QStringLiteral("adLayout"),
+                    QVariantMap{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 50}}}};
+    while (app.ads.answer(kits::AdReply::loaded(banner)))
+        app.settle();
+
+    int shown = 0;
+    for (const AdWrapperCell* cell : app.window()->findChildren<AdWrapperCell*>()) {
+        if (!cell->adView())
+            continue;
+        ++shown;
+        const QRectF cellArea = cell->convertRect(cell->bounds(), nullptr);
+        const QRectF adArea = cell->adView()->convertRect(cell->adView()->bounds(), nullptr);
+        EXPECT_TRUE(cellArea.contains(adArea));
+        EXPECT_EQ(adArea.size(), QSizeF(cellArea.width(), cellArea.width() * 50 / 320));
+    }
+    EXPECT_GE(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, ListAdTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Pad ? "tablet" : "phone");
+                         });
 
 } // namespace

@@ -158,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, WidespaceAdSupportSizingTest,
     testing::Values(
         SizingCase{"BannerAsWideAsTheScreen", {320, 480}, kAdTypeMainMenu, 320, 50, kBanner, {0, 0, 320, 50}},
+        // The menu is the 460 points below the status bar: an ad leaves its top 248 points free.
         SizingCase{
-            "MainMenuReducesAndCentres", {320, 480}, kAdTypeMainMenu, 300, 250, kBanner, {20, 0, 279, 232}},
+            "MainMenuReducesAndCentres", {320, 480}, kAdTypeMainMenu, 300, 250, kBanner, {32, 0, 255, 212}},
         SizingCase{"ResultListKeepsTheScaledHeight",
                    {320, 480},
                    kAdTypePersons,

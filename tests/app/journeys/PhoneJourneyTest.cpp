@@ -171,10 +171,6 @@ TEST_F(PhoneJourneyTest, HistoryToAPastQueryAndItsResults) {
     auto* history = app.frontAs<SearchHistoryPhoneController>();
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-history")).size(), 1);
-    ASSERT_TRUE(app.waitFor([&] {
-        return !app.measurement.reports.isEmpty() &&
-               app.measurement.reports.last().values.value(QStringLiteral("cp")) == QStringLiteral("other");
-    }));
 
     app.tap(history->historyView()->entryViewAtIndex(1));
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMutex>
+
 #include "../RunningApp.h"
+#include "app/ads/WidespaceAdSupport.h"
 #include "app/alerts/AlertView.h"
 #include "app/menu/BaseMainMenuController.h"
 #include "app/menu/DismisserView.h"
@@ -9,11 +14,13 @@
 #include "app/menu/MainMenuPhoneController.h"
 #include "app/menu/MainMenuTabletController.h"
 #include "app/search/SearchPhoneController.h"
+#include "app/style/DesignElements.h"
 #include "app/views/Tooltip.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "lib/QVSuggestionsView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/NavigationBar.h"
 
 namespace {
 
@@ -76,7 +83,210 @@ TEST_P(MainMenuGridTest, TheRootScreenIsTheMenuOfTheIdiomWithItsGrid) {
     }
 }
 
+TEST_P(MainMenuGridTest, AGridNarrowerThanItsCellsStartsEveryRowAtItsLeftEdge) {
+    RunningApp app(GetParam().idiom);
+    MainMenuGridView* grid = app.menu()->gridView();
+    const QList<MainMenuGridCell*> cells = gridCells(app.menu());
+
+    grid->setFrame(QRectF(grid->frame().topLeft(), QSizeF(cells.first()->frame().width() - 10, 400)));
+
+    for (const MainMenuGridCell* cell : cells)
+        EXPECT_EQ(cell->frame().left(), 0);
+    EXPECT_GT(cells.last()->frame().top(), cells.first()->frame().bottom());
+}
+
+TEST_P(MainMenuGridTest, TheSearchFieldGivesItsTextTheWholeField) {
+    RunningApp app(GetParam().idiom);
+    const ui::TextField* field = app.menu()->inputField();
+    const QLineEdit* text = field->lineEdit();
+
+    EXPECT_EQ(text->geometry(), QRect(QPoint(0, 0), field->size()));
+    EXPECT_LT(text->fontMetrics().horizontalAdvance(text->placeholderText()), text->width());
+}
+
+// Black rows from the top at the window's left edge.
+int blackRowsOnTop(const QImage& shot) {
+    int rows = 0;
+    while (rows < shot.height() && shot.pixelColor(2, rows) == QColor(Qt::black))
+        ++rows;
+    return rows;
+}
+
+TEST_P(MainMenuGridTest, TheStatusBarIsTheOnlyBlackBandAboveTheMenu) {
+    RunningApp app(GetParam().idiom);
+
+    const QImage shot = app.window()->grab().toImage();
+
+    EXPECT_EQ(blackRowsOnTop(shot), int(ui::Window::kStatusBarHeight));
+    EXPECT_EQ(shot.pixelColor(2, int(ui::Window::kStatusBarHeight)), DesignElements::backgroundBlueColor());
+}
+
 INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuGridTest, testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MenuAdCase {
+    const char* name;
+    ui::Idiom idiom;
+    int layoutWidth;
+    int layoutHeight;
+    QSizeF shownSize;
+};
+
+class MainMenuAdTest : public testing::TestWithParam<MenuAdCase> {};
+
+// The whole ad shows on the window's bottom, below the menu's reserved top, and the grid ends
+// where the ad begins.
+TEST_P(MainMenuAdTest, TheWholeAdShowsBelowTheGrid) {
+    RunningApp app(GetParam().idiom);
+    BaseMainMenuController* menu = app.menu();
+    kits::Ad ad;
+    ad.info = {
+        {QStringLiteral("adLayout"), QVariantMap{{QStringLiteral("width"), GetParam().layoutWidth},
+                                                 {QStringLiteral("height"), GetParam().layoutHeight}}}};
+
+    ASSERT_TRUE(app.ads.answer(kits::AdReply::loaded(ad)));
+    app.settle();
+
+    ui::View* adView = menu->adManager()->widespaceAdSupport()->adSpace();
+    const QRectF shown = adView->convertRect(adView->bounds(), nullptr);
+    EXPECT_EQ(shown.size(), GetParam().shownSize);
+    EXPECT_EQ(shown.bottom(), app.window()->bounds().bottom());
+    EXPECT_GE(shown.top(), ui::Window::kStatusBarHeight + WidespaceAdSupport::kMainMenuReservedHeight);
+    ui::View* grid = menu->gridView();
+    EXPECT_LE(grid->convertRect(grid->bounds(), nullptr).bottom(), shown.top());
+}
+
+// The stand-in's main-menu banner is 320 x 100.
+INSTANTIATE_TEST_SUITE_P(Ads, MainMenuAdTest,
+                         testing::Values(MenuAdCase{"phoneBanner", ui::Idiom::Phone, 320, 50, {320, 50}},
+                                         MenuAdCase{"phoneStandIn", ui::Idiom::Phone, 320, 100, {320, 100}},
+                                         MenuAdCase{
+                                             "phoneSquareReduced", ui::Idiom::Phone, 320, 320, {300, 300}},
+                                         MenuAdCase{"tabletBanner", ui::Idiom::Pad, 320, 50, {1024, 160}},
+                                         MenuAdCase{"tabletStandIn", ui::Idiom::Pad, 320, 100, {1024, 320}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PushCase {
+    const char* name;
+    ui::Idiom idiom;
+    ui::View* (*button)(const RunningApp&);
+    const char* titleKey;
+};
+
+ui::View* gridCellTitled(const RunningApp& app, const char* titleKey) {
+    return app.gridCellTitled(foundation::Strings::localized(QString::fromLatin1(titleKey)));
+}
+ui::View* historyIcon(const RunningApp& app) {
+    return app.menu()->searchHistoryIcon();
+}
+ui::View* routeCell(const RunningApp& app) {
+    return gridCellTitled(app, "DirectionsFromHereTitle");
+}
+ui::View* settingsIcon(const RunningApp& app) {
+    return app.menu()->settingsIcon();
+}
+ui::View* updateContactsCell(const RunningApp& app) {
+    return gridCellTitled(app, "MainMenuButtonUpdateContacts");
+}
+
+const PushCase kPushes[] = {
+    {"phoneHistory", ui::Idiom::Phone, historyIcon, "NavTitleHistory"},
+    {"phoneRoute", ui::Idiom::Phone, routeCell, "StartDirectionsTitle"},
+    {"phoneMoreChoices", ui::Idiom::Phone, settingsIcon, "NavTitleMoreChoices"},
+    {"tabletHistory", ui::Idiom::Pad, historyIcon, "NavTitleHistory"},
+    {"tabletRoute", ui::Idiom::Pad, routeCell, "StartDirectionsTitle"},
+    {"tabletMoreChoices", ui::Idiom::Pad, settingsIcon, "NavTitleMoreChoices"},
+    {"tabletUpdateContacts", ui::Idiom::Pad, updateContactsCell, "NavTitleUpdateContacts"},
+};
+
+class MainMenuPushTest : public testing::TestWithParam<PushCase> {};
+
+// The menu reports its own page only; the screens it opens show their titles in the bar.
+TEST_P(MainMenuPushTest, TheOpenedScreenShowsItsTitleAndNoOtherPageIsReported) {
+    RunningApp app(GetParam().idiom);
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    const qsizetype reportsBefore = app.measurement.reports.size();
+
+    app.tap(GetParam().button(app));
+
+    ASSERT_EQ(app.delegate.controllerStack().size(), 2);
+    const ui::Label* title = app.delegate.navCon()->navigationBar()->titleLabel();
+    EXPECT_EQ(title->text(), foundation::Strings::localized(QString::fromLatin1(GetParam().titleKey)));
+    EXPECT_TRUE(title->isVisible());
+    for (qsizetype report = reportsBefore; report < app.measurement.reports.size(); ++report) {
+        EXPECT_NE(app.measurement.reports[report].values.value(kits::AudienceMeasurement::kContentKey),
+                  QStringLiteral("other"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuPushTest, testing::ValuesIn(kPushes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keeps the lines written to Qt's message log while it lives, each as "category: message".
+class MessageCapture {
+public:
+    MessageCapture() {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageCapture::keep);
+    }
+    ~MessageCapture() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(MessageCapture)
+
+    QStringList linesContaining(const QString& text) const {
+        const QMutexLocker lock(&m_mutex);
+        return m_lines.filter(text);
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        const QMutexLocker lock(&s_current->m_mutex);
+        s_current->m_lines.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+    }
+
+    static inline MessageCapture* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+struct AdLogCase {
+    const char* name;
+    const char* rules;
+    bool written;
+};
+
+class AdLogTest : public testing::TestWithParam<AdLogCase> {};
+
+// The lines about each ad shown go to the verbose debug category, which is off unless turned on.
+TEST_P(AdLogTest, AdLinesGoToTheVerboseCategoryOnlyWhenItIsOn) {
+    QLoggingCategory::setFilterRules(QString::fromLatin1(GetParam().rules));
+    RunningApp app;
+    kits::Ad ad;
+    ad.info = {{QStringLiteral("adLayout"),
+                QVariantMap{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 50}}}};
+    QStringList adLines;
+    {
+        MessageCapture capture;
+        ASSERT_TRUE(app.ads.answer(kits::AdReply::loaded(ad)));
+        app.settle();
+        adLines = capture.linesContaining(QStringLiteral("adSpaceWillPresentAd")) +
+                  capture.linesContaining(QStringLiteral("Valid size for ad"));
+    }
+    QLoggingCategory::setFilterRules(QString());
+
+    const QStringList expected = GetParam().written
+                                     ? QStringList{QStringLiteral("5775.verbose: adSpaceWillPresentAd"),
+                                                   QStringLiteral("5775.verbose: Valid size for ad: 320, 50")}
+                                     : QStringList();
+    EXPECT_EQ(adLines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, AdLogTest,
+                         testing::Values(AdLogCase{"byDefault", "", false},
+                                         AdLogCase{"verboseOn", "5775.verbose=true", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, AGridCellRunsItsActionOnlyWhenTheTouchEndsOnIt) {
@@ -115,6 +325,32 @@ TEST_F(MainMenuTest, AsksForAnAdAtMostOnceInFiveSecondsAndOnlyOnTop) {
     const qsizetype whileCovered = app.ads.fetchedSlotIds.size();
     covered->requestNewAd();
     EXPECT_EQ(app.ads.fetchedSlotIds.size(), whileCovered);
+}
+
+// The event goes up with the next upload, here the one of a return to the foreground; events
+// of earlier tests may go with it.
+TEST_F(MainMenuTest, NoAdIsUploadedAsAnEventWithEmptyData) {
+    const auto noExchange = [] {
+        return !ui::Application::shared().isNetworkActivityIndicatorVisible();
+    };
+    ASSERT_TRUE(app.ads.answer(kits::AdReply::noAd()));
+    app.settle();
+    ASSERT_TRUE(processEventsUntil(noExchange));
+
+    app.window()->setWindowState(Qt::WindowMinimized);
+    app.window()->setWindowState(Qt::WindowNoState);
+    app.settle();
+    ASSERT_TRUE(processEventsUntil(noExchange));
+
+    int noAds = 0;
+    for (const QJsonObject& event : app.server.uploadedEvents()) {
+        if (event.value(QStringLiteral("type")) != QStringLiteral("noAd"))
+            continue;
+        ++noAds;
+        EXPECT_EQ(event.value(QStringLiteral("data")), QJsonValue(QStringLiteral("")));
+    }
+    EXPECT_GE(noAds, 1);
+    EXPECT_TRUE(menu()->adDisplay()->isHidden());
 }
 
 TEST_F(MainMenuTest, ReturnOnABlankFieldDoesNothingAndSearchesTrimmedText) {
@@ -156,6 +392,30 @@ TEST_F(MainMenuTest, SuggestionsComeFromTheHistoryAndNeverGetANegativeHeight) {
     ui::Device::current().setIdiom(ui::Idiom::Pad);
     EXPECT_GE(menu()->targetFrameForSuggestionsView(menu()->suggestionsView()).height(), 0);
 }
+
+class SuggestionFrameTest : public testing::TestWithParam<ui::Idiom> {};
+
+// A long list reaches down to the phone's keyboard, also on a device that tells no idiom.
+TEST_P(SuggestionFrameTest, ALongSuggestionListEndsAtThePhonesKeyboard) {
+    RunningApp app(GetParam());
+    SearchHistoryFacade::sharedHistory().clear();
+    for (int number = 1; number <= 8; ++number)
+        SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza %1").arg(number));
+    BaseMainMenuController* menu = app.menu();
+
+    app.tap(menu->inputField());
+    app.type(menu->inputField(), QStringLiteral("pi"));
+
+    QVSuggestionsView* list = menu->suggestionsView();
+    ASSERT_EQ(list->items().size(), 8);
+    EXPECT_EQ(list->convertRect(list->bounds(), menu->view()).bottom(),
+              menu->view()->bounds().height() - BaseMainMenuController::kPhoneKeyboardHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, SuggestionFrameTest,
+                         testing::Values(ui::Idiom::Phone, ui::Idiom::Unspecified), [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "phone" : "unspecified");
+                         });
 
 TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothing) {
     SearchHistoryFacade::sharedHistory().clear();

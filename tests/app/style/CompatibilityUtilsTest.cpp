@@ -27,7 +27,6 @@ struct StatusBarCase {
     bool statusBarHidden;
     bool navigationBarHidden;
     QRectF firstSubviewFrame;
-    double stripHeight; // 0: no strip
 };
 
 class ResizeAndFixStatusBarTest : public testing::TestWithParam<StatusBarCase> {
@@ -40,16 +39,10 @@ protected:
         controller->view()->addSubview(new ui::View(QRectF(0, 100, 300, 50)));
         return controller;
     }
-    static QList<ui::View*> blackStrips(ui::View* view) {
-        QList<ui::View*> strips;
-        for (ui::View* subview : view->subviews()) {
-            if (subview->backgroundColor() == QColor(Qt::black))
-                strips.append(subview);
-        }
-        return strips;
-    }
 };
 
+// The window's status bar lies above the screens, so the content starts at the view's top and
+// nothing else is put over it.
 TEST_P(ResizeAndFixStatusBarTest, FirstSubviewFitsBetweenTheBars) {
     const StatusBarCase& c = GetParam();
     DeviceScope device(QString::fromLatin1(c.version), c.idiom);
@@ -65,25 +58,17 @@ TEST_P(ResizeAndFixStatusBarTest, FirstSubviewFitsBetweenTheBars) {
     CompatibilityUtils::resizeAndFixStatusBar(controller);
 
     EXPECT_EQ(content->frame(), c.firstSubviewFrame);
-    const QList<ui::View*> strips = blackStrips(controller->view());
-    if (c.stripHeight == 0) {
-        EXPECT_TRUE(strips.isEmpty());
-        return;
-    }
-    ASSERT_EQ(strips.size(), 1);
-    EXPECT_EQ(strips.first()->frame(), QRectF(0, 0, controller->view()->bounds().width(), c.stripHeight));
-    EXPECT_EQ(controller->view()->subviews().indexOf(strips.first()), 1) << "just above the content";
+    EXPECT_EQ(controller->view()->subviews().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResizeAndFixStatusBarTest,
     testing::Values(
-        StatusBarCase{"phoneBarHidden", "7.1", ui::Idiom::Phone, false, true, QRectF(0, 20, 300, 484), 20},
-        StatusBarCase{"phoneBarShown", "7.1", ui::Idiom::Phone, false, false, QRectF(0, 0, 300, 440), 0},
-        StatusBarCase{"phoneNoStatusBar", "8.0", ui::Idiom::Phone, true, true, QRectF(0, 0, 300, 504), 0},
-        StatusBarCase{"tabletBeforeIos8", "7.1", ui::Idiom::Pad, false, true, QRectF(0, 20, 300, 684), 20},
-        StatusBarCase{"beforeIos7Untouched", "6.1", ui::Idiom::Phone, false, true, QRectF(0, 0, 300, 100),
-                      0}),
+        StatusBarCase{"phoneBarHidden", "7.1", ui::Idiom::Phone, false, true, QRectF(0, 0, 300, 484)},
+        StatusBarCase{"phoneBarShown", "7.1", ui::Idiom::Phone, false, false, QRectF(0, 0, 300, 440)},
+        StatusBarCase{"phoneNoStatusBar", "8.0", ui::Idiom::Phone, true, true, QRectF(0, 0, 300, 504)},
+        StatusBarCase{"tabletBeforeIos8", "7.1", ui::Idiom::Pad, false, true, QRectF(0, 0, 300, 684)},
+        StatusBarCase{"beforeIos7Untouched", "6.1", ui::Idiom::Phone, false, true, QRectF(0, 0, 300, 100)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,6 +24,16 @@ TEST(SplitViewTest, ATabletWideSplitLaysOutTheFixedPaneBesideTheContent) {
     EXPECT_EQ(content->frame(), QRectF(320, 0, 704, 600));
 }
 
+TEST(SplitViewTest, ASplitNarrowerThanThePaneGivesItsContentNoWidth) {
+    SplitView split(QRectF(0, 0, 300, 704));
+    auto* content = new ui::View;
+    split.setLeftView(new ui::View);
+    split.setContentView(content);
+    split.layoutIfNeeded();
+
+    EXPECT_EQ(content->frame(), QRectF(320, 0, 0, 704));
+}
+
 TEST(SplitViewTest, ANewPaneTakesThePlaceOfTheOldOne) {
     SplitView split(QRectF(0, 0, 1024, 704));
     QPointer<ui::View> first = new ui::View;

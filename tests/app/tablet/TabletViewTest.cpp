@@ -74,6 +74,20 @@ TEST_F(TabletViewTest, TheSlideButtonFollowsTheBackButtonBehindTheEdgeSpace) {
     EXPECT_EQ(items[3], frame->slideOutBtn());
 }
 
+// A screen without a back button still gets the slide button, behind the edge space from iOS 7 on.
+TEST_F(TabletViewTest, WithoutABackButtonTheSlideButtonStillComes) {
+    for (const auto& [version, itemCount] : {std::pair{"7.0", 2}, std::pair{"6.1", 1}}) {
+        ui::Device::current().setSystemVersion(QString::fromLatin1(version));
+        frameScreen->navigationItem()->setLeftBarButtonItems({});
+
+        frame->setSlideButton(frame->slideOutBtn());
+
+        const QList<ui::BarButtonItem*> items = leftItems();
+        ASSERT_EQ(items.size(), itemCount) << version;
+        EXPECT_EQ(items.last(), frame->slideOutBtn()) << version;
+    }
+}
+
 TEST_F(TabletViewTest, TappingSlideOutTwiceSlidesOnceAndRestoresTheMapAfterSlidingIn) {
     const QRectF mapFrame = frame->mapView()->frame();
     frame->slideOutLeftViewInvoked();

@@ -97,6 +97,7 @@ TEST_F(SharedClientLoggerTest, ReturningToTheForegroundSendsTheOldestEightyOfThe
     ASSERT_EQ(queuedIds(), idRange(0, 200));
 
     foundation::NotificationCenter::defaultCenter().post(ui::kApplicationWillEnterForegroundNotification);
+    EXPECT_TRUE(processEventsUntil([this] { return uploadCount() == 1; }));
     waitForUploadToEnd();
 
     EXPECT_EQ(uploadedIds(), idRange(0, 80));
