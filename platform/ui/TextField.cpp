@@ -61,6 +61,8 @@ QString TextField::text() const {
 void TextField::setText(const QString& text) {
     m_lineEdit->setText(text);
     m_acceptedText = text;
+    if (!m_editing)
+        m_lineEdit->home(false);
     refreshClearButton();
 }
 
@@ -109,6 +111,7 @@ bool TextField::becomeFirstResponder() {
     currentFirstResponder() = this;
     m_editing = true;
     m_lineEdit->setFocus(Qt::OtherFocusReason);
+    m_lineEdit->end(false);
     refreshClearButton();
     if (m_delegate)
         m_delegate->textFieldDidBeginEditing(this);
@@ -122,6 +125,8 @@ void TextField::resignFirstResponder() {
     if (currentFirstResponder() == this)
         currentFirstResponder() = nullptr;
     m_lineEdit->clearFocus();
+    // An idle field shows its text from the start, as far as it fits.
+    m_lineEdit->home(false);
     refreshClearButton();
     if (m_delegate)
         m_delegate->textFieldDidEndEditing(this);

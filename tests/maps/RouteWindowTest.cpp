@@ -37,7 +37,8 @@ TEST_P(RouteWindowTest, TheMapButtonsLieInTheMapAndAnswerTaps) {
 
     const int routes = app.server.requestCount(QStringLiteral("/maps/route"));
     app.tap(manager->updateRouteButton());
-    EXPECT_EQ(app.server.requestCount(QStringLiteral("/maps/route")), routes + 1);
+    EXPECT_TRUE(
+        app.waitFor([&] { return app.server.requestCount(QStringLiteral("/maps/route")) == routes + 1; }));
     ASSERT_TRUE(waitForRoute(route));
     app.tap(manager->mapToggleButton());
     EXPECT_TRUE(manager->isTrackingUserLocation());

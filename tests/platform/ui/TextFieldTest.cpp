@@ -87,4 +87,17 @@ TEST_F(TextFieldTest, RefusedBeginningKeepsTheFieldIdleAndClearAsksFirst) {
     EXPECT_EQ(field->text(), QString());
 }
 
+// Like a printed form, a field that is not being edited shows its text from the start, however long;
+// while it is edited, the cursor stands at the end.
+TEST_F(TextFieldTest, AnIdleFieldShowsItsTextFromTheStart) {
+    const QString longText = QStringLiteral("post@advokat-hansen.example, and much more than fits");
+    field->setText(longText);
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), 0);
+
+    field->becomeFirstResponder();
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), longText.size());
+    field->resignFirstResponder();
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), 0);
+}
+
 } // namespace
