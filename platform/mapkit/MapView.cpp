@@ -231,7 +231,7 @@ void MapView::addZoomKeys() {
     for (const auto& [keys, levels] : {std::pair{QKeySequence::ZoomIn, 1.0}, {QKeySequence::ZoomOut, -1.0}}) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, levels] { zoomAroundCenter(levels); });
+        connect(shortcut, &QShortcut::activated, this, [this, step = levels] { zoomAroundCenter(step); });
     }
 }
 
