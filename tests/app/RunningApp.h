@@ -21,6 +21,7 @@
 #include "app/menu/BaseMainMenuController.h"
 #include "app/menu/MainMenuGridCell.h"
 #include "app/menu/MainMenuGridView.h"
+#include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
@@ -92,6 +93,8 @@ public:
         SharedClientLogger::resetContext(QStringLiteral("ctx-search"));
         SharedClientLogger::resetContext(QStringLiteral("ctx-details"));
         events.events.clear();
+        // So does the search history: every app starts with none.
+        SearchHistoryFacade::sharedHistory().clear();
         if (launchNow)
             launch();
     }

@@ -24,13 +24,11 @@
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 
+using foundation::Strings;
+
 namespace {
 
 using addressbook::AccessPromptDialog;
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 // A person on a fresh installation meets the question for the contacts the first time a screen
 // needs them, and answers it once: every step a tap on the screens.
@@ -49,7 +47,8 @@ protected:
     static AlertView* refusal() {
         const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
         auto* alert = shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
-        return alert && alert->message() == localized("ErrorAddressBookAccessNotGranted") ? alert : nullptr;
+        return alert && alert->message() == Strings::localized("ErrorAddressBookAccessNotGranted") ? alert
+                                                                                                   : nullptr;
     }
 
     // A company's details page, found by a search: a screen of its own on a phone, the search
@@ -67,27 +66,47 @@ protected:
         const QPointF companies = types->segmentRects().value(ResultTypeSelectionView::kCompanies).center();
         ui::TouchRouter::shared().tap(app.window(), types->convertPoint(companies, nullptr));
         app.settle();
-        for (ui::View* row : search->resultScrollView()->scrollContentView()->subviews()) {
-            if (qobject_cast<CompanyEntryCell*>(row)) {
-                app.tap(row);
-                break;
-            }
+        // The companies come from the service too.
+        CompanyEntryCell* company = nullptr;
+        if (!app.waitFor([&] {
+                const QList<ui::View*> rows = search->resultScrollView()->scrollContentView()->subviews();
+                const auto found = std::find_if(rows.cbegin(), rows.cend(), [](ui::View* row) {
+                    return qobject_cast<CompanyEntryCell*>(row);
+                });
+                company = found == rows.cend() ? nullptr : qobject_cast<CompanyEntryCell*>(*found);
+                return company != nullptr;
+            }))
+            return nullptr;
+        app.tap(company);
+        // The details come from the service: the page is whole once its rows are in.
+        DetailsScrollView* page = nullptr;
+        app.waitFor([&] {
+            page = shownDetailsPage(search);
+            return page && actionRowTitled(page, Strings::localized("SaveContactTitle"));
+        });
+        return page;
+    }
+    DetailsScrollView* shownDetailsPage(BaseSearchController* search) {
+        if (auto* tablet = qobject_cast<SearchTabletController*>(search)) {
+            return tablet->animationLogic()->isDetailsDisplayed()
+                       ? tablet->companyDetailsView()->cachedDetailsScrollView()
+                       : nullptr;
         }
-        auto* tablet = qobject_cast<SearchTabletController*>(search);
-        if (tablet && app.waitFor([tablet] { return tablet->animationLogic()->isDetailsDisplayed(); }))
-            return tablet->companyDetailsView()->cachedDetailsScrollView();
         auto* phone = app.frontAs<CompanyDetailsPhoneController>();
         return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
     }
     SaveContactController* openSaveContact() {
         DetailsScrollView* page = openACompanysDetails();
-        ActionDetailCell* save = page ? actionRowTitled(page, localized("SaveContactTitle")) : nullptr;
+        ActionDetailCell* save =
+            page ? actionRowTitled(page, Strings::localized("SaveContactTitle")) : nullptr;
         if (!save)
             return nullptr;
         ui::ScrollView* scroll = page->scrollView();
         if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
             scrollIntoSight(page, save);
         app.tap(save);
+        // The row runs its action once its highlight has shown.
+        app.waitFor([this] { return app.frontAs<SaveContactController>() != nullptr; });
         return app.frontAs<SaveContactController>();
     }
     MoreChoicesView* openMoreChoices() {
@@ -111,7 +130,7 @@ protected:
     }
     // The tablet's menu offers the contact update; the phone's more-choices menu does.
     UpdateContactsController* openContactUpdates() {
-        if (MainMenuGridCell* cell = app.gridCellTitled(localized("MainMenuButtonUpdateContacts")))
+        if (MainMenuGridCell* cell = app.gridCellTitled(Strings::localized("MainMenuButtonUpdateContacts")))
             app.tap(cell);
         else if (MoreChoicesView* choices = openMoreChoices())
             app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
