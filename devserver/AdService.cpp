@@ -10,7 +10,6 @@
 namespace devserver {
 
 namespace {
-const QString kPngSuffix = QStringLiteral(".png");
 const QString kClickUrl = QStringLiteral("https://annonse.example.com/5775");
 const QColor kBannerColor(0xf0, 0x7d, 0x00);
 } // namespace

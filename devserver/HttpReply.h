@@ -11,6 +11,9 @@
 
 namespace devserver {
 
+// The file name suffix of every picture the service draws.
+inline const QString kPngSuffix = QStringLiteral(".png");
+
 struct HttpReply {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;

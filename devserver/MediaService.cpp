@@ -11,7 +11,6 @@
 namespace devserver {
 
 namespace {
-const QString kPngSuffix = QStringLiteral(".png");
 const QString kMp4Suffix = QStringLiteral(".mp4");
 const QString kSampleVideo = QStringLiteral(":/devserver/sample-video.mp4");
 

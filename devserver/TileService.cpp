@@ -10,7 +10,6 @@
 namespace devserver {
 
 namespace {
-const QString kPngSuffix = QStringLiteral(".png");
 constexpr int kTileSize = 256;
 constexpr int kGridStep = 64;
 constexpr int kMaxZoom = 20;

@@ -6,7 +6,6 @@ namespace {
 
 const QString kStartImage = QStringLiteral("icon_flag_pointer_green_a.png");
 const QString kDestinationImage = QStringLiteral("icon_flag_pointer_red_b.png");
-const QPointF kBottomCentre(0.5, 1.0);
 
 } // namespace
 

@@ -16,10 +16,6 @@ const QColor kRouteColor = QColor::fromRgbF(1, 0, 0, 0.8);
 constexpr qreal kRouteLineWidth = 3;
 constexpr double kCalloutTitleFontSize = 17;
 
-QString ownPositionText() {
-    return foundation::Strings::localized(QStringLiteral("DirectionsOwnPosition"));
-}
-
 } // namespace
 
 DirectionsRoutePlanner::DirectionsRoutePlanner(mapkit::MapView* map, DirectionsManagerDelegate* delegate,
@@ -119,11 +115,12 @@ void DirectionsRoutePlanner::reverseGeocoderDidFinish(mapkit::ReverseGeocoder*, 
             delegate->didFindReverseGeoResultForStartPoint(result);
         }
     }
-    nameGeocodedFlag(result && !result->name().isEmpty() ? result->name() : ownPositionText());
+    nameGeocodedFlag(result && !result->name().isEmpty() ? result->name()
+                                                         : DirectionsPoint::ownPositionName());
 }
 
 void DirectionsRoutePlanner::reverseGeocoderDidFail(mapkit::ReverseGeocoder*, const foundation::Error&) {
-    nameGeocodedFlag(ownPositionText());
+    nameGeocodedFlag(DirectionsPoint::ownPositionName());
 }
 
 const std::shared_ptr<DirectionsPointAnnotation>& DirectionsRoutePlanner::geocodedFlag() const {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kSegmentWidth = 240;
-constexpr double kSegmentHeight = 29;
+constexpr double kTabletSegmentHeight = 29;
 constexpr double kSegmentTop = 10;
 
 } // namespace
@@ -45,7 +45,7 @@ ui::View* DirectionsTabletController::createContentView(const QRectF& frame) {
     content->addSubview(m_mapContainer);
     m_segmentControl = new ui::SegmentedControl(MapUtils::mapStyleTitles());
     m_segmentControl->setFrame(
-        QRectF((frame.width() - kSegmentWidth) / 2, kSegmentTop, kSegmentWidth, kSegmentHeight));
+        QRectF((frame.width() - kSegmentWidth) / 2, kSegmentTop, kSegmentWidth, kTabletSegmentHeight));
     m_segmentControl->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin);
     m_segmentControl->setSelectedSegmentIndex(0);
     m_segmentControl->addTarget(ui::Control::Event::ValueChanged, this,

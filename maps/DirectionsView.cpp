@@ -15,7 +15,7 @@ using foundation::Strings;
 namespace {
 
 constexpr QSizeF kInterfaceSize{320, 460};
-constexpr double kMargin = 10;
+constexpr double kRouteMargin = 10;
 // Where the ends' texts and the summary's values start, unless a summary name needs more room.
 constexpr double kEndX = 50;
 constexpr double kFontSize = 15;
@@ -43,22 +43,15 @@ const char* const kDistanceKey = "DirectionsDistance";
 const char* const kDurationKey = "DirectionsDuration";
 const char* const kTollKey = "DirectionsToll";
 
-QString localized(const char* key) {
-    return Strings::localized(QString::fromLatin1(key));
-}
-
 // The ends and the summary's values share one column, right of every name the summary shows.
 double valuesX() {
-    return std::max(kEndX, NamedValueContainerView::valuesStartXForNames(
-                               {localized(kDistanceKey), localized(kDurationKey), localized(kTollKey)}));
+    return std::max(kEndX, NamedValueContainerView::valuesStartXForNames({Strings::localized(kDistanceKey),
+                                                                          Strings::localized(kDurationKey),
+                                                                          Strings::localized(kTollKey)}));
 }
 
 QString waitingText() {
     return Strings::localized(QStringLiteral("DirectionsViewWaitingPosition"));
-}
-
-QString ownPositionText() {
-    return Strings::localized(QStringLiteral("DirectionsOwnPosition"));
 }
 
 } // namespace
@@ -150,19 +143,19 @@ void DirectionsView::showEnd(ui::Label* label, const std::optional<DirectionsPoi
         if (!point)
             label->setText(Strings::localized(QStringLiteral("DirectionsWaitingForPosition")));
         else
-            label->setText(point->name().isEmpty() ? ownPositionText() : point->name());
+            label->setText(point->name().isEmpty() ? DirectionsPoint::ownPositionName() : point->name());
     } else if (point && !point->name().isEmpty()) {
         label->setText(point->name());
     }
 }
 
 void DirectionsView::setFromName(const QString& name) {
-    m_lblFrom->setText(name.isEmpty() ? ownPositionText() : name);
+    m_lblFrom->setText(name.isEmpty() ? DirectionsPoint::ownPositionName() : name);
     setNeedsLayout();
 }
 
 void DirectionsView::setToName(const QString& name) {
-    m_lblTo->setText(name.isEmpty() ? ownPositionText() : name);
+    m_lblTo->setText(name.isEmpty() ? DirectionsPoint::ownPositionName() : name);
     setNeedsLayout();
 }
 
@@ -176,10 +169,10 @@ void DirectionsView::setDirections(const std::optional<Directions>& directions) 
 
 void DirectionsView::populateSummary(const Directions& directions) {
     m_summary->clear();
-    m_summary->addValue(directions.distanceFormatted(), localized(kDistanceKey));
-    m_summary->addValue(directions.timeFormatted(), localized(kDurationKey));
+    m_summary->addValue(directions.distanceFormatted(), Strings::localized(kDistanceKey));
+    m_summary->addValue(directions.timeFormatted(), Strings::localized(kDurationKey));
     if (directions.hasTollCost())
-        m_summary->addValue(buildTollString(directions), localized(kTollKey));
+        m_summary->addValue(buildTollString(directions), Strings::localized(kTollKey));
 }
 
 QString DirectionsView::buildTollString(const Directions& directions) {
@@ -192,7 +185,7 @@ QString DirectionsView::buildTollString(const Directions& directions) {
             continue;
         if (!text.isEmpty())
             text += QStringLiteral(" / ");
-        text += foundation::Format::fill(localized(key), {sum});
+        text += foundation::Format::fill(Strings::localized(key), {sum});
     }
     return text;
 }
@@ -210,20 +203,20 @@ void DirectionsView::layoutSubviews() {
     const double width = bounds().width();
     const double endX = valuesX();
     m_lblFromHeading->sizeToFit();
-    m_lblFromHeading->setFrame(QRectF(QPointF(kMargin, kMargin), m_lblFromHeading->frame().size()));
-    m_lblFrom->setFrame(QRectF(endX, kMargin, width - endX - kMargin, 0));
+    m_lblFromHeading->setFrame(QRectF(QPointF(kRouteMargin, kRouteMargin), m_lblFromHeading->frame().size()));
+    m_lblFrom->setFrame(QRectF(endX, kRouteMargin, width - endX - kRouteMargin, 0));
     QVLayoutUtilities::constrainLabel(m_lblFrom, m_lblFrom->frame().width());
     QVLayoutUtilities::constrainLabel(m_lblTo, m_lblFrom->frame().width());
     m_divider1->setFrame(QRectF(0, m_lblFrom->frame().bottom() + 5, width, 1));
     m_lblToHeading->sizeToFit();
-    const double toY = m_lblFrom->frame().bottom() + kMargin;
-    m_lblToHeading->setFrame(QRectF(QPointF(kMargin, toY), m_lblToHeading->frame().size()));
+    const double toY = m_lblFrom->frame().bottom() + kRouteMargin;
+    m_lblToHeading->setFrame(QRectF(QPointF(kRouteMargin, toY), m_lblToHeading->frame().size()));
     m_lblTo->setFrame(QRectF(QPointF(endX, toY), m_lblTo->frame().size()));
     m_divider2->setFrame(QRectF(0, m_lblTo->frame().bottom() + 9, width, 1));
-    const double buttonsTop = m_divider2->frame().bottom() + kMargin;
-    m_revertRouteBtn->setFrame(QRectF(2 * kMargin, buttonsTop, width - 4 * kMargin, kButtonHeight));
-    m_editButton->setFrame(QRectF(2 * kMargin, m_revertRouteBtn->frame().bottom() + kMargin,
-                                  width - 4 * kMargin, kButtonHeight));
+    const double buttonsTop = m_divider2->frame().bottom() + kRouteMargin;
+    m_revertRouteBtn->setFrame(QRectF(2 * kRouteMargin, buttonsTop, width - 4 * kRouteMargin, kButtonHeight));
+    m_editButton->setFrame(QRectF(2 * kRouteMargin, m_revertRouteBtn->frame().bottom() + kRouteMargin,
+                                  width - 4 * kRouteMargin, kButtonHeight));
     m_fromToViewContainer->setFrame(QRectF(0, 0, width, m_divider2->frame().bottom() + kButtonsHeight));
 
     m_summary->setValuesStartXPos(m_lblFrom->frame().x());

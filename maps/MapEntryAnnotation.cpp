@@ -3,7 +3,6 @@
 namespace {
 
 const QString kMarkerImage = QStringLiteral("icon_flag_pointer_blue.png");
-const QPointF kBottomCentre(0.5, 1.0);
 
 } // namespace
 

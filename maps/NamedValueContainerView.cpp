@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kFontSize = 15;
-constexpr double kMargin = 10;
+constexpr double kValueMargin = 10;
 constexpr double kRowSpacing = 10;
 
 } // namespace
@@ -59,22 +59,22 @@ double NamedValueContainerView::valuesStartXForNames(const QStringList& names) {
     double widest = 0;
     for (const QString& name : names)
         widest = std::max(widest, std::ceil(metrics.horizontalAdvance(name)));
-    return widest + 2 * kMargin;
+    return widest + 2 * kValueMargin;
 }
 
 void NamedValueContainerView::layoutSubviews() {
     const double width = bounds().width();
-    double y = kMargin;
+    double y = kValueMargin;
     m_separators.clear();
     for (ui::View* view : subviews()) {
         auto* label = qobject_cast<ui::Label*>(view);
         if (!label)
             continue;
         if (label->tag() == kNameTag) {
-            QVLayoutUtilities::constrainLabel(label, m_xValueStart - 2 * kMargin);
-            label->setFrame(QRectF(QPointF(kMargin, y), label->frame().size()));
+            QVLayoutUtilities::constrainLabel(label, m_xValueStart - 2 * kValueMargin);
+            label->setFrame(QRectF(QPointF(kValueMargin, y), label->frame().size()));
         } else {
-            QVLayoutUtilities::constrainLabel(label, width - kMargin - m_xValueStart);
+            QVLayoutUtilities::constrainLabel(label, width - kValueMargin - m_xValueStart);
             label->setFrame(QRectF(QPointF(m_xValueStart, y), label->frame().size()));
             y = label->frame().bottom() + kRowSpacing;
             m_separators.append(std::round(y - kRowSpacing / 2));

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kFontSize = 15;
-constexpr double kMargin = 10;
+constexpr double kContainerFontSize = 15;
+constexpr double kContainerMargin = 10;
 const QColor kDividerColor(204, 204, 204);
 
 } // namespace
@@ -42,8 +42,8 @@ void RoutePointContainerView::addHeaders() {
 
 ui::Label* RoutePointContainerView::createAndAddLabelForText(const QString& text, bool bold, int tag) {
     auto* label = new ui::Label;
-    label->setFont(bold ? FontFactory::font_OpenSansBoldWithSize(kFontSize)
-                        : FontFactory::font_OpenSansRegularWithSize(kFontSize));
+    label->setFont(bold ? FontFactory::font_OpenSansBoldWithSize(kContainerFontSize)
+                        : FontFactory::font_OpenSansRegularWithSize(kContainerFontSize));
     label->setLineBreakMode(ui::LineBreakMode::WordWrap);
     label->setTag(tag);
     label->setText(text);
@@ -58,11 +58,11 @@ void RoutePointContainerView::addPoint(const mapkit::RouteStep& point, int index
 
 void RoutePointContainerView::layoutSubviews() {
     const double width = bounds().width();
-    const double half = std::round((width - 2 * kMargin) / 2);
+    const double half = std::round((width - 2 * kContainerMargin) / 2);
     if (ui::View* heading = viewWithTag(kDescriptionHeadingTag))
-        heading->setFrame(QRectF(kMargin, 0, half, kRowHeight));
+        heading->setFrame(QRectF(kContainerMargin, 0, half, kRowHeight));
     if (ui::View* heading = viewWithTag(kKilometreHeadingTag))
-        heading->setFrame(QRectF(half + kMargin, 0, half, kRowHeight));
+        heading->setFrame(QRectF(half + kContainerMargin, 0, half, kRowHeight));
     double y = kRowHeight;
     for (ui::View* view : subviews()) {
         if (auto* row = qobject_cast<RoutePointView*>(view)) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kFontSize = 14;
-constexpr double kMargin = 10;
+constexpr double kPointFontSize = 14;
+constexpr double kPointMargin = 10;
 constexpr double kIconCentreX = 35;
 constexpr double kDescriptionX = 65;
 constexpr double kDistanceWidth = 40;
@@ -23,13 +23,14 @@ RoutePointView::RoutePointView(const mapkit::RouteStep& point, int index)
     : m_point(point)
     , m_index(index)
     , m_lblIndex(QVLabel::fittedLabel(foundation::Format::fill(QStringLiteral("%d"), {index}),
-                                      FontFactory::font_OpenSansRegularWithSize(kFontSize), kIndexColor))
+                                      FontFactory::font_OpenSansRegularWithSize(kPointFontSize), kIndexColor))
     , m_icon(new ui::ImageView(RouteStepOperations::icon(point)))
     , m_lblDescription(QVLabel::fittedLabel(RouteStepOperations::humanDescription(point),
-                                            FontFactory::font_OpenSansBoldWithSize(kFontSize), Qt::black))
+                                            FontFactory::font_OpenSansBoldWithSize(kPointFontSize),
+                                            Qt::black))
     , m_lblDistance(QVLabel::fittedLabel(
           foundation::Format::fill(QStringLiteral("%.1f"), {point.accumulatedDistance / 1000}),
-          FontFactory::font_OpenSansRegularWithSize(kFontSize), Qt::black)) {
+          FontFactory::font_OpenSansRegularWithSize(kPointFontSize), Qt::black)) {
     setBackgroundColor(index % 2 == 1 ? QColor(Qt::transparent) : kEvenRowColor);
     m_lblDescription->setNumberOfLines(2);
     m_lblDescription->setLineBreakMode(ui::LineBreakMode::WordWrap);
@@ -47,13 +48,15 @@ RoutePointView* RoutePointView::viewForPoint(const mapkit::RouteStep& point, int
 void RoutePointView::layoutSubviews() {
     const double height = bounds().height();
     m_lblIndex->sizeToFit();
-    m_lblIndex->setFrame(QRectF(kMargin, kMargin, m_lblIndex->frame().width(), height - 2 * kMargin));
+    m_lblIndex->setFrame(
+        QRectF(kPointMargin, kPointMargin, m_lblIndex->frame().width(), height - 2 * kPointMargin));
     m_icon->setCenter(QPointF(kIconCentreX, height / 2));
-    m_lblDistance->setFrame(
-        QRectF(bounds().width() - kDistanceRightInset, kMargin, kDistanceWidth, height - 2 * kMargin));
-    m_lblDescription->setFrame(QRectF(kDescriptionX, kMargin,
-                                      m_lblDistance->frame().x() - m_lblIndex->frame().right() - 3 * kMargin,
-                                      height - 2 * kMargin));
+    m_lblDistance->setFrame(QRectF(bounds().width() - kDistanceRightInset, kPointMargin, kDistanceWidth,
+                                   height - 2 * kPointMargin));
+    m_lblDescription->setFrame(
+        QRectF(kDescriptionX, kPointMargin,
+               m_lblDistance->frame().x() - m_lblIndex->frame().right() - 3 * kPointMargin,
+               height - 2 * kPointMargin));
 }
 
 void RoutePointView::drawRect(QPainter& painter, const QRectF& /*rect*/) {

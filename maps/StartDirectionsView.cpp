@@ -17,7 +17,7 @@ using foundation::Strings;
 namespace {
 
 constexpr QSizeF kInterfaceSize{320, 460};
-constexpr double kMargin = 10;
+constexpr double kFormMargin = 10;
 constexpr double kFieldHeight = 36;
 constexpr double kButtonHeight = 44;
 
@@ -79,10 +79,12 @@ void StartDirectionsView::setFrame(const QRectF& frame) {
 }
 
 void StartDirectionsView::layoutSubviews() {
-    const double width = bounds().width() - 2 * kMargin;
-    m_fromField->setFrame(QRectF(kMargin, kMargin, width, kFieldHeight));
-    m_toField->setFrame(QRectF(kMargin, m_fromField->frame().bottom() + kMargin, width, kFieldHeight));
-    m_startButton->setFrame(QRectF(kMargin, m_toField->frame().bottom() + kMargin, width, kButtonHeight));
+    const double width = bounds().width() - 2 * kFormMargin;
+    m_fromField->setFrame(QRectF(kFormMargin, kFormMargin, width, kFieldHeight));
+    m_toField->setFrame(
+        QRectF(kFormMargin, m_fromField->frame().bottom() + kFormMargin, width, kFieldHeight));
+    m_startButton->setFrame(
+        QRectF(kFormMargin, m_toField->frame().bottom() + kFormMargin, width, kButtonHeight));
 }
 
 std::shared_ptr<StartDirectionsItem>

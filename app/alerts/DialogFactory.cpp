@@ -6,25 +6,24 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Application.h"
 
+using foundation::Strings;
+
 namespace {
 
 // The address of the app's own page in the system settings, offered from iOS 8 on.
 const QUrl kApplicationSettingsUrl(QStringLiteral("app-settings:"));
 
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 // An alert with only the "Ok" button, running the close block when there is one.
 void showOkAlert(const QString& message, AlertView::CloseBlock closeBlock = {}) {
-    AlertView::alertViewWithTitle(QString(), message, QString(), localized("Ok"), {}, std::move(closeBlock))
+    AlertView::alertViewWithTitle(QString(), message, QString(), Strings::localized("Ok"), {},
+                                  std::move(closeBlock))
         ->show();
 }
 
 } // namespace
 
 void DialogFactory::showLocationDeniedWithCloseBlock(AlertView::CloseBlock closeBlock) {
-    showSettingsDialogWithMessage(localized("ErrorLocationAccessNotGranted"), std::move(closeBlock));
+    showSettingsDialogWithMessage(Strings::localized("ErrorLocationAccessNotGranted"), std::move(closeBlock));
 }
 
 void DialogFactory::showLocationDenied() {
@@ -32,7 +31,8 @@ void DialogFactory::showLocationDenied() {
 }
 
 void DialogFactory::showAddressBookDeniedWithCloseBlock(AlertView::CloseBlock closeBlock) {
-    showSettingsDialogWithMessage(localized("ErrorAddressBookAccessNotGranted"), std::move(closeBlock));
+    showSettingsDialogWithMessage(Strings::localized("ErrorAddressBookAccessNotGranted"),
+                                  std::move(closeBlock));
 }
 
 void DialogFactory::showAddressBookDenied() {
@@ -40,38 +40,38 @@ void DialogFactory::showAddressBookDenied() {
 }
 
 void DialogFactory::showLocationMissing() {
-    showOkAlert(localized("ErrorMissingLocation"));
+    showOkAlert(Strings::localized("ErrorMissingLocation"));
 }
 
 void DialogFactory::showLocationMissingTryLater() {
-    showOkAlert(localized("ErrorMissingLocationTryLater"));
+    showOkAlert(Strings::localized("ErrorMissingLocationTryLater"));
 }
 
 void DialogFactory::showDirectionsFailedWithCloseBlock(AlertView::CloseBlock closeBlock) {
-    showOkAlert(localized("ErrorDirectionsFailed"), std::move(closeBlock));
+    showOkAlert(Strings::localized("ErrorDirectionsFailed"), std::move(closeBlock));
 }
 
 QPointer<AlertView> DialogFactory::showFetchingFacebookId() {
     QPointer<AlertView> alert = AlertView::alertViewSpinnerWithTitle(
-        QString(), localized("FetchingFacebookId"), QString(), QString());
+        QString(), Strings::localized("FetchingFacebookId"), QString(), QString());
     alert->show();
     return alert;
 }
 
 void DialogFactory::showFetchingFacebookIdFailed() {
-    showOkAlert(localized("FetchingFacebookIdError"));
+    showOkAlert(Strings::localized("FetchingFacebookIdError"));
 }
 
 void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertView::CloseBlock closeBlock) {
     QString settingsTitle;
     AlertView::CloseBlock openSettings;
     if (QVDevice::isVersion8OrHigher()) {
-        settingsTitle = localized("Settings");
+        settingsTitle = Strings::localized("Settings");
         openSettings = [] {
             ui::Application::shared().openURL(kApplicationSettingsUrl);
         };
     }
-    AlertView::alertViewWithTitle(QString(), message, settingsTitle, localized("Ok"), std::move(openSettings),
-                                  std::move(closeBlock))
+    AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
+                                  std::move(openSettings), std::move(closeBlock))
         ->show();
 }

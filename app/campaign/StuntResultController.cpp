@@ -15,13 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 
-namespace {
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
-} // namespace
+using foundation::Strings;
 
 ui::NavigationController* StuntResultController::modalStuntControllerWithUrl(const QString& stuntUrl) {
     auto* controller = new StuntResultController(deviceSpecificRect(), stuntUrl);
@@ -50,7 +44,8 @@ void StuntResultController::styleNavBar() {
     ui::NavigationBar* bar = navigation->navigationBar();
     bar->setBackgroundImage(DesignElements::navigationBarBackgroundWithSize(bar->frame().size()));
     navigationItem()->setTitleView(new ui::ImageView(DesignElements::titleLogoImage()));
-    ui::Button* close = DesignElements::navigationBarButtonWithText(localized("Close"), kCloseButtonSize);
+    ui::Button* close =
+        DesignElements::navigationBarButtonWithText(Strings::localized("Close"), kCloseButtonSize);
     close->titleLabel()->setFont(FontFactory::font_OpenSansBoldWithSize(kCloseButtonFontSize));
     close->addTarget(ui::Control::Event::TouchUpInside, this, [this] { dismiss(); });
     navigationItem()->setRightBarButtonItem(new ui::BarButtonItem(close));
@@ -90,7 +85,7 @@ bool StuntResultController::webViewShouldStartLoad(ui::WebView* /*webView*/,
 // A shown alert closes and goes, so each load gets a spinner of its own.
 void StuntResultController::webViewDidStartLoad(ui::WebView* /*webView*/) {
     dismissSpinner();
-    m_alertView = AlertView::alertViewSpinnerWithTitle(QString(), localized("RetrievingResultText"),
+    m_alertView = AlertView::alertViewSpinnerWithTitle(QString(), Strings::localized("RetrievingResultText"),
                                                        QString(), QString());
     m_alertView->show();
 }

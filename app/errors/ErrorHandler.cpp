@@ -8,11 +8,9 @@
 #include "lib/QVHttpReplyReader.h"
 #include "lib/QVString.h"
 
-namespace {
+using foundation::Strings;
 
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
+namespace {
 
 bool isForcedUpgrade(const foundation::Error& error) {
     return error.isOfDomain(QString::fromLatin1(ErrorFactory::kHttpErrorDomain)) &&
@@ -39,8 +37,8 @@ bool ErrorHandler::errorHasMessage(const foundation::Error& error) {
 
 void ErrorHandler::showForcedUpgradeAlert() {
     const QString message =
-        foundation::Format::fill(localized("ErrorOldVersionForce"), {AppDelegate::appName()});
-    AlertView::alertViewWithTitle(QString(), message, QString(), localized("Update"), {},
+        foundation::Format::fill(Strings::localized("ErrorOldVersionForce"), {AppDelegate::appName()});
+    AlertView::alertViewWithTitle(QString(), message, QString(), Strings::localized("Update"), {},
                                   &AppDelegate::openApplicationUrl)
         ->show();
 }
@@ -48,6 +46,7 @@ void ErrorHandler::showForcedUpgradeAlert() {
 void ErrorHandler::showErrorAlert(const foundation::Error& error, AlertView::CloseBlock closeBlock) {
     const QString message =
         errorHasMessage(error) ? underlyingError(error).toString() : error.localizedDescription();
-    AlertView::alertViewWithTitle(QString(), message, localized("Close"), QString(), std::move(closeBlock))
+    AlertView::alertViewWithTitle(QString(), message, Strings::localized("Close"), QString(),
+                                  std::move(closeBlock))
         ->show();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kTextLeft = 10;
 constexpr double kRightInset = 50;
-constexpr double kBottomPadding = 8;
+constexpr double kHistoryBottomPadding = 8;
 
 } // namespace
 
@@ -35,5 +35,5 @@ void SearchHistoryCell::layoutSubviews() {
 }
 
 QSizeF SearchHistoryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + kHistoryBottomPadding};
 }

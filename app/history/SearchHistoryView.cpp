@@ -11,13 +11,7 @@
 #include "client/config/Is.h"
 #include "client/history/SearchHistoryFacade.h"
 
-namespace {
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
-} // namespace
+using foundation::Strings;
 
 SearchHistoryView::SearchHistoryView(const QRectF& frame)
     : FixedCellListView(frame)
@@ -28,7 +22,7 @@ SearchHistoryView::SearchHistoryView(const QRectF& frame)
 }
 
 void SearchHistoryView::addDeleteItem() {
-    m_allItems.append(localized("iPadDeleteHistory"));
+    m_allItems.append(Strings::localized("iPadDeleteHistory"));
     m_hasDeleteRow = true;
 }
 
@@ -57,8 +51,9 @@ void SearchHistoryView::baseCellScrollViewDidTapCell(BaseCellScrollView* /*list*
 }
 
 void SearchHistoryView::removeHistoryInvoked(QObject* context, std::function<void()> popScreen) {
-    AlertView::alertViewWithTitle(QString(), localized("ClearHistoryMessage"), localized("Cancel"),
-                                  localized("ClearHistoryBtnTitle"), {},
+    AlertView::alertViewWithTitle(QString(), Strings::localized("ClearHistoryMessage"),
+                                  Strings::localized("Cancel"), Strings::localized("ClearHistoryBtnTitle"),
+                                  {},
                                   [guard = QPointer<QObject>(context), popScreen = std::move(popScreen)] {
                                       SearchHistoryFacade::sharedHistory().clear();
                                       if (guard)

@@ -8,13 +8,7 @@
 #include "app/lists/BaseCellScrollViewDataSource.h"
 #include "app/lists/UpdateProgressView.h"
 
-namespace {
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
-} // namespace
+using foundation::Strings;
 
 PullUpdateHelper::PullUpdateHelper(BaseCellScrollView* parent)
     : QObject(parent)
@@ -31,7 +25,7 @@ void PullUpdateHelper::scrollViewDidScroll() {
 
 void PullUpdateHelper::configureProgressView(UpdateProgressView* view, const char* pullToUpdateKey,
                                              const char* releaseToUpdateKey, bool isFullyVisible) {
-    view->setText(localized(isFullyVisible ? releaseToUpdateKey : pullToUpdateKey), false);
+    view->setText(Strings::localized(isFullyVisible ? releaseToUpdateKey : pullToUpdateKey), false);
 }
 
 void PullUpdateHelper::scrollViewDidEndDragging() {
@@ -86,10 +80,10 @@ void PullUpdateHelper::lockGuiForUpdateForPosition(PullPosition position) {
     m_updatingPosition = position;
     ui::EdgeInsets inset;
     if (position == PullPosition::BOTTOM) {
-        m_parent->pullBottom()->setText(localized("PullUpdateLoadingNextPage"), true);
+        m_parent->pullBottom()->setText(Strings::localized("PullUpdateLoadingNextPage"), true);
         inset.bottom = m_parent->pullBottom()->frame().height();
     } else {
-        m_parent->pullTop()->setText(localized("PullUpdateLoadingPreviousPage"), true);
+        m_parent->pullTop()->setText(Strings::localized("PullUpdateLoadingPreviousPage"), true);
         inset.top = m_parent->pullTop()->frame().height() + 1;
     }
     ui::ScrollView* scrollView = m_parent->scrollView();

@@ -33,6 +33,8 @@
 #include "lib/QVString.h"
 #include "lib/QVSuggestionsView.h"
 
+using foundation::Strings;
+
 namespace {
 
 // The interface file's layout.
@@ -44,10 +46,6 @@ constexpr double kAdHeight = 50;
 constexpr double kLogoLeft = 16;
 constexpr double kLogoTop = 14;
 constexpr double kFieldCornerRadius = 3;
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 void logEvent(const char* type) {
     SharedClientLogger::logWithType(QString::fromLatin1(type), QStringLiteral(""));
@@ -130,7 +128,7 @@ void BaseMainMenuController::viewDidLoad() {
 }
 
 void BaseMainMenuController::configureOutlets() {
-    m_inputField->setPlaceholder(localized("SearchInputPlaceholderText"));
+    m_inputField->setPlaceholder(Strings::localized("SearchInputPlaceholderText"));
     m_inputField->setDelegate(this);
     m_suggestionsView->setDelegate(this);
     setupMainMenuGridCells();
@@ -144,33 +142,33 @@ void BaseMainMenuController::setupMainMenuGridCells() {
     }
     QList<MainMenuGridCell*> cells{
         MainMenuGridCell::cellWithIconImage(QStringLiteral("icon_places_w.png"),
-                                            localized("MainMenuButtonShowMap"),
+                                            Strings::localized("MainMenuButtonShowMap"),
                                             [this] {
                                                 logEvent("main-showmap");
                                                 pushMapController();
                                             }),
         MainMenuGridCell::cellWithIconImage(QStringLiteral("icon_directions_white.png"),
-                                            localized("DirectionsFromHereTitle"),
+                                            Strings::localized("DirectionsFromHereTitle"),
                                             [this] {
                                                 logEvent("main-directions");
                                                 pushDirectionsController();
                                             }),
         MainMenuGridCell::cellWithIconImage(QStringLiteral("icon_proximity.png"),
-                                            localized("MainMenuButtonNearBy"),
+                                            Strings::localized("MainMenuButtonNearBy"),
                                             [this] { showCategorySearch(); }),
         MainMenuGridCell::cellWithIconImage(QStringLiteral("icon_homes.png"),
-                                            localized("MainMenuButtonOpenHomesUrl"),
+                                            Strings::localized("MainMenuButtonOpenHomesUrl"),
                                             [] {
                                                 logEvent("main-boligpriser");
                                                 AppDelegate::openUrl(Constants::homesUrl());
                                             }),
     };
     if (ui::Device::current().idiom() == ui::Idiom::Pad) {
-        cells.append(MainMenuGridCell::cellWithIconImage(QStringLiteral("icon_sync.png"),
-                                                         localized("MainMenuButtonUpdateContacts"), [this] {
-                                                             logEvent("main-update");
-                                                             pushUpdateContactsController();
-                                                         }));
+        cells.append(MainMenuGridCell::cellWithIconImage(
+            QStringLiteral("icon_sync.png"), Strings::localized("MainMenuButtonUpdateContacts"), [this] {
+                logEvent("main-update");
+                pushUpdateContactsController();
+            }));
     }
     m_gridView->setMainMenuGridCells(cells);
 }
@@ -258,7 +256,8 @@ void BaseMainMenuController::showSearchHistory() {
         pushSearchHistoryController();
         return;
     }
-    AlertView::alertViewWithTitle(QString(), localized("SearchHistoryEmpty"), QString(), localized("Ok"))
+    AlertView::alertViewWithTitle(QString(), Strings::localized("SearchHistoryEmpty"), QString(),
+                                  Strings::localized("Ok"))
         ->show();
 }
 
@@ -298,7 +297,7 @@ void BaseMainMenuController::checkPasteBoard() {
     const std::optional<Phonenumber> number = Phonenumber::number(text);
     if (!number)
         return;
-    const QString title = foundation::Format::fill(localized("MainMenuSearchToolTipFormat"),
+    const QString title = foundation::Format::fill(Strings::localized("MainMenuSearchToolTipFormat"),
                                                    {number->displayFormatWithOptionalIntPrefix()});
     const QRectF field = m_inputField->superview()->convertRect(m_inputField->frame(), view());
     const QString fullNumber = number->fullNumber();

@@ -23,15 +23,13 @@
 #include "lib/QVString.h"
 #include "maps/MapEntryUtils.h"
 
+using foundation::Strings;
+
 namespace {
 
 constexpr int kListCount = 4;
 // The tag of a list that has been loaded once.
 constexpr int kLoadedListTag = 1;
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 QString typeWordForResultType(ResultType resultType) {
     switch (resultType) {
@@ -99,10 +97,10 @@ QString BaseSearchController::noHitsMsgForSearch(const QString& query, ResultTyp
     const QString typeWord = typeWordForResultType(resultType);
     if (typeWord.isEmpty())
         return QString();
-    QString message = foundation::Format::fill(localized("SearchNoHits"), {query, typeWord});
+    QString message = foundation::Format::fill(Strings::localized("SearchNoHits"), {query, typeWord});
     if (resultType == ResultTypeProximity && !LocationManager::sharedLocationManager()->hasValidLocation())
         message += foundation::Format::fill(QStringLiteral("\n\n%@"),
-                                            {localized("SearchNoHitsGPSDeactivatedMsg_iOS6")});
+                                            {Strings::localized("SearchNoHitsGPSDeactivatedMsg_iOS6")});
     return message;
 }
 
@@ -118,7 +116,7 @@ void BaseSearchController::performAutoSearch() {
     if (QVString::isNilOrEmpty(m_query))
         return;
     // Over the screen's content only: the bar's back button leaves a search that hangs.
-    startActivityIndicatorWithMessage(localized("RetrievingResultText"), view());
+    startActivityIndicatorWithMessage(Strings::localized("RetrievingResultText"), view());
     m_searchFacade->performSearchWithQuery(m_query);
 }
 
@@ -179,9 +177,9 @@ void BaseSearchController::populateDataSourcesFromResult(const std::shared_ptr<S
 void BaseSearchController::addListOfType(int selectionType, const std::shared_ptr<SearchResult>& result,
                                          bool noHits) {
     const ResultType type = resultTypeFromSelectionType(selectionType);
-    const QString noHitsText = noHits
-                                   ? foundation::Format::fill(localized("SearchAbsolutelyNoHits"), {m_query})
-                                   : noHitsMsgForSearch(m_query, type);
+    const QString noHitsText =
+        noHits ? foundation::Format::fill(Strings::localized("SearchAbsolutelyNoHits"), {m_query})
+               : noHitsMsgForSearch(m_query, type);
     auto dataSource = std::make_shared<EntryDataSource>(m_query, noHitsText);
     dataSource->setPageLoader(std::make_unique<EntryDataSourcePageLoader>(
         dataSource.get(), m_searchFacade->pagingContext(), type, result));
@@ -301,7 +299,7 @@ void BaseSearchController::retrieveDetailsWithResultId(const QString& resultId) 
 }
 
 void BaseSearchController::startedRetrievingDetails() {
-    startActivityIndicatorWithMessage(localized("RetrievingDetailsText"));
+    startActivityIndicatorWithMessage(Strings::localized("RetrievingDetailsText"));
 }
 
 void BaseSearchController::successfullyRetrievedDetailsResult(const std::shared_ptr<DetailsResult>& result) {

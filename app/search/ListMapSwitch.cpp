@@ -11,16 +11,14 @@
 #include "maps/MapManager.h"
 #include "maps/MapUtils.h"
 
+using foundation::Strings;
+
 namespace {
 
 constexpr double kStyleBarHeight = 44;
 constexpr double kStyleInset = 8;
 constexpr QSizeF kToggleButtonSize{50, 33};
 constexpr double kToggleFontSize = 14;
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -52,7 +50,7 @@ ui::Button* ListMapSwitch::makeToggleButton(QObject* context, std::function<void
 }
 
 QString ListMapSwitch::toggleTitle(bool listHidden) {
-    return localized(listHidden ? "SearchPhoneControllerMapKey" : "SearchPhoneControllerListKey");
+    return Strings::localized(listHidden ? "SearchPhoneControllerMapKey" : "SearchPhoneControllerListKey");
 }
 
 void ListMapSwitch::applyMapStyle(MapManager& manager, int segment) {

@@ -13,7 +13,7 @@ using foundation::Strings;
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 44};
+constexpr QSizeF kSelectionInterfaceSize{320, 44};
 constexpr double kSegmentWidth = 100;
 constexpr double kControlTop = 8;
 constexpr int kMapSegmentCount = 3;
@@ -32,9 +32,10 @@ DetailsTypeSelectionView* DetailsTypeSelectionView::loadInstanceFromNib() {
 
 // The interface file: the segmented control, centred near the selector's top.
 DetailsTypeSelectionView* DetailsTypeSelectionView::buildFromInterface() {
-    auto* selector = new DetailsTypeSelectionView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* selector = new DetailsTypeSelectionView(QRectF(QPointF(0, 0), kSelectionInterfaceSize));
     auto* control = new ui::SegmentedControl;
-    control->setFrame(QRectF(10, kControlTop, kInterfaceSize.width() - 20, control->frame().height()));
+    control->setFrame(
+        QRectF(10, kControlTop, kSelectionInterfaceSize.width() - 20, control->frame().height()));
     control->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin);
     selector->m_detailTypeSegmentedControl = control;
     selector->addSubview(control);

@@ -8,18 +8,18 @@
 namespace foundation {
 namespace {
 
-QMutex s_mutex;
+QMutex s_bundleMutex;
 QString s_override;
 
 } // namespace
 
 QString Bundle::resourceDirectory() {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_bundleMutex);
     return s_override.isEmpty() ? QStringLiteral(APP_BUNDLE_DIR) : s_override;
 }
 
 void Bundle::setResourceDirectory(const QString& path) {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_bundleMutex);
     s_override = path;
 }
 

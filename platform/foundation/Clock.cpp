@@ -8,7 +8,7 @@
 namespace foundation {
 namespace {
 
-Clock* s_installed = nullptr;
+Clock* s_installedClock = nullptr;
 
 // An installed clock schedules on the application's thread only; another thread's delayed calls
 // run on a system clock of that thread's own.
@@ -25,11 +25,11 @@ Clock& schedulingClock() {
 
 Clock& Clock::current() {
     static SystemClock systemClock;
-    return s_installed ? *s_installed : systemClock;
+    return s_installedClock ? *s_installedClock : systemClock;
 }
 
 void Clock::setCurrent(Clock* clock) {
-    s_installed = clock;
+    s_installedClock = clock;
 }
 
 void DelayedCall::start(qint64 delayMs, QObject* context, std::function<void()> fn) {

@@ -12,7 +12,7 @@
 namespace foundation {
 namespace {
 
-QMutex s_mutex;
+QMutex s_documentsMutex;
 QString s_documentsOverride;
 // The Documents folders this run has cleared of interrupted writes.
 QSet<QString> s_clearedDirectories;
@@ -44,7 +44,7 @@ void removeMovedAside(const QString& aside, const QStringList& suffixes) {
 } // namespace
 
 QString FileSystem::documentsDirectory() {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_documentsMutex);
     const QString path =
         s_documentsOverride.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents")
@@ -59,7 +59,7 @@ QString FileSystem::documentsDirectory() {
 }
 
 void FileSystem::setDocumentsDirectory(const QString& path) {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_documentsMutex);
     s_documentsOverride = path;
 }
 

@@ -12,11 +12,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(verboseCategory, "5775.verbose", QtInfoMsg)
 
-QMutex s_mutex;
+QMutex s_logMutex;
 Log::Sink s_sink;
 
 void write(Log::Level level, const QString& line) {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_logMutex);
     if (s_sink) {
         s_sink(level, line);
         return;
@@ -70,7 +70,7 @@ QString Log::bodyForLog(const QByteArray& body, const QByteArray& contentType) {
 }
 
 void Log::setSink(Sink sink) {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_logMutex);
     s_sink = std::move(sink);
 }
 

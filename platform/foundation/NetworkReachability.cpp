@@ -5,19 +5,19 @@
 namespace foundation {
 namespace {
 
-NetworkReachability* s_installed = nullptr;
+NetworkReachability* s_installedReachability = nullptr;
 
 } // namespace
 
 NetworkReachability& NetworkReachability::current() {
-    if (s_installed)
-        return *s_installed;
+    if (s_installedReachability)
+        return *s_installedReachability;
     static SystemNetworkReachability systemReachability;
     return systemReachability;
 }
 
 void NetworkReachability::setCurrent(NetworkReachability* reachability) {
-    s_installed = reachability;
+    s_installedReachability = reachability;
 }
 
 } // namespace foundation

@@ -10,13 +10,13 @@
 namespace foundation {
 namespace {
 
-QMutex s_mutex;
+QMutex s_tableMutex;
 std::unique_ptr<QTranslator> s_table;
 
 } // namespace
 
 QString Strings::localized(const QString& key) {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_tableMutex);
     if (!s_table) {
         s_table = std::make_unique<QTranslator>();
         const QString path =
@@ -29,7 +29,7 @@ QString Strings::localized(const QString& key) {
 }
 
 void Strings::reload() {
-    QMutexLocker lock(&s_mutex);
+    QMutexLocker lock(&s_tableMutex);
     s_table.reset();
 }
 

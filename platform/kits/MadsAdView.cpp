@@ -11,7 +11,7 @@ namespace kits {
 
 namespace {
 
-InstallableAdSource& adSource() {
+InstallableAdSource& madsAdSource() {
     static InstallableAdSource source(QStringLiteral("MadsAdEndpoint"), QStringLiteral("zone"));
     return source;
 }
@@ -33,7 +33,7 @@ void MadsAdView::updateAd() {
         return;
     }
     m_loading = true;
-    adSource().get().fetch(m_zone, this, [this, serial](const AdReply& reply) {
+    madsAdSource().get().fetch(m_zone, this, [this, serial](const AdReply& reply) {
         if (serial == m_requestSerial)
             handleReply(reply);
     });
@@ -89,7 +89,7 @@ void MadsAdView::drawRect(QPainter& painter, const QRectF& /*rect*/) {
 }
 
 void MadsAdView::setSource(AdSource* source) {
-    adSource().install(source);
+    madsAdSource().install(source);
 }
 
 } // namespace kits

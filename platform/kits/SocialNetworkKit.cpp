@@ -10,7 +10,7 @@ namespace kits {
 
 namespace {
 
-ActivationDelivery* installedDelivery = nullptr;
+ActivationDelivery* installedActivationDelivery = nullptr;
 
 } // namespace
 
@@ -23,12 +23,12 @@ QString SocialNetworkKit::appId() {
 }
 
 void SocialNetworkKit::setDelivery(ActivationDelivery* delivery) {
-    installedDelivery = delivery;
+    installedActivationDelivery = delivery;
 }
 
 ActivationDelivery& SocialNetworkKit::delivery() {
-    if (installedDelivery)
-        return *installedDelivery;
+    if (installedActivationDelivery)
+        return *installedActivationDelivery;
     // Made on first use and owned by the application, so it goes before Qt Network does.
     static QPointer<HttpActivationDelivery> bundleDelivery;
     if (!bundleDelivery)

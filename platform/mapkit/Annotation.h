@@ -38,6 +38,7 @@ public:
     // The anchor is the point of the image, in image points from its top left, that sits on the
     // position. setImage() places it at a fraction of the image's size ((0.5, 1) is the bottom
     // centre); setImageAnchor() gives it in image points.
+    static constexpr QPointF kBottomCentre{0.5, 1.0};
     QPointF imageAnchor() const { return m_imageAnchor; }
     void setImage(const ui::Image& image, const QPointF& relativeAnchor);
     void setImageAnchor(const QPointF& anchor);

@@ -10,7 +10,7 @@ namespace {
 constexpr qreal kPanelWidth = 270;
 constexpr qreal kPadding = 16;
 constexpr qreal kGap = 4;
-constexpr qreal kButtonHeight = 44;
+constexpr qreal kAlertButtonHeight = 44;
 
 } // namespace
 
@@ -54,13 +54,13 @@ void AlertView::layoutPanel() {
     y += kPadding - kGap;
     const QList<Button*>& buttons = this->buttons();
     if (buttons.size() == 2) {
-        buttons.at(0)->setFrame(QRectF(0, y, kPanelWidth / 2, kButtonHeight));
-        buttons.at(1)->setFrame(QRectF(kPanelWidth / 2, y, kPanelWidth / 2, kButtonHeight));
-        y += kButtonHeight;
+        buttons.at(0)->setFrame(QRectF(0, y, kPanelWidth / 2, kAlertButtonHeight));
+        buttons.at(1)->setFrame(QRectF(kPanelWidth / 2, y, kPanelWidth / 2, kAlertButtonHeight));
+        y += kAlertButtonHeight;
     } else {
         for (Button* button : buttons) {
-            button->setFrame(QRectF(0, y, kPanelWidth, kButtonHeight));
-            y += kButtonHeight;
+            button->setFrame(QRectF(0, y, kPanelWidth, kAlertButtonHeight));
+            y += kAlertButtonHeight;
         }
     }
     const QRectF area = bounds();

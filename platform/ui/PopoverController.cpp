@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 constexpr double kFadeSeconds = 0.2;
-constexpr qreal kEdgeMargin = 10;
+constexpr qreal kPopoverEdgeMargin = 10;
 
 } // namespace
 
@@ -31,12 +31,13 @@ void PopoverController::presentFromRect(const QRectF& rect, View* view, bool ani
     View* root = view->rootView();
     const QRectF anchor = view->convertRect(rect, root);
     const QRectF area = root->bounds();
-    const qreal width = qMin(m_contentSize.width(), area.width() - 2 * kEdgeMargin);
-    const qreal height = qMin(m_contentSize.height(), area.height() - 2 * kEdgeMargin);
-    const qreal x = qBound(kEdgeMargin, anchor.center().x() - width / 2, area.width() - kEdgeMargin - width);
-    const bool roomBelow = anchor.bottom() + height + kEdgeMargin <= area.height();
-    const qreal y = qBound(kEdgeMargin, roomBelow ? anchor.bottom() : anchor.top() - height,
-                           area.height() - kEdgeMargin - height);
+    const qreal width = qMin(m_contentSize.width(), area.width() - 2 * kPopoverEdgeMargin);
+    const qreal height = qMin(m_contentSize.height(), area.height() - 2 * kPopoverEdgeMargin);
+    const qreal x = qBound(kPopoverEdgeMargin, anchor.center().x() - width / 2,
+                           area.width() - kPopoverEdgeMargin - width);
+    const bool roomBelow = anchor.bottom() + height + kPopoverEdgeMargin <= area.height();
+    const qreal y = qBound(kPopoverEdgeMargin, roomBelow ? anchor.bottom() : anchor.top() - height,
+                           area.height() - kPopoverEdgeMargin - height);
 
     m_overlay = new View(area);
     m_overlay->setAutoresizingMask(FlexibleWidth | FlexibleHeight);

@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-constexpr qreal kHeight = 29;
+constexpr qreal kSegmentedHeight = 29;
 constexpr qreal kCornerRadius = 4;
 // Room on either side of a segment's title.
 constexpr qreal kTitlePadding = 10;
@@ -29,7 +29,7 @@ QFont& defaultFont() {
 } // namespace
 
 SegmentedControl::SegmentedControl(const QStringList& titles)
-    : Control(QRectF(0, 0, 0, kHeight))
+    : Control(QRectF(0, 0, 0, kSegmentedHeight))
     , m_titles(titles)
     , m_font(defaultFont()) {}
 
@@ -94,10 +94,10 @@ QSizeF SegmentedControl::sizeThatFits(const QSizeF& /*size*/) const {
     for (const QString& title : m_titles)
         widths.append(naturalWidth(title));
     if (widths.isEmpty())
-        return QSizeF(0, kHeight);
+        return QSizeF(0, kSegmentedHeight);
     if (m_apportionsByContent)
-        return QSizeF(std::accumulate(widths.cbegin(), widths.cend(), qreal(0)), kHeight);
-    return QSizeF(*std::max_element(widths.cbegin(), widths.cend()) * widths.size(), kHeight);
+        return QSizeF(std::accumulate(widths.cbegin(), widths.cend(), qreal(0)), kSegmentedHeight);
+    return QSizeF(*std::max_element(widths.cbegin(), widths.cend()) * widths.size(), kSegmentedHeight);
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {

@@ -31,12 +31,12 @@
 #include "support/TestEnvironment.h"
 #include "DeviceScope.h"
 #include "RunningApp.h"
+#include "support/ServicePaths.h"
 
 namespace {
 
 const QString kHistorySetting = QStringLiteral("SearchHistoryEnabled");
 const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
-const QString kUploadPath = QStringLiteral("/kvserver/api/v1/client-events");
 
 class AppDelegateTest : public testing::Test {
 protected:
@@ -252,12 +252,12 @@ TEST_F(AppDelegateTest, OnlyANonEmptyAddressIsOpened) {
     EXPECT_EQ(m_opener.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.5775.no/"))});
 }
 
-struct ReturnCase {
+struct ForegroundReturnCase {
     const char* name;
     bool anonymousDataOn;
 };
 
-class ForegroundReturnTest : public testing::TestWithParam<ReturnCase> {
+class ForegroundReturnTest : public testing::TestWithParam<ForegroundReturnCase> {
 protected:
     static bool waitForNoExchange() {
         return processEventsUntil(
@@ -294,7 +294,8 @@ TEST_P(ForegroundReturnTest, TheReturnAppliesTheSettingBeforeItUploads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ForegroundReturnTest,
-                         testing::Values(ReturnCase{"turnedOff", false}, ReturnCase{"keptOn", true}),
+                         testing::Values(ForegroundReturnCase{"turnedOff", false},
+                                         ForegroundReturnCase{"keptOn", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

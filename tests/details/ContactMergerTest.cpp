@@ -29,7 +29,7 @@ using namespace addressbook;
 namespace {
 
 // The fields a merge can touch, as a contact holds them before and after.
-struct ContactFields {
+struct MergedFields {
     QString firstName = {};
     QString lastName = {};
     QString organization = {};
@@ -42,27 +42,27 @@ struct ContactFields {
 
 struct MergeCase {
     const char* name;
-    ContactFields given;
+    MergedFields given;
     std::function<std::shared_ptr<Entry>()> entry;
-    ContactFields expected;
+    MergedFields expected;
 };
 
 void PrintTo(const MergeCase& mergeCase, std::ostream* os) {
     *os << mergeCase.name;
 }
 
-const std::pair<Property, QString ContactFields::*> kTextFields[] = {
-    {Property::FirstName, &ContactFields::firstName},
-    {Property::LastName, &ContactFields::lastName},
-    {Property::Organization, &ContactFields::organization},
-    {Property::Note, &ContactFields::note}};
-const std::pair<Property, MultiValue ContactFields::*> kMultiValueFields[] = {
-    {Property::Phone, &ContactFields::phones},
-    {Property::Email, &ContactFields::emails},
-    {Property::Url, &ContactFields::urls},
-    {Property::Address, &ContactFields::addresses}};
+const std::pair<Property, QString MergedFields::*> kTextFields[] = {
+    {Property::FirstName, &MergedFields::firstName},
+    {Property::LastName, &MergedFields::lastName},
+    {Property::Organization, &MergedFields::organization},
+    {Property::Note, &MergedFields::note}};
+const std::pair<Property, MultiValue MergedFields::*> kMultiValueFields[] = {
+    {Property::Phone, &MergedFields::phones},
+    {Property::Email, &MergedFields::emails},
+    {Property::Url, &MergedFields::urls},
+    {Property::Address, &MergedFields::addresses}};
 
-void write(const ContactFields& fields, Person& person) {
+void write(const MergedFields& fields, Person& person) {
     for (const auto& [property, field] : kTextFields) {
         if (!(fields.*field).isEmpty())
             person.setText(property, fields.*field);
@@ -73,18 +73,18 @@ void write(const ContactFields& fields, Person& person) {
     }
 }
 
-void expectFields(const Person& person, const ContactFields& expected) {
+void expectFields(const Person& person, const MergedFields& expected) {
     for (const auto& [property, field] : kTextFields)
         EXPECT_EQ(person.text(property), expected.*field) << int(property);
     for (const auto& [property, field] : kMultiValueFields)
         EXPECT_EQ(person.multiValue(property).value_or(MultiValue()), expected.*field) << int(property);
 }
 
-ContactPoint point(ContactPointType type, const QString& value) {
-    ContactPoint contactPoint;
-    contactPoint.type = type;
-    contactPoint.value = value;
-    return contactPoint;
+ContactPoint contactPoint(ContactPointType type, const QString& value) {
+    ContactPoint point;
+    point.type = type;
+    point.value = value;
+    return point;
 }
 
 template <typename Texts>
@@ -113,12 +113,12 @@ std::shared_ptr<Entry> kariNordmann() {
     person->firstName = QStringLiteral("Kari");
     person->lastName = QStringLiteral("Nordmann");
     person->phoneNumber = QStringLiteral("22 33 44 55"); // a landline, still stored as mobile
-    person->contactPoints = {point(ContactPointTypeEmail, QStringLiteral("kari@example.no")),
-                             point(ContactPointTypeMobilePhone, QStringLiteral("912 34 567")),
-                             point(ContactPointTypePhone, QStringLiteral("22334455")),
-                             point(ContactPointTypeFax, QStringLiteral("22334466")),
-                             point(ContactPointTypeWebAddress, QStringLiteral("https://kari.example")),
-                             point(ContactPointTypeTwitter, QStringLiteral("@kari"))};
+    person->contactPoints = {contactPoint(ContactPointTypeEmail, QStringLiteral("kari@example.no")),
+                             contactPoint(ContactPointTypeMobilePhone, QStringLiteral("912 34 567")),
+                             contactPoint(ContactPointTypePhone, QStringLiteral("22334455")),
+                             contactPoint(ContactPointTypeFax, QStringLiteral("22334466")),
+                             contactPoint(ContactPointTypeWebAddress, QStringLiteral("https://kari.example")),
+                             contactPoint(ContactPointTypeTwitter, QStringLiteral("@kari"))};
     setAddress(person->streetAddress, QStringLiteral("Storgata"), QStringLiteral("1"), QStringLiteral("B"),
                QStringLiteral("0155"), QStringLiteral("Oslo"));
     return person;
@@ -132,10 +132,10 @@ std::shared_ptr<Entry> nordlys() {
     company->organizationNumber = QStringLiteral("987654321");
     company->infoText = QStringLiteral("Vi hjelper deg.");
     company->phoneNumber = QStringLiteral("23 72 39 89");
-    company->contactPoints = {point(ContactPointTypePhone, QStringLiteral("23723989")),
-                              point(ContactPointTypePhone, QStringLiteral("815 00 000")),
-                              point(ContactPointTypeMobilePhone, QStringLiteral("41234567")),
-                              point(ContactPointTypeEmail, QStringLiteral("post@nordlys.example"))};
+    company->contactPoints = {contactPoint(ContactPointTypePhone, QStringLiteral("23723989")),
+                              contactPoint(ContactPointTypePhone, QStringLiteral("815 00 000")),
+                              contactPoint(ContactPointTypeMobilePhone, QStringLiteral("41234567")),
+                              contactPoint(ContactPointTypeEmail, QStringLiteral("post@nordlys.example"))};
     setAddress(company->streetAddress, QStringLiteral("Karl Johans gate"), QStringLiteral("5"), QString(),
                QStringLiteral("0154"), QStringLiteral("Oslo"));
     return company;
@@ -180,9 +180,9 @@ const MergeCase kMergeCases[] = {
      [] {
          auto person = std::make_shared<PersonEntry>();
          person->phoneNumber = QStringLiteral("+4791234567");
-         person->contactPoints = {point(ContactPointTypePhone, QStringLiteral("+46812345678")),
-                                  point(ContactPointTypePhone, QStringLiteral("1881")),
-                                  point(ContactPointTypeMobilePhone, QStringLiteral("ukjent"))};
+         person->contactPoints = {contactPoint(ContactPointTypePhone, QStringLiteral("+46812345678")),
+                                  contactPoint(ContactPointTypePhone, QStringLiteral("1881")),
+                                  contactPoint(ContactPointTypeMobilePhone, QStringLiteral("ukjent"))};
          return person;
      },
      {.phones = {{kMobileLabel, QStringLiteral("+4791234567")},
@@ -194,12 +194,12 @@ const MergeCase kMergeCases[] = {
      [] {
          auto person = std::make_shared<PersonEntry>();
          person->phoneNumber = QStringLiteral("+47 22 33 44 55");
-         person->contactPoints = {point(ContactPointTypePhone, QStringLiteral("2233445")),
-                                  point(ContactPointTypePhone, QStringLiteral("+468123456")),
-                                  point(ContactPointTypePhone, QStringLiteral("+46 12 345")),
-                                  point(ContactPointTypeMobilePhone, QStringLiteral("0046 1234")),
-                                  point(ContactPointTypeEmail, QStringLiteral("anne@firma.no")),
-                                  point(ContactPointTypeEmail, QStringLiteral("MARIANNE@firma.no"))};
+         person->contactPoints = {contactPoint(ContactPointTypePhone, QStringLiteral("2233445")),
+                                  contactPoint(ContactPointTypePhone, QStringLiteral("+468123456")),
+                                  contactPoint(ContactPointTypePhone, QStringLiteral("+46 12 345")),
+                                  contactPoint(ContactPointTypeMobilePhone, QStringLiteral("0046 1234")),
+                                  contactPoint(ContactPointTypeEmail, QStringLiteral("anne@firma.no")),
+                                  contactPoint(ContactPointTypeEmail, QStringLiteral("MARIANNE@firma.no"))};
          return person;
      },
      {.phones = {{kHomeLabel, QStringLiteral("22334455")},
@@ -255,7 +255,7 @@ const MergeCase kMergeCases[] = {
 // A contact saved in a temporary address book with the case's fields.
 class ContactMergerTest : public testing::TestWithParam<MergeCase> {
 protected:
-    QVAddressBookContact savedContact(const ContactFields& fields) {
+    QVAddressBookContact savedContact(const MergedFields& fields) {
         std::optional<QVAddressBookContact> contact = m_helper.createContact();
         write(fields, *contact->recordRef());
         EXPECT_FALSE(m_helper.saveChanges().has_value());

@@ -62,11 +62,9 @@
 #include "platform/ui/SegmentedControl.h"
 #include "support/EventLoop.h"
 
-namespace {
+using foundation::Strings;
 
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
+namespace {
 
 // Contacts named or numbered as people and companies of the directory: some complete, some
 // without a name, some without a number.
@@ -233,7 +231,8 @@ private:
     // The page's save-to-contacts row, then the contacts like the entry, all contacts and a new
     // contact made of the entry.
     void saveContact(DetailsScrollView* page) {
-        ActionDetailCell* save = page ? actionRowTitled(page, localized("SaveContactTitle")) : nullptr;
+        ActionDetailCell* save =
+            page ? actionRowTitled(page, Strings::localized("SaveContactTitle")) : nullptr;
         if (!save)
             return;
         ui::ScrollView* scroll = page->scrollView();
@@ -303,7 +302,7 @@ private:
     // The tablet's menu offers the contact update; the phone's more-choices menu does. Its screen
     // once the address book's contacts are listed.
     UpdateContactsController* openContactUpdates() {
-        if (MainMenuGridCell* cell = m_app.gridCellTitled(localized("MainMenuButtonUpdateContacts")))
+        if (MainMenuGridCell* cell = m_app.gridCellTitled(Strings::localized("MainMenuButtonUpdateContacts")))
             m_app.tap(cell);
         else if (MoreChoicesView* choices = openMoreChoices())
             m_app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));

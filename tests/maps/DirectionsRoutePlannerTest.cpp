@@ -14,7 +14,7 @@ namespace {
 const DirectionsPoint kHansenbakken(QGeoCoordinate(59.934224, 10.818405));
 const DirectionsPoint kFarAway(QGeoCoordinate(59.87, 10.70), QStringLiteral("Kontoret"));
 
-class RecordingScreen : public QObject, public DirectionsManagerDelegate {
+class PlannerRecordingScreen : public QObject, public DirectionsManagerDelegate {
 public:
     void directionsManagerDidStartRouteUpdate(bool initial) override { starts.append(initial); }
     void directionsManagerDidEndRouteUpdateWithRoute(const QVariantMap& route) override {
@@ -67,7 +67,7 @@ protected:
     devserver::DevServer server;
     ui::View container;
     mapkit::MapView* map = nullptr;
-    RecordingScreen screen;
+    PlannerRecordingScreen screen;
     std::unique_ptr<DirectionsRoutePlanner> planner;
     bool lastGeocodeToPoint = false;
 };

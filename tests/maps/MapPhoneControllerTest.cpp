@@ -10,8 +10,8 @@
 
 namespace {
 
-const mapkit::BoundingBox kCountryBox{mapkit::Coordinate{57.95745473520921, 2.7002334594726514},
-                                      mapkit::Coordinate{71.44117085172384, 31.36596679687499}};
+const mapkit::BoundingBox kWholeCountryBox{mapkit::Coordinate{57.95745473520921, 2.7002334594726514},
+                                           mapkit::Coordinate{71.44117085172384, 31.36596679687499}};
 const MapEntry kLawyer(QStringLiteral("Advokat Hansen"), QStringLiteral("Hansenløkka 99, 1352 Kolsås"),
                        QGeoCoordinate(59.904205, 10.499997), nullptr);
 // Some 50 km north of the lawyer.
@@ -37,7 +37,7 @@ TEST_F(MapPhoneControllerTest, WithoutEntryOrLocationAccessTheMapStaysOnTheCount
     auto* screen = open(std::nullopt);
     service.position.source.deliver(kOwnPosition);
     mapkit::MapView reference(screen->manager()->map()->frame());
-    reference.zoomTo(BoundingBoxPadding::copyWithPadding(kCountryBox, 0.2));
+    reference.zoomTo(BoundingBoxPadding::copyWithPadding(kWholeCountryBox, 0.2));
     EXPECT_EQ(screen->manager()->map()->mapContext().zoomLevel, reference.mapContext().zoomLevel);
     EXPECT_EQ(screen->manager()->myLocation(), nullptr);
 }

@@ -25,6 +25,8 @@
 #include "platform/ui/ScreenSaver.h"
 #include "platform/ui/TouchRouter.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QGeoCoordinate kOwnPosition(59.934224, 10.818405);
@@ -32,10 +34,6 @@ const QGeoCoordinate kOwnPosition(59.934224, 10.818405);
 const QString kCompanyId = QStringLiteral("5200003");
 const QString kCompanyStreet = QStringLiteral("Hansenløkka 47");
 const QGeoCoordinate kCompanyPosition(59.915158, 10.512521);
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 // How far apart the lightest and the darkest grey inside the segment lie, its outline left out: a
 // title that can be read stands out from the segment's ground.
@@ -121,7 +119,7 @@ protected:
     DirectionsPhoneController* theRouteFromTheDetails(DetailsScrollView* page) {
         if (!page)
             return nullptr;
-        tapRow(page, text("DirectionsFromHereTitle"));
+        tapRow(page, Strings::localized("DirectionsFromHereTitle"));
         auto* route = qobject_cast<DirectionsPhoneController*>(front());
         if (route) {
             waitForTheRoute(route);
@@ -154,7 +152,7 @@ TEST_F(PhoneJourneyTest, TheRouteRowOpensTheListThenTheMapAndBackLeadsToTheDetai
     ASSERT_NE(page, nullptr);
     ui::ViewController* details = front();
 
-    tapRow(page, text("DirectionsFromHereTitle"));
+    tapRow(page, Strings::localized("DirectionsFromHereTitle"));
     auto* route = qobject_cast<DirectionsPhoneController*>(front());
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(route->destination().coordinate(), kCompanyPosition);
@@ -169,7 +167,7 @@ TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin
     DetailsScrollView* page = openTheCompanysDetails();
     ASSERT_NE(page, nullptr);
 
-    tapRow(page, text("ShowInMapTitle"));
+    tapRow(page, Strings::localized("ShowInMapTitle"));
     auto* map = qobject_cast<MapPhoneController*>(front());
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->entry().has_value());
@@ -194,7 +192,7 @@ TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin
 TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
     DetailsScrollView* page = openTheCompanysDetails();
     ASSERT_NE(page, nullptr);
-    tapRow(page, text("ShowInMapTitle"));
+    tapRow(page, Strings::localized("ShowInMapTitle"));
     auto* map = qobject_cast<MapPhoneController*>(front());
     ASSERT_NE(map, nullptr);
     expectEveryTitleReadable(map->segmentControl());
@@ -216,7 +214,8 @@ TEST_F(PhoneJourneyTest, TheRouteSummaryShowsItsNamesWhole) {
             names += label->drawnLines();
     }
     EXPECT_EQ(names,
-              (QStringList{text("DirectionsDistance"), text("DirectionsDuration"), text("DirectionsToll")}));
+              (QStringList{Strings::localized("DirectionsDistance"), Strings::localized("DirectionsDuration"),
+                           Strings::localized("DirectionsToll")}));
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
+#include "support/ServicePaths.h"
 
 namespace {
 
 using RouteFormWindowTest = RouteApp;
-
-const QString kLookupPath = QStringLiteral("/kvserver/api/v1/search/addresslookup");
 
 TEST_P(RouteFormWindowTest, AListClosesOnEscapeOnTabToTheOtherFieldAndOnATouchOnTheForm) {
     StartDirectionsView* form = openRouteForm();
@@ -46,7 +45,7 @@ TEST_P(RouteFormWindowTest, SuggestionsForAFieldLeftBeforeTheyCameAreDropped) {
     app.type(form->fromField(), "Ha");
     press(form->fromField(), Qt::Key_Tab);
     ASSERT_TRUE(form->toField()->isEditing());
-    ASSERT_TRUE(processEventsUntil([this] { return app.server.requestCount(kLookupPath) == 1; }));
+    ASSERT_TRUE(processEventsUntil([this] { return app.server.requestCount(kAddressLookupPath) == 1; }));
     processEventsFor(1000);
 
     EXPECT_TRUE(form->toSuggestions()->items().isEmpty());

@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 // The prices of a toll station: car first, then the lorry after "/", no motorcycle price.
-struct TollCase {
+struct StationTollCase {
     const char* name;
     RouteStep step;
     const char* text;
 };
 
 // Amounts are written in the locale's number format; these cases use the C locale's.
-class TollStationTextTest : public testing::TestWithParam<TollCase> {
+class TollStationTextTest : public testing::TestWithParam<StationTollCase> {
 protected:
     TollStationTextTest() { QLocale::setDefault(QLocale::c()); }
     ~TollStationTextTest() override { QLocale::setDefault(m_saved); }
@@ -159,35 +159,37 @@ TEST_P(TollStationTextTest, Text) {
 INSTANTIATE_TEST_SUITE_P(
     Prices, TollStationTextTest,
     testing::Values(
-        TollCase{"CarOnly",
-                 {.kind = RouteStep::TollStation,
-                  .tollName = kNordby,
-                  .tollCurrency = kNok,
-                  .carToll = 25,
-                  .motorcycleToll = 10},
-                 "Bomstasjon  - Nordby: 25 NOK"},
-        TollCase{"LorryOnly",
-                 {.kind = RouteStep::TollStation, .tollName = kNordby, .tollCurrency = kNok, .lorryToll = 50},
-                 "Bomstasjon  - Nordby: 50 NOK"},
-        TollCase{
+        StationTollCase{"CarOnly",
+                        {.kind = RouteStep::TollStation,
+                         .tollName = kNordby,
+                         .tollCurrency = kNok,
+                         .carToll = 25,
+                         .motorcycleToll = 10},
+                        "Bomstasjon  - Nordby: 25 NOK"},
+        StationTollCase{
+            "LorryOnly",
+            {.kind = RouteStep::TollStation, .tollName = kNordby, .tollCurrency = kNok, .lorryToll = 50},
+            "Bomstasjon  - Nordby: 50 NOK"},
+        StationTollCase{
             "MotorcycleOnly",
             {.kind = RouteStep::TollStation, .tollName = kNordby, .tollCurrency = kNok, .motorcycleToll = 10},
             "Bomstasjon  - Nordby"},
-        TollCase{"Unnamed",
-                 {.kind = RouteStep::TollStation, .tollCurrency = kNok, .carToll = 25, .lorryToll = 50},
-                 "Bomstasjon : 25 NOK/50 NOK"},
-        TollCase{
+        StationTollCase{
+            "Unnamed",
+            {.kind = RouteStep::TollStation, .tollCurrency = kNok, .carToll = 25, .lorryToll = 50},
+            "Bomstasjon : 25 NOK/50 NOK"},
+        StationTollCase{
             "Decimals",
             {.kind = RouteStep::TollStation, .tollCurrency = kNok, .carToll = 12.5, .lorryToll = 1234.567},
             "Bomstasjon : 12.5 NOK/1234.57 NOK"},
-        TollCase{"RoadAfterPrices",
-                 {.kind = RouteStep::TollStation,
-                  .roadName = kStorgata,
-                  .tollName = kNordby,
-                  .tollCurrency = kNok,
-                  .carToll = 25},
-                 "Bomstasjon  - Nordby: 25 NOKStorgata"}),
-    [](const testing::TestParamInfo<TollCase>& info) { return std::string(info.param.name); });
+        StationTollCase{"RoadAfterPrices",
+                        {.kind = RouteStep::TollStation,
+                         .roadName = kStorgata,
+                         .tollName = kNordby,
+                         .tollCurrency = kNok,
+                         .carToll = 25},
+                        "Bomstasjon  - Nordby: 25 NOKStorgata"}),
+    [](const testing::TestParamInfo<StationTollCase>& info) { return std::string(info.param.name); });
 
 TEST(TollStationLocaleTest, PricesUseTheLocaleDecimalSeparatorWithoutGrouping) {
     const QLocale saved;

@@ -10,10 +10,9 @@
 #include "maps/StartDirectionsPhoneViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Window.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kLookupPath = QStringLiteral("/kvserver/api/v1/search/addresslookup");
 
 class StartDirectionsPhoneViewControllerTest : public RouteScreenFixture {
 protected:
@@ -43,7 +42,7 @@ protected:
     QStringList lookupQueries() const {
         QStringList queries;
         for (const devserver::RecordedRequest& request : service.server.requests()) {
-            if (request.path == kLookupPath)
+            if (request.path == kAddressLookupPath)
                 queries.append(request.query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded));
         }
         return queries;
@@ -160,7 +159,7 @@ TEST_F(StartDirectionsPhoneViewControllerTest, ASuggestionWithoutPositionIsNever
 }
 
 TEST_F(StartDirectionsPhoneViewControllerTest, AFailedLookupShowsItsTextAsTheOnlySuggestion) {
-    service.server.pushFault(devserver::Fault{.status = 500, .pathPrefix = kLookupPath});
+    service.server.pushFault(devserver::Fault{.status = 500, .pathPrefix = kAddressLookupPath});
     form->toField()->becomeFirstResponder();
     form->getSuggestionsFromServer("Hansenl");
     ASSERT_TRUE(processEventsUntil([&] { return !form->toSuggestions()->items().isEmpty(); }));

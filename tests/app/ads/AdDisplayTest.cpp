@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr qint64 kSlideMs = 255;
+constexpr qint64 kAdSlideMs = 255;
 
 class AdDisplayTest : public testing::Test {
 protected:
@@ -32,7 +32,7 @@ TEST_F(AdDisplayTest, StartsHiddenAndShowsTheFirstAdSlidingUpFromTheBottom) {
     EXPECT_EQ(ad->superview(), &m_display);
     EXPECT_EQ(ad->presentationFrame(), QRectF(0, 500, 320, 50));
     EXPECT_TRUE(m_display.isAnimating());
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
     EXPECT_FALSE(m_display.isAnimating());
     EXPECT_EQ(ad->frame(), QRectF(0, 0, 320, 50));
 }
@@ -49,13 +49,13 @@ TEST_F(AdDisplayTest, ANextAdSlidesInFromTheLeftAndTheOldOneGoesAtTheEnd) {
     ui::View* first = makeAd();
     ui::View* second = makeAd();
     m_display.displayAdView(first);
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
 
     m_display.displayAdView(second);
 
     EXPECT_EQ(second->presentationFrame(), QRectF(-320, 0, 320, 50));
     EXPECT_EQ(first->superview(), &m_display);
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(m_display.currentAdView(), second);
 }
@@ -70,11 +70,11 @@ TEST_F(AdDisplayTest, OnlyTheLatestAdThatCameDuringASlideIsShownAfterIt) {
     m_display.displayAdView(latest);
 
     EXPECT_EQ(m_display.adViewQueued(), latest);
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
     EXPECT_EQ(m_display.adViewQueued(), nullptr);
     EXPECT_EQ(m_display.currentAdView(), latest);
     EXPECT_TRUE(m_display.isAnimating());
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(skipped->superview(), nullptr);
     EXPECT_EQ(latest->superview(), &m_display);
@@ -83,7 +83,7 @@ TEST_F(AdDisplayTest, OnlyTheLatestAdThatCameDuringASlideIsShownAfterIt) {
 TEST_F(AdDisplayTest, TheSameAdAgainIsNotAnimated) {
     ui::View* ad = makeAd();
     m_display.displayAdView(ad);
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
 
     m_display.displayAdView(ad);
 
@@ -96,13 +96,13 @@ TEST_F(AdDisplayTest, ClearingSlidesTheAdOutThenHidesTheArea) {
     m_display.setSlideInFromBottom(true);
     ui::View* ad = makeAd();
     m_display.displayAdView(ad);
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
 
     m_display.clearAdView();
 
     EXPECT_EQ(ad->frame(), QRectF(0, 500, 320, 50));
     EXPECT_FALSE(m_display.isHidden());
-    m_time.clock.advance(kSlideMs);
+    m_time.clock.advance(kAdSlideMs);
     EXPECT_EQ(ad->superview(), nullptr);
     EXPECT_TRUE(m_display.isHidden());
     EXPECT_EQ(m_display.currentAdView(), nullptr);

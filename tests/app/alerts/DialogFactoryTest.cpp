@@ -6,11 +6,9 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/Strings.h"
 
-namespace {
+using foundation::Strings;
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
+namespace {
 
 class DialogFactoryTest : public AlertTest {
 protected:
@@ -41,9 +39,10 @@ TEST_P(DeniedDialogTest, SettingsOpensTheAppsPageWhereThereIsOneAndOkRunsTheClos
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(alert->title().isEmpty());
     EXPECT_FALSE(alert->message().isEmpty());
-    EXPECT_EQ(alert->message(), text(c.dialog.messageKey));
+    EXPECT_EQ(alert->message(), Strings::localized(c.dialog.messageKey));
     const QStringList expectedButtons =
-        hasSettingsPage ? QStringList{text("Settings"), text("Ok")} : QStringList{text("Ok")};
+        hasSettingsPage ? QStringList{Strings::localized("Settings"), Strings::localized("Ok")}
+                        : QStringList{Strings::localized("Ok")};
     EXPECT_EQ(buttonTitles(alert), expectedButtons);
 
     alert->tapButton(0);
@@ -81,8 +80,8 @@ TEST_P(OkDialogTest, ShowsTheMessageWithOnlyOk) {
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_FALSE(alert->message().isEmpty());
-    EXPECT_EQ(alert->message(), text(c.messageKey));
-    EXPECT_EQ(buttonTitles(alert), QStringList{text("Ok")});
+    EXPECT_EQ(alert->message(), Strings::localized(c.messageKey));
+    EXPECT_EQ(buttonTitles(alert), QStringList{Strings::localized("Ok")});
     alert->tapButton(0);
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_TRUE(opener.opened().isEmpty());
@@ -102,7 +101,7 @@ TEST_F(DialogFactoryTest, DirectionsFailedRunsTheCloseBlockOnOk) {
     DialogFactory::showDirectionsFailedWithCloseBlock([this] { ++closeBlockRuns; });
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), text("ErrorDirectionsFailed"));
+    EXPECT_EQ(alert->message(), Strings::localized("ErrorDirectionsFailed"));
     alert->tapButton(0);
     EXPECT_EQ(closeBlockRuns, 1);
 }
@@ -111,7 +110,7 @@ TEST_F(DialogFactoryTest, FetchingFacebookIdWaitsWithoutButtonsUntilTheCallerDis
     const QPointer<AlertView> alert = DialogFactory::showFetchingFacebookId();
     ASSERT_FALSE(alert.isNull());
     EXPECT_EQ(shownAlert(), alert.data());
-    EXPECT_EQ(alert->message(), text("FetchingFacebookId"));
+    EXPECT_EQ(alert->message(), Strings::localized("FetchingFacebookId"));
     EXPECT_EQ(alert->numberOfButtons(), 0);
     alert->dismiss();
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());

@@ -13,13 +13,11 @@
 #include "CampaignScreenTest.h"
 #include "../DeviceScope.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QString kCampaignUrl = QStringLiteral("https://kampanje.example/sommer?kilde=app");
-
-QString localized(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 class StuntResultControllerTest : public CampaignScreenTest {
 protected:
@@ -49,7 +47,7 @@ TEST_F(StuntResultControllerTest, ShowsASpinnerWhileThePageLoads) {
 
     AlertView* spinner = shownAlert();
     ASSERT_NE(spinner, nullptr);
-    EXPECT_EQ(spinner->message(), localized("RetrievingResultText"));
+    EXPECT_EQ(spinner->message(), Strings::localized("RetrievingResultText"));
     EXPECT_TRUE(buttonTitles(spinner).isEmpty());
 
     engine()->finishLoad();
@@ -79,7 +77,7 @@ TEST_P(StuntResultControllerFailureTest, AFailedPageShowsTheErrorAlertWhoseClose
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->message(), GetParam().timesOut ? QStringLiteral("The request timed out.")
                                                     : QStringLiteral("Fant ikke tjeneren."));
-    EXPECT_EQ(buttonTitles(error), QStringList{localized("Close")});
+    EXPECT_EQ(buttonTitles(error), QStringList{Strings::localized("Close")});
     EXPECT_TRUE(isScreenOpen());
 
     closeAlert(error);
@@ -133,7 +131,7 @@ TEST_F(StuntResultControllerTest, TheNavigationBarShowsTheLogoAndACloseButtonTha
     ASSERT_EQ(item->rightBarButtonItems().size(), 1);
     auto* close = qobject_cast<ui::Button*>(item->rightBarButtonItems()[0]->customView());
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->title(ui::Control::Normal), localized("Close"));
+    EXPECT_EQ(close->title(ui::Control::Normal), Strings::localized("Close"));
     EXPECT_EQ(close->frame().size(), QSizeF(50, 33));
     EXPECT_EQ(close->titleLabel()->font(), FontFactory::font_OpenSansBoldWithSize(14));
 

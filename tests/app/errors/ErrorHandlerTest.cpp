@@ -9,13 +9,11 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Application.h"
 
+using foundation::Strings;
+
 using foundation::Error;
 
 namespace {
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 const QString kHttp = QString::fromLatin1(ErrorFactory::kHttpErrorDomain);
 const QString kMarshaling = QString::fromLatin1(ErrorFactory::kMarshalingErrorDomain);
@@ -26,7 +24,8 @@ protected:
 };
 
 QString forcedUpgradeText() {
-    return foundation::Format::fill(text("ErrorOldVersionForce"), {foundation::Bundle::displayName()});
+    return foundation::Format::fill(Strings::localized("ErrorOldVersionForce"),
+                                    {foundation::Bundle::displayName()});
 }
 
 struct PlainErrorCase {
@@ -49,8 +48,8 @@ TEST_P(PlainErrorTest, ShowsTheErrorsTextWithCloseWhichRunsTheCloseBlock) {
     EXPECT_TRUE(alert->title().isEmpty());
     EXPECT_EQ(alert->message(), c.expectedMessage());
     EXPECT_FALSE(alert->message().isEmpty());
-    EXPECT_EQ(buttonTitles(alert), QStringList{text("Close")});
-    EXPECT_FALSE(text("Close").isEmpty());
+    EXPECT_EQ(buttonTitles(alert), QStringList{Strings::localized("Close")});
+    EXPECT_FALSE(Strings::localized("Close").isEmpty());
 
     alert->tapButton(0);
     EXPECT_EQ(closeBlockRuns, 1);
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, PlainErrorTest,
     testing::Values(
         PlainErrorCase{"timeout", &ErrorFactory::connectionError,
-                       [] { return text("ErrorConnectionTimedOutKey"); }, false},
+                       [] { return Strings::localized("ErrorConnectionTimedOutKey"); }, false},
         PlainErrorCase{"httpStatus", [] { return Error::withDescription(kHttp, 503, "Tjenesten er nede"); },
                        [] { return QStringLiteral("Tjenesten er nede"); }, false},
         // Only the forced upgrade's code in the HTTP domain leads to the store.
@@ -107,8 +106,8 @@ TEST_F(ErrorHandlerTest, ForcedUpgradeOffersOnlyUpdateWhichOpensTheStorePage) {
     EXPECT_TRUE(alert->title().isEmpty());
     EXPECT_EQ(alert->message(), forcedUpgradeText());
     EXPECT_TRUE(alert->message().contains(foundation::Bundle::displayName()));
-    EXPECT_FALSE(text("Update").isEmpty());
-    EXPECT_EQ(buttonTitles(alert), QStringList{text("Update")});
+    EXPECT_FALSE(Strings::localized("Update").isEmpty());
+    EXPECT_EQ(buttonTitles(alert), QStringList{Strings::localized("Update")});
     EXPECT_EQ(alert->cancelButtonIndex(), -1);
 
     alert->tapButton(0);

@@ -24,10 +24,9 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
 
 // A person using the phone app: every step is a tap or a key on the screens.
 class PhoneJourneyTest : public testing::Test {
@@ -100,10 +99,10 @@ TEST_F(PhoneJourneyTest, SearchPageThroughOpenACompanyAndReturnToTheField) {
 
     ASSERT_TRUE(app.pull(list, true, [&] { return pages->results().size() == 2; }));
     ASSERT_TRUE(app.pull(list, true, [&] { return pages->hasPrevPage(); }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
     // Back to the first page, which the paging context still holds.
     ASSERT_TRUE(app.pull(list, false, [&] { return !pages->hasPrevPage(); }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 
     selectList(search, ResultTypeSelectionView::kCompanies);
     EXPECT_EQ(search->resultScrollView(),

@@ -10,10 +10,9 @@
 #include "app/search/ResultTypeSelectionView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
 
 // The rows as the list has laid them out, top to bottom.
 QStringList rowsShown(BaseCellScrollView* list) {
@@ -72,7 +71,7 @@ TEST_F(ResultPagingJourneyTest, PullingBackThroughPagesShowsEachPairAsItFirstSto
     EXPECT_EQ(rowsShown(list), pagesTwoAndThree);
     ASSERT_TRUE(app.pull(list, false, [&] { return pages->firstPage() == pageOne; }));
     EXPECT_EQ(rowsShown(list), pagesOneAndTwo);
-    EXPECT_EQ(app.server.requestCount(kFreeText), 4);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 4);
 }
 
 TEST_F(ResultPagingJourneyTest, TheWheelPastEitherEndLoadsThatPageAsAPullDoes) {
@@ -97,10 +96,10 @@ TEST_F(ResultPagingJourneyTest, TheWheelPastEitherEndLoadsThatPageAsAPullDoes) {
 
     ASSERT_TRUE(wheelUntil(-3, [&] { return pages->results().size() == 2; }));
     ASSERT_TRUE(wheelUntil(-3, [&] { return pages->hasPrevPage(); }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
     ASSERT_TRUE(wheelUntil(3, [&] { return !pages->hasPrevPage(); }));
     EXPECT_EQ(rowsShown(list).first(), QStringLiteral("ad"));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 }
 
 class HangingSearchTest : public testing::TestWithParam<ui::Idiom> {
@@ -118,7 +117,7 @@ protected:
 };
 
 TEST_P(HangingSearchTest, TheBackButtonLeavesItWhileItsProgressShows) {
-    app.server.pushFault({.headerDelayMs = 60000, .pathPrefix = kFreeText});
+    app.server.pushFault({.headerDelayMs = 60000, .pathPrefix = kFreeTextPath});
     app.searchFromMenu(QStringLiteral("hansen"));
     auto* search = app.frontAs<BaseSearchController>();
     ASSERT_NE(search, nullptr);

@@ -36,11 +36,9 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
-const QString kDetails = QStringLiteral("/kvserver/api/v1/search/details");
 
 // A person using the tablet app: every step is a tap or a key on the screens.
 class TabletSearchJourneyTest : public testing::Test {
@@ -124,10 +122,10 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
 
     ASSERT_TRUE(app.pull(list, true, [&] { return pages->results().size() == 2; }));
     ASSERT_TRUE(app.pull(list, true, [&] { return pages->hasPrevPage(); }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
     // Back to the first page, which the paging context still holds.
     ASSERT_TRUE(app.pull(list, false, [&] { return !pages->hasPrevPage(); }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 3);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 
     selectList(search, ResultTypeSelectionView::kCompanies);
     ASSERT_EQ(search->resultScrollView(),
@@ -150,14 +148,14 @@ TEST_F(TabletSearchJourneyTest, ACompanyWhoseDetailsFailedIsAskedForAgainWhenTap
     CompanyEntryCell* company = firstCompany(search->resultScrollView());
     ASSERT_NE(company, nullptr);
 
-    app.server.pushFault({.status = 500, .pathPrefix = kDetails});
+    app.server.pushFault({.status = 500, .pathPrefix = kDetailsPath});
     app.tap(company);
     ASSERT_TRUE(app.waitFor([] { return ui::DialogView::shownDialogs().size() == 1; }));
     app.tap(ui::DialogView::shownDialogs().first()->buttonAtIndex(0));
     EXPECT_TRUE(search->detailsView()->isHidden());
 
     openCompanyInPanel(search, company);
-    EXPECT_EQ(app.server.requestCount(kDetails), 2);
+    EXPECT_EQ(app.server.requestCount(kDetailsPath), 2);
 }
 
 // The first company, Advokat Hansen, has a credit rating: its title stands beside the rating in the
@@ -229,7 +227,7 @@ TEST_F(TabletSearchJourneyTest, NearbyRestaurantsAndAHitsDetailsInThePanel) {
     };
 
     // A hit whose details failed asks again when tapped again.
-    app.server.pushFault({.status = 500, .pathPrefix = kDetails});
+    app.server.pushFault({.status = 500, .pathPrefix = kDetailsPath});
     app.tap(companies.at(0));
     const auto errorAlert = [] {
         const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
@@ -240,7 +238,7 @@ TEST_F(TabletSearchJourneyTest, NearbyRestaurantsAndAHitsDetailsInThePanel) {
     EXPECT_TRUE(screen->detailsView()->isHidden());
     app.tap(companies.at(0));
     ASSERT_TRUE(app.waitFor([&] { return panelShows(first); }));
-    EXPECT_EQ(app.server.requestCount(kDetails), 2);
+    EXPECT_EQ(app.server.requestCount(kDetailsPath), 2);
 
     // Another hit takes the place of the one shown.
     app.tap(companies.at(1));

@@ -10,11 +10,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchRouter.h"
 
-namespace {
+using foundation::Strings;
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
+namespace {
 
 // A 300 × 200 list of ten 50-point rows (content 0-500) with progress views 60 points high.
 class PullUpdateHelperTest : public testing::Test {
@@ -76,8 +74,8 @@ class PullTextTest : public PullUpdateHelperTest, public testing::WithParamInter
 TEST_P(PullTextTest, TextsSayReleaseOnlyOnceTheWholeProgressViewIsInSight) {
     const PullTextCase& c = GetParam();
     scroll()->setContentOffset(QPointF(0, c.offset));
-    EXPECT_EQ(list->pullTop()->textLabel()->text(), text(c.topKey));
-    EXPECT_EQ(list->pullBottom()->textLabel()->text(), text(c.bottomKey));
+    EXPECT_EQ(list->pullTop()->textLabel()->text(), Strings::localized(c.topKey));
+    EXPECT_EQ(list->pullBottom()->textLabel()->text(), Strings::localized(c.bottomKey));
     EXPECT_FALSE(list->pullTop()->activityIndicator()->isAnimating());
 
     list->scrollViewDidEndDragging(scroll(), false);
@@ -101,7 +99,7 @@ TEST_F(PullUpdateHelperTest, ANextPageLoadFreezesTheListThenScrollsTheOldLastRow
     releaseAt(370);
     EXPECT_EQ(dataSource->requested, QList<PullPosition>{PullPosition::BOTTOM});
     EXPECT_EQ(list->pullUpdateHelper()->updatingPosition(), PullPosition::BOTTOM);
-    EXPECT_EQ(list->pullBottom()->textLabel()->text(), text("PullUpdateLoadingNextPage"));
+    EXPECT_EQ(list->pullBottom()->textLabel()->text(), Strings::localized("PullUpdateLoadingNextPage"));
     EXPECT_TRUE(list->pullBottom()->activityIndicator()->isAnimating());
     EXPECT_EQ(scroll()->contentInset(), (ui::EdgeInsets{0, 0, 60, 0}));
     EXPECT_FALSE(scroll()->isUserInteractionEnabled());
@@ -112,7 +110,7 @@ TEST_F(PullUpdateHelperTest, ANextPageLoadFreezesTheListThenScrollsTheOldLastRow
 
     // Texts stay while loading.
     scroll()->setContentOffset(QPointF(0, 200));
-    EXPECT_EQ(list->pullBottom()->textLabel()->text(), text("PullUpdateLoadingNextPage"));
+    EXPECT_EQ(list->pullBottom()->textLabel()->text(), Strings::localized("PullUpdateLoadingNextPage"));
 
     dataSource->append(5, QStringLiteral("next"));
     const int reloadsBefore = delegate.reloads;
@@ -138,7 +136,7 @@ TEST_F(PullUpdateHelperTest, DraggingPastTheLastRowAndLettingGoAsksForTheNextPag
 TEST_F(PullUpdateHelperTest, APreviousPageLoadScrollsTheOldFirstRowToTheBottom) {
     releaseAt(-70);
     EXPECT_EQ(dataSource->requested, QList<PullPosition>{PullPosition::TOP});
-    EXPECT_EQ(list->pullTop()->textLabel()->text(), text("PullUpdateLoadingPreviousPage"));
+    EXPECT_EQ(list->pullTop()->textLabel()->text(), Strings::localized("PullUpdateLoadingPreviousPage"));
     EXPECT_EQ(scroll()->contentInset(), (ui::EdgeInsets{61, 0, 0, 0}));
 
     dataSource->prepend(4, QStringLiteral("previous"));

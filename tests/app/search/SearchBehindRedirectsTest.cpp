@@ -5,10 +5,9 @@
 #include "app/search/SearchPhoneController.h"
 #include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/Strings.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kFreeText = QStringLiteral("/kvserver/api/v1/search/freetext");
 
 // A search typed in the main menu whose answer the service has moved behind redirects.
 class SearchBehindRedirectsTest : public testing::Test {
@@ -16,8 +15,8 @@ protected:
     void redirectTheSearch(int hops) {
         for (int hop = 0; hop < hops; ++hop) {
             app.server.pushFault(
-                {.redirectTo = kFreeText.toUtf8() + "?q=pizza&hop=" + QByteArray::number(hop),
-                 .pathPrefix = kFreeText});
+                {.redirectTo = kFreeTextPath.toUtf8() + "?q=pizza&hop=" + QByteArray::number(hop),
+                 .pathPrefix = kFreeTextPath});
         }
     }
 
@@ -47,7 +46,7 @@ TEST_F(SearchBehindRedirectsTest, AChainOfRedirectsEndsInTheResults) {
     const QList<ui::View*> rows = search->currentResultList()->scrollContentView()->subviews();
     EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(),
                             [](ui::View* row) { return qobject_cast<CompanyEntryCell*>(row) != nullptr; }));
-    EXPECT_EQ(app.server.requestCount(kFreeText), 4);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), 4);
 }
 
 TEST_F(SearchBehindRedirectsTest, ALoopOfRedirectsShowsTheConnectionError) {
@@ -59,5 +58,5 @@ TEST_F(SearchBehindRedirectsTest, ALoopOfRedirectsShowsTheConnectionError) {
         foundation::Strings::localized(QStringLiteral("ErrorConnectionTimedOutKey"))};
     EXPECT_TRUE(app.waitFor([&] { return shownMessages() == connectionError; }))
         << shownMessages().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(app.server.requestCount(kFreeText), foundation::HttpTransfer::kMaxRedirects + 1);
+    EXPECT_EQ(app.server.requestCount(kFreeTextPath), foundation::HttpTransfer::kMaxRedirects + 1);
 }

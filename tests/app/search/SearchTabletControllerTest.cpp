@@ -22,10 +22,9 @@
 #include "platform/mapkit/MapView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kDetails = QStringLiteral("/kvserver/api/v1/search/details");
 
 template <typename Cell> QList<Cell*> cellsOf(BaseCellScrollView* list) {
     QList<Cell*> cells;
@@ -92,7 +91,7 @@ TEST_F(SearchTabletControllerTest, TwoTapsAskOnceAndATapWhileThePanelSlidesIsIgn
     const QList<CompanyEntryCell*> companies = cellsOf<CompanyEntryCell>(list);
     ASSERT_GE(companies.size(), 2);
     const std::shared_ptr<CompanyEntry> first = companies.at(0)->companyEntry();
-    const int asked = app.server.requestCount(kDetails);
+    const int asked = app.server.requestCount(kDetailsPath);
 
     screen->baseCellScrollViewDidTapCell(list, companies.at(0));
     screen->baseCellScrollViewDidTapCell(list, companies.at(0));
@@ -103,7 +102,7 @@ TEST_F(SearchTabletControllerTest, TwoTapsAskOnceAndATapWhileThePanelSlidesIsIgn
     screen->baseCellScrollViewDidTapCell(list, companies.at(1));
     app.settle();
 
-    EXPECT_EQ(app.server.requestCount(kDetails), asked + 1);
+    EXPECT_EQ(app.server.requestCount(kDetailsPath), asked + 1);
     EXPECT_EQ(screen->lastPressedEntryId(), first->entryId());
     ASSERT_NE(screen->companyDetailsView(), nullptr);
     EXPECT_EQ(screen->companyDetailsView()->details().entry->entryId(), first->entryId());
@@ -238,7 +237,7 @@ TEST_F(SearchTabletControllerTest, APlaceRowFocusesItsPinAndItsPinLeadsToARoute)
     const QList<MapEntry> pins = MapUtils::mapAnnotationsForSelectionType(*screen->currentResultList());
     ASSERT_FALSE(pins.isEmpty());
     const MapEntry place = pins.first();
-    const int asked = app.server.requestCount(kDetails);
+    const int asked = app.server.requestCount(kDetailsPath);
 
     screen->showDetailsForEntry(place.entry());
     app.settle();
@@ -246,7 +245,7 @@ TEST_F(SearchTabletControllerTest, APlaceRowFocusesItsPinAndItsPinLeadsToARoute)
         screen->tabletView()->mapManager()->findEntryAnnotationWithId(place.mapId());
     ASSERT_NE(pin, nullptr);
     EXPECT_TRUE(pin->isCalloutVisible());
-    EXPECT_EQ(app.server.requestCount(kDetails), asked);
+    EXPECT_EQ(app.server.requestCount(kDetailsPath), asked);
     EXPECT_EQ(screen->lastPressedEntryId(), QString());
     EXPECT_FALSE(screen->animationLogic()->isDetailsDisplayed());
 
@@ -254,7 +253,7 @@ TEST_F(SearchTabletControllerTest, APlaceRowFocusesItsPinAndItsPinLeadsToARoute)
     app.settle();
     auto* route = app.frontAs<DirectionsController>();
     ASSERT_NE(route, nullptr);
-    EXPECT_EQ(app.server.requestCount(kDetails), asked);
+    EXPECT_EQ(app.server.requestCount(kDetailsPath), asked);
 }
 
 TEST_F(SearchTabletControllerTest, ANearbySearchEndsOnTheNearbyListWithTheOwnPosition) {

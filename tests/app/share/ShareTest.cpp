@@ -15,17 +15,15 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
 
+using foundation::Strings;
+
 namespace {
 
 // A store link with every character that means something in a URL's query.
 const QString kStoreLink = QStringLiteral("https://store.example/app/5775?land=no&kilde=del+app#anm. 100% ø");
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 QString withLink(const char* key) {
-    return text(key).replace(QStringLiteral("%@"), kStoreLink);
+    return Strings::localized(key).replace(QStringLiteral("%@"), kStoreLink);
 }
 
 // A bundle whose store link is kStoreLink, made before the app copies the bundle.
@@ -66,14 +64,14 @@ protected:
 
 TEST_F(ShareTest, ShowsTheFourChannelsWithTitlesAndIcons) {
     ASSERT_NE(share, nullptr);
-    EXPECT_EQ(share->title(), text("NavTitleShare"));
+    EXPECT_EQ(share->title(), Strings::localized("NavTitleShare"));
     const char* titles[] = {"ShareSms", "ShareFacebook", "ShareTwitter", "ShareEmail"};
     double previousBottom = 0;
     for (const Row index : {Sms, Facebook, Twitter, Email}) {
         ActionDetailCell* cell = row(index);
         ASSERT_NE(cell, nullptr) << index;
-        EXPECT_EQ(cell->title()->text(), text(titles[index]));
-        EXPECT_FALSE(text(titles[index]).isEmpty());
+        EXPECT_EQ(cell->title()->text(), Strings::localized(titles[index]));
+        EXPECT_FALSE(Strings::localized(titles[index]).isEmpty());
         EXPECT_FALSE(cell->iconView()->image().isNull()) << index;
         EXPECT_GE(cell->frame().top(), previousBottom);
         previousBottom = cell->frame().bottom();
@@ -141,7 +139,7 @@ TEST_F(ShareTest, TheSocialServicesOpenTheirWebSharePageWithTheMessage) {
     };
     for (const Case& c : cases) {
         app.opener.clear();
-        const QString message = text(c.messageKey) + QLatin1Char('\n') + kStoreLink;
+        const QString message = Strings::localized(c.messageKey) + QLatin1Char('\n') + kStoreLink;
         expectReservedCharacters(message);
 
         app.tap(row(c.row));
@@ -159,7 +157,7 @@ TEST_F(ShareTest, TheSocialServicesOpenTheirWebSharePageWithTheMessage) {
 }
 
 TEST_F(ShareTest, EmailOpensTheMailAppWithSubjectAndBodyEncodedOnce) {
-    const QString subject = text("ShareEmailSubject");
+    const QString subject = Strings::localized("ShareEmailSubject");
     const QString body = withLink("ShareEmailBody");
     expectReservedCharacters(subject);
     expectReservedCharacters(body);

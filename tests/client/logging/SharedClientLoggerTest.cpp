@@ -12,10 +12,9 @@
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
+#include "support/ServicePaths.h"
 
 namespace {
-
-const QString kUploadPath = QStringLiteral("/kvserver/api/v1/client-events");
 
 class SharedClientLoggerTest : public testing::Test {
 protected:

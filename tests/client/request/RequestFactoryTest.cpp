@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString kUuid = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
+const QString kDeviceUuid = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
 
 class RequestFactoryTest : public testing::Test {
 protected:
     RequestFactoryTest() {
         m_environment.useBundleWithConstants({{"BaseURL", "http://127.0.0.1:5775/"}});
-        foundation::UserDefaults::standard().setString(QStringLiteral("kUuidKey"), kUuid);
+        foundation::UserDefaults::standard().setString(QStringLiteral("kUuidKey"), kDeviceUuid);
     }
 
     TestEnvironment m_environment;
@@ -31,7 +31,7 @@ class RequestUrlTest : public RequestFactoryTest, public testing::WithParamInter
 
 TEST_P(RequestUrlTest, AppendsTheClientIdLast) {
     const QVUrlRequest request = RequestFactory::requestWithData(std::nullopt, GetParam().relativeUrl);
-    EXPECT_EQ(request.url().toEncoded(), QString(GetParam().url).arg(kUuid).toUtf8());
+    EXPECT_EQ(request.url().toEncoded(), QString(GetParam().url).arg(kDeviceUuid).toUtf8());
     EXPECT_EQ(request.httpMethod(), "GET");
     EXPECT_TRUE(request.httpBody().isEmpty());
 }

@@ -53,7 +53,7 @@ QVariantMap badResponse500() {
     return {{foundation::kLocalizedDescriptionKey, badResponseText(500)}};
 }
 
-QVariantMap forcedUpgrade() {
+QVariantMap forcedUpgradeDescription() {
     return {{foundation::kLocalizedDescriptionKey,
              foundation::Format::fill(Strings::localized("ErrorOldVersionForce"),
                                       {foundation::Bundle::displayName()})}};
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassifyCase{"ServerErrorWrongTypedCode", 500, R"({"errorCode":503})", kBadResponse500},
         ClassifyCase{"ServerErrorGarbage", 500, QByteArray(10 * 1024 * 1024, '{'), kBadResponse500},
         ClassifyCase{"ForcedUpgradeWinsOverSuccess", 1002, kSuccess,
-                     Expected{"HttpErrorDomain", 1002, &forcedUpgrade}}),
+                     Expected{"HttpErrorDomain", 1002, &forcedUpgradeDescription}}),
     [](const testing::TestParamInfo<ClassifyCase>& info) { return std::string(info.param.name); });
 
 TEST(ResponseHandlerTest, TextsComeFromTheStringTable) {
@@ -171,7 +171,7 @@ TEST(ResponseHandlerTest, TextsComeFromTheStringTable) {
                                          Strings::localized("ErrorConnectionTimedOutKey")}};
                  }});
     EXPECT_FALSE(Strings::localized("ErrorConnectionTimedOutKey").isEmpty());
-    EXPECT_FALSE(forcedUpgrade().isEmpty());
+    EXPECT_FALSE(forcedUpgradeDescription().isEmpty());
 }
 
 struct ErrorCodeCase {

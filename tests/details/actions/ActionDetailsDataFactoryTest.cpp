@@ -24,14 +24,12 @@
 #include "platform/ui/ActionSheet.h"
 #include "support/EventLoop.h"
 
+using foundation::Strings;
+
 namespace {
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 QString callTitle(const QString& label) {
-    return foundation::Format::fill(text("CallNumberTitle"), {label});
+    return foundation::Format::fill(Strings::localized("CallNumberTitle"), {label});
 }
 
 ContactPoint point(ContactPointType type, const QString& value, bool mainInfo = true,
@@ -149,43 +147,48 @@ protected:
 
 TEST_F(ActionDetailsDataFactoryTest, APersonGetsCallTextContactPointMapRouteNavigationSaveAndShare) {
     EXPECT_TRUE(m_serverListening);
-    EXPECT_EQ(titlesOf(personRows(person())),
-              QStringList({callTitle(text("CallNumberDefaultTitle")), text("SendMessageTitle"),
-                           callTitle("Jobbmobil"), text("SendMessageTitle"), text("SendEmailTitle"),
-                           text("ShowInMapTitle"), text("DirectionsFromHereTitle"), text("NavigationTitle"),
-                           text("SaveContactTitle"), text("ShareContactTitle")}));
+    EXPECT_EQ(
+        titlesOf(personRows(person())),
+        QStringList({callTitle(Strings::localized("CallNumberDefaultTitle")),
+                     Strings::localized("SendMessageTitle"), callTitle("Jobbmobil"),
+                     Strings::localized("SendMessageTitle"), Strings::localized("SendEmailTitle"),
+                     Strings::localized("ShowInMapTitle"), Strings::localized("DirectionsFromHereTitle"),
+                     Strings::localized("NavigationTitle"), Strings::localized("SaveContactTitle"),
+                     Strings::localized("ShareContactTitle")}));
     // The roles row only for a person with roles and a unit id.
     auto withUnit = person();
     withUnit->unitId = QStringLiteral("U1");
-    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{Role{}})).last(), text("ShowVindhovRolesTitle"));
-    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{})).last(), text("ShareContactTitle"));
+    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{Role{}})).last(),
+              Strings::localized("ShowVindhovRolesTitle"));
+    EXPECT_EQ(titlesOf(personRows(withUnit, QList<Role>{})).last(), Strings::localized("ShareContactTitle"));
 }
 
 TEST_F(ActionDetailsDataFactoryTest, ACompanyGetsARowForEachMainContactPointOfAnActionType) {
     DeviceScope phone(QStringLiteral("7.0"), ui::Idiom::Phone);
-    EXPECT_EQ(titlesOf(companyRows(company())), QStringList({callTitle(text("CallNumberDefaultTitle")),
-                                                             text("SendMessageTitle"),
-                                                             text("SendEmailTitle"),
-                                                             callTitle("Vakt"),
-                                                             text("SendMessageTitle"),
-                                                             callTitle(text("CallNumberDefaultTitle")),
-                                                             text("ShowHomePageTitle"),
-                                                             text("ShowFacebookProfileTitle"),
-                                                             text("ShowGPlusProfileTitle"),
-                                                             text("ShowLinkedInProfileTitle"),
-                                                             text("ShowTwitterProfileTitle"),
-                                                             text("ShowBiipProfileTitle"),
-                                                             text("ShowInstagramProfileTitle"),
-                                                             text("ShowPinterestProfileTitle"),
-                                                             text("ShowSkypeProfileTitle"),
-                                                             text("ShowYouTubeProfileTitle"),
-                                                             text("ShowVideoTitle"),
-                                                             text("ShowInMapTitle"),
-                                                             text("DirectionsFromHereTitle"),
-                                                             text("NavigationTitle"),
-                                                             text("SaveContactTitle"),
-                                                             text("ShareContactTitle"),
-                                                             text("ShowVindhovInfoTitle")}));
+    EXPECT_EQ(titlesOf(companyRows(company())),
+              QStringList({callTitle(Strings::localized("CallNumberDefaultTitle")),
+                           Strings::localized("SendMessageTitle"),
+                           Strings::localized("SendEmailTitle"),
+                           callTitle("Vakt"),
+                           Strings::localized("SendMessageTitle"),
+                           callTitle(Strings::localized("CallNumberDefaultTitle")),
+                           Strings::localized("ShowHomePageTitle"),
+                           Strings::localized("ShowFacebookProfileTitle"),
+                           Strings::localized("ShowGPlusProfileTitle"),
+                           Strings::localized("ShowLinkedInProfileTitle"),
+                           Strings::localized("ShowTwitterProfileTitle"),
+                           Strings::localized("ShowBiipProfileTitle"),
+                           Strings::localized("ShowInstagramProfileTitle"),
+                           Strings::localized("ShowPinterestProfileTitle"),
+                           Strings::localized("ShowSkypeProfileTitle"),
+                           Strings::localized("ShowYouTubeProfileTitle"),
+                           Strings::localized("ShowVideoTitle"),
+                           Strings::localized("ShowInMapTitle"),
+                           Strings::localized("DirectionsFromHereTitle"),
+                           Strings::localized("NavigationTitle"),
+                           Strings::localized("SaveContactTitle"),
+                           Strings::localized("ShareContactTitle"),
+                           Strings::localized("ShowVindhovInfoTitle")}));
     const DetailsDataSource rows = companyRows(company());
     for (const DetailData& row : rows.detailsData())
         EXPECT_FALSE(row.icon.isNull()) << row.name.toStdString();
@@ -193,20 +196,21 @@ TEST_F(ActionDetailsDataFactoryTest, ACompanyGetsARowForEachMainContactPointOfAn
 
 TEST_F(ActionDetailsDataFactoryTest, ATabletShowsNoVideoRowAndANameOnlyCompanyKeepsSaveShareAndFigures) {
     DeviceScope tablet(QStringLiteral("7.0"), ui::Idiom::Pad);
-    EXPECT_FALSE(titlesOf(companyRows(company())).contains(text("ShowVideoTitle")));
+    EXPECT_FALSE(titlesOf(companyRows(company())).contains(Strings::localized("ShowVideoTitle")));
     auto nameOnly = std::make_shared<CompanyEntry>();
     nameOnly->name = QStringLiteral("Bare Navn AS");
-    EXPECT_EQ(
-        titlesOf(companyRows(nameOnly)),
-        QStringList({text("SaveContactTitle"), text("ShareContactTitle"), text("ShowVindhovInfoTitle")}));
+    EXPECT_EQ(titlesOf(companyRows(nameOnly)),
+              QStringList({Strings::localized("SaveContactTitle"), Strings::localized("ShareContactTitle"),
+                           Strings::localized("ShowVindhovInfoTitle")}));
 }
 
 TEST_F(ActionDetailsDataFactoryTest, ADeviceThatCannotCallOrTextGetsNoCallTextOrShareRows) {
     m_log.setSchemes({"http", "https", "mailto"});
     const QStringList titles = titlesOf(personRows(person()));
     EXPECT_EQ(titles,
-              QStringList({text("SendEmailTitle"), text("ShowInMapTitle"), text("DirectionsFromHereTitle"),
-                           text("NavigationTitle"), text("SaveContactTitle")}));
+              QStringList({Strings::localized("SendEmailTitle"), Strings::localized("ShowInMapTitle"),
+                           Strings::localized("DirectionsFromHereTitle"),
+                           Strings::localized("NavigationTitle"), Strings::localized("SaveContactTitle")}));
 }
 
 // A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses too;
@@ -240,7 +244,7 @@ TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsType
     m_log.setSchemes({"http", "https"});
     auto skype = std::make_shared<CompanyEntry>();
     skype->contactPoints = {point(ContactPointTypeSkype, QStringLiteral("skype:bakke?call"))};
-    EXPECT_FALSE(titlesOf(companyRows(skype)).contains(text("ShowSkypeProfileTitle")));
+    EXPECT_FALSE(titlesOf(companyRows(skype)).contains(Strings::localized("ShowSkypeProfileTitle")));
 }
 
 struct TapCase {
@@ -272,7 +276,8 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
     for (const TapCase& tapCase : cases) {
         SCOPED_TRACE(tapCase.titleKey);
         m_log.entries.clear();
-        const QString title = tapCase.label.isEmpty() ? text(tapCase.titleKey) : callTitle(tapCase.label);
+        const QString title =
+            tapCase.label.isEmpty() ? Strings::localized(tapCase.titleKey) : callTitle(tapCase.label);
         tap(rowTitled(rows, title));
         EXPECT_EQ(m_log.entries, tapCase.entries);
     }
@@ -280,9 +285,9 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
 
 TEST_F(ActionDetailsDataFactoryTest, APersonsRowsLogNothingButTheNavigationHandOff) {
     const DetailsDataSource rows = personRows(person());
-    tap(rowTitled(rows, callTitle(text("CallNumberDefaultTitle"))));
-    tap(rowTitled(rows, text("SendEmailTitle")));
-    tap(rowTitled(rows, text("NavigationTitle")));
+    tap(rowTitled(rows, callTitle(Strings::localized("CallNumberDefaultTitle"))));
+    tap(rowTitled(rows, Strings::localized("SendEmailTitle")));
+    tap(rowTitled(rows, Strings::localized("NavigationTitle")));
     ASSERT_EQ(m_log.entries.size(), 4);
     EXPECT_EQ(m_log.entries.mid(0, 3), QStringList({"open tel:+4722334455", "open mailto:kari@example.no",
                                                     "event external-navigation 3100009"}));
@@ -291,7 +296,7 @@ TEST_F(ActionDetailsDataFactoryTest, APersonsRowsLogNothingButTheNavigationHandO
 }
 
 TEST_F(ActionDetailsDataFactoryTest, SavePushesTheSaveContactScreenAfterItsEvent) {
-    tap(rowTitled(companyRows(company()), text("SaveContactTitle")));
+    tap(rowTitled(companyRows(company()), Strings::localized("SaveContactTitle")));
     EXPECT_EQ(m_log.entries, QStringList({"event save C1"}));
     EXPECT_NE(qobject_cast<SaveContactController*>(m_app.delegate.frontMostController()), nullptr);
 }
@@ -302,7 +307,7 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
     compose::RecordingMessageSender sender;
     compose::MessageComposeViewController::setMessageSender(&sender);
     ui::ViewController* front = m_app.delegate.frontMostController();
-    tap(rowTitled(companyRows(entry), text("ShareContactTitle")));
+    tap(rowTitled(companyRows(entry), Strings::localized("ShareContactTitle")));
     EXPECT_EQ(m_log.entries, QStringList({"event share C1"}));
     auto* composer = qobject_cast<compose::MessageComposeViewController*>(front->presentedViewController());
     ASSERT_NE(composer, nullptr);
@@ -322,18 +327,18 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
 TEST_F(ActionDetailsDataFactoryTest, SeveralNavigationAppsAreOfferedInAChooser) {
     m_log.setSchemes({"http", "https", "tomtomhome", "navigon"});
     const DetailsDataSource rows = companyRows(company());
-    tap(rowTitled(rows, text("NavigationTitle")));
+    tap(rowTitled(rows, Strings::localized("NavigationTitle")));
     auto* chooser = qobject_cast<ui::ActionSheet*>(ui::DialogView::shownDialogs().value(0));
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->title(), text("EntryDetailsChooseNavApp"));
+    EXPECT_EQ(chooser->title(), Strings::localized("EntryDetailsChooseNavApp"));
     QStringList buttons;
     for (int index = 0; index < chooser->numberOfButtons(); ++index)
         buttons.append(chooser->buttonTitleAtIndex(index));
-    EXPECT_EQ(buttons, QStringList({"TomTom", "Navigon", "Google Maps", text("Cancel")}));
+    EXPECT_EQ(buttons, QStringList({"TomTom", "Navigon", "Google Maps", Strings::localized("Cancel")}));
     chooser->tapButton(chooser->cancelButtonIndex());
     EXPECT_TRUE(m_log.entries.isEmpty());
 
-    tap(rowTitled(rows, text("NavigationTitle")));
+    tap(rowTitled(rows, Strings::localized("NavigationTitle")));
     ui::DialogView::shownDialogs().last()->tapButton(1);
     EXPECT_EQ(m_log.entries, QStringList({"event external-navigation C1",
                                           "open navigon://coordinate/Bakke%20%26%20S%C3%B8nn%20AS/"
@@ -343,7 +348,7 @@ TEST_F(ActionDetailsDataFactoryTest, SeveralNavigationAppsAreOfferedInAChooser) 
 TEST_F(ActionDetailsDataFactoryTest, TheFinancialFiguresAddressCarriesTheNameEncodedOnce) {
     auto entry = company();
     entry->name = QStringLiteral("Pluss+Lik=Semi;Ø&Co");
-    tap(rowTitled(companyRows(entry), text("ShowVindhovInfoTitle")));
+    tap(rowTitled(companyRows(entry), Strings::localized("ShowVindhovInfoTitle")));
     EXPECT_EQ(m_log.opened(),
               QStringList({"https://www.vindhov.no/informasjon-om-pluss%2Blik%3Dsemi%3B%C3%B8-og-co-C1"
                            "?utm_source=5775%20App%20iOS&utm_medium=Link&utm_content=Vis%20mer%20informasjon"
@@ -357,10 +362,10 @@ TEST_F(ActionDetailsDataFactoryTest, PerCentSignsInTheRepliesTextsShowAsTheyStan
     entry->contactPoints = {point(ContactPointTypeMobilePhone, QStringLiteral("912 34 567"), true, label)};
     entry->streetAddress.displayValue = address;
     const DetailsDataSource rows = personRows(entry);
-    EXPECT_EQ(titlesOf(rows).value(2), QString(text("CallNumberTitle")).replace("%@", label));
-    EXPECT_EQ(rowTitled(rows, text("ShowInMapTitle")).value, address);
-    EXPECT_EQ(rowTitled(rows, text("DirectionsFromHereTitle")).value,
-              QString(text("DirectionsFromHereSubTitle")).replace("%@", address));
+    EXPECT_EQ(titlesOf(rows).value(2), QString(Strings::localized("CallNumberTitle")).replace("%@", label));
+    EXPECT_EQ(rowTitled(rows, Strings::localized("ShowInMapTitle")).value, address);
+    EXPECT_EQ(rowTitled(rows, Strings::localized("DirectionsFromHereTitle")).value,
+              QString(Strings::localized("DirectionsFromHereSubTitle")).replace("%@", address));
 }
 
 struct NameCase {
@@ -486,7 +491,7 @@ TEST_F(PageIdLookupTest, AFailedLookupShowsItsAlertAndOpensNothing) {
     tapOnPage(facebookRow("https://www.facebook.com/bar-makeskjaer"));
     ASSERT_TRUE(processEventsUntil([] {
         const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        return shown.size() == 1 && shown.first()->message() == text("FetchingFacebookIdError");
+        return shown.size() == 1 && shown.first()->message() == Strings::localized("FetchingFacebookIdError");
     }));
     EXPECT_TRUE(m_log.entries.isEmpty());
 }

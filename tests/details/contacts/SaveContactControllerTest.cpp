@@ -29,17 +29,15 @@
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
+using foundation::Strings;
+
 using addressbook::TemporaryStore;
 
 namespace {
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
-struct ContactFields {
-    ContactFields(const QString& first = {}, const QString& last = {}, const QString& org = {},
-                  const QStringList& numbers = {})
+struct SavedContactFields {
+    SavedContactFields(const QString& first = {}, const QString& last = {}, const QString& org = {},
+                       const QStringList& numbers = {})
         : firstName(first)
         , lastName(last)
         , organization(org)
@@ -51,7 +49,7 @@ struct ContactFields {
     QStringList homeNumbers;
 };
 
-QVAddressBookContact addContact(const ContactFields& fields) {
+QVAddressBookContact addContact(const SavedContactFields& fields) {
     QVAddressBookHelper helper;
     QVAddressBookContact contact = *helper.createContact();
     contact.setFirstName(fields.firstName);
@@ -88,7 +86,7 @@ QStringList namesOf(const QList<QVAddressBookContact>& contacts) {
 
 struct ScoreCase {
     const char* name;
-    ContactFields contact;
+    SavedContactFields contact;
     std::shared_ptr<Entry> entry;
     qint64 hits;
 };
@@ -204,8 +202,8 @@ TEST_F(SaveContactControllerTest, ListsBestMatchesFirstAndAllContactsAlphabetica
     EXPECT_EQ(namesOf(screen->contacts()),
               (QStringList{"Ukjent", "Kari Nordmann", "Ola Olsen", "Ærle Dahl", "Øystein Moe", "Åse Berg"}));
     ui::SegmentedControl* segments = screen->segmentedControl();
-    EXPECT_EQ(segments->titleForSegmentAtIndex(0), text("FilteredSegmentTitle") + " (2)");
-    EXPECT_EQ(segments->titleForSegmentAtIndex(1), text("AllContactsSegmentTitle"));
+    EXPECT_EQ(segments->titleForSegmentAtIndex(0), Strings::localized("FilteredSegmentTitle") + " (2)");
+    EXPECT_EQ(segments->titleForSegmentAtIndex(1), Strings::localized("AllContactsSegmentTitle"));
     EXPECT_EQ(segments->selectedSegmentIndex(), SaveContactController::kFilteredSegment);
     EXPECT_EQ(shownRows(), (QStringList{"Kari Nordmann", "Ola Olsen"}));
     EXPECT_TRUE(screen->sectionIndexTitlesForTableView(screen->table()).isEmpty());
@@ -258,7 +256,8 @@ TEST_F(SaveContactControllerTest, ANameTooLongForItsRowShrinksBeforeItIsCut) {
 TEST_F(SaveContactControllerTest, WithoutAResemblingContactOpensOnAllContacts) {
     addContact({"Per", "Hansen"});
     open(person("Li Bo", "12345678"));
-    EXPECT_EQ(screen->segmentedControl()->titleForSegmentAtIndex(0), text("FilteredSegmentTitle") + " (0)");
+    EXPECT_EQ(screen->segmentedControl()->titleForSegmentAtIndex(0),
+              Strings::localized("FilteredSegmentTitle") + " (0)");
     EXPECT_EQ(screen->segmentedControl()->selectedSegmentIndex(), SaveContactController::kAllContactsSegment);
     EXPECT_EQ(shownRows(), QStringList{"Per Hansen"});
 }
@@ -271,7 +270,7 @@ TEST_F(SaveContactControllerTest, TappingAContactMergesIntoItAndCancellingLeaves
 
     screen->tableViewDidSelectRowAtIndexPath(screen->table(), {0, 0});
     ASSERT_NE(editor(), nullptr);
-    EXPECT_EQ(editor()->title(), text("EditContact"));
+    EXPECT_EQ(editor()->title(), Strings::localized("EditContact"));
     const QVAddressBookContact merged(editor()->displayedPerson());
     EXPECT_EQ(merged.lastName(), "Nordmann");
 
@@ -307,7 +306,7 @@ TEST_F(SaveContactControllerTest, TheSaveButtonOpensTheEditorOnANewMergedContact
     screen->newContactTouched();
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     ASSERT_NE(editor(), nullptr);
-    EXPECT_EQ(editor()->title(), text("NewContact"));
+    EXPECT_EQ(editor()->title(), Strings::localized("NewContact"));
     const QVAddressBookContact created(editor()->displayedPerson());
     EXPECT_EQ(created.firstName(), "Kari");
     EXPECT_EQ(created.mobileNumber(), "+4799887766");
@@ -329,15 +328,15 @@ TEST_F(SaveContactControllerTest, WithSeveralSourcesTheNewContactGoesToTheChosen
     ASSERT_EQ(shown.size(), 1);
     auto* chooser = qobject_cast<ui::ActionSheet*>(shown.first());
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->title(), text("MarketingContactControllerChooseSource"));
+    EXPECT_EQ(chooser->title(), Strings::localized("MarketingContactControllerChooseSource"));
     QStringList titles;
     for (int index = 0; index < chooser->numberOfButtons(); ++index)
         titles.append(chooser->buttonTitleAtIndex(index));
-    EXPECT_EQ(titles, (QStringList{"Lokal", "Jobb", text("Cancel")}));
+    EXPECT_EQ(titles, (QStringList{"Lokal", "Jobb", Strings::localized("Cancel")}));
 
     chooser->tapButton(1);
     ASSERT_NE(editor(), nullptr);
-    EXPECT_EQ(editor()->title(), text("NewContact"));
+    EXPECT_EQ(editor()->title(), Strings::localized("NewContact"));
     editor()->done();
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
     const QVAddressBookHelper helper;
@@ -364,7 +363,7 @@ TEST_F(SaveContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScreen)
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
     AlertView* denial = shownAlert();
     ASSERT_NE(denial, nullptr);
-    EXPECT_EQ(denial->message(), text("ErrorAddressBookAccessNotGranted"));
+    EXPECT_EQ(denial->message(), Strings::localized("ErrorAddressBookAccessNotGranted"));
     screen->newContactTouched(); // no address book yet: nothing happens
     EXPECT_EQ(editor(), nullptr);
     denial->tapButton(0);

@@ -21,13 +21,11 @@
 
 #include "ContactFixtures.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QString kAdvokatHansenId = QStringLiteral("5200008");
-
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
 
 // ---- The search texts a contact offers ----
 
@@ -129,13 +127,14 @@ TEST_F(UpdateContactsControllerTest, ShowsNothingUntilTheThreeListsHaveLoadedThe
     storeContact({.firstName = "Kari", .mobileNumbers = {"99887766"}});
     storeContact({.homeNumbers = {"22334455"}});
     open();
-    EXPECT_EQ(screen->title(), text("NavTitleUpdateContacts"));
+    EXPECT_EQ(screen->title(), Strings::localized("NavTitleUpdateContacts"));
     EXPECT_FALSE(screen->searchField()->isEnabled());
     EXPECT_TRUE(screen->spinner()->isAnimating());
     EXPECT_EQ(screen->table()->dataSource(), nullptr);
     EXPECT_EQ(screen->searchField()->scopeButtonTitles(),
-              (QStringList{text("UpdateContactsScopeAll"), text("UpdateContactsScopeUnnamed"),
-                           text("UpdateContactsScopeUnnumbered")}));
+              (QStringList{Strings::localized("UpdateContactsScopeAll"),
+                           Strings::localized("UpdateContactsScopeUnnamed"),
+                           Strings::localized("UpdateContactsScopeUnnumbered")}));
 
     ASSERT_TRUE(waitForLists());
     for (int scope : {0, 1, 2})
@@ -189,11 +188,11 @@ TEST_F(UpdateContactsControllerTest, AContactWithSeveralTextsOffersThemOnASheet)
     ASSERT_EQ(shown.size(), 1);
     auto* sheet = qobject_cast<ui::ActionSheet*>(shown.first());
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->title(), text("SearchOptionsTitle"));
+    EXPECT_EQ(sheet->title(), Strings::localized("SearchOptionsTitle"));
     QStringList titles;
     for (int index = 0; index < sheet->numberOfButtons(); ++index)
         titles.append(sheet->buttonTitleAtIndex(index));
-    EXPECT_EQ(titles, (QStringList{"Advokat Hansen", "99887766", text("Close")}));
+    EXPECT_EQ(titles, (QStringList{"Advokat Hansen", "99887766", Strings::localized("Close")}));
 
     sheet->tapButton(sheet->cancelButtonIndex());
     EXPECT_EQ(screen->searchController(), nullptr);
@@ -213,7 +212,7 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorLeavesTheStoreAsItWasAnd
     ASSERT_NE(search, nullptr);
     openAdvokatHansen(search);
     ASSERT_NE(editor(), nullptr);
-    EXPECT_EQ(editor()->title(), text("EditContact"));
+    EXPECT_EQ(editor()->title(), Strings::localized("EditContact"));
     const QVAddressBookContact merged(editor()->displayedPerson());
     EXPECT_EQ(merged.organization(), "Advokat Hansen");
     EXPECT_EQ(merged.workNumber(), "+4723723989");

@@ -8,11 +8,9 @@
 #include "details/rows/DetailsDataFactory.h"
 #include "platform/foundation/Strings.h"
 
-namespace {
+using foundation::Strings;
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
+namespace {
 
 // "header: name=value | name=value".
 QString describe(const DetailsDataSource& source) {
@@ -87,10 +85,12 @@ TEST(DetailsDataFactoryLegalTest, SectionsComeInOrderAndEmptyOnesAreLeftOut) {
         bool withRoles;
         QStringList expected;
     };
-    const QString properties = text("JuridicalPropertiesTitle") + QStringLiteral(": Org.form=AS");
-    const QString roles = text("RolesTitle") + QStringLiteral(": Styreleder=Kari Bakke | Revisor=Revi AS");
+    const QString properties =
+        Strings::localized("JuridicalPropertiesTitle") + QStringLiteral(": Org.form=AS");
+    const QString roles =
+        Strings::localized("RolesTitle") + QStringLiteral(": Styreleder=Kari Bakke | Revisor=Revi AS");
     const QString holders =
-        text("ShareholdersTitle") + QStringLiteral(": Kari Bakke (1970)=51% | Revi AS=49%");
+        Strings::localized("ShareholdersTitle") + QStringLiteral(": Kari Bakke (1970)=51% | Revi AS=49%");
     const QList<Case> cases = {
         {"all", true, true, {properties, roles, holders}},
         {"no properties", false, true, {roles, holders}},

@@ -26,6 +26,8 @@
 #include "support/SqliteFiles.h"
 #include "support/TestEnvironment.h"
 
+using foundation::Strings;
+
 namespace addressbook {
 
 inline void PrintTo(const LabeledValue& value, std::ostream* os) {
@@ -42,12 +44,8 @@ using addressbook::TemporaryStore;
 
 namespace {
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 QString resultMessage(qint64 count) {
-    return foundation::Format::fill(text("MarketingContactControllerContactAdded"), {count});
+    return foundation::Format::fill(Strings::localized("MarketingContactControllerContactAdded"), {count});
 }
 
 MultiValue mobileNumbers(const QStringList& numbers) {
@@ -127,7 +125,7 @@ protected:
 TEST_F(MarketingContactControllerTest, ExplainsItselfAndOffersTheButtonBelowTheTextOnceAccessIsKnown) {
     EXPECT_EQ(screen->view()->backgroundColor(), DesignElements::backgroundGreyColor());
     const ui::Label* label = screen->label();
-    EXPECT_EQ(label->text(), text("MarketingContactControllerInfoLabel"));
+    EXPECT_EQ(label->text(), Strings::localized("MarketingContactControllerInfoLabel"));
     EXPECT_EQ(label->font(), FontFactory::font_OpenSansRegularWithSize(14));
     EXPECT_EQ(label->textColor(), DesignElements::textBlackColor());
     EXPECT_GE(label->frame().height(), label->sizeThatFits(QSizeF(label->frame().width(), 10000)).height());
@@ -141,13 +139,14 @@ TEST_F(MarketingContactControllerTest, ExplainsItselfAndOffersTheButtonBelowTheT
 TEST_F(MarketingContactControllerTest, CreatesTheMarkedContactWithEveryNumberAsSentAndClosesWithTheResult) {
     open();
     ASSERT_FALSE(screen->addButton()->isHidden());
-    EXPECT_EQ(screen->addButton()->currentTitle(), text("MarketingContactControllerAddButtonTitle"));
+    EXPECT_EQ(screen->addButton()->currentTitle(),
+              Strings::localized("MarketingContactControllerAddButtonTitle"));
 
     tapAdd();
     AlertView* progress = shownAlert();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->message(), text("MarketingContactControllerFetchingContact"));
-    EXPECT_EQ(buttonTitles(progress), QStringList{text("Cancel")});
+    EXPECT_EQ(progress->message(), Strings::localized("MarketingContactControllerFetchingContact"));
+    EXPECT_EQ(buttonTitles(progress), QStringList{Strings::localized("Cancel")});
     ASSERT_TRUE(waitForAlert(resultMessage(14)));
 
     ASSERT_EQ(server.requests().size(), 1);
@@ -155,16 +154,16 @@ TEST_F(MarketingContactControllerTest, CreatesTheMarkedContactWithEveryNumberAsS
     EXPECT_EQ(server.requests().first().path, "/kvserver/api/v1/telemarketing/latest");
     const QList<QVAddressBookContact> contacts = storedContacts();
     ASSERT_EQ(contacts.size(), 1);
-    EXPECT_EQ(contacts.first().organization(), text("MarketingContactName"));
-    EXPECT_EQ(contacts.first().note(), text("MarketingContactNote"));
+    EXPECT_EQ(contacts.first().organization(), Strings::localized("MarketingContactName"));
+    EXPECT_EQ(contacts.first().note(), Strings::localized("MarketingContactNote"));
     EXPECT_TRUE(contacts.first().hasImage());
     const MultiValue phones = phonesOf(contacts.first());
     ASSERT_EQ(phones.size(), 14);
     EXPECT_EQ(phones.first(), (LabeledValue{addressbook::kMobileLabel, QStringLiteral("+47 20 10 40 90")}));
 
     AlertView* result = shownAlert();
-    EXPECT_EQ(buttonTitles(result), QStringList{text("Close")});
-    tapButtonTitled(result, text("Close"));
+    EXPECT_EQ(buttonTitles(result), QStringList{Strings::localized("Close")});
+    tapButtonTitled(result, Strings::localized("Close"));
     EXPECT_FALSE(isOpen());
 }
 
@@ -183,11 +182,12 @@ class RefreshTest : public MarketingContactControllerTest, public testing::WithP
 TEST_P(RefreshTest, ReplacesOnlyTheNumbersOfTheMarkedContact) {
     const RefreshCase& c = GetParam();
     const QVAddressBookContact other = addContact(QStringLiteral("venn"), {QStringLiteral("22 11 00 99")});
-    const QVAddressBookContact marked =
-        addContact(text("MarketingContactNote"), {QStringLiteral("12345678"), QStringLiteral("87654321")});
+    const QVAddressBookContact marked = addContact(Strings::localized("MarketingContactNote"),
+                                                   {QStringLiteral("12345678"), QStringLiteral("87654321")});
     server.pushFault(replyWithNumbers(c.reply));
     open();
-    EXPECT_EQ(screen->addButton()->currentTitle(), text("MarketingContactControllerAddButtonUpdateTitle"));
+    EXPECT_EQ(screen->addButton()->currentTitle(),
+              Strings::localized("MarketingContactControllerAddButtonUpdateTitle"));
 
     tapAdd();
     ASSERT_TRUE(waitForAlert(resultMessage(c.reply.size())));
@@ -216,14 +216,14 @@ TEST_F(MarketingContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheSc
     store.reset(); // the store puts back the one it replaced, so the old one goes first
     store = std::make_unique<TemporaryStore>(TemporaryStore::Access::Denied);
     open();
-    ASSERT_TRUE(waitForAlert(text("ErrorAddressBookAccessNotGranted")));
+    ASSERT_TRUE(waitForAlert(Strings::localized("ErrorAddressBookAccessNotGranted")));
     EXPECT_TRUE(screen->addButton()->isHidden());
-    tapButtonTitled(shownAlert(), text("Ok"));
+    tapButtonTitled(shownAlert(), Strings::localized("Ok"));
     EXPECT_FALSE(isOpen());
 }
 
 TEST_F(MarketingContactControllerTest, AContactThatCannotBeReadIsReported) {
-    addContact(text("MarketingContactNote"), {QStringLiteral("12345678")});
+    addContact(Strings::localized("MarketingContactNote"), {QStringLiteral("12345678")});
     runSql(store->databasePath(), "UPDATE contacts SET vcard = 'damaged'");
     open();
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
@@ -233,18 +233,18 @@ TEST_F(MarketingContactControllerTest, AContactThatCannotBeReadIsReported) {
 
 TEST_F(MarketingContactControllerTest, AFailedRequestShowsTheErrorAlertAndTouchesNoContact) {
     const QVAddressBookContact marked =
-        addContact(text("MarketingContactNote"), {QStringLiteral("12345678")});
+        addContact(Strings::localized("MarketingContactNote"), {QStringLiteral("12345678")});
     server.pushFault(devserver::Fault{.status = 500});
     open();
     tapAdd();
     ASSERT_TRUE(processEventsUntil([] {
         const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
         return shown.size() == 1 &&
-               shown.first()->message() != text("MarketingContactControllerFetchingContact");
+               shown.first()->message() != Strings::localized("MarketingContactControllerFetchingContact");
     }));
     AlertView* error = shownAlert();
-    EXPECT_EQ(buttonTitles(error), QStringList{text("Close")});
-    tapButtonTitled(error, text("Close"));
+    EXPECT_EQ(buttonTitles(error), QStringList{Strings::localized("Close")});
+    tapButtonTitled(error, Strings::localized("Close"));
     processEventsFor(50);
 
     EXPECT_TRUE(isOpen());
@@ -259,7 +259,7 @@ TEST_F(MarketingContactControllerTest, CancellingTheFetchReturnsToTheButton) {
     open();
     tapAdd();
     ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() == 1; }));
-    tapButtonTitled(shownAlert(), text("Cancel"));
+    tapButtonTitled(shownAlert(), Strings::localized("Cancel"));
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_TRUE(storedContacts().isEmpty());
 
@@ -314,7 +314,7 @@ TEST_P(SourceTest, TheNewContactGoesToTheLocalSourceTheOnlyOneOrTheChosenOne) {
         ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 2; }));
         auto* chooser = qobject_cast<ui::ActionSheet*>(ui::DialogView::shownDialogs().last());
         ASSERT_NE(chooser, nullptr);
-        EXPECT_EQ(chooser->title(), text("MarketingContactControllerChooseSource"));
+        EXPECT_EQ(chooser->title(), Strings::localized("MarketingContactControllerChooseSource"));
         QStringList titles;
         for (int index = 0; index < chooser->numberOfButtons(); ++index)
             titles.append(chooser->buttonTitleAtIndex(index));
@@ -372,9 +372,9 @@ TEST_F(MarketingContactControllerTest, ANewContactThatCannotBeSavedShowsTheError
     AlertView* error = shownAlert();
     ASSERT_NE(error, nullptr);
     EXPECT_NE(error->message(), resultMessage(14));
-    EXPECT_NE(error->message(), text("MarketingContactControllerFetchingContact"));
-    EXPECT_EQ(buttonTitles(error), QStringList{text("Close")});
-    tapButtonTitled(error, text("Close"));
+    EXPECT_NE(error->message(), Strings::localized("MarketingContactControllerFetchingContact"));
+    EXPECT_EQ(buttonTitles(error), QStringList{Strings::localized("Close")});
+    tapButtonTitled(error, Strings::localized("Close"));
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(storedContacts().isEmpty());
 }

@@ -17,12 +17,9 @@ namespace {
 
 const QString kNote = QStringLiteral("marker");
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 QString adding(int number, int count) {
-    return foundation::Format::fill(text("MarketingContactHelperAddingMessage"), {number, count});
+    return foundation::Format::fill(Strings::localized("MarketingContactHelperAddingMessage"),
+                                    {number, count});
 }
 
 // Writes down what the helper tells it, and on which thread.
@@ -90,8 +87,9 @@ TEST_F(MarketingContactHelperTest, ReportsEachNumberThenSavingThenTheCountOnTheM
     addMarkedContact();
     update({QStringLiteral("22 00 00 01"), QString(), QStringLiteral("22 00 00 02")}, &delegate);
 
-    EXPECT_EQ(delegate.calls, (QStringList{adding(1, 3), adding(2, 3), adding(3, 3),
-                                           text("MarketingContactHelperSavingContact"), "added 3"}));
+    EXPECT_EQ(delegate.calls,
+              (QStringList{adding(1, 3), adding(2, 3), adding(3, 3),
+                           Strings::localized("MarketingContactHelperSavingContact"), "added 3"}));
     EXPECT_TRUE(delegate.heardOnMainThread);
     EXPECT_EQ(QVAddressBookHelper().contacts().first().numbers(), (QStringList{"22000001", "22000002"}));
 }
@@ -102,7 +100,7 @@ TEST_F(MarketingContactHelperTest, AFailedSaveIsReportedInsteadOfTheCount) {
     update({QStringLiteral("22 00 00 01")}, &delegate);
 
     ASSERT_EQ(delegate.calls.size(), 3);
-    EXPECT_EQ(delegate.calls.at(1), text("MarketingContactHelperSavingContact"));
+    EXPECT_EQ(delegate.calls.at(1), Strings::localized("MarketingContactHelperSavingContact"));
     EXPECT_TRUE(delegate.calls.last().startsWith(QStringLiteral("not saved: ")))
         << delegate.calls.last().toStdString();
     EXPECT_TRUE(delegate.calls.last().contains(QStringLiteral("disk full")))
@@ -139,3 +137,5 @@ TEST_F(MarketingContactHelperTest, AnUpdateWhoseDelegateIsGoneStillSavesAndReach
 } // namespace
 
 #include "MarketingContactHelperTest.moc"
+
+using foundation::Strings;

@@ -42,10 +42,6 @@
 
 namespace {
 
-QString text(const char* key) {
-    return foundation::Strings::localized(QString::fromLatin1(key));
-}
-
 QStringList titlesOf(const std::optional<DetailsDataSource>& rows) {
     QStringList titles;
     if (!rows)
@@ -157,21 +153,24 @@ TEST_F(DetailsPageTest, TheSamplePersonsRowsComeInTheirOrder) {
     DetailsDataFactory factory(*fetch(QStringLiteral("3100001")));
     EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
               QStringList(
-                  {foundation::Format::fill(text("CallNumberTitle"), {text("CallNumberDefaultTitle")}) +
+                  {foundation::Format::fill(Strings::localized("CallNumberTitle"),
+                                            {Strings::localized("CallNumberDefaultTitle")}) +
                        "=438 56 622",
-                   text("SendMessageTitle") + "=438 56 622",
-                   foundation::Format::fill(text("CallNumberTitle"), {"Mobil"}) + "=438 56 622",
-                   text("SendMessageTitle") + "=438 56 622",
-                   text("ShowInMapTitle") + "=Sollyveien 29, 1470 Lørenskog",
-                   text("DirectionsFromHereTitle") + "=" +
-                       foundation::Format::fill(text("DirectionsFromHereSubTitle"),
+                   Strings::localized("SendMessageTitle") + "=438 56 622",
+                   foundation::Format::fill(Strings::localized("CallNumberTitle"), {"Mobil"}) + "=438 56 622",
+                   Strings::localized("SendMessageTitle") + "=438 56 622",
+                   Strings::localized("ShowInMapTitle") + "=Sollyveien 29, 1470 Lørenskog",
+                   Strings::localized("DirectionsFromHereTitle") + "=" +
+                       foundation::Format::fill(Strings::localized("DirectionsFromHereSubTitle"),
                                                 {"Sollyveien 29, 1470 Lørenskog"}),
-                   text("NavigationTitle") + "=" + text("NavigationSubTitle"), text("SaveContactTitle") + "=",
-                   text("ShareContactTitle") + "=" + text("ShareContactSubTitle"),
-                   text("ShowVindhovRolesTitle") + "="}));
+                   Strings::localized("NavigationTitle") + "=" + Strings::localized("NavigationSubTitle"),
+                   Strings::localized("SaveContactTitle") + "=",
+                   Strings::localized("ShareContactTitle") + "=" + Strings::localized("ShareContactSubTitle"),
+                   Strings::localized("ShowVindhovRolesTitle") + "="}));
     EXPECT_EQ(titlesOf(factory.entryDetailsSource()),
-              QStringList({text("LandlineTitle") + "=438 56 622",
-                           text("AddressTitle") + "=Sollyveien 29, 1470 Lørenskog", "Jobb=21 19 84 48"}));
+              QStringList({Strings::localized("LandlineTitle") + "=438 56 622",
+                           Strings::localized("AddressTitle") + "=Sollyveien 29, 1470 Lørenskog",
+                           "Jobb=21 19 84 48"}));
 }
 
 TEST_F(DetailsPageTest, TheSampleCompanysRowsComeInTheirOrder) {
@@ -179,23 +178,28 @@ TEST_F(DetailsPageTest, TheSampleCompanysRowsComeInTheirOrder) {
     DetailsDataFactory factory(*fetch(QStringLiteral("5200003")));
     EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
               QStringList(
-                  {foundation::Format::fill(text("CallNumberTitle"), {text("CallNumberDefaultTitle")}) +
+                  {foundation::Format::fill(Strings::localized("CallNumberTitle"),
+                                            {Strings::localized("CallNumberDefaultTitle")}) +
                        "=21 41 65 59",
-                   text("SendMessageTitle") + "=21 41 65 59",
-                   foundation::Format::fill(text("CallNumberTitle"), {"Sentralbord"}) + "=21 41 65 59",
-                   text("ShowHomePageTitle") + "=elektro-hansen-as.example",
-                   text("ShowInMapTitle") + "=Hansenløkka 47, 1352 Kolsås",
-                   text("DirectionsFromHereTitle") + "=" +
-                       foundation::Format::fill(text("DirectionsFromHereSubTitle"),
+                   Strings::localized("SendMessageTitle") + "=21 41 65 59",
+                   foundation::Format::fill(Strings::localized("CallNumberTitle"), {"Sentralbord"}) +
+                       "=21 41 65 59",
+                   Strings::localized("ShowHomePageTitle") + "=elektro-hansen-as.example",
+                   Strings::localized("ShowInMapTitle") + "=Hansenløkka 47, 1352 Kolsås",
+                   Strings::localized("DirectionsFromHereTitle") + "=" +
+                       foundation::Format::fill(Strings::localized("DirectionsFromHereSubTitle"),
                                                 {"Hansenløkka 47, 1352 Kolsås"}),
-                   text("NavigationTitle") + "=" + text("NavigationSubTitle"), text("SaveContactTitle") + "=",
-                   text("ShareContactTitle") + "=" + text("ShareContactSubTitle"),
-                   text("ShowVindhovInfoTitle") + "="}));
+                   Strings::localized("NavigationTitle") + "=" + Strings::localized("NavigationSubTitle"),
+                   Strings::localized("SaveContactTitle") + "=",
+                   Strings::localized("ShareContactTitle") + "=" + Strings::localized("ShareContactSubTitle"),
+                   Strings::localized("ShowVindhovInfoTitle") + "="}));
     EXPECT_EQ(titlesOf(factory.entryDetailsSource()),
-              QStringList({text("RatingTitle") + "=A - Kredittverdig", text("IndustryTitle") + "=Elektrikere",
-                           text("LandlineTitle") + "=21 41 65 59",
-                           text("OpeningHoursTitle") + "=Man–lør 07–22, søn 09–21",
-                           text("EmailTitle") + "=post@elektro-hansen-as.example", "Annet=Ukjent kanal"}));
+              QStringList({Strings::localized("RatingTitle") + "=A - Kredittverdig",
+                           Strings::localized("IndustryTitle") + "=Elektrikere",
+                           Strings::localized("LandlineTitle") + "=21 41 65 59",
+                           Strings::localized("OpeningHoursTitle") + "=Man–lør 07–22, søn 09–21",
+                           Strings::localized("EmailTitle") + "=post@elektro-hansen-as.example",
+                           "Annet=Ukjent kanal"}));
 }
 
 TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
@@ -205,8 +209,9 @@ TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
     result.entry = bare;
     DetailsDataFactory factory(result);
     EXPECT_EQ(titlesOf(factory.actionDetailsSource()),
-              QStringList({text("SaveContactTitle") + "=",
-                           text("ShareContactTitle") + "=" + text("ShareContactSubTitle")}));
+              QStringList({Strings::localized("SaveContactTitle") + "=",
+                           Strings::localized("ShareContactTitle") + "=" +
+                               Strings::localized("ShareContactSubTitle")}));
     EXPECT_TRUE(titlesOf(factory.entryDetailsSource()).isEmpty());
     result.entry = nullptr;
     EXPECT_FALSE(DetailsDataFactory(result).actionDetailsSource().has_value());
@@ -324,7 +329,8 @@ TEST_F(DetailsPageTest, TheCompanysDistanceIsWorkedOutForThePageLeavingTheCached
     auto* screen = new CompanyDetailsPhoneController(*result);
     push(screen);
     DetailsScrollView* page = screen->detailsView()->cachedDetailsScrollView();
-    EXPECT_EQ(page->summaryView()->minorTitleLabel()->text(), distance + text("CrowFliesAppendedMsg"));
+    EXPECT_EQ(page->summaryView()->minorTitleLabel()->text(),
+              distance + Strings::localized("CrowFliesAppendedMsg"));
     EXPECT_EQ(cached->distanceDisplayValue, cachedDistance);
 }
 
@@ -336,8 +342,8 @@ TEST_F(DetailsPageTest, AFailedDetailsFetchShowsTheRequestErrorAlert) {
     ASSERT_EQ(shown.size(), 1);
     // The server error's text, closed with "Close".
     EXPECT_EQ(shown.first()->title(), QString());
-    EXPECT_EQ(shown.first()->message(), text("ErrorServerError"));
-    EXPECT_EQ(shown.first()->buttonTitleAtIndex(0), text("Close"));
+    EXPECT_EQ(shown.first()->message(), Strings::localized("ErrorServerError"));
+    EXPECT_EQ(shown.first()->buttonTitleAtIndex(0), Strings::localized("Close"));
 }
 
 TEST_F(DetailsPageTest, TappingTheMiniMapOpensTheMapOfTheEntry) {
@@ -384,8 +390,8 @@ TEST_F(DetailsPageTest, AnActionTitleTooLongForItsRowShrinksToFit) {
     auto* screen = new PersonDetailsPhoneController(*result);
     push(screen);
 
-    const QString title =
-        foundation::Format::fill(text("CallNumberTitle"), {person->contactPoints.first().label});
+    const QString title = foundation::Format::fill(Strings::localized("CallNumberTitle"),
+                                                   {person->contactPoints.first().label});
     ActionDetailCell* row = actionRowTitled(screen->detailsScrollView(), title);
     ASSERT_NE(row, nullptr);
     EXPECT_LT(row->title()->drawnFont().pixelSize(), row->title()->font().pixelSize());
@@ -406,7 +412,7 @@ TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
     m_app.tap(rows.first());
     EXPECT_EQ(m_log.entries, QStringList({"event call 5200003", "open tel:+4721416559"}));
 
-    ActionDetailCell* saveRow = actionRowTitled(page, text("SaveContactTitle"));
+    ActionDetailCell* saveRow = actionRowTitled(page, Strings::localized("SaveContactTitle"));
     ASSERT_NE(saveRow, nullptr);
     tapOnPage(page, saveRow);
     EXPECT_EQ(m_log.entries.last(), QStringLiteral("event save 5200003"));
@@ -422,3 +428,5 @@ TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
 } // namespace
 
 #include "DetailsPageTest.moc"
+
+using foundation::Strings;

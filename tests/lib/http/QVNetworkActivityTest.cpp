@@ -8,7 +8,7 @@
 
 namespace {
 
-bool indicatorVisible() {
+bool activityIndicatorShown() {
     return ui::Application::shared().isNetworkActivityIndicatorVisible();
 }
 
@@ -21,20 +21,20 @@ TEST(QVNetworkActivityTest, IndicatorShowsFromTheFirstBeginUntilTheLastEnd) {
                      &context, [&changes](bool visible) { changes.append(visible); });
     QVNetworkActivityBegin();
     QVNetworkActivityBegin();
-    EXPECT_TRUE(indicatorVisible());
+    EXPECT_TRUE(activityIndicatorShown());
     QVNetworkActivityEnd();
-    EXPECT_TRUE(indicatorVisible());
+    EXPECT_TRUE(activityIndicatorShown());
     QVNetworkActivityEnd();
-    EXPECT_FALSE(indicatorVisible());
+    EXPECT_FALSE(activityIndicatorShown());
     EXPECT_EQ(changes, (QList<bool>{true, false}));
 }
 
 TEST(QVNetworkActivityTest, ExtraEndLeavesTheCountAtZero) {
     QVNetworkActivityEnd();
     QVNetworkActivityEnd();
-    EXPECT_FALSE(indicatorVisible());
+    EXPECT_FALSE(activityIndicatorShown());
     QVNetworkActivityBegin();
-    EXPECT_TRUE(indicatorVisible());
+    EXPECT_TRUE(activityIndicatorShown());
     QVNetworkActivityEnd();
-    EXPECT_FALSE(indicatorVisible());
+    EXPECT_FALSE(activityIndicatorShown());
 }

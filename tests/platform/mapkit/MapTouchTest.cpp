@@ -9,7 +9,7 @@ using namespace mapkit;
 namespace {
 
 // Writes down each call as "<call> <pin identity>".
-class RecordingDelegate : public QObject, public MapViewDelegate {
+class TouchRecordingDelegate : public QObject, public MapViewDelegate {
     Q_OBJECT
 
 public:
@@ -44,7 +44,7 @@ protected:
     static constexpr Coordinate kOslo{59.913936, 10.752258};
     ui::View root{QRectF(0, 0, 320, 480)};
     MapView* map = MapView::createInContainer(&root, "customer");
-    RecordingDelegate delegate;
+    TouchRecordingDelegate delegate;
     AnnotationPtr lower = std::make_shared<Annotation>("lower", "marker");
     AnnotationPtr upper = std::make_shared<Annotation>("upper", "marker");
     ui::TouchRouter& router = ui::TouchRouter::shared();
@@ -190,7 +190,7 @@ TEST(MapDelegateTest, ADestroyedDelegateHearsNothing) {
     annotation->setPosition(map->center());
     map->addAnnotation(annotation);
     {
-        RecordingDelegate delegate;
+        TouchRecordingDelegate delegate;
         map->setDelegate(&delegate);
     }
     EXPECT_EQ(map->delegate(), nullptr);
