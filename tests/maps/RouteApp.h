@@ -51,7 +51,11 @@ protected:
         return processEventsUntil([list] { return !list->items().isEmpty(); });
     }
     void tapRow(QVSuggestionsView* list, int row) {
-        ui::TableViewCell* cell = list->table()->cellForRowAtIndexPath(ui::IndexPath{0, row});
+        // The list lays its rows out once the items are in.
+        ui::TableViewCell* cell = nullptr;
+        processEventsUntil([&] {
+            return (cell = list->table()->cellForRowAtIndexPath(ui::IndexPath{0, row})) != nullptr;
+        });
         ASSERT_NE(cell, nullptr);
         app.tap(cell);
     }

@@ -150,7 +150,11 @@ TEST_F(TabletSearchJourneyTest, ACompanyWhoseDetailsFailedIsAskedForAgainWhenTap
 
     app.server.pushFault({.status = 500, .pathPrefix = kDetailsPath});
     app.tap(company);
-    ASSERT_TRUE(app.waitFor([] { return ui::DialogView::shownDialogs().size() == 1; }));
+    // The failure's alert, not the fetch's progress, which has no button.
+    ASSERT_TRUE(app.waitFor([] {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 && shown.first()->buttonAtIndex(0);
+    }));
     app.tap(ui::DialogView::shownDialogs().first()->buttonAtIndex(0));
     EXPECT_TRUE(search->detailsView()->isHidden());
 
