@@ -137,7 +137,10 @@ public:
     // Runs the event loop and the clock until the condition holds; false when it never did.
     bool waitFor(const std::function<bool()>& condition) {
         return processEventsUntil([&] {
-            clock.advance(50);
+            // Time stands still while an exchange is in flight: a reply that a loaded machine
+            // delivers late must not meet the app's time-outs first.
+            if (!ui::Application::shared().isNetworkActivityIndicatorVisible())
+                clock.advance(50);
             return condition();
         });
     }
