@@ -101,6 +101,8 @@ protected:
             page ? actionRowTitled(page, Strings::localized("SaveContactTitle")) : nullptr;
         if (!save)
             return nullptr;
+        // The tablet's panel may still be sliding in.
+        app.settle();
         ui::ScrollView* scroll = page->scrollView();
         if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
             scrollIntoSight(page, save);
