@@ -23,6 +23,9 @@ TEST_F(AddressLookupFacadeTest, TheTypedTextReachesTheServiceAsOneQueryValue) {
 }
 
 TEST_F(AddressLookupFacadeTest, OfTwoQuickLookupsOnlyTheSecondIsAnswered) {
+    // The first answer is held back, so that the second lookup always starts before it comes.
+    m_server.pushFault(
+        {.headerDelayMs = 500, .pathPrefix = QStringLiteral("/kvserver/api/v1/search/addresslookup")});
     m_facade.performSearchWithQuery(QStringLiteral("hansens gate"));
     ASSERT_TRUE(
         processEventsUntil([this] { return requestCount(QStringLiteral("search/addresslookup")) == 1; }));
