@@ -21,6 +21,8 @@
 #include "app/menu/BaseMainMenuController.h"
 #include "app/menu/MainMenuGridCell.h"
 #include "app/menu/MainMenuGridView.h"
+#include "app/search/BaseSearchController.h"
+#include "app/search/ResultTypeSelectionView.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/ClientEventWriter.h"
@@ -192,6 +194,35 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Types the query into the main menu's field and searches it.
+    // Whether the search screen shows its current list, the results being in.
+    static bool showsResults(const BaseSearchController* search) {
+        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
+    }
+    // The search screen on top, once it shows its results.
+    template <typename Screen = BaseSearchController> Screen* waitForResults() {
+        auto* search = frontAs<Screen>();
+        EXPECT_NE(search, nullptr);
+        if (search) {
+            EXPECT_TRUE(waitFor([search] { return showsResults(search); }));
+            settle();
+        }
+        return search;
+    }
+    // Taps the result type's segment (ResultTypeSelectionView's kPersons, kCompanies, ...).
+    void selectList(BaseSearchController* search, int list) {
+        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
+        ui::TouchRouter::shared().tap(
+            window(), control->convertPoint(control->segmentRects().value(list).center(), nullptr));
+        settle();
+    }
+    // The list's first row of that kind; nullptr when it has none.
+    template <typename Cell> static Cell* firstRow(BaseCellScrollView* list) {
+        for (ui::View* view : list->scrollContentView()->subviews()) {
+            if (auto* cell = qobject_cast<Cell*>(view))
+                return cell;
+        }
+        return nullptr;
+    }
     void searchFromMenu(const QString& query) {
         tap(menu()->inputField());
         type(menu()->inputField(), query);

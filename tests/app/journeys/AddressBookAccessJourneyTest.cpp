@@ -55,26 +55,15 @@ protected:
     // screen's sliding panel on a tablet.
     DetailsScrollView* openACompanysDetails() {
         app.searchFromMenu(QStringLiteral("hansen"));
-        auto* search = qobject_cast<BaseSearchController*>(app.front());
-        if (!search || !app.waitFor([search] {
-                return search->currentResultList() &&
-                       search->resultScrollView() == search->currentResultList();
-            }))
+        BaseSearchController* search = app.waitForResults();
+        if (!search)
             return nullptr;
-        app.settle();
-        ui::SegmentedControl* types = search->resultTypeView()->resultTypeSegmentedControl();
-        const QPointF companies = types->segmentRects().value(ResultTypeSelectionView::kCompanies).center();
-        ui::TouchRouter::shared().tap(app.window(), types->convertPoint(companies, nullptr));
-        app.settle();
+        app.selectList(search, ResultTypeSelectionView::kCompanies);
         // The companies come from the service too.
         CompanyEntryCell* company = nullptr;
         if (!app.waitFor([&] {
-                const QList<ui::View*> rows = search->resultScrollView()->scrollContentView()->subviews();
-                const auto found = std::find_if(rows.cbegin(), rows.cend(), [](ui::View* row) {
-                    return qobject_cast<CompanyEntryCell*>(row);
-                });
-                company = found == rows.cend() ? nullptr : qobject_cast<CompanyEntryCell*>(*found);
-                return company != nullptr;
+                return (company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView())) !=
+                       nullptr;
             }))
             return nullptr;
         app.tap(company);

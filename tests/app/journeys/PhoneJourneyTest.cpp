@@ -37,35 +37,8 @@ protected:
     MainMenuGridCell* gridCell(int index) const {
         return qobject_cast<MainMenuGridCell*>(menu()->gridView()->subviews().value(index));
     }
-    SearchPhoneController* waitForResults() {
-        auto* search = app.frontAs<SearchPhoneController>();
-        EXPECT_NE(search, nullptr);
-        if (search) {
-            EXPECT_TRUE(app.waitFor([search] {
-                return search->currentResultList() &&
-                       search->resultScrollView() == search->currentResultList();
-            }));
-            app.settle();
-        }
-        return search;
-    }
-    void selectList(SearchPhoneController* search, int selectionType) {
-        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
-        const QRectF area = control->convertRect(control->bounds(), nullptr);
-        const double segment = area.width() / control->numberOfSegments();
-        ui::TouchRouter::shared().tap(
-            app.window(), QPointF(area.left() + segment * (selectionType + 0.5), area.center().y()));
-        app.settle();
-    }
-    template <typename Cell> Cell* firstRow(BaseCellScrollView* list) const {
-        for (ui::View* view : list->scrollContentView()->subviews()) {
-            if (auto* cell = qobject_cast<Cell*>(view))
-                return cell;
-        }
-        return nullptr;
-    }
     void openCompanyDetails(BaseCellScrollView* list) {
-        CompanyEntryCell* company = firstRow<CompanyEntryCell>(list);
+        CompanyEntryCell* company = RunningApp::firstRow<CompanyEntryCell>(list);
         ASSERT_NE(company, nullptr);
         const QString id = company->companyEntry()->entryId();
         app.tap(company);
@@ -92,7 +65,7 @@ TEST_F(PhoneJourneyTest, SearchPageThroughOpenACompanyAndReturnToTheField) {
     app.tap(menu()->inputField());
     app.type(menu()->inputField(), QStringLiteral("hansen"));
     app.pressReturn(menu()->inputField());
-    SearchPhoneController* search = waitForResults();
+    SearchPhoneController* search = app.waitForResults<SearchPhoneController>();
     ASSERT_NE(search, nullptr);
     BaseCellScrollView* list = search->currentResultList();
     auto* pages = static_cast<EntryDataSource*>(list->dataSource())->pageLoader();
@@ -104,7 +77,7 @@ TEST_F(PhoneJourneyTest, SearchPageThroughOpenACompanyAndReturnToTheField) {
     ASSERT_TRUE(app.pull(list, false, [&] { return !pages->hasPrevPage(); }));
     EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 
-    selectList(search, ResultTypeSelectionView::kCompanies);
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
     EXPECT_EQ(search->resultScrollView(),
               search->resultListForSelectionType(ResultTypeSelectionView::kCompanies));
     openCompanyDetails(search->resultScrollView());
@@ -120,7 +93,7 @@ TEST_F(PhoneJourneyTest, ChangingTheSearchKeepsTheText) {
     app.tap(menu()->inputField());
     app.type(menu()->inputField(), QStringLiteral("ingentreff"));
     app.pressReturn(menu()->inputField());
-    SearchPhoneController* search = waitForResults();
+    SearchPhoneController* search = app.waitForResults<SearchPhoneController>();
     ASSERT_NE(search, nullptr);
 
     search->changeSearchInvoked();
@@ -141,7 +114,7 @@ TEST_F(PhoneJourneyTest, PickAHistorySuggestion) {
 
     app.tap(row);
 
-    SearchPhoneController* search = waitForResults();
+    SearchPhoneController* search = app.waitForResults<SearchPhoneController>();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->query(), QStringLiteral("pizza"));
     EXPECT_EQ(search->resultTypeView()->selectedType(), ResultTypeSelectionView::kCompanies);
@@ -173,7 +146,7 @@ TEST_F(PhoneJourneyTest, HistoryToAPastQueryAndItsResults) {
 
     app.tap(history->historyView()->entryViewAtIndex(1));
 
-    SearchPhoneController* search = waitForResults();
+    SearchPhoneController* search = app.waitForResults<SearchPhoneController>();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->query(), QStringLiteral("pizza"));
 }

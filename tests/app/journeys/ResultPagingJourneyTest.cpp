@@ -35,9 +35,7 @@ protected:
         EXPECT_NE(search, nullptr);
         if (!search)
             return nullptr;
-        EXPECT_TRUE(app.waitFor([search] {
-            return search->currentResultList() && search->resultScrollView() == search->currentResultList();
-        }));
+        EXPECT_TRUE(app.waitFor([search] { return RunningApp::showsResults(search); }));
         app.settle();
         EXPECT_EQ(search->resultTypeView()->selectedType(), ResultTypeSelectionView::kPersons);
         return search->currentResultList();

@@ -51,33 +51,6 @@ protected:
         return qobject_cast<BaseMainMenuController*>(app.delegate.controllerStack().first());
     }
     ui::View* gridCell(int index) const { return menu()->gridView()->subviews().value(index); }
-    SearchTabletController* waitForResults() {
-        auto* search = app.frontAs<SearchTabletController>();
-        EXPECT_NE(search, nullptr);
-        if (search) {
-            EXPECT_TRUE(app.waitFor([search] {
-                return search->currentResultList() &&
-                       search->resultScrollView() == search->currentResultList();
-            }));
-            app.settle();
-        }
-        return search;
-    }
-    void selectList(SearchTabletController* search, int selectionType) {
-        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
-        const QRectF area = control->convertRect(control->bounds(), nullptr);
-        const double segment = area.width() / control->numberOfSegments();
-        ui::TouchRouter::shared().tap(
-            app.window(), QPointF(area.left() + segment * (selectionType + 0.5), area.center().y()));
-        app.settle();
-    }
-    static CompanyEntryCell* firstCompany(BaseCellScrollView* list) {
-        for (ui::View* view : list->scrollContentView()->subviews()) {
-            if (auto* cell = qobject_cast<CompanyEntryCell*>(view))
-                return cell;
-        }
-        return nullptr;
-    }
     // Taps the company and waits for its details in the screen's sliding panel.
     void openCompanyInPanel(SearchTabletController* screen, CompanyEntryCell* company) {
         ASSERT_NE(company, nullptr);
@@ -113,7 +86,7 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
     app.tap(menu()->inputField());
     app.type(menu()->inputField(), QStringLiteral("hansen"));
     app.pressReturn(menu()->inputField());
-    SearchTabletController* search = waitForResults();
+    SearchTabletController* search = app.waitForResults<SearchTabletController>();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(app.eventsOfType(QStringLiteral("main-search")).size(), 1);
     BaseCellScrollView* list = search->currentResultList();
@@ -127,10 +100,10 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
     ASSERT_TRUE(app.pull(list, false, [&] { return !pages->hasPrevPage(); }));
     EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 
-    selectList(search, ResultTypeSelectionView::kCompanies);
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
     ASSERT_EQ(search->resultScrollView(),
               search->resultListForSelectionType(ResultTypeSelectionView::kCompanies));
-    openCompanyInPanel(search, firstCompany(search->resultScrollView()));
+    openCompanyInPanel(search, RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView()));
 
     // The search button stands first on the right, before the panel's close button.
     app.tap(search->navigationItem()->rightBarButtonItems().value(0)->customView());
@@ -142,10 +115,10 @@ TEST_F(TabletSearchJourneyTest, SearchPageThroughOpenACompanyInThePanelAndReturn
 // A company whose details failed asks again when tapped again.
 TEST_F(TabletSearchJourneyTest, ACompanyWhoseDetailsFailedIsAskedForAgainWhenTappedAgain) {
     app.searchFromMenu(QStringLiteral("hansen"));
-    SearchTabletController* search = waitForResults();
+    SearchTabletController* search = app.waitForResults<SearchTabletController>();
     ASSERT_NE(search, nullptr);
-    selectList(search, ResultTypeSelectionView::kCompanies);
-    CompanyEntryCell* company = firstCompany(search->resultScrollView());
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
+    CompanyEntryCell* company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView());
     ASSERT_NE(company, nullptr);
 
     app.server.pushFault({.status = 500, .pathPrefix = kDetailsPath});
@@ -166,10 +139,10 @@ TEST_F(TabletSearchJourneyTest, ACompanyWhoseDetailsFailedIsAskedForAgainWhenTap
 // panel's fact column, whole, as it fits.
 TEST_F(TabletSearchJourneyTest, AFactTitleThatFitsItsLineIsNotBroken) {
     app.searchFromMenu(QStringLiteral("hansen"));
-    SearchTabletController* search = waitForResults();
+    SearchTabletController* search = app.waitForResults<SearchTabletController>();
     ASSERT_NE(search, nullptr);
-    selectList(search, ResultTypeSelectionView::kCompanies);
-    openCompanyInPanel(search, firstCompany(search->resultScrollView()));
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
+    openCompanyInPanel(search, RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView()));
     const QString rating = foundation::Strings::localized(QStringLiteral("RatingTitle"));
     ui::Label* title = nullptr;
     for (ui::View* row :
@@ -192,7 +165,7 @@ TEST_F(TabletSearchJourneyTest, PickAHistorySuggestion) {
 
     app.tap(row);
 
-    SearchTabletController* search = waitForResults();
+    SearchTabletController* search = app.waitForResults<SearchTabletController>();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->query(), QStringLiteral("pizza"));
     EXPECT_EQ(search->resultTypeView()->selectedType(), ResultTypeSelectionView::kCompanies);
@@ -309,7 +282,7 @@ TEST_F(TabletSearchJourneyTest, HistoryToAPastQueryAndItsResults) {
     app.settle();
     EXPECT_EQ(entryPins(screen).size(),
               MapUtils::mapAnnotationsForSelectionType(*search->currentResultList()).size());
-    openCompanyInPanel(screen, firstCompany(search->currentResultList()));
+    openCompanyInPanel(screen, RunningApp::firstRow<CompanyEntryCell>(search->currentResultList()));
 
     // Back closes the search, the panel and the pins; a second back leaves.
     screen->onBackButton();

@@ -29,15 +29,6 @@ protected:
     TabletUpdateContactsJourneyTest() {
         storeContact({.organization = "Advokat Hansen", .mobileNumbers = {"99887766"}});
     }
-    void selectCompanies(SearchPhoneController* search) {
-        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
-        const QRectF area = control->convertRect(control->bounds(), nullptr);
-        const double segment = area.width() / control->numberOfSegments();
-        ui::TouchRouter::shared().tap(
-            app.window(), QPointF(area.left() + segment * (int(ResultTypeSelectionView::kCompanies) + 0.5),
-                                  area.center().y()));
-        app.settle();
-    }
     CompanyEntryCell* companyRow(BaseCellScrollView* list, const QString& entryId) const {
         for (ui::View* view : list->scrollContentView()->subviews()) {
             auto* cell = qobject_cast<CompanyEntryCell*>(view);
@@ -75,11 +66,9 @@ TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditor
     SearchPhoneController* search = contacts->searchController();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(host->tabletView()->numberOfControllers(), 2);
-    ASSERT_TRUE(app.waitFor([search] {
-        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
-    }));
+    ASSERT_TRUE(app.waitFor([search] { return RunningApp::showsResults(search); }));
     app.settle();
-    selectCompanies(search);
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
     CompanyEntryCell* company = companyRow(search->resultScrollView(), kAdvokatHansenId);
     ASSERT_NE(company, nullptr);
     app.tap(company);

@@ -476,9 +476,7 @@ TEST(MainMenuPasteboardTest, ACopiedNumberIsOfferedOnceAndSearchedInFull) {
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->query(), QStringLiteral("+4723723989"));
     EXPECT_EQ(ui::Application::shared().pasteboardString(), QStringLiteral("23 72 39 89"));
-    ASSERT_TRUE(app.waitFor([&] {
-        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
-    }));
+    ASSERT_TRUE(app.waitFor([&] { return RunningApp::showsResults(search); }));
     EXPECT_GT(search->currentResultList()->scrollContentView()->subviews().size(), 0);
 
     // Back on the menu the same number is not offered again; another one is.

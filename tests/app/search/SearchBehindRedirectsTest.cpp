@@ -38,9 +38,7 @@ TEST_F(SearchBehindRedirectsTest, AChainOfRedirectsEndsInTheResults) {
 
     auto* search = app.frontAs<SearchPhoneController>();
     ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(app.waitFor([search] {
-        return search->currentResultList() && search->resultScrollView() == search->currentResultList();
-    }));
+    ASSERT_TRUE(app.waitFor([search] { return RunningApp::showsResults(search); }));
     app.settle();
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     const QList<ui::View*> rows = search->currentResultList()->scrollContentView()->subviews();

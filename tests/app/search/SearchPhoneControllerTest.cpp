@@ -45,9 +45,7 @@ protected:
         if (!screen)
             screen = new SearchPhoneController(query);
         app.delegate.pushNewController(screen);
-        EXPECT_TRUE(app.waitFor([screen] {
-            return screen->currentResultList() && screen->resultScrollView() == screen->currentResultList();
-        }));
+        EXPECT_TRUE(app.waitFor([screen] { return RunningApp::showsResults(screen); }));
         app.settle();
         return screen;
     }

@@ -52,9 +52,7 @@ protected:
     SearchTabletController* search(const QString& query) {
         auto* screen = new SearchTabletController(query);
         app.delegate.pushNewController(screen);
-        EXPECT_TRUE(app.waitFor([screen] {
-            return screen->currentResultList() && screen->resultScrollView() == screen->currentResultList();
-        }));
+        EXPECT_TRUE(app.waitFor([screen] { return RunningApp::showsResults(screen); }));
         app.settle();
         return screen;
     }

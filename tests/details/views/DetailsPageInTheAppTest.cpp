@@ -59,7 +59,7 @@ public:
         if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
             return nullptr;
         app.settle();
-        selectList(search, entry.list);
+        app.selectList(search, entry.list);
         ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
         if (!row)
             return nullptr;
@@ -80,12 +80,6 @@ public:
     compose::RecordingMessageSender messages;
 
 private:
-    void selectList(BaseSearchController* search, int list) {
-        ui::SegmentedControl* control = search->resultTypeView()->resultTypeSegmentedControl();
-        ui::TouchRouter::shared().tap(
-            app.window(), control->convertPoint(control->segmentRects().value(list).center(), nullptr));
-        app.settle();
-    }
     static ui::View* rowNamed(BaseCellScrollView* list, const QString& name) {
         for (ui::View* view : list->scrollContentView()->subviews()) {
             const auto* person = qobject_cast<PersonEntryCell*>(view);
