@@ -13,12 +13,13 @@ public:
     explicit DirectionsPoint(const QGeoCoordinate& coordinate, QString name = {});
 
     const QString& name() const { return m_name; }
-    // How a point without a name reads where the route names its ends ("DirectionsOwnPosition").
-    static QString ownPositionName();
     const QGeoCoordinate& coordinate() const { return m_coordinate; }
 
     // The position as the map kit takes it: latitude as X, longitude as Y.
     mapkit::Coordinate waCoordinate() const;
+
+    // How a point without a name reads where the route names its ends ("DirectionsOwnPosition").
+    static QString ownPositionName();
 
 private:
     QGeoCoordinate m_coordinate;
