@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/AppDelegate.h"
+#include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/foundation/TerminationSignalHandler.h"
 #include "platform/location/PositionSourceFactory.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("5775"));
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
+    addressbook::AddressBookStore::configureFromArguments(QApplication::arguments());
     // With "--handset" a stand-in phone shows every call, text message and navigation hand-off.
     std::unique_ptr<ui::HandsetUrlOpener> handset;
     if (QApplication::arguments().contains(QStringLiteral("--handset"))) {
