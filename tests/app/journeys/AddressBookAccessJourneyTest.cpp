@@ -19,11 +19,15 @@
 #include "details/views/CompanyDetailsView.h"
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/ContactsSettingsPage.h"
+#include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
 
 using foundation::Strings;
 
@@ -34,8 +38,8 @@ using addressbook::AddressBookStore;
 using addressbook::AuthorizationStatus;
 
 // A person on a fresh installation meets the question for the contacts the first time a screen
-// needs them and answers it once; a refusal is undone by a start with the reset switch. Every step
-// a tap on the screens.
+// needs them and answers it once; a refusal is undone in the app's settings page or by a start with
+// the reset switch. Every step a tap on the screens.
 class AddressBookAccessJourneyTest : public testing::TestWithParam<ui::Idiom> {
 protected:
     AddressBookAccessJourneyTest() { app.emplace(GetParam()); }
@@ -80,6 +84,22 @@ protected:
     }
     // The rows of every contact in the address book, read once the app has access.
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
+    // A tap on the settings page, a window of its own.
+    void tapInSettingsPage(ui::View* view) {
+        ui::TouchRouter::shared().tap(&app->settingsPage,
+                                      view->convertRect(view->bounds(), nullptr).center());
+        app->settle();
+    }
+    // The contact editor's navigation that the save-contact screen shows over itself, once there.
+    ui::NavigationController* waitForEditor(SaveContactController* save) {
+        ui::NavigationController* shown = nullptr;
+        app->waitFor([&] {
+            shown = qobject_cast<ui::NavigationController*>(save->presentedViewController());
+            return shown && qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController());
+        });
+        app->settle();
+        return shown;
+    }
 
     // A company's details page, found by a search: a screen of its own on a phone, the search
     // screen's sliding panel on a tablet.
@@ -204,6 +224,39 @@ TEST_P(AddressBookAccessJourneyTest, TheRefusalShowsOnlyAfterTheAnswerDontAllow)
     EXPECT_NE(refusal(), nullptr);
 }
 
+TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContactsStay) {
+    const QStringList before = storeContactsBeforeTheFirstUse();
+    ASSERT_NE(openSaveContact(), nullptr);
+    AlertView* refused = refuseAccess();
+    ASSERT_NE(refused, nullptr);
+    ASSERT_EQ(refused->buttonTitleAtIndex(0), Strings::localized("Settings"));
+    app->tap(refused->buttonAtIndex(0));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+
+    addressbook::ContactsSettingsPage& page = app->settingsPage;
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_EQ(page.contactsLabel()->text(), "Kontakter");
+    EXPECT_FALSE(page.accessSwitch()->isOn());
+    tapInSettingsPage(page.accessSwitch());
+    EXPECT_TRUE(page.accessSwitch()->isOn());
+    page.close();
+    app->backToMenu();
+
+    SaveContactController* save = openSaveContact();
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(save->contacts().size(), before.size());
+    app->tap(save->saveButton());
+    ui::NavigationController* editing = waitForEditor(save);
+    ASSERT_NE(editing, nullptr);
+    auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
+    const QString created = rowText(QVAddressBookContact(editor->displayedPerson()));
+    const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
+    ASSERT_FALSE(doneButtons.isEmpty());
+    app->tap(doneButtons.first());
+    EXPECT_EQ(storedContacts(), before + QStringList{created});
+}
+
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {
     const QStringList before = storeContactsBeforeTheFirstUse();
     ASSERT_NE(openSaveContact(), nullptr);
@@ -219,6 +272,15 @@ TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheCont
     app->tap(asked->buttonAtIndex(AccessPromptDialog::kAllowButton));
     EXPECT_TRUE(app->waitFor([&] { return save->contacts().size() == before.size(); }));
     EXPECT_EQ(storedContacts(), before);
+}
+
+TEST_P(AddressBookAccessJourneyTest, WithoutASettingsPageTheRefusalOffersOnlyOk) {
+    ui::Application::shared().setSettingsPage(nullptr);
+    ASSERT_NE(openContactUpdates(), nullptr);
+    AlertView* refused = refuseAccess();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->numberOfButtons(), 1);
+    EXPECT_EQ(refused->buttonTitleAtIndex(0), Strings::localized("Ok"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, AddressBookAccessJourneyTest,
