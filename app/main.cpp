@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "app/AppDelegate.h"
+#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/foundation/TerminationSignalHandler.h"
 #include "platform/location/PositionSourceFactory.h"
@@ -21,6 +23,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("5775"));
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
+    addressbook::AddressBookStore::configureFromArguments(QApplication::arguments());
+    // The denied dialogs' "Settings" opens this page, where access can be given back.
+    addressbook::ContactsSettingsPage settingsPage;
+    ui::Application::shared().setSettingsPage(&settingsPage);
     // With "--handset" a stand-in phone shows every call, text message and navigation hand-off.
     std::unique_ptr<ui::HandsetUrlOpener> handset;
     if (QApplication::arguments().contains(QStringLiteral("--handset"))) {

@@ -10,9 +10,6 @@ using foundation::Strings;
 
 namespace {
 
-// The address of the app's own page in the system settings, offered from iOS 8 on.
-const QUrl kApplicationSettingsUrl(QStringLiteral("app-settings:"));
-
 // An alert with only the "Ok" button, running the close block when there is one.
 void showOkAlert(const QString& message, AlertView::CloseBlock closeBlock = {}) {
     AlertView::alertViewWithTitle(QString(), message, QString(), Strings::localized("Ok"), {},
@@ -65,10 +62,12 @@ void DialogFactory::showFetchingFacebookIdFailed() {
 void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertView::CloseBlock closeBlock) {
     QString settingsTitle;
     AlertView::CloseBlock openSettings;
-    if (QVDevice::isVersion8OrHigher()) {
+    // Systems from iOS 8 offer the address of the app's settings page where they have one.
+    const QUrl settingsUrl = ui::Application::shared().openSettingsURL();
+    if (QVDevice::isVersion8OrHigher() && !settingsUrl.isEmpty()) {
         settingsTitle = Strings::localized("Settings");
-        openSettings = [] {
-            ui::Application::shared().openURL(kApplicationSettingsUrl);
+        openSettings = [settingsUrl] {
+            ui::Application::shared().openURL(settingsUrl);
         };
     }
     AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),

@@ -272,8 +272,16 @@ std::optional<AuthorizationStatus> AddressBookDatabase::authorizationStatus(foun
     return AuthorizationStatus::NotDetermined;
 }
 
-bool AddressBookDatabase::setAccessGranted(bool granted, foundation::Error* error) {
-    return setSetting(kAccessSetting, granted ? kAccessGranted : kAccessDenied, error);
+bool AddressBookDatabase::setAuthorizationStatus(AuthorizationStatus status, foundation::Error* error) {
+    switch (status) {
+    case AuthorizationStatus::Authorized:
+        return setSetting(kAccessSetting, kAccessGranted, error);
+    case AuthorizationStatus::Denied:
+        return setSetting(kAccessSetting, kAccessDenied, error);
+    case AuthorizationStatus::NotDetermined:
+        return removeSetting(kAccessSetting, error);
+    }
+    return false;
 }
 
 std::optional<QString> AddressBookDatabase::setting(const QString& key, foundation::Error* error) {
@@ -291,6 +299,12 @@ std::optional<QString> AddressBookDatabase::setting(const QString& key, foundati
 bool AddressBookDatabase::setSetting(const QString& key, const QString& value, foundation::Error* error) {
     Statement statement(m_connection, "INSERT OR REPLACE INTO settings(key, value) VALUES (?1, ?2)");
     statement.bind(1, key).bind(2, value);
+    return statement.run() || report(statement, error);
+}
+
+bool AddressBookDatabase::removeSetting(const QString& key, foundation::Error* error) {
+    Statement statement(m_connection, "DELETE FROM settings WHERE key = ?1");
+    statement.bind(1, key);
     return statement.run() || report(statement, error);
 }
 

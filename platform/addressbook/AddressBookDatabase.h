@@ -56,7 +56,8 @@ public:
 
     // Nothing, with the error, when the setting cannot be read.
     std::optional<AuthorizationStatus> authorizationStatus(foundation::Error* error);
-    bool setAccessGranted(bool granted, foundation::Error* error);
+    // Remembers the answer; NotDetermined forgets it.
+    bool setAuthorizationStatus(AuthorizationStatus status, foundation::Error* error);
 
     std::optional<qint64> addSource(const QString& name, qint64 type, foundation::Error* error);
     // Removes the source and its contacts; the default moves to the first remaining source.
@@ -68,6 +69,7 @@ private:
     // A null string when the setting is missing; nothing, with the error, when it cannot be read.
     std::optional<QString> setting(const QString& key, foundation::Error* error);
     bool setSetting(const QString& key, const QString& value, foundation::Error* error);
+    bool removeSetting(const QString& key, foundation::Error* error);
     bool prepareSchema(foundation::Error* error);
     bool createSchema(foundation::Error* error);
     bool isIntact(foundation::Error* error);

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include "platform/foundation/Log.h"
+
 #include "AccessPromptDialog.h"
 #include "AddressBookDatabase.h"
 
@@ -21,12 +23,6 @@ std::unique_ptr<AddressBookDatabase> openDatabase(foundation::Error* error) {
 std::optional<AuthorizationStatus> readAuthorizationStatus(foundation::Error* error) {
     const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
     return database ? database->authorizationStatus(error) : std::nullopt;
-}
-
-// Remembers the user's answer; false, with the error, when the store refuses it.
-bool rememberAnswer(bool granted, foundation::Error* error) {
-    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
-    return database && database->setAccessGranted(granted, error);
 }
 
 } // namespace
@@ -61,11 +57,27 @@ void AddressBookStore::requestAccess(const AccessCompletion& completion) {
     }
     accessPrompt()([completion](bool granted) {
         foundation::Error error;
-        if (rememberAnswer(granted, &error))
+        if (setAuthorizationStatus(granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied,
+                                   &error))
             completion(granted, std::nullopt);
         else
             completion(false, error);
     });
+}
+
+bool AddressBookStore::setAuthorizationStatus(AuthorizationStatus status, foundation::Error* error) {
+    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
+    return database && database->setAuthorizationStatus(status, error);
+}
+
+void AddressBookStore::configureFromArguments(const QStringList& arguments) {
+    if (!arguments.contains(kResetAccessArgument))
+        return;
+    foundation::Error error;
+    if (!setAuthorizationStatus(AuthorizationStatus::NotDetermined, &error))
+        QV_LOG_ERROR(
+            nullptr,
+            QStringLiteral("The contacts access could not be reset: %1").arg(error.localizedDescription()));
 }
 
 void AddressBookStore::setAccessPrompt(AccessPrompt prompt) {

@@ -1,13 +1,15 @@
 #pragma once
 
 // The one address-book store of the app: where its database lives, whether the app may use it
-// (asked once through the access prompt, then remembered in the store) and its sources. Any
-// thread; the access prompt's answer may come on any thread.
+// (asked once through the access prompt, then remembered in the store until the settings page
+// changes it or a start with "--reset-contacts-access" forgets it) and its sources. Any thread;
+// the access prompt's answer may come on any thread.
 
 #include <functional>
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/foundation/Error.h"
 
@@ -35,6 +37,13 @@ public:
     // that cannot be read (damaged, or no address book) refuses access with its error and is neither
     // prompted for nor written.
     static void requestAccess(const AccessCompletion& completion);
+    // Remembers an answer as the user gives it in the settings page; NotDetermined forgets it, so that
+    // the next request asks again. The contacts stay. False, with the error, when the store cannot
+    // be read or written.
+    static bool setAuthorizationStatus(AuthorizationStatus status, foundation::Error* error = nullptr);
+    // At start: the command line's "--reset-contacts-access" forgets the answer.
+    static inline const QString kResetAccessArgument = QStringLiteral("--reset-contacts-access");
+    static void configureFromArguments(const QStringList& arguments);
     // Installs a prompt of its own (tests); an empty one restores the platform's dialog.
     static void setAccessPrompt(AccessPrompt prompt);
     static AccessPrompt accessPrompt();

@@ -6,6 +6,11 @@
 #include "platform/foundation/NotificationCenter.h"
 
 namespace ui {
+namespace {
+
+const QUrl kApplicationSettingsUrl(QStringLiteral("app-settings:"));
+
+} // namespace
 
 Application& Application::shared() {
     static Application* application = new Application;
@@ -21,15 +26,29 @@ Application::Application() {
 }
 
 bool Application::openURL(const QUrl& url) {
+    if (m_settingsPage && url == kApplicationSettingsUrl) {
+        m_settingsPage->open();
+        return true;
+    }
     return m_opener ? m_opener->openURL(url) : m_desktopOpener.openURL(url);
 }
 
 bool Application::canOpenURL(const QUrl& url) const {
+    if (m_settingsPage && url == kApplicationSettingsUrl)
+        return true;
     return m_opener ? m_opener->canOpenURL(url) : m_desktopOpener.canOpenURL(url);
 }
 
 void Application::setUrlOpener(UrlOpener* opener) {
     m_opener = opener;
+}
+
+QUrl Application::openSettingsURL() const {
+    return m_settingsPage ? kApplicationSettingsUrl : QUrl();
+}
+
+void Application::setSettingsPage(SettingsPage* page) {
+    m_settingsPage = page;
 }
 
 void Application::setIdleTimerDisabled(bool disabled) {

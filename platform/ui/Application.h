@@ -1,7 +1,8 @@
 #pragma once
 
 // The running application as the screens see it: lifecycle notifications, the pasteboard, the
-// status bar, hand-off of URLs to other applications and the network-activity indicator.
+// status bar, hand-off of URLs to other applications, the app's settings page and the
+// network-activity indicator.
 // GUI thread only, except the indicator (any thread).
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include "ScreenSaver.h"
+#include "SettingsPage.h"
 #include "UrlOpener.h"
 
 namespace ui {
@@ -37,6 +39,11 @@ public:
     bool canOpenURL(const QUrl& url) const;
     // Installs an opener (not owned), such as a RecordingUrlOpener in tests; nullptr restores the desktop's.
     void setUrlOpener(UrlOpener* opener);
+
+    // The address that opens the app's settings page; empty while no page is installed.
+    QUrl openSettingsURL() const;
+    // Installs the settings page (not owned); nullptr leaves the app without one.
+    void setSettingsPage(SettingsPage* page);
 
     bool isNetworkActivityIndicatorVisible() const { return m_networkActivityVisible; }
     void setNetworkActivityIndicatorVisible(bool visible);
@@ -73,6 +80,7 @@ private:
 
     DesktopUrlOpener m_desktopOpener;
     UrlOpener* m_opener = nullptr;
+    SettingsPage* m_settingsPage = nullptr;
     DesktopScreenSaver m_desktopScreenSaver;
     ScreenSaver* m_screenSaver = nullptr;
     bool m_idleTimerDisabled = false;

@@ -2,8 +2,8 @@
 
 // The app started as main() starts it, on a phone or a tablet, against the stand-in service in
 // this process: its own Documents folder and bundle (pointed at the service), a fixed position in
-// Oslo, a manual clock, and measurement reports, the social network's activations, opened addresses
-// and usage events recorded.
+// Oslo, a manual clock, the app's settings page, and measurement reports, the social network's
+// activations, opened addresses and usage events recorded.
 // Taps and keys go through the screen layer.
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
 #include "devserver/DevServer.h"
+#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/kits/AdSpace.h"
 #include "platform/kits/AudienceMeasurement.h"
@@ -89,6 +90,7 @@ public:
         kits::AdSpace::setSource(&ads);
         kits::SocialNetworkKit::setDelivery(&activations);
         ui::Application::shared().setUrlOpener(&opener);
+        ui::Application::shared().setSettingsPage(&settingsPage);
         ui::Application::shared().setPasteboardString(QString());
         SharedClientLogger::setEnabled(true);
         // The shared logger outlives each app: every app starts with fresh "show" contexts.
@@ -107,6 +109,7 @@ public:
         // The shared logger outlives this app: its pending write must not wait on this app's clock.
         SharedClientLogger::sharedLogger().eventCache().persist();
         ui::Application::shared().setUrlOpener(nullptr);
+        ui::Application::shared().setSettingsPage(nullptr);
         kits::AudienceMeasurement::setDelivery(nullptr);
         kits::AdSpace::setSource(nullptr);
         kits::SocialNetworkKit::setDelivery(nullptr);
@@ -286,6 +289,8 @@ public:
     kits::RecordingAdSource ads;
     kits::RecordingActivationDelivery activations;
     ui::RecordingUrlOpener opener{{QStringLiteral("http"), QStringLiteral("https")}};
+    // The app's page in the system settings, as main() installs it.
+    addressbook::ContactsSettingsPage settingsPage;
     UsageEventRecorder& events = UsageEventRecorder::attached();
     AppDelegate delegate;
 };

@@ -12,7 +12,10 @@ namespace {
 
 class DialogFactoryTest : public AlertTest {
 protected:
+    ~DialogFactoryTest() override { ui::Application::shared().setSettingsPage(nullptr); }
+
     foundation::ManualClockScope clock;
+    ui::RecordingSettingsPage settingsPage;
     int closeBlockRuns = 0;
 };
 
@@ -25,6 +28,7 @@ struct DeniedCase {
 struct DeniedVersionCase {
     DeniedCase dialog;
     const char* version;
+    bool platformHasSettingsPage;
 };
 
 class DeniedDialogTest : public DialogFactoryTest, public testing::WithParamInterface<DeniedVersionCase> {};
@@ -32,7 +36,8 @@ class DeniedDialogTest : public DialogFactoryTest, public testing::WithParamInte
 TEST_P(DeniedDialogTest, SettingsOpensTheAppsPageWhereThereIsOneAndOkRunsTheCloseBlock) {
     const DeniedVersionCase& c = GetParam();
     DeviceScope device(QString::fromLatin1(c.version));
-    const bool hasSettingsPage = QString::fromLatin1(c.version).startsWith(QLatin1Char('8'));
+    ui::Application::shared().setSettingsPage(c.platformHasSettingsPage ? &settingsPage : nullptr);
+    const bool offersSettings = c.platformHasSettingsPage && QString::fromLatin1(c.version).startsWith('8');
 
     c.dialog.show([this] { ++closeBlockRuns; });
     AlertView* alert = shownAlert();
@@ -41,14 +46,14 @@ TEST_P(DeniedDialogTest, SettingsOpensTheAppsPageWhereThereIsOneAndOkRunsTheClos
     EXPECT_FALSE(alert->message().isEmpty());
     EXPECT_EQ(alert->message(), Strings::localized(c.dialog.messageKey));
     const QStringList expectedButtons =
-        hasSettingsPage ? QStringList{Strings::localized("Settings"), Strings::localized("Ok")}
-                        : QStringList{Strings::localized("Ok")};
+        offersSettings ? QStringList{Strings::localized("Settings"), Strings::localized("Ok")}
+                       : QStringList{Strings::localized("Ok")};
     EXPECT_EQ(buttonTitles(alert), expectedButtons);
 
     alert->tapButton(0);
-    EXPECT_EQ(opener.opened(),
-              hasSettingsPage ? QList<QUrl>{QUrl(QStringLiteral("app-settings:"))} : QList<QUrl>{});
-    EXPECT_EQ(closeBlockRuns, hasSettingsPage ? 0 : 1);
+    EXPECT_EQ(settingsPage.openings(), offersSettings ? 1 : 0);
+    EXPECT_TRUE(opener.opened().isEmpty());
+    EXPECT_EQ(closeBlockRuns, offersSettings ? 0 : 1);
 }
 
 const DeniedCase kLocationDenied{"location", &DialogFactory::showLocationDeniedWithCloseBlock,
@@ -57,12 +62,15 @@ const DeniedCase kAddressBookDenied{"addressBook", &DialogFactory::showAddressBo
                                     "ErrorAddressBookAccessNotGranted"};
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DeniedDialogTest,
-                         testing::Values(DeniedVersionCase{kLocationDenied, "7.1"},
-                                         DeniedVersionCase{kLocationDenied, "8.0"},
-                                         DeniedVersionCase{kAddressBookDenied, "7.1"},
-                                         DeniedVersionCase{kAddressBookDenied, "8.0"}),
+                         testing::Values(DeniedVersionCase{kLocationDenied, "7.1", true},
+                                         DeniedVersionCase{kLocationDenied, "8.0", true},
+                                         DeniedVersionCase{kLocationDenied, "8.0", false},
+                                         DeniedVersionCase{kAddressBookDenied, "7.1", true},
+                                         DeniedVersionCase{kAddressBookDenied, "8.0", true},
+                                         DeniedVersionCase{kAddressBookDenied, "8.0", false}),
                          [](const auto& info) {
-                             return std::string(info.param.dialog.name) + "_ios" + info.param.version[0];
+                             return std::string(info.param.dialog.name) + "_ios" + info.param.version[0] +
+                                    (info.param.platformHasSettingsPage ? "" : "_withoutSettingsPage");
                          });
 
 struct OkDialogCase {

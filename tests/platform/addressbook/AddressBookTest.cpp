@@ -405,6 +405,9 @@ TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(reply->first);
     EXPECT_EQ(reply->second.value_or(foundation::Error()).code(), qint64(GetParam().code));
+    EXPECT_FALSE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Authorized));
+    AddressBookStore::configureFromArguments(
+        {QStringLiteral("5775"), AddressBookStore::kResetAccessArgument});
 
     EXPECT_EQ(fileBytes(store.databasePath()), before);
 }
@@ -472,6 +475,30 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
         EXPECT_EQ(AddressBookStore::authorizationStatus(),
                   answer ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
         EXPECT_EQ(AddressBook::create() != nullptr, answer);
+    }
+}
+
+// A start with the reset switch forgets the answer, so that the next request asks again; any other
+// start keeps it. The contacts stay either way.
+TEST(AddressBookStoreTest, OnlyTheResetSwitchForgetsTheAnswerAndTheContactsStay) {
+    const struct {
+        QStringList arguments;
+        AuthorizationStatus expected;
+    } cases[] = {
+        {{"5775"}, AuthorizationStatus::Denied},
+        {{"5775", "--handset", "--tablet"}, AuthorizationStatus::Denied},
+        {{"5775", "--handset", AddressBookStore::kResetAccessArgument}, AuthorizationStatus::NotDetermined},
+    };
+    for (const auto& c : cases) {
+        TemporaryStore store(TemporaryStore::Access::NotDetermined);
+        grantAccessAndSaveAPerson();
+        ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Denied));
+        const QMap<qint64, QByteArray> contacts = storedRows(store.databasePath());
+        ASSERT_EQ(contacts.size(), 1);
+
+        AddressBookStore::configureFromArguments(c.arguments);
+        EXPECT_EQ(AddressBookStore::authorizationStatus(), c.expected) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(storedRows(store.databasePath()), contacts);
     }
 }
 

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/ContactsSettingsPage.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TouchRouter.h"
+#include "support/SqliteFiles.h"
+
+using addressbook::AddressBookStore;
+using addressbook::AuthorizationStatus;
+using addressbook::ContactsSettingsPage;
+using addressbook::TemporaryStore;
+
+namespace {
+
+void tapTheAccessSwitch(ContactsSettingsPage& page) {
+    ui::Switch* accessSwitch = page.accessSwitch();
+    ui::TouchRouter::shared().tap(&page, accessSwitch->convertRect(accessSwitch->bounds(), nullptr).center());
+}
+
+struct SwitchCase {
+    const char* name;
+    TemporaryStore::Access kept;
+    bool shownOn;
+    AuthorizationStatus afterTap;
+};
+
+class ContactsSettingsPageTest : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ContactsSettingsPageTest, TheSwitchShowsTheKeptAnswerAndATapStoresTheOther) {
+    TemporaryStore store(GetParam().kept);
+    ContactsSettingsPage page;
+    page.open();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(page.accessSwitch()->isOn(), GetParam().shownOn);
+
+    tapTheAccessSwitch(page);
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), GetParam().afterTap);
+    EXPECT_EQ(page.accessSwitch()->isOn(), GetParam().afterTap == AuthorizationStatus::Authorized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ContactsSettingsPageTest,
+                         testing::Values(SwitchCase{"NotAskedYet", TemporaryStore::Access::NotDetermined,
+                                                    false, AuthorizationStatus::Authorized},
+                                         SwitchCase{"Refused", TemporaryStore::Access::Denied, false,
+                                                    AuthorizationStatus::Authorized},
+                                         SwitchCase{"Allowed", TemporaryStore::Access::Granted, true,
+                                                    AuthorizationStatus::Denied}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The page reads the answer each time it opens: one given in the app meanwhile shows.
+TEST(ContactsSettingsPageOpeningTest, ShowsTheAnswerKeptWhenItOpens) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    ContactsSettingsPage page;
+    page.open();
+    page.close();
+    ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Authorized));
+    page.open();
+    EXPECT_TRUE(page.accessSwitch()->isOn());
+}
+
+TEST(ContactsSettingsPageOpeningTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
+                                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ContactsSettingsPage page;
+    page.open();
+    tapTheAccessSwitch(page);
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
+    EXPECT_FALSE(page.accessSwitch()->isOn());
+}
+
+} // namespace
