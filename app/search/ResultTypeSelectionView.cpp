@@ -7,6 +7,7 @@
 
 #include "app/measurement/Tns.h"
 #include "app/style/CompatibilityUtils.h"
+#include "app/style/DesignElements.h"
 #include "lib/QVView.h"
 
 namespace {
@@ -28,9 +29,11 @@ ResultTypeSelectionView* ResultTypeSelectionView::loadInstanceFromNib() {
     return qobject_cast<ResultTypeSelectionView*>(QVView::loadFromNibNamed(kNibName));
 }
 
-// The interface file: the four-segment control across the view, a margin around it.
+// The interface file: the four-segment control across the view, a margin around it, on the style's
+// grey, as the bars around other segmented controls (the view lies over the map).
 ResultTypeSelectionView* ResultTypeSelectionView::buildFromInterface() {
     auto* view = new ResultTypeSelectionView(QRectF(QPointF(0, 0), kInterfaceSize));
+    view->setBackgroundColor(DesignElements::backgroundGreyColor());
     view->m_control = new ui::SegmentedControl(QStringList{QString(), QString(), QString(), QString()});
     view->m_control->setFrame(QRectF(QPointF(0, 0), kInterfaceSize)
                                   .adjusted(kControlInset, kControlInset, -kControlInset, -kControlInset));

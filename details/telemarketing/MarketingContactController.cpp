@@ -39,27 +39,31 @@ MarketingContactController::MarketingContactController() = default;
 void MarketingContactController::viewDidLoad() {
     BaseController::viewDidLoad();
     view()->setBackgroundColor(DesignElements::backgroundGreyColor());
-    const qreal width = view()->bounds().width() - 2 * kMargin;
 
     m_label = new ui::Label();
     m_label->setFont(FontFactory::font_OpenSansRegularWithSize(14));
     m_label->setText(Strings::localized("MarketingContactControllerInfoLabel"));
     m_label->setTextColor(DesignElements::textBlackColor());
     m_label->setNumberOfLines(0);
-    // As tall as its text needs at the screen's width, with the button below it.
-    const qreal labelHeight = m_label->sizeThatFits(QSizeF(width, QWIDGETSIZE_MAX)).height();
-    m_label->setFrame(QRectF(kMargin, kMargin, width, labelHeight));
-    m_label->setAutoresizingMask(ui::FlexibleWidth);
     view()->addSubview(m_label);
 
-    m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
+    m_addButton = new ui::Button();
     m_addButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { addButtonTouched(); });
     m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonTitle"));
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgImage());
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(), ui::Control::Highlighted);
-    m_addButton->setAutoresizingMask(ui::FlexibleWidth);
     m_addButton->setHidden(true);
     view()->addSubview(m_addButton);
+}
+
+// The text as tall as it needs at the width the screen has now (a tablet's pane is narrower than
+// the screen the view was made for), the button below it.
+void MarketingContactController::viewDidLayoutSubviews() {
+    BaseController::viewDidLayoutSubviews();
+    const qreal width = view()->bounds().width() - 2 * kMargin;
+    const qreal labelHeight = m_label->sizeThatFits(QSizeF(width, QWIDGETSIZE_MAX)).height();
+    m_label->setFrame(QRectF(kMargin, kMargin, width, labelHeight));
+    m_addButton->setFrame(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
 }
 
 void MarketingContactController::viewDidAppear(bool animated) {

@@ -17,6 +17,13 @@ bool isLineSeparator(QChar c) {
            c == QChar::ParagraphSeparator;
 }
 
+// Whether a line break of the text ends just before the position; "\r\n" is one break.
+bool lineBreakEndsAt(const QString& text, int position) {
+    const QChar before = text.at(position - 1);
+    return isLineSeparator(before) &&
+           !(before == QLatin1Char('\r') && position < text.size() && text.at(position) == QLatin1Char('\n'));
+}
+
 QString withSeparatorsAsSpaces(QString text) {
     std::replace_if(text.begin(), text.end(), isLineSeparator, QLatin1Char(' '));
     return text;
@@ -41,16 +48,20 @@ LineBreaker::LineBreaker(const QString& text, const QFont& font, Unit unit)
 }
 
 // Where a line may end: after a word and the spaces behind it (or after any character), and where
-// the text itself breaks the line.
+// the text itself breaks the line. The text's own breaks are found here, since Qt's line finder
+// misses some of them (one that follows a digit).
 QList<LineBreaker::BreakPosition> LineBreaker::breakPositions(const QString& text, Unit unit) {
     QTextBoundaryFinder finder(
         unit == Unit::Words ? QTextBoundaryFinder::Line : QTextBoundaryFinder::Grapheme, text);
     QList<BreakPosition> positions;
-    for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
-        const bool forced = isLineSeparator(text.at(position - 1));
-        if (forced || unit == Unit::Characters ||
-            (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity))
-            positions.append({int(position), forced});
+    for (int position = 1; position <= text.size(); ++position) {
+        finder.setPosition(position);
+        const bool forced = lineBreakEndsAt(text, position);
+        const bool opportunity =
+            finder.isAtBoundary() &&
+            (unit == Unit::Characters || (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity));
+        if (forced || opportunity)
+            positions.append({position, forced});
     }
     return positions;
 }

@@ -52,6 +52,19 @@ protected:
         app.tap(back->customView());
     }
 
+    // The explanation takes every line it needs at the width it is shown at (the pane's on a
+    // tablet), and the button stands below it, both inside the screen.
+    void expectTextAndButtonFitTheScreen(MarketingContactController* warning) {
+        app.waitFor([warning] { return !warning->addButton()->isHidden(); });
+        const QRectF screen = warning->view()->bounds();
+        const ui::Label* text = warning->label();
+        EXPECT_EQ(text->frame().height(), text->sizeThatFits(QSizeF(text->frame().width(), 0)).height());
+        EXPECT_TRUE(screen.contains(text->frame())) << text->frame().width() << " in " << screen.width();
+        const QRectF button = warning->addButton()->frame();
+        EXPECT_TRUE(screen.contains(button));
+        EXPECT_GT(button.top(), text->frame().bottom());
+    }
+
     // The telemarketing-warning screen finds the address book open to it.
     addressbook::TemporaryStore addressBook;
     RunningApp app;
@@ -88,6 +101,7 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->label()->text().isEmpty());
     EXPECT_EQ(app.eventsOfType(QStringLiteral("more-marketing")).size(), 1);
+    expectTextAndButtonFitTheScreen(warning);
 
     tapBack();
     EXPECT_EQ(app.front(), moreChoices);

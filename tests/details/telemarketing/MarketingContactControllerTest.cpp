@@ -128,11 +128,11 @@ TEST_F(MarketingContactControllerTest, ExplainsItselfAndOffersTheButtonBelowTheT
     EXPECT_EQ(label->text(), Strings::localized("MarketingContactControllerInfoLabel"));
     EXPECT_EQ(label->font(), FontFactory::font_OpenSansRegularWithSize(14));
     EXPECT_EQ(label->textColor(), DesignElements::textBlackColor());
-    EXPECT_GE(label->frame().height(), label->sizeThatFits(QSizeF(label->frame().width(), 10000)).height());
-    EXPECT_GT(screen->addButton()->frame().top(), label->frame().bottom());
     EXPECT_TRUE(screen->addButton()->isHidden());
 
     open();
+    EXPECT_GE(label->frame().height(), label->sizeThatFits(QSizeF(label->frame().width(), 10000)).height());
+    EXPECT_GT(screen->addButton()->frame().top(), label->frame().bottom());
     EXPECT_FALSE(screen->addButton()->isHidden());
 }
 

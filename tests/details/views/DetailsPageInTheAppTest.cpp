@@ -192,10 +192,13 @@ TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
                                                         QUrl(QStringLiteral("sms:+4723587162"))}));
 }
 
-// The share composer takes the recipients the user types, and its body keeps one field a line.
-TEST(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
+class ShareComposerTest : public testing::TestWithParam<SampleEntry> {};
+
+// The share composer takes the recipients the user types, and its body shows each field on a line
+// of its own, a field wider than the sheet going on over the lines below.
+TEST_P(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
     DetailsPageInTheApp details(ui::Idiom::Phone);
-    DetailsScrollView* page = details.open(kGardener);
+    DetailsScrollView* page = details.open(GetParam());
     ASSERT_NE(page, nullptr);
     details.tap(page, actionRowTitled(page, Strings::localized("ShareContactTitle")));
     auto* composer =
@@ -203,10 +206,21 @@ TEST(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
     ASSERT_NE(composer, nullptr);
 
     const QString body = composer->body();
-    EXPECT_TRUE(body.startsWith(QStringLiteral("Navn:  Hansen Hagedesign\nAdresse:  "))) << qPrintable(body);
+    EXPECT_TRUE(body.startsWith("Navn:  " + QString::fromUtf8(GetParam().name) + "\nAdresse:  "))
+        << qPrintable(body);
     ui::Label* bodyLabel = composer->bodyLabel();
-    const qsizetype lines = body.count(QLatin1Char('\n')) + 1;
-    EXPECT_GE(bodyLabel->frame().height(), lines * QFontMetricsF(bodyLabel->font()).height());
+    // Each field takes whole lines of its own (spaces aside, which a wrapped line leaves out).
+    QStringList drawn = bodyLabel->drawnLines();
+    for (QString field : body.split(QLatin1Char('\n'))) {
+        field.remove(QLatin1Char(' '));
+        QString fieldLines;
+        while (!drawn.isEmpty() && fieldLines.size() < field.size())
+            fieldLines += drawn.takeFirst().remove(QLatin1Char(' '));
+        EXPECT_EQ(fieldLines, field);
+    }
+    EXPECT_TRUE(drawn.isEmpty()) << qPrintable(drawn.join(QLatin1Char('|')));
+    EXPECT_GE(bodyLabel->frame().height(),
+              bodyLabel->drawnLines().size() * QFontMetricsF(bodyLabel->font()).height());
 
     details.app.tap(composer->recipientsField());
     details.app.type(composer->recipientsField(), QStringLiteral("431 55 263, 22 99 99 99"));
@@ -216,3 +230,9 @@ TEST(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
     EXPECT_EQ(details.messages.sent()[0].recipients, QStringList({"431 55 263", "22 99 99 99"}));
     EXPECT_EQ(details.messages.sent()[0].body, body);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, ShareComposerTest, testing::Values(kPerson, kGardener),
+                         [](const auto& info) {
+                             return std::string(
+                                 info.param.list == ResultTypeSelectionView::kPersons ? "Person" : "Company");
+                         });

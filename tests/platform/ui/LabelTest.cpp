@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -106,6 +108,43 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  300,
                  {"Avstand", "Kjøretid Bompenger"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HardBreakCase {
+    const char* name;
+    const char* text;
+    QStringList expected;
+};
+
+class LabelHardBreakTest : public testing::TestWithParam<HardBreakCase> {};
+
+// Whatever the character before it, a line break of the text ends the line, in both wrap modes,
+// however wide the label.
+TEST_P(LabelHardBreakTest, EveryLineBreakOfTheTextEndsALine) {
+    const HardBreakCase& c = GetParam();
+    for (const LineBreakMode mode : {LineBreakMode::WordWrap, LineBreakMode::CharWrap}) {
+        Label label(QRectF(0, 0, 1000, 200));
+        label.setNumberOfLines(0);
+        label.setLineBreakMode(mode);
+        label.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(label.drawnLines(), c.expected) << "char wrap: " << (mode == LineBreakMode::CharWrap);
+        EXPECT_EQ(label.sizeThatFits({1000, 0}).height(),
+                  std::ceil(QFontMetricsF(label.font()).height() * c.expected.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, LabelHardBreakTest,
+    testing::Values(HardBreakCase{"letter", "Navn:  Liv\nMobil", {"Navn:  Liv", "Mobil"}},
+                    HardBreakCase{"digit",
+                                  "Telefon:  415 92 256\nMobil:  41592256\nDelt via 5775",
+                                  {"Telefon:  415 92 256", "Mobil:  41592256", "Delt via 5775"}},
+                    HardBreakCase{
+                        "punctuation", "Oslo.\n(22) 99-\n«hei»\nx", {"Oslo.", "(22) 99-", "«hei»", "x"}},
+                    HardBreakCase{"space", "Adresse: \nOslo", {"Adresse:", "Oslo"}},
+                    HardBreakCase{"carriage_return_and_line_feed", "22\r\n33\r44", {"22", "33", "44"}},
+                    HardBreakCase{"unicode_separators", "1\u20282\u20293", {"1", "2", "3"}},
+                    HardBreakCase{"empty_line_between", "0173\n\n5775", {"0173", "", "5775"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShrinkCase {
