@@ -215,8 +215,7 @@ QList<ContactPoint>
 ActionDetailsDataFactory::firstTwoPhoneContactPoints(const QList<ContactPoint>& contactPoints) {
     QList<ContactPoint> phones;
     for (const ContactPoint& point : contactPoints) {
-        if (phones.size() < 2 &&
-            (point.type == ContactPointTypePhone || point.type == ContactPointTypeMobilePhone))
+        if (phones.size() < 2 && point.isPhoneNumber())
             phones.append(point);
     }
     return phones;

@@ -27,18 +27,23 @@ const QSet<QString> kWebOnly{QStringLiteral("http"), QStringLiteral("https")};
 const QSet<QString> kHandset{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
                              QStringLiteral("sms")};
 
-// A sample entry and how a user finds it: the query, the list it stands in, its main number.
+// A sample entry and how a user finds it: the query, the list it stands in, its main number, and
+// the label and number of one of its main phone contact points.
 struct SampleEntry {
     const char* query;
     int list;
     const char* name;
     const char* phoneNumber;
+    const char* contactLabel;
+    const char* contactNumber;
 };
 
-const SampleEntry kPerson{"emil hansen", ResultTypeSelectionView::kPersons, "Emil Hansen", "438 56 622"};
+const SampleEntry kPerson{
+    "emil hansen", ResultTypeSelectionView::kPersons, "Emil Hansen", "438 56 622", "Mobil", "438 56 622"};
 // Its main contact points hold a Skype call address beside the phone numbers and the home page.
-const SampleEntry kGardener{"hagedesign", ResultTypeSelectionView::kCompanies, "Hansen Hagedesign",
-                            "23 58 71 62"};
+const SampleEntry kGardener{"hagedesign",        ResultTypeSelectionView::kCompanies,
+                            "Hansen Hagedesign", "23 58 71 62",
+                            "Vakttelefon",       "431 55 263"};
 const QString kGardenerId = QStringLiteral("5200025");
 
 // The app as main() starts it, a details page opened from a search as a user opens it.
@@ -145,6 +150,28 @@ TEST_P(MainNumberTest, StandsAmongTheFactsWithOrWithoutADialler) {
         EXPECT_EQ(details.app.opener.opened(),
                   GetParam().dialler ? QList<QUrl>{QUrl(dialled)} : QList<QUrl>())
             << entry.name;
+        details.app.backToMenu();
+    }
+}
+
+// Every main phone contact point stands among the facts, titled with its label, where the device
+// cannot call; where it can, the point's call row shows the number.
+TEST_P(MainNumberTest, AMainContactNumberIsAFactWhereNoCallRowShowsIt) {
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().dialler ? kHandset : kWebOnly);
+    for (const SampleEntry& entry : {kPerson, kGardener}) {
+        DetailsScrollView* page = details.open(entry);
+        ASSERT_NE(page, nullptr) << entry.name;
+        const QString label = QString::fromUtf8(entry.contactLabel);
+
+        EntryDetailCell* row = factRowTitled(page, label);
+        EXPECT_EQ(row != nullptr, !GetParam().dialler) << entry.name;
+        if (row) {
+            ASSERT_NE(row->value(), nullptr) << entry.name;
+            EXPECT_EQ(row->value()->text(), QString::fromUtf8(entry.contactNumber)) << entry.name;
+        }
+        const QString callTitle = foundation::Format::fill(Strings::localized("CallNumberTitle"), {label});
+        EXPECT_EQ(actionRowTitled(page, callTitle) != nullptr, GetParam().dialler) << entry.name;
         details.app.backToMenu();
     }
 }
