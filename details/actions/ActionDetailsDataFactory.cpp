@@ -99,8 +99,12 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMailDetailWithAddres
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showHomePageDetailWithUrl(const QString& url,
                                                                                   const QString& displayValue,
                                                                                   const QString& entryId) {
-    return CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
-                                                    Strings::localized("ShowHomePageTitle"), entryId);
+    Row row = CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
+                                                       Strings::localized("ShowHomePageTitle"), entryId);
+    // Offered only for a page the device opens.
+    if (row && !row->action)
+        return std::nullopt;
+    return row;
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showVideoDetailWithUrl(const QString& url,
