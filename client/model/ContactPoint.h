@@ -13,4 +13,9 @@ struct ContactPoint {
     QString label;
     QString value;
     bool mainInfo = false;
+
+    // A phone or mobile phone number.
+    bool isPhoneNumber() const {
+        return type == ContactPointTypePhone || type == ContactPointTypeMobilePhone;
+    }
 };

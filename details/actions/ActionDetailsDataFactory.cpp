@@ -99,8 +99,12 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::sendMailDetailWithAddres
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showHomePageDetailWithUrl(const QString& url,
                                                                                   const QString& displayValue,
                                                                                   const QString& entryId) {
-    return CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
-                                                    Strings::localized("ShowHomePageTitle"), entryId);
+    Row row = CommonDetailsDataFactory::detailDataFrom(url, displayValue, QStringLiteral("icon_homepage.png"),
+                                                       Strings::localized("ShowHomePageTitle"), entryId);
+    // Offered only for a page the device opens.
+    if (row && !row->action)
+        return std::nullopt;
+    return row;
 }
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showVideoDetailWithUrl(const QString& url,
@@ -215,8 +219,7 @@ QList<ContactPoint>
 ActionDetailsDataFactory::firstTwoPhoneContactPoints(const QList<ContactPoint>& contactPoints) {
     QList<ContactPoint> phones;
     for (const ContactPoint& point : contactPoints) {
-        if (phones.size() < 2 &&
-            (point.type == ContactPointTypePhone || point.type == ContactPointTypeMobilePhone))
+        if (phones.size() < 2 && point.isPhoneNumber())
             phones.append(point);
     }
     return phones;

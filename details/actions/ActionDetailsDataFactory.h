@@ -33,6 +33,7 @@ public:
     static Row callNumberDetailWithNumber(const QString& number, const QString& title, const QString& entryId);
     static Row sendMessageDetailWithNumber(const QString& number, const QString& entryId);
     static Row sendMailDetailWithAddress(const QString& address, const QString& entryId);
+    // Only where the device opens the page.
     static Row showHomePageDetailWithUrl(const QString& url, const QString& displayValue, const QString& entryId);
     static Row showVideoDetailWithUrl(const QString& url, const QString& entryId);
     static Row showAddressInMap(const StreetAddress& address, const QString& entryId);

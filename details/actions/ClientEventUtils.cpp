@@ -30,13 +30,6 @@ bool hasSchemeOfType(const QString& address, ContactPointType type) {
            (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
 }
 
-// "http://" in front of an address without an http or https scheme of its own, whatever its case.
-QString completedWebAddress(const QString& address) {
-    if (hasSchemeOfType(address, ContactPointTypeWebAddress))
-        return address;
-    return kWebScheme + QStringLiteral("://") + address;
-}
-
 // The number as a dialler takes it: its digits and a leading "+". Separators, signs such as
 // "*" and letters are left out, so nothing but a number reaches tel:. An extension after "#",
 // "," or ";" is left out too, so that its digits do not make another number.
@@ -101,6 +94,14 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
         logWithType(QStringLiteral("logo"), resultId);
         openWebAddress(address);
     };
+}
+
+QString ClientEventUtils::completedWebAddress(const QString& address) {
+    // A dotted name before a colon is a host with its port ("www.firma.no:8080"), not a scheme.
+    const QString scheme = QUrl(address).scheme();
+    if (!scheme.isEmpty() && !scheme.contains(QLatin1Char('.')))
+        return address;
+    return kWebScheme + QStringLiteral("://") + address;
 }
 
 bool ClientEventUtils::canOpenAddress(const QString& address, ContactPointType type) {

@@ -46,9 +46,12 @@ public:
     static void pushSaveContactControllerWithEntry(const std::shared_ptr<Entry>& entry,
                                                    const QString& entryId);
 
-    // Logs "logo" with the logo's result id and opens its web address, completed with "http://"
-    // when it has no scheme of that kind. Empty when the logo has no web address.
+    // Logs "logo" with the logo's result id and opens its web address, completed. Empty when the
+    // logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
+    // A web address from a reply as it is opened: "http://" in front when it has no scheme of its
+    // own ("www.firma.no"); an address with a scheme stays as it is.
+    static QString completedWebAddress(const QString& address);
 
     // Whether a row of the contact-point type may offer the address: it is a web page, or for
     // Skype also a "skype:" address, and the device has an app that opens it.

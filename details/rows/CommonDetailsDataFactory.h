@@ -11,9 +11,10 @@
 
 class CommonDetailsDataFactory {
 public:
-    // Nothing for an address that is no web page the device opens. The row shows the display
-    // value, or the address when that is empty, and the named icon (none for an empty name); a
-    // tap logs "homepage" for the entry id (when there is one) and opens the address.
+    // Nothing for an empty address. The row shows the display value, or the address when that is
+    // empty, and the named icon (none for an empty name). Where the device opens the completed
+    // address (ClientEventUtils::completedWebAddress), a tap logs "homepage" for the entry id (when
+    // there is one) and opens it; elsewhere the row has no action.
     static std::optional<DetailData> detailDataFrom(const QString& address, const QString& displayValue,
                                                     const QString& imageName, const QString& title,
                                                     const QString& entryId);

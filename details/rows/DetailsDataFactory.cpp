@@ -182,6 +182,10 @@ void DetailsDataFactory::addContactPointsAsEntries(const QList<ContactPoint>& co
     for (const ContactPoint& point : contactPoints) {
         if (!point.mainInfo)
             addAsEntry(point, rows, entryId);
+        else if (point.isPhoneNumber())
+            // Where the device cannot call, a main number has no call row to show it.
+            addDetail(EntryDetailsDataFactory::mainNumberDetailWithNumber(point.displayValue, point.label),
+                      rows);
     }
 }
 

@@ -39,7 +39,8 @@ public:
     static DetailsDataSource entryDetailsWithPersonEntry(const PersonEntry& entry);
     static DetailsDataSource entryDetailsWithCompanyEntry(const CompanyEntry& entry);
 
-    // Main contact points as action rows; the others as fact rows.
+    // Main contact points as action rows; the others as fact rows, and a main number too where the
+    // device cannot call.
     static void addContactPointsAsActions(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
     static void addAsAction(const ContactPoint& contactPoint, QList<DetailData>& rows,

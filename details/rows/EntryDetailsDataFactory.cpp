@@ -41,7 +41,18 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::landlineDetailWithNumber(c
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::mobileDetailWithNumber(const QString& number,
                                                                              const QString& label,
                                                                              const QString& entryId) {
-    return callableRow(label.isEmpty() ? Strings::localized("MobileTitle") : label, number, entryId);
+    return callableRow(mobileTitle(label), number, entryId);
+}
+
+EntryDetailsDataFactory::Row EntryDetailsDataFactory::mainNumberDetailWithNumber(const QString& number,
+                                                                                 const QString& label) {
+    if (QVUrlHelper::canCall())
+        return std::nullopt;
+    return plainRow(mobileTitle(label), number, false);
+}
+
+QString EntryDetailsDataFactory::mobileTitle(const QString& label) {
+    return label.isEmpty() ? Strings::localized("MobileTitle") : label;
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::addressDetailWithAddress(const QString& address) {

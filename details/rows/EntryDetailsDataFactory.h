@@ -22,6 +22,9 @@ public:
     static Row landlineDetailWithNumber(const QString& number, const QString& entryId);
     // Only where the device can call; titled with the label, or the mobile title without one.
     static Row mobileDetailWithNumber(const QString& number, const QString& label, const QString& entryId);
+    // A main contact point's number where the device cannot call, so that no call row shows it:
+    // titled as the mobile row, without an action. None where the device can call.
+    static Row mainNumberDetailWithNumber(const QString& number, const QString& label);
     static Row addressDetailWithAddress(const QString& address);
     static Row postAddressDetailWithAddress(const QString& address);
     static Row emailDetailWithAddress(const QString& address, const QString& entryId);
@@ -35,4 +38,6 @@ public:
 private:
     static Row callableRow(const QString& title, const QString& number, const QString& entryId);
     static Row plainRow(const QString& title, const QString& value, bool canUseNewLine);
+    // The label, or the mobile title without one.
+    static QString mobileTitle(const QString& label);
 };

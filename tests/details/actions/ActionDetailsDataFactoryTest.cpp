@@ -230,6 +230,8 @@ TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsType
         {ContactPointTypeFacebook, "fb://profile/123", false},
         {ContactPointTypeWebAddress, "ftp://bakke.example", false},
         {ContactPointTypeWebAddress, "HTTPS://bakke.example", true},
+        {ContactPointTypeWebAddress, "www.bakke.example", true},
+        {ContactPointTypeWebAddress, "mailto:post@bakke.example", false},
         {ContactPointTypeLinkedIn, "", false},
     };
     m_log.setSchemes({"http", "https", "skype", "callto", "javascript", "fb", "ftp"});

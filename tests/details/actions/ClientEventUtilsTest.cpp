@@ -164,7 +164,7 @@ namespace {
 
 struct LogoCase {
     const char* webAddress;
-    const char* opened;
+    const char* opened; // nullptr: nothing opens
 };
 
 class LogoActionTest : public ClientEventUtilsTest, public testing::WithParamInterface<LogoCase> {};
@@ -182,7 +182,8 @@ TEST_P(LogoActionTest, LogsTheCompanyAndOpensTheCompletedAddress) {
     action();
 
     EXPECT_EQ(loggedEvents(), QStringList{QStringLiteral("logo C9")});
-    EXPECT_EQ(m_opener.opened(), QList<QUrl>{QUrl(QString::fromLatin1(GetParam().opened))});
+    const char* opened = GetParam().opened;
+    EXPECT_EQ(m_opener.opened(), opened ? QList<QUrl>{QUrl(QString::fromLatin1(opened))} : QList<QUrl>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LogoActionTest,
@@ -190,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Addresses, LogoActionTest,
                                          LogoCase{"http://www.x.no/a", "http://www.x.no/a"},
                                          LogoCase{"https://www.x.no/a", "https://www.x.no/a"},
                                          LogoCase{"HTTP://X.NO/a", "http://x.no/a"},
-                                         LogoCase{"httpfabrikken.no", "http://httpfabrikken.no"}));
+                                         LogoCase{"httpfabrikken.no", "http://httpfabrikken.no"},
+                                         LogoCase{"www.x.no:8080/a", "http://www.x.no:8080/a"},
+                                         // An address of another scheme is no web page.
+                                         LogoCase{"mailto:post@x.no", nullptr},
+                                         LogoCase{"ftp://x.no/a", nullptr}));
 
 TEST(ClientEventUtilsPushTest, SavingLogsAndPushesTheSaveContactScreenForTheEntry) {
     LaunchedApp app;

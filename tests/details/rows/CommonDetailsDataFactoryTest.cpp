@@ -7,6 +7,7 @@
 namespace {
 
 const QString kAddress = QStringLiteral("https://www.firma.no/");
+const QSet<QString> kHomePageBrowser{QStringLiteral("http"), QStringLiteral("https")};
 
 } // namespace
 
@@ -27,15 +28,44 @@ TEST(CommonDetailsDataFactoryTest, ShowsTheDisplayValueOrElseTheAddress) {
     EXPECT_EQ(bare->value, kAddress);
 }
 
-TEST(CommonDetailsDataFactoryTest, TapOpensTheAddress) {
-    TestEnvironment environment;
-    ui::RecordingUrlOpener opener;
-    ui::Application::shared().setUrlOpener(&opener);
-    const auto row = CommonDetailsDataFactory::detailDataFrom(
-        kAddress, QString(), QString(), QStringLiteral("Hjemmeside"), QStringLiteral("C1"));
+namespace {
 
-    row->action(nullptr);
+struct HomePageTapCase {
+    const char* address;
+    QSet<QString> schemes; // what the device opens
+    const char* opened;    // nullptr: the row has no action
+};
+
+class CommonDetailsDataFactoryTapTest : public testing::TestWithParam<HomePageTapCase> {};
+
+} // namespace
+
+// The row stands whatever the device opens; a tap opens the address, completed, where it can.
+TEST_P(CommonDetailsDataFactoryTapTest, TapOpensTheCompletedAddressWhereTheDeviceCan) {
+    TestEnvironment environment;
+    ui::RecordingUrlOpener opener(GetParam().schemes);
+    ui::Application::shared().setUrlOpener(&opener);
+    const QString address = QString::fromLatin1(GetParam().address);
+    const auto row = CommonDetailsDataFactory::detailDataFrom(
+        address, QString(), QString(), QStringLiteral("Hjemmeside"), QStringLiteral("C1"));
+
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value, address);
+    const char* opened = GetParam().opened;
+    ASSERT_EQ(bool(row->action), opened != nullptr);
+    if (row->action)
+        row->action(nullptr);
 
     ui::Application::shared().setUrlOpener(nullptr);
-    EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(kAddress)});
+    EXPECT_EQ(opener.opened(), opened ? QList<QUrl>{QUrl(QString::fromLatin1(opened))} : QList<QUrl>());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, CommonDetailsDataFactoryTapTest,
+    testing::Values(HomePageTapCase{"https://www.firma.no/", kHomePageBrowser, "https://www.firma.no/"},
+                    HomePageTapCase{"www.firma.no", kHomePageBrowser, "http://www.firma.no"},
+                    HomePageTapCase{"firma.no:8080/om", kHomePageBrowser, "http://firma.no:8080/om"},
+                    HomePageTapCase{"mailto:post@firma.no",
+                                    kHomePageBrowser + QSet<QString>{QStringLiteral("mailto")}, nullptr},
+                    HomePageTapCase{"https://www.firma.no/", {}, nullptr},
+                    HomePageTapCase{"www.firma.no", {}, nullptr}));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "../../app/RunningApp.h"
 #include "../DetailsPageRows.h"
@@ -8,6 +11,7 @@
 #include "app/results/PersonEntryCell.h"
 #include "app/search/BaseSearchController.h"
 #include "app/search/ResultTypeSelectionView.h"
+#include "client/details/CacheSingleton.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "details/views/DetailsScrollView.h"
@@ -27,28 +31,38 @@ const QSet<QString> kWebOnly{QStringLiteral("http"), QStringLiteral("https")};
 const QSet<QString> kHandset{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
                              QStringLiteral("sms")};
 
-// A sample entry and how a user finds it: the query, the list it stands in, its main number.
+// A sample entry and how a user finds it: the query, the list it stands in, its main number, and
+// the label and number of one of its main phone contact points.
 struct SampleEntry {
     const char* query;
     int list;
     const char* name;
     const char* phoneNumber;
+    const char* contactLabel;
+    const char* contactNumber;
 };
 
-const SampleEntry kPerson{"emil hansen", ResultTypeSelectionView::kPersons, "Emil Hansen", "438 56 622"};
+const SampleEntry kPerson{
+    "emil hansen", ResultTypeSelectionView::kPersons, "Emil Hansen", "438 56 622", "Mobil", "438 56 622"};
 // Its main contact points hold a Skype call address beside the phone numbers and the home page.
-const SampleEntry kGardener{"hagedesign", ResultTypeSelectionView::kCompanies, "Hansen Hagedesign",
-                            "23 58 71 62"};
+const SampleEntry kGardener{"hagedesign",        ResultTypeSelectionView::kCompanies,
+                            "Hansen Hagedesign", "23 58 71 62",
+                            "Vakttelefon",       "431 55 263"};
 const QString kGardenerId = QStringLiteral("5200025");
 
-// The app as main() starts it, a details page opened from a search as a user opens it.
+// The app as main() starts it, a details page opened from a search as a user opens it. Like a
+// process of its own, it starts and ends with no details kept from earlier pages.
 class DetailsPageInTheApp {
 public:
     explicit DetailsPageInTheApp(ui::Idiom idiom)
         : app(idiom) {
+        CacheSingleton::instance().detailsCache().clear();
         compose::MessageComposeViewController::setMessageSender(&messages);
     }
-    ~DetailsPageInTheApp() { compose::MessageComposeViewController::setMessageSender(nullptr); }
+    ~DetailsPageInTheApp() {
+        compose::MessageComposeViewController::setMessageSender(nullptr);
+        CacheSingleton::instance().detailsCache().clear();
+    }
     Q_DISABLE_COPY_MOVE(DetailsPageInTheApp)
 
     // Searches from the main menu, picks the entry's list and taps the entry; the page shown then
@@ -114,11 +128,22 @@ QString callRowTitle() {
                                     {Strings::localized("CallNumberDefaultTitle")});
 }
 
+// A phone or a tablet, with or without the app that the rows under test hand over to: the
+// dialler for numbers, the browser for web pages.
 struct DeviceCase {
     const char* name;
     ui::Idiom idiom;
-    bool dialler;
+    bool withApp;
 };
+
+const DeviceCase kDevices[] = {{"PhoneWithout", ui::Idiom::Phone, false},
+                               {"TabletWithout", ui::Idiom::Pad, false},
+                               {"PhoneWith", ui::Idiom::Phone, true},
+                               {"TabletWith", ui::Idiom::Pad, true}};
+
+std::string deviceCaseName(const testing::TestParamInfo<DeviceCase>& info) {
+    return info.param.name;
+}
 
 class MainNumberTest : public testing::TestWithParam<DeviceCase> {};
 
@@ -128,7 +153,7 @@ class MainNumberTest : public testing::TestWithParam<DeviceCase> {};
 // the device can call, a tap on it calls, and elsewhere it is a plain fact.
 TEST_P(MainNumberTest, StandsAmongTheFactsWithOrWithoutADialler) {
     DetailsPageInTheApp details(GetParam().idiom);
-    details.app.opener.setSchemes(GetParam().dialler ? kHandset : kWebOnly);
+    details.app.opener.setSchemes(GetParam().withApp ? kHandset : kWebOnly);
     for (const SampleEntry& entry : {kPerson, kGardener}) {
         details.app.opener.clear();
         DetailsScrollView* page = details.open(entry);
@@ -138,23 +163,95 @@ TEST_P(MainNumberTest, StandsAmongTheFactsWithOrWithoutADialler) {
         ASSERT_NE(row, nullptr) << entry.name;
         ASSERT_NE(row->value(), nullptr) << entry.name;
         EXPECT_EQ(row->value()->text(), QString::fromUtf8(entry.phoneNumber)) << entry.name;
-        EXPECT_EQ(actionRowTitled(page, callRowTitle()) != nullptr, GetParam().dialler) << entry.name;
+        EXPECT_EQ(actionRowTitled(page, callRowTitle()) != nullptr, GetParam().withApp) << entry.name;
 
         details.tap(page, row->value());
         const QString dialled = QStringLiteral("tel:+47") + QString::fromUtf8(entry.phoneNumber).remove(' ');
         EXPECT_EQ(details.app.opener.opened(),
-                  GetParam().dialler ? QList<QUrl>{QUrl(dialled)} : QList<QUrl>())
+                  GetParam().withApp ? QList<QUrl>{QUrl(dialled)} : QList<QUrl>())
             << entry.name;
         details.app.backToMenu();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MainNumberTest,
-                         testing::Values(DeviceCase{"PhoneWithoutDialler", ui::Idiom::Phone, false},
-                                         DeviceCase{"TabletWithoutDialler", ui::Idiom::Pad, false},
-                                         DeviceCase{"PhoneWithDialler", ui::Idiom::Phone, true},
-                                         DeviceCase{"TabletWithDialler", ui::Idiom::Pad, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Every main phone contact point stands among the facts, titled with its label, where the device
+// cannot call; where it can, the point's call row shows the number.
+TEST_P(MainNumberTest, AMainContactNumberIsAFactWhereNoCallRowShowsIt) {
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kHandset : kWebOnly);
+    for (const SampleEntry& entry : {kPerson, kGardener}) {
+        DetailsScrollView* page = details.open(entry);
+        ASSERT_NE(page, nullptr) << entry.name;
+        const QString label = QString::fromUtf8(entry.contactLabel);
+
+        EntryDetailCell* row = factRowTitled(page, label);
+        EXPECT_EQ(row != nullptr, !GetParam().withApp) << entry.name;
+        if (row) {
+            ASSERT_NE(row->value(), nullptr) << entry.name;
+            EXPECT_EQ(row->value()->text(), QString::fromUtf8(entry.contactNumber)) << entry.name;
+        }
+        const QString callTitle = foundation::Format::fill(Strings::localized("CallNumberTitle"), {label});
+        EXPECT_EQ(actionRowTitled(page, callTitle) != nullptr, GetParam().withApp) << entry.name;
+        details.app.backToMenu();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialler, MainNumberTest, testing::ValuesIn(kDevices), deviceCaseName);
+
+namespace {
+
+// Company 5200025's details with its home pages written without a scheme, as a directory may
+// give them: its main one, an action row, and its shop's, a fact.
+QByteArray gardenerWithBareHomePages() {
+    const QJsonArray contactPoints{
+        QJsonObject{{"type", "WEBADDRESS"},
+                    {"displayValue", "hansen-hagedesign.example"},
+                    {"value", "www.hansen-hagedesign.example"},
+                    {"mainInfo", true}},
+        QJsonObject{{"type", "WEBADDRESS"}, {"value", "www.hagebutikken.example"}, {"mainInfo", false}}};
+    const QJsonObject contact{
+        {"resultId", kGardenerId}, {"name", kGardener.name}, {"contactPoints", contactPoints}};
+    return QJsonDocument(QJsonObject{{"resultCode", "SUCCESS"},
+                                     {"type", "COMPANY"},
+                                     {"_links", QJsonArray()},
+                                     {"contact", contact}})
+        .toJson();
+}
+
+class HomePageTest : public testing::TestWithParam<DeviceCase> {};
+
+} // namespace
+
+// A home page is a fact wherever the device is: where nothing opens it, its row stands without a
+// tap and no action row offers it. An address without a scheme opens as an http one.
+TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly : QSet<QString>());
+    details.app.server.pushFault({.body = gardenerWithBareHomePages(),
+                                  .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId});
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    EntryDetailCell* fact = factRowTitled(page, Strings::localized("HomePageTitle"));
+    ASSERT_NE(fact, nullptr);
+    ASSERT_NE(fact->value(), nullptr);
+    EXPECT_EQ(fact->value()->text(), QStringLiteral("www.hagebutikken.example"));
+    details.tap(page, fact->value());
+    ActionDetailCell* action = actionRowTitled(page, Strings::localized("ShowHomePageTitle"));
+    ASSERT_EQ(action != nullptr, GetParam().withApp);
+    if (action) {
+        EXPECT_EQ(action->value()->text(), QStringLiteral("hansen-hagedesign.example"));
+        details.tap(page, action);
+    }
+
+    const QList<QUrl> opened{QUrl(QStringLiteral("http://www.hagebutikken.example")),
+                             QUrl(QStringLiteral("http://www.hansen-hagedesign.example"))};
+    EXPECT_EQ(details.app.opener.opened(), GetParam().withApp ? opened : QList<QUrl>());
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("homepage")),
+              GetParam().withApp ? QStringList(2, "homepage " + kGardenerId) : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), deviceCaseName);
 
 // A Skype call address is offered only where the device opens "skype:", and a tap opens it.
 TEST(ProfileRowTest, SkypeOpensItsOwnAddressWhereTheDeviceCan) {

@@ -217,6 +217,29 @@ TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
     EXPECT_FALSE(DetailsDataFactory(result).actionDetailsSource().has_value());
 }
 
+// Where the device cannot call, each main number stands among the facts in the contact points'
+// order, titled with its label or the mobile title; where it can, its call row shows it instead.
+TEST_F(DetailsPageTest, WithoutADiallerEveryMainNumberIsAFactInItsOrder) {
+    auto company = std::make_shared<CompanyEntry>();
+    company->contactPoints = {
+        {ContactPointTypePhone, "22 00 11 22", "Sentralbord", "22001122", true},
+        {ContactPointTypeEmail, "post@bakke.example", QString(), "post@bakke.example", false},
+        {ContactPointTypeMobilePhone, "900 11 222", QString(), "90011222", true},
+        {ContactPointTypeFax, "22 00 11 23", "Faks", "22001123", false},
+    };
+    DetailsResult result;
+    result.entry = company;
+    const QString email = Strings::localized("EmailTitle") + "=post@bakke.example";
+
+    m_log.setSchemes({"http", "https", "sms"});
+    EXPECT_EQ(titlesOf(DetailsDataFactory(result).entryDetailsSource()),
+              QStringList({"Sentralbord=22 00 11 22", email,
+                           Strings::localized("MobileTitle") + "=900 11 222", "Faks=22 00 11 23"}));
+    m_log.setSchemes({"http", "https", "tel", "sms"});
+    EXPECT_EQ(titlesOf(DetailsDataFactory(result).entryDetailsSource()),
+              QStringList({email, "Faks=22 00 11 23"}));
+}
+
 // ---- The pages ----
 
 TEST_F(DetailsPageTest, ACompanyOnAPhoneShowsOneColumnWithItsMiniMap) {
