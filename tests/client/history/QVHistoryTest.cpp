@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"NulInBinaryTextFoundByFuzzing",
                        testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")},
         BrokenFileCase{"NestedFiftyThousandDeepXml", nestedXmlPropertyList(50'000, false)},
-        BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)}),
+        BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)},
+        BrokenFileCase{"EachLevelSharedTwiceSixtyFourDeepBinary", sharingBinaryPropertyList(64)}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
