@@ -10,6 +10,7 @@
 
 QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
     : m_path(QVFilePathHelper::pathInDocumentDirectoryForFileName(fileName)) {
+    foundation::FileSystem::removeInterruptedWrites(m_path);
     loadHistory();
     m_maxSize = maxSize;
     trimToMaxSize();

@@ -9,9 +9,10 @@
 
 class QVHistory {
 public:
-    // Reads the file (one that is missing or does not hold a list reads as empty, and one that
-    // holds something else is moved aside) and trims the list to the maximum without rewriting the
-    // file. A maximum of 0 or less means no limit.
+    // Removes what saves of the file that were killed midway left beside it, reads the file (one
+    // that is missing or does not hold a list reads as empty, and one that holds something else is
+    // moved aside) and trims the list to the maximum without rewriting the file. A maximum of 0 or
+    // less means no limit.
     QVHistory(const QString& fileName, qint64 maxSize);
 
     // Puts the text first, removing any equal item, and saves. An empty text is ignored.

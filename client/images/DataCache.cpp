@@ -15,6 +15,8 @@
 namespace {
 
 const QString kCacheDirectory = QStringLiteral("data-cache");
+// The cache keys: MD5 digests in lower-case hexadecimal.
+const QString kCacheFileName = QStringLiteral("[0-9a-f]{32}");
 
 // Guards the shared instance's creation, every memory table and the files. Not recursive: the
 // operations by key run under it and do not take it again.
@@ -25,6 +27,7 @@ QMutex s_lock;
 DataCache::DataCache()
     : m_diskCachePath(foundation::FileSystem::documentsPath(kCacheDirectory)) {
     QDir().mkpath(m_diskCachePath);
+    foundation::FileSystem::removeInterruptedWrites(m_diskCachePath, kCacheFileName);
     registerForMemoryWarnings();
 }
 

@@ -17,7 +17,8 @@ class DataCache : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the cache directory under the current Documents folder when it is missing.
+    // Creates the cache directory under the current Documents folder when it is missing, and removes
+    // what writes of its files that were killed midway left there.
     DataCache();
     ~DataCache() override;
 

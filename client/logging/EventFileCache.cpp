@@ -68,6 +68,7 @@ QByteArray writeEvents(const QList<ClientEvent>& events) {
 
 EventFileCache::EventFileCache(const QString& file)
     : m_file(file) {
+    foundation::FileSystem::removeInterruptedWrites(filePath());
     restore();
 }
 

@@ -16,7 +16,8 @@ class EventFileCache {
 public:
     static constexpr qint64 kSchedulePersistDelayMs = 3000;
 
-    // Restores the queue from the file of this name in the Documents folder.
+    // Removes what saves of the file of this name in the Documents folder that were killed midway left
+    // beside it, and restores the queue from the file.
     explicit EventFileCache(const QString& file);
     Q_DISABLE_COPY_MOVE(EventFileCache)
 

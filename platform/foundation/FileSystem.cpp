@@ -1,12 +1,10 @@
 #include "FileSystem.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QStandardPaths>
 
 namespace foundation {
@@ -14,21 +12,6 @@ namespace {
 
 QMutex s_documentsMutex;
 QString s_documentsOverride;
-// The Documents folders this run has cleared of interrupted writes.
-QSet<QString> s_clearedDirectories;
-
-// QSaveFile writes into "<name>.XXXXXX" (six random letters) beside the file and renames that over
-// the file once the write is complete; a writer killed before then leaves it behind.
-const QRegularExpression kTemporaryFileName(QStringLiteral("^.+\\.[A-Za-z]{6}$"));
-
-void removeInterruptedWrites(const QString& directory) {
-    QDirIterator files(directory, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (kTemporaryFileName.match(files.fileName()).hasMatch())
-            QFile::remove(path);
-    }
-}
 
 // Removes what an earlier move put aside, with its companions, and the numbered files
 // "<aside>-2"... that earlier versions kept beside it.
@@ -50,11 +33,6 @@ QString FileSystem::documentsDirectory() {
             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents")
             : s_documentsOverride;
     QDir().mkpath(path);
-    // Under the lock, so that no write of this run starts before the folder is cleared.
-    if (!s_clearedDirectories.contains(path)) {
-        removeInterruptedWrites(path);
-        s_clearedDirectories.insert(path);
-    }
     return path;
 }
 
@@ -76,6 +54,23 @@ bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+// QSaveFile writes into "<name>.XXXXXX" (six random letters) beside the file and renames that over
+// the file once the write is complete; a writer killed before then leaves it behind.
+void FileSystem::removeInterruptedWrites(const QString& folder, const QString& fileNamePattern) {
+    const QRegularExpression temporaryFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(fileNamePattern)));
+    QDir directory(folder);
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
+        if (temporaryFile.match(name).hasMatch())
+            directory.remove(name);
+    }
+}
+
+void FileSystem::removeInterruptedWrites(const QString& path) {
+    const QFileInfo file(path);
+    removeInterruptedWrites(file.path(), QRegularExpression::escape(file.fileName()));
 }
 
 bool FileSystem::moveAside(const QString& path, const QStringList& companionSuffixes) {

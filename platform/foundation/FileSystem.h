@@ -10,8 +10,7 @@ namespace foundation {
 
 class FileSystem {
 public:
-    // The app's Documents folder under the XDG data location, created on first use. Its first use
-    // in a run removes the temporary files that writers killed mid-save left in it.
+    // The app's Documents folder under the XDG data location, created on first use.
     static QString documentsDirectory();
     // Tests point the Documents folder at a temporary one; an empty path restores the default.
     static void setDocumentsDirectory(const QString& path);
@@ -22,6 +21,13 @@ public:
     // Writes the whole file or leaves the old one in place; the bytes go first to a temporary file
     // beside it.
     static bool writeAtomically(const QString& path, const QByteArray& bytes);
+    // Removes the temporary files that atomic writes left in the folder when their writer was killed
+    // mid-save: "<name>.XXXXXX" (six letters) beside a file whose name matches the pattern (a regular
+    // expression) whole. Every other file stays. A writer calls it for its own files before it first
+    // writes them.
+    static void removeInterruptedWrites(const QString& folder, const QString& fileNamePattern);
+    // The same for the one file at the path.
+    static void removeInterruptedWrites(const QString& path);
 
     // Keeps a damaged file for a closer look instead of letting it be overwritten: renames it, and
     // the files beside it named after it with these suffixes (a database's journal), to

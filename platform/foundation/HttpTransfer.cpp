@@ -10,6 +10,7 @@ namespace foundation {
 
 namespace {
 
+const QByteArray kAcceptEncoding = QByteArrayLiteral("Accept-Encoding");
 constexpr int kGzipWindowBits = 15 + 16;
 constexpr qsizetype kInflateChunk = 64 * 1024;
 
@@ -70,6 +71,9 @@ HttpTransfer::HttpTransfer(QNetworkRequest request, QByteArray method, QByteArra
     , m_method(std::move(method))
     , m_requestBody(std::move(body)) {
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Qt inflates a body only when it chose the encoding; asking here keeps every body to inflateGzipBody().
+    if (!m_request.hasRawHeader(kAcceptEncoding))
+        m_request.setRawHeader(kAcceptEncoding, QByteArrayLiteral("gzip"));
 }
 
 HttpTransfer::HttpTransfer(QNetworkRequest request, QObject* parent)
@@ -211,7 +215,7 @@ void HttpTransfer::didFinish() {
         error = Error::withDescription(kErrorDomain, kNoFinalResponse,
                                        QStringLiteral("The exchange ended without a final response"));
     if (!error)
-        error = inflateIfAskedFor();
+        error = inflateGzipBody();
     m_reply->disconnect(this);
     m_reply->deleteLater();
     finish(error);
@@ -252,12 +256,11 @@ std::optional<Error> HttpTransfer::networkError() const {
     return Error::withDescription(kNetworkErrorDomain, error, m_reply->errorString());
 }
 
-std::optional<Error> HttpTransfer::inflateIfAskedFor() {
-    const bool askedForEncoding = m_request.hasRawHeader(QByteArrayLiteral("Accept-Encoding"));
+std::optional<Error> HttpTransfer::inflateGzipBody() {
     const bool gzipBody = m_reply->rawHeader(QByteArrayLiteral("Content-Encoding"))
                               .trimmed()
                               .compare("gzip", Qt::CaseInsensitive) == 0;
-    if (!askedForEncoding || !gzipBody || m_body.isEmpty())
+    if (!gzipBody || m_body.isEmpty())
         return std::nullopt;
     QByteArray inflated;
     switch (gunzip(m_body, m_limits.maxBodyBytes, inflated)) {

@@ -13,9 +13,14 @@ class PropertyList {
 public:
     // Our own lists nest a few levels; much deeper nesting would exhaust the stack while it is read.
     static constexpr int kMaximumDepth = 64;
+    // Our own lists hold a few hundred objects at most (the search history a hundred texts). A binary
+    // list may refer to one object many times, and every reference reads out into an object of its
+    // own: a list that reads out into more than this takes more memory and time than it can be worth.
+    static constexpr qint64 kMaximumObjects = 100'000;
 
     // The value the bytes hold; an invalid QVariant when they are not a property list, a text or
-    // key in them holds a NUL character, or arrays and dictionaries nest more than kMaximumDepth deep.
+    // key in them holds a NUL character, arrays and dictionaries nest more than kMaximumDepth deep,
+    // or a binary list reads out into more than kMaximumObjects objects.
     static QVariant fromData(const QByteArray& bytes);
     static QVariant readFile(const QString& path);
 

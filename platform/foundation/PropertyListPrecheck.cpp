@@ -3,7 +3,7 @@
 #include <optional>
 
 #include <QByteArrayView>
-#include <QSet>
+#include <QHash>
 
 namespace foundation {
 namespace {
@@ -44,6 +44,11 @@ std::optional<quint64> bigEndianAt(const QByteArray& bytes, quint64 offset, quin
     return value;
 }
 
+// Offsets and references are read as unsigned integers of 1 to 8 bytes.
+bool isReadableWidth(quint64 width) {
+    return width >= 1 && width <= sizeof(quint64);
+}
+
 std::optional<Trailer> trailerOf(const QByteArray& bytes) {
     const quint64 size = quint64(bytes.size());
     if (size < quint64(kBinaryMagic.size()) + kBinaryTrailerSize)
@@ -52,8 +57,8 @@ std::optional<Trailer> trailerOf(const QByteArray& bytes) {
     const Trailer trailer{quint8(bytes[qsizetype(at + 6)]), quint8(bytes[qsizetype(at + 7)]),
                           *bigEndianAt(bytes, at + 8, 8), *bigEndianAt(bytes, at + 16, 8),
                           *bigEndianAt(bytes, at + 24, 8)};
-    if (trailer.offsetWidth == 0 || trailer.offsetTable > at ||
-        trailer.objectCount > (at - trailer.offsetTable) / trailer.offsetWidth)
+    if (!isReadableWidth(trailer.offsetWidth) || !isReadableWidth(trailer.referenceWidth) ||
+        trailer.offsetTable > at || trailer.objectCount > (at - trailer.offsetTable) / trailer.offsetWidth)
         return std::nullopt;
     return trailer;
 }
@@ -123,7 +128,7 @@ bool isContainer(quint8 type) {
 std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Trailer& trailer, quint64 offset) {
     const std::optional<Contents> elements = contentsOf(bytes, offset);
     const quint64 size = quint64(bytes.size());
-    if (!elements || trailer.referenceWidth == 0 || elements->start > size || elements->count > size)
+    if (!elements || elements->start > size || elements->count > size)
         return std::nullopt;
     const quint64 count = typeAt(bytes, offset) == kDictionaryMarker ? 2 * elements->count : elements->count;
     if (count > (size - elements->start) / trailer.referenceWidth)
@@ -136,14 +141,19 @@ std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Traile
     return references;
 }
 
-// Walks the containers level by level from the top object, each object once a level, so that lists
-// that share objects cost no more than their references; a loop nests without end.
-bool binaryListNestsDeeperThan(const QByteArray& bytes, const Trailer& trailer, int maximumDepth) {
-    QSet<quint64> level{trailer.topObject};
+// Whether an array or dictionary lies deeper than maximumDepth, or the list would read out into more
+// than maximumObjects objects: libplist makes a new object for every reference to a shared one. Walks
+// the containers level by level from the top object, each object once a level with the number of
+// times it is reached there, so that lists that share objects cost no more than their references; a
+// loop nests without end.
+bool binaryListExceeds(const QByteArray& bytes, const Trailer& trailer, int maximumDepth,
+                       qint64 maximumObjects) {
+    QHash<quint64, quint64> level{{trailer.topObject, 1}};
+    quint64 objects = 1;
     for (int depth = 1; !level.isEmpty(); ++depth) {
-        QSet<quint64> next;
-        for (const quint64 object : std::as_const(level)) {
-            const std::optional<quint64> offset = objectOffset(bytes, trailer, object);
+        QHash<quint64, quint64> next;
+        for (auto object = level.cbegin(); object != level.cend(); ++object) {
+            const std::optional<quint64> offset = objectOffset(bytes, trailer, object.key());
             if (!offset)
                 return true;
             if (!isContainer(typeAt(bytes, *offset)))
@@ -151,8 +161,12 @@ bool binaryListNestsDeeperThan(const QByteArray& bytes, const Trailer& trailer, 
             const std::optional<QList<quint64>> references = referencesOf(bytes, trailer, *offset);
             if (depth > maximumDepth || !references)
                 return true;
+            // At most maximumObjects times the references: far from overflowing.
+            objects += object.value() * quint64(references->size());
+            if (objects > quint64(maximumObjects))
+                return true;
             for (const quint64 reference : *references)
-                next.insert(reference);
+                next[reference] += object.value();
         }
         level = std::move(next);
     }
@@ -216,12 +230,12 @@ bool xmlListNestsDeeperThan(const QByteArray& bytes, int maximumDepth) {
 
 } // namespace
 
-bool PropertyListPrecheck::isSafeToParse(const QByteArray& bytes, int maximumDepth) {
+bool PropertyListPrecheck::isSafeToParse(const QByteArray& bytes, int maximumDepth, qint64 maximumObjects) {
     if (!bytes.startsWith(kBinaryMagic))
         return !bytes.contains('\0') && !xmlListNestsDeeperThan(bytes, maximumDepth);
     const std::optional<Trailer> trailer = trailerOf(bytes);
     return trailer && !binaryListHoldsNul(bytes, *trailer) &&
-           !binaryListNestsDeeperThan(bytes, *trailer, maximumDepth);
+           !binaryListExceeds(bytes, *trailer, maximumDepth, maximumObjects);
 }
 
 } // namespace foundation

@@ -1,7 +1,8 @@
 #pragma once
 
 // Property lists nested as deep as a test asks: arrays, or dictionaries under the key "k", each
-// holding the next around an empty one (the root counts 1).
+// holding the next around an empty one (the root counts 1); and binary lists whose levels share the
+// level below.
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,18 @@ inline QByteArray nestedXmlPropertyList(int depth, bool dictionaries) {
 inline void appendBigEndian(QByteArray& bytes, quint64 value, int width) {
     for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
         bytes.append(char((value >> shift) & 0xff));
+}
+
+// The offset table and the trailer of a binary list whose objects start at the offsets, the first
+// the top object; offsets and references are width bytes wide.
+inline void appendBinaryTrailer(QByteArray& bytes, const QList<quint64>& offsets, int width) {
+    const quint64 table = quint64(bytes.size());
+    for (const quint64 offset : offsets)
+        appendBigEndian(bytes, offset, width);
+    bytes.append(QByteArray(6, '\0')).append(char(width)).append(char(width));
+    appendBigEndian(bytes, quint64(offsets.size()), 8);
+    appendBigEndian(bytes, 0, 8);
+    appendBigEndian(bytes, table, 8);
 }
 
 // Object i holds object i + 1; dictionaries share one key object, the last.
@@ -37,12 +50,26 @@ inline QByteArray nestedBinaryPropertyList(int depth, bool dictionaries) {
         offsets.append(quint64(bytes.size()));
         bytes.append("\x51k");
     }
-    const quint64 table = quint64(bytes.size());
-    for (const quint64 offset : offsets)
-        appendBigEndian(bytes, offset, kWidth);
-    bytes.append(QByteArray(6, '\0')).append(char(kWidth)).append(char(kWidth));
-    appendBigEndian(bytes, quint64(offsets.size()), 8);
-    appendBigEndian(bytes, 0, 8);
-    appendBigEndian(bytes, table, 8);
+    appendBinaryTrailer(bytes, offsets, kWidth);
+    return bytes;
+}
+
+// Arrays that each hold the array of the level below twice, around an empty one: a few bytes a level,
+// but read out in full it holds 2^levels - 1 arrays.
+inline QByteArray sharingBinaryPropertyList(int levels) {
+    constexpr int kWidth = 1; // of offsets and references
+    QByteArray bytes("bplist00");
+    QList<quint64> offsets;
+    for (int level = 0; level < levels; ++level) {
+        offsets.append(quint64(bytes.size()));
+        if (level == levels - 1) {
+            bytes.append(char(0xa0));
+            continue;
+        }
+        bytes.append(char(0xa2));
+        appendBigEndian(bytes, quint64(level + 1), kWidth);
+        appendBigEndian(bytes, quint64(level + 1), kWidth);
+    }
+    appendBinaryTrailer(bytes, offsets, kWidth);
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
 #include "support/NestedPropertyList.h"
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"NulInBinaryTextFoundByFuzzing",
                        testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")},
         BrokenFileCase{"NestedFiftyThousandDeepXml", nestedXmlPropertyList(50'000, false)},
-        BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)}),
+        BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)},
+        BrokenFileCase{"EachLevelSharedTwiceSixtyFourDeepBinary", sharingBinaryPropertyList(64)}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
@@ -170,4 +173,15 @@ TEST_F(QVHistoryTest, ATextWithANulIsNotKeptAndDoesNotStopLaterSaves) {
     const QStringList expected{QStringLiteral("Bergen"), QStringLiteral("Oslo")};
     EXPECT_EQ(history.items(), expected);
     EXPECT_EQ(storedTexts(), expected);
+}
+
+// A save killed midway leaves its temporary file beside the history; the next start removes it and
+// no other file of the Documents folder.
+TEST_F(QVHistoryTest, StartingRemovesWhatAKilledSaveLeftAndNothingElse) {
+    const QDir documents(m_environment.documentsDirectory());
+    writeFileBytes(documents.filePath(kFileName + QStringLiteral(".AbCdEf")), "<?xml");
+    writeFileBytes(documents.filePath(QStringLiteral("keepme.sqlite")), "SQLite format 3");
+
+    const QVHistory history(kFileName, 100);
+    EXPECT_EQ(documents.entryList(QDir::Files), QStringList{QStringLiteral("keepme.sqlite")});
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -118,4 +119,16 @@ TEST_F(DataCacheTest, AMemoryWarningReachesACacheMadeOffTheGuiThread) {
 
     foundation::NotificationCenter::defaultCenter().post(ui::kApplicationDidReceiveMemoryWarningNotification);
     EXPECT_EQ(cache->dataForUrl(kUrl), std::nullopt);
+}
+
+// A write killed midway leaves its temporary file beside the cache file it was to be; the next
+// cache removes it and no other file of the cache folder.
+TEST_F(DataCacheTest, ANewCacheRemovesWhatAKilledWriteLeftAndNothingElse) {
+    const QDir folder(m_cache.diskCachePath());
+    const QString cached = DataCache::cacheKeyForString(kUrl.toString());
+    for (const QString& name : {cached, cached + QStringLiteral(".qWeRtY"), QStringLiteral("x.Ximage")})
+        writeFileBytes(folder.filePath(name), kBytes);
+
+    const DataCache next;
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{cached, QStringLiteral("x.Ximage")}));
 }

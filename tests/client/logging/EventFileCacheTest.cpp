@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/ManualClock.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -125,3 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableFileCase{"EventsOfWrongKinds",
                                        QByteArray(R"({"events":[7,"x",{"eventId":"1","timestamp":2}]})")}),
     [](const testing::TestParamInfo<UnreadableFileCase>& info) { return std::string(info.param.name); });
+
+// A save killed midway leaves its temporary file beside the queue's; the next start removes it and
+// no other file of the Documents folder.
+TEST_F(EventFileCacheTest, StartingRemovesWhatAKilledSaveLeftAndNothingElse) {
+    const QDir documents(m_environment.documentsDirectory());
+    writeFileBytes(documents.filePath(kFile + QStringLiteral(".zzzZZZ")), "{\"events\":[");
+    writeFileBytes(documents.filePath(QStringLiteral("keepme.sqlite")), "SQLite format 3");
+
+    const EventFileCache cache(kFile);
+    EXPECT_EQ(documents.entryList(QDir::Files), QStringList{QStringLiteral("keepme.sqlite")});
+}

@@ -140,7 +140,7 @@ TEST_F(QVAsyncHttpRequestTest, GzipBodyIsInflatedOnce) {
     ASSERT_TRUE(processEventsUntil([&] { return m_delegate.responses.size() == 1; }));
     const QByteArray plainBody = m_delegate.responses.first().bodyData();
 
-    // Asked for by the request itself: Qt leaves the body compressed.
+    // Asked for by the request itself.
     m_server.pushFault(Fault{.gzip = true});
     QVUrlRequest urlRequest(m_server.baseUrl().resolved(QUrl(kPath)));
     urlRequest.setValue("gzip", "Accept-Encoding");
@@ -149,7 +149,7 @@ TEST_F(QVAsyncHttpRequestTest, GzipBodyIsInflatedOnce) {
     ASSERT_TRUE(processEventsUntil([&] { return m_delegate.responses.size() == 2; }));
     EXPECT_EQ(m_server.requests().last().headers.value("accept-encoding"), "gzip");
 
-    // Negotiated by Qt: Qt inflates it.
+    // Left to the transfer, which asks for gzip too.
     m_server.pushFault(Fault{.gzip = true});
     auto negotiated = start(&m_delegate);
     ASSERT_TRUE(processEventsUntil([&] { return m_delegate.responses.size() == 3; }));

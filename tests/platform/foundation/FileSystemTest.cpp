@@ -24,28 +24,35 @@ QStringList filesBelow(const QString& folder) {
 } // namespace
 
 // Where the file system offers no unnamed temporary files, an atomic write goes to "<name>.XXXXXX"
-// (six random letters) beside the file, and a writer killed mid-save leaves that behind. The first
-// use of the Documents folder in the next run removes such files and keeps every other.
-TEST(FileSystemTest, TheNextStartRemovesTheTemporaryFilesOfInterruptedSaves) {
+// (six random letters) beside the file, and a writer killed mid-save leaves that behind. Its writer
+// removes those of its own files, and no other file, whatever its name.
+TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
     const QTemporaryDir documents;
     const QDir folder(documents.path());
     folder.mkpath(QStringLiteral("data-cache"));
-    const QStringList kept{QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661"),
+    const QStringList kept{QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e26977266.qWeRtY"),
+                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661"),
+                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661.aside"),
+                           QStringLiteral("data-cache/x.Ximage"),
                            QStringLiteral("history.plist"),
+                           QStringLiteral("history.plist.AbCdE1"),
+                           QStringLiteral("history.plist.AbCdEfG"),
                            QStringLiteral("history.plist.aside"),
                            QStringLiteral("history.plist.aside-2"),
+                           QStringLiteral("historyXplist.AbCdEf"),
+                           QStringLiteral("keepme.sqlite"),
                            QStringLiteral("map-tiles-osm-0.mbtiles"),
                            QStringLiteral("map-tiles-osm-0.mbtiles-wal"),
-                           QStringLiteral("network_writer_event_cache")};
+                           QStringLiteral("old-history.plist.AbCdEf")};
     const QStringList interrupted{QStringLiteral("data-cache/92eb5ffee6ae2fec3ad71c777531578f.qWeRtY"),
                                   QStringLiteral("history.plist.AbCdEf"),
-                                  QStringLiteral("network_writer_event_cache.zzzZZZ")};
+                                  QStringLiteral("history.plist.zzzZZZ")};
     for (const QString& file : kept + interrupted)
         writeFileBytes(folder.filePath(file), "bytes");
 
-    FileSystem::setDocumentsDirectory(folder.path());
-    EXPECT_EQ(FileSystem::documentsDirectory(), folder.path());
-    FileSystem::setDocumentsDirectory({});
+    FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("history.plist")));
+    FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("data-cache")),
+                                        QStringLiteral("[0-9a-f]{32}"));
 
     EXPECT_EQ(filesBelow(folder.path()), kept);
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "devserver/DevServer.h"
+#include "devserver/Gzip.h"
 #include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/NetworkAccess.h"
@@ -63,7 +64,18 @@ struct CapCase {
     bool askForGzip;
 };
 
-class BodyCapTest : public HttpTransferTest, public testing::WithParamInterface<CapCase> {};
+// A cap well above what Qt holds unread, with time standing still: only the cap can end these.
+class BodyCapTest : public HttpTransferTest, public testing::WithParamInterface<CapCase> {
+public:
+    static constexpr qint64 kCap = 16 * HttpTransfer::kReadBufferBytes;
+
+protected:
+    void SetUp() override {
+        HttpTransferTest::SetUp();
+        m_limits.maxBodyBytes = kCap;
+    }
+    foundation::ManualClockScope m_time;
+};
 
 TEST_P(BodyCapTest, ABodyPastTheCapEndsTheExchangeAsAFailure) {
     m_server.pushFault(GetParam().fault);
@@ -76,18 +88,20 @@ TEST_P(BodyCapTest, ABodyPastTheCapEndsTheExchangeAsAFailure) {
     ASSERT_TRUE(transfer->error().has_value());
     EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
     EXPECT_EQ(transfer->error()->code(), HttpTransfer::kBodyTooLarge);
-    EXPECT_LE(transfer->body().size(), kSmallCap);
+    EXPECT_LE(transfer->body().size(), kCap);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, BodyCapTest,
     testing::Values(
         // A few KiB on the wire that inflate to 16 times the cap.
-        CapCase{"GzipBomb", Fault{.gzip = true, .body = QByteArray(16 * kSmallCap, '\0')}, true},
-        // The same, inflated by Qt, which negotiated the encoding.
-        CapCase{"NegotiatedGzipBomb", Fault{.gzip = true, .body = QByteArray(16 * kSmallCap, '\0')}, false},
-        CapCase{"LargeBody", Fault{.body = QByteArray(2 * kSmallCap, 'x')}, false},
-        CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * kSmallCap, 'x')}, false}),
+        CapCase{"GzipBomb", Fault{.gzip = true, .body = QByteArray(16 * BodyCapTest::kCap, '\0')}, true},
+        // The same, the encoding left to the transfer.
+        CapCase{"NegotiatedGzipBomb", Fault{.gzip = true, .body = QByteArray(16 * BodyCapTest::kCap, '\0')},
+                false},
+        CapCase{"LargeBody", Fault{.body = QByteArray(2 * BodyCapTest::kCap, 'x')}, false},
+        CapCase{"TricklingBody", Fault{.bodyDelayMs = 200, .body = QByteArray(4 * BodyCapTest::kCap, 'x')},
+                false}),
     [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
 
 class FloodTest : public testing::TestWithParam<FloodServer::Framing> {
@@ -119,15 +133,59 @@ INSTANTIATE_TEST_SUITE_P(Framings, FloodTest,
                              return info.param == FloodServer::Framing::Chunked ? "Chunked" : "ContentLength";
                          });
 
-TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
-    m_server.pushFault(Fault{.gzip = true});
+struct DamagedGzipCase {
+    const char* name;
+    QByteArray body;
+};
+
+const QByteArray kCompressedText = devserver::Gzip::compress(QByteArray("text ").repeated(2000));
+
+class DamagedGzipTest : public HttpTransferTest,
+                        public testing::WithParamInterface<std::tuple<DamagedGzipCase, bool>> {};
+
+// Whether the request asked for gzip itself or left the encoding to the transfer, a body that does not
+// inflate whole is no reply, even when its status says success.
+TEST_P(DamagedGzipTest, AGzipBodyThatDoesNotInflateWholeEndsAsAFailure) {
+    const auto& [damaged, askForGzip] = GetParam();
+    m_server.pushFault(Fault{.headers = {{"Content-Encoding", "gzip"}}, .body = damaged.body});
     QNetworkRequest request(urlOf(kPath));
-    request.setRawHeader("Accept-Encoding", "gzip");
+    if (askForGzip)
+        request.setRawHeader("Accept-Encoding", "gzip");
     const auto transfer = start(request);
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
-    EXPECT_FALSE(transfer->error().has_value());
-    EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS");
+    EXPECT_EQ(transfer->statusCode(), 200);
+    ASSERT_TRUE(transfer->error().has_value());
+    EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
+    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kUnreadableGzip);
+    EXPECT_FALSE(transfer->succeeded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, DamagedGzipTest,
+    testing::Combine(
+        testing::Values(DamagedGzipCase{"NoGzip", QByteArray("{\"resultCode\":\"SUCCESS\"}")},
+                        DamagedGzipCase{"DamagedStream", kCompressedText.left(20) + QByteArray(40, '\xff') +
+                                                             kCompressedText.mid(60)},
+                        DamagedGzipCase{"CutInTheMiddle", kCompressedText.left(kCompressedText.size() / 2)},
+                        DamagedGzipCase{"CutTrailer", kCompressedText.chopped(4)}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<DamagedGzipCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Asked" : "Negotiated");
+    });
+
+TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
+    for (const bool askForGzip : {true, false}) {
+        m_server.pushFault(Fault{.gzip = true});
+        QNetworkRequest request(urlOf(kPath));
+        if (askForGzip)
+            request.setRawHeader("Accept-Encoding", "gzip");
+        const auto transfer = start(request);
+
+        ASSERT_TRUE(waitUntilFinished(*transfer));
+        EXPECT_FALSE(transfer->error().has_value()) << askForGzip;
+        EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS") << askForGzip;
+    }
 }
 
 struct ClockCase {

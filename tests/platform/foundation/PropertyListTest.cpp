@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/PropertyListPrecheck.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
@@ -130,4 +131,70 @@ TEST(PropertyListTest, ABinaryListThatHoldsItselfReadsAsInvalid) {
     bytes.append(QByteArray("\0\0\0\0\0\0\0\x01", 8)).append(QByteArray(8, '\0'));
     bytes.append(QByteArray("\0\0\0\0\0\0\0\x0a", 8));
     EXPECT_FALSE(PropertyList::fromData(bytes).isValid());
+}
+
+namespace {
+
+// How many arrays and dictionaries the value holds, itself included.
+qint64 containersIn(const QVariant& value) {
+    qint64 count = 0;
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList())
+            count += containersIn(item);
+        return count + 1;
+    }
+    if (value.typeId() == QMetaType::QVariantMap) {
+        for (const QVariant& item : value.toMap())
+            count += containersIn(item);
+        return count + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A binary list's objects are read out once for every reference to them: a few hundred bytes whose
+// levels each refer twice to the one below would take more memory and time than the machine has.
+TEST(PropertyListTest, ABinaryListThatWouldReadOutPastTheObjectLimitReadsAsInvalid) {
+    static_assert((1 << 16) - 1 <= PropertyList::kMaximumObjects &&
+                  (1 << 17) - 1 > PropertyList::kMaximumObjects);
+    EXPECT_EQ(containersIn(PropertyList::fromData(sharingBinaryPropertyList(16))), (1 << 16) - 1);
+    for (const int levels : {17, 22, PropertyList::kMaximumDepth})
+        EXPECT_FALSE(PropertyList::fromData(sharingBinaryPropertyList(levels)).isValid()) << levels;
+}
+
+namespace {
+
+// A binary list of one text, or of an array that holds it twice, with the trailer's widths of offsets
+// and references replaced.
+QByteArray binaryListWithWidths(bool array, quint8 offsetWidth, quint8 referenceWidth) {
+    QByteArray bytes("bplist00");
+    QList<quint64> offsets;
+    if (array) {
+        offsets.append(quint64(bytes.size()));
+        bytes.append("\xa2\x01\x01");
+    }
+    offsets.append(quint64(bytes.size()));
+    bytes.append("\x51k");
+    appendBinaryTrailer(bytes, offsets, 1);
+    bytes[bytes.size() - 26] = char(offsetWidth);
+    bytes[bytes.size() - 25] = char(referenceWidth);
+    return bytes;
+}
+
+} // namespace
+
+// Offsets and references are 1 to 8 bytes wide; any other width leaves the objects unreadable.
+TEST(PropertyListTest, ABinaryListWithAWidthOutsideOneToEightBytesReadsAsInvalid) {
+    for (const bool array : {false, true}) {
+        ASSERT_TRUE(PropertyList::fromData(binaryListWithWidths(array, 1, 1)).isValid());
+        for (const auto& [offsetWidth, referenceWidth] :
+             {std::pair<quint8, quint8>{1, 0}, {1, 9}, {1, 255}, {0, 1}, {9, 1}}) {
+            const QByteArray bytes = binaryListWithWidths(array, offsetWidth, referenceWidth);
+            EXPECT_FALSE(foundation::PropertyListPrecheck::isSafeToParse(bytes, PropertyList::kMaximumDepth,
+                                                                         PropertyList::kMaximumObjects))
+                << array << ' ' << int(offsetWidth) << ' ' << int(referenceWidth);
+            EXPECT_FALSE(PropertyList::fromData(bytes).isValid());
+        }
+    }
 }
