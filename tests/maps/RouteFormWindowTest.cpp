@@ -1,5 +1,7 @@
 #include "RouteApp.h"
 
+#include <QFontMetricsF>
+
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "support/ServicePaths.h"
@@ -81,6 +83,32 @@ TEST_P(RouteFormWindowTest, PlacesTheLookupCannotFindAreSaidNotToBeFound) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), foundation::Format::fill(notFound, {QStringLiteral("Nowhere at all")}));
     EXPECT_EQ(shownForm(), form);
+}
+
+QString unreachableText() {
+    return foundation::Strings::localized(QStringLiteral("ErrorConnectionTimedOutKey"));
+}
+
+// The service down, its lookup's error is the list's one row, and shows whole.
+TEST_P(RouteFormWindowTest, AFailedLookupShowsItsWholeMessage) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.server.setDown(true);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    app.settle();
+    QVSuggestionsView* list = form->toSuggestions();
+    ASSERT_EQ(list->items().size(), 1);
+    ASSERT_EQ(list->items().first()->suggestionText(), unreachableText());
+
+    ui::TableViewCell* row = list->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
+    ASSERT_NE(row, nullptr);
+    const ui::Label* text = row->textLabel();
+    EXPECT_EQ(text->drawnLines().join(QString()).remove(QLatin1Char(' ')),
+              unreachableText().remove(QLatin1Char(' ')));
+    const double linesHeight = QFontMetricsF(text->drawnFont()).height() * text->drawnLines().size();
+    EXPECT_LE(linesHeight, text->bounds().height());
+    EXPECT_TRUE(list->bounds().contains(text->convertRect(text->bounds(), list)))
+        << "the list is " << list->bounds().height() << " points high";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RouteFormWindowTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
