@@ -111,6 +111,30 @@ TEST_P(RouteFormWindowTest, AFailedLookupShowsItsWholeMessage) {
         << "the list is " << list->bounds().height() << " points high";
 }
 
+// Starting with a text whose lookup could not reach the service says so, not that nothing was found.
+TEST_P(RouteFormWindowTest, StartingWithTheServiceDownSaysItCannotBeReached) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.server.setDown(true);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    // The row closes the list, picking nothing.
+    tapRow(form->toSuggestions(), 0);
+    ASSERT_TRUE(form->toSuggestions()->items().isEmpty());
+
+    app.tap(form->startButton());
+    ASSERT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    auto* alert = qobject_cast<AlertView*>(ui::DialogView::shownDialogs().first());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), unreachableText());
+    app.tap(alert->buttonAtIndex(0));
+
+    // Back up, the same text is found.
+    app.server.setDown(false);
+    form->toField()->clearButtonTapped();
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    EXPECT_NE(form->toSuggestions()->items().first()->suggestionText(), unreachableText());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RouteFormWindowTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          idiomName);
 
