@@ -110,6 +110,8 @@ HttpReply DevServer::replyFor(const RecordedRequest& request, const Fault& fault
 }
 
 Fault DevServer::faultFor(const RecordedRequest& request) {
+    if (m_down)
+        return {.dropConnection = true};
     const QByteArray signature = signatureOf(request);
     if (m_dropped.resendsLeft > 0 && m_dropped.signature == signature) {
         --m_dropped.resendsLeft;

@@ -42,6 +42,10 @@ public:
     // Queues a fault for a coming request: each request takes the first queued fault whose path
     // prefix it matches (an empty prefix matches any request).
     void pushFault(Fault fault);
+    // Takes the service down, or brings it back up: while it is down, every request is recorded
+    // and its connection closed without a reply, as when the service has stopped; queued faults
+    // wait until it is back.
+    void setDown(bool down) { m_down = down; }
     QList<QJsonObject> uploadedEvents() const; // usage events received by the client-events endpoint
 
 private:
@@ -67,6 +71,7 @@ private:
     QList<RecordedRequest> m_requests;
     QList<Fault> m_faults;
     DroppedRequest m_dropped;
+    bool m_down = false;
 };
 
 } // namespace devserver

@@ -6,10 +6,11 @@
 namespace devserver {
 
 namespace {
-// Keys whose text is a media address, and the key whose array holds media addresses.
-const QSet<QString> kMediaAddressKeys{QStringLiteral("imageUri"), QStringLiteral("thumnailUri"),
-                                      QStringLiteral("videoUri"), QStringLiteral("imagePath"),
-                                      QStringLiteral("thumbnail")};
+// Keys whose text is a media or campaign address, and the key whose array holds media addresses.
+const QSet<QString> kMediaAddressKeys{QStringLiteral("imageUri"),  QStringLiteral("thumnailUri"),
+                                      QStringLiteral("videoUri"),  QStringLiteral("imagePath"),
+                                      QStringLiteral("thumbnail"), QStringLiteral("touchUrl"),
+                                      QStringLiteral("tabletUrl")};
 const QString kMediaAddressListKey = QStringLiteral("profilePictures");
 } // namespace
 

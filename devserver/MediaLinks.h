@@ -1,7 +1,7 @@
 #pragma once
 
-// The sample data names its images and videos by addresses relative to the service; replies
-// carry them as absolute addresses on this service's own base URL.
+// The sample data names its images, videos and campaign pages by addresses relative to the
+// service; replies carry them as absolute addresses on this service's own base URL.
 
 #include <QJsonObject>
 #include <QJsonValue>

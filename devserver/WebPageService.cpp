@@ -66,9 +66,15 @@ void WebPageService::addRoutes(Router& router) {
         const QString key = QString::fromLatin1(share.textKey);
         router.add("GET", QString::fromLatin1(share.path),
                    [title, key](const RecordedRequest& request, const QStringList&) {
-                       return sharePage(title, request.query.queryItemValue(key, QUrl::FullyDecoded));
+                       return pageShowing(title, request.query.queryItemValue(key, QUrl::FullyDecoded));
                    });
     }
+    router.add("GET", QStringLiteral("/pages/regnskap/*"),
+               [](const RecordedRequest&, const QStringList& captures) {
+                   return pageShowing(QStringLiteral("Regnskap og roller"), captures[0]);
+               });
+    router.add("GET", QStringLiteral("/pages/kart/maps"),
+               [](const RecordedRequest& request, const QStringList&) { return mapPage(request.query); });
     // After the pages: the first route that matches answers.
     router.add("GET", QStringLiteral("/pages/*"),
                [](const RecordedRequest&, const QStringList& captures) { return page(captures[0]); });
@@ -78,8 +84,16 @@ HttpReply WebPageService::page(const QString& name) {
     return html(404, QStringLiteral("Fant ikke siden"), name);
 }
 
-HttpReply WebPageService::sharePage(const QString& title, const QString& sharedText) {
-    return html(sharedText.isEmpty() ? 400 : 200, title, sharedText);
+HttpReply WebPageService::pageShowing(const QString& title, const QString& text) {
+    return html(text.isEmpty() ? 400 : 200, title, text);
+}
+
+HttpReply WebPageService::mapPage(const QUrlQuery& query) {
+    if (query.hasQueryItem(QStringLiteral("q")))
+        return pageShowing(QStringLiteral("Kart"),
+                           query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded));
+    return pageShowing(QStringLiteral("Veibeskrivelse"),
+                       query.queryItemValue(QStringLiteral("daddr"), QUrl::FullyDecoded));
 }
 
 } // namespace devserver

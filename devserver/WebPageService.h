@@ -6,10 +6,15 @@
 // ("/pages/nettsted/om/bruk/"), about page ("/pages/nettsted/om/") and customer-service site
 // ("/pages/kundeservice/"), and the social network's and the microblog's share pages
 // ("/pages/socialnett/share.php?u=<text>", "/pages/mikroblogg/share?text=<text>"), which show the
-// text they were given, and a campaign ("/pages/kampanje", with a link to the store page); the
-// campaign address "/pages/kampanje-feil" answers 500. Any other name under "/pages/" answers 404.
+// text they were given, a campaign ("/pages/kampanje", with a link to the store page; the
+// campaign address "/pages/kampanje-feil" answers 500), the financial-figures site's pages of a
+// company or a person's roles ("/pages/regnskap/<name and id>", which show the name and id) and
+// the web map's pages of a point and of directions to one ("/pages/kart/maps?q=<point>",
+// "/pages/kart/maps?saddr=&daddr=<destination>", which show the point or the destination). A
+// page that shows a text it was not given answers 400; any other name under "/pages/" answers 404.
 
 #include <QString>
+#include <QUrlQuery>
 
 #include "devserver/HttpReply.h"
 
@@ -23,7 +28,9 @@ public:
 
 private:
     static HttpReply page(const QString& name);
-    static HttpReply sharePage(const QString& title, const QString& sharedText);
+    // The page shows the text; without one it refuses.
+    static HttpReply pageShowing(const QString& title, const QString& text);
+    static HttpReply mapPage(const QUrlQuery& query);
 };
 
 } // namespace devserver

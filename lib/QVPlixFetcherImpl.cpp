@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/PropertyList.h"
 
 #include "QVErrorFactory.h"
 #include "QVHttpRequest.h"
@@ -48,8 +47,5 @@ std::optional<QVPlixResponse> QVPlixFetcherImpl::domainFromResponse(const QVHttp
 }
 
 QString QVPlixFetcherImpl::locatorBaseUrl() {
-    const QString constantsPath =
-        foundation::Bundle::pathForResource(QStringLiteral("Constants"), QStringLiteral("plist"));
-    const QVariant constants = foundation::PropertyList::readFile(constantsPath);
-    return constants.toMap().value(QStringLiteral("PlixBaseURL")).toString();
+    return foundation::Bundle::constants().value(QStringLiteral("PlixBaseURL")).toString();
 }

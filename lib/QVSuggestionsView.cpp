@@ -1,5 +1,7 @@
 #include "QVSuggestionsView.h"
 
+#include <numeric>
+
 #include "platform/foundation/Exception.h"
 #include "platform/ui/Label.h"
 
@@ -7,6 +9,8 @@ namespace {
 
 const QString kCellIdentifier = QStringLiteral("SuggestionsViewCell");
 constexpr qreal kCornerRadius = 8;
+// Above and below a row's text.
+constexpr qreal kRowTextMargin = 8;
 
 } // namespace
 
@@ -51,8 +55,23 @@ void QVSuggestionsView::adjustSize() {
         return;
     }
     const QRectF target = m_delegate ? m_delegate->targetFrameForSuggestionsView(this) : QRectF();
-    setFrame(
-        QRectF(target.topLeft(), QSizeF(target.width(), qMin(m_items.size() * kRowHeight, target.height()))));
+    measureRows(target.width());
+    const qreal rowsHeight = std::accumulate(m_rowHeights.cbegin(), m_rowHeights.cend(), qreal(0));
+    setFrame(QRectF(target.topLeft(), QSizeF(target.width(), qMin(rowsHeight, target.height()))));
+}
+
+void QVSuggestionsView::measureRows(qreal width) {
+    if (!m_measuringCell)
+        m_measuringCell.reset(createCellWithReuseIdentifier(kCellIdentifier));
+    m_measuringCell->setFrame(QRectF(0, 0, width, kRowHeight));
+    m_rowHeights.clear();
+    for (int row = 0; row < m_items.size(); ++row) {
+        showItemInCell(row, m_measuringCell.get());
+        m_measuringCell->layoutSubviews();
+        const ui::Label* text = m_measuringCell->textLabel();
+        const qreal textHeight = text->sizeThatFits({text->frame().width(), 0}).height();
+        m_rowHeights.append(qMax(kRowHeight, textHeight + 2 * kRowTextMargin));
+    }
 }
 
 void QVSuggestionsView::assertDelegate() const {
@@ -71,15 +90,23 @@ int QVSuggestionsView::tableViewNumberOfRowsInSection(ui::TableView* /*tableView
 }
 
 qreal QVSuggestionsView::tableViewHeightForRowAtIndexPath(ui::TableView* /*tableView*/,
-                                                          const ui::IndexPath& /*indexPath*/) {
-    return kRowHeight;
+                                                          const ui::IndexPath& indexPath) {
+    return m_rowHeights.value(indexPath.row, kRowHeight);
 }
 
 ui::TableViewCell* QVSuggestionsView::createCellWithReuseIdentifier(const QString& identifier) {
     auto* cell = new ui::TableViewCell(ui::TableViewCellStyle::Default, identifier);
     cell->setBackgroundColor(QColor());
     cell->setCornerRadius(kCornerRadius);
+    cell->textLabel()->setNumberOfLines(0);
+    cell->textLabel()->setLineBreakMode(ui::LineBreakMode::WordWrap);
     return cell;
+}
+
+void QVSuggestionsView::showItemInCell(int row, ui::TableViewCell* cell) {
+    cell->textLabel()->setText(m_items.at(row)->suggestionText());
+    cell->setAccessoryType(m_delegate ? m_delegate->suggestionAccessoryType(this)
+                                      : ui::TableViewCellAccessory::None);
 }
 
 ui::TableViewCell* QVSuggestionsView::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
@@ -87,9 +114,7 @@ ui::TableViewCell* QVSuggestionsView::tableViewCellForRowAtIndexPath(ui::TableVi
     ui::TableViewCell* cell = tableView->dequeueReusableCell(kCellIdentifier);
     if (!cell)
         cell = createCellWithReuseIdentifier(kCellIdentifier);
-    cell->textLabel()->setText(m_items.at(indexPath.row)->suggestionText());
-    cell->setAccessoryType(m_delegate ? m_delegate->suggestionAccessoryType(this)
-                                      : ui::TableViewCellAccessory::None);
+    showItemInCell(indexPath.row, cell);
     return cell;
 }
 

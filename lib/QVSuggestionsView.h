@@ -1,8 +1,9 @@
 #pragma once
 
-// The list of suggestions that drops down under a text field: 40-point rows in a table, sized to
-// the frame its delegate gives (no taller than its rows), hidden (a zero frame) while it has no
-// items; it reports the item the user picks. Showing items needs a delegate. GUI thread only;
+// The list of suggestions that drops down under a text field: 40-point rows in a table (taller
+// where a text takes more than one line, so every text shows whole), sized to the frame its
+// delegate gives (no taller than its rows), hidden (a zero frame) while it has no items; it
+// reports the item the user picks. Showing items needs a delegate. GUI thread only;
 // the delegate is not owned.
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <QList>
 
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -21,6 +23,7 @@ class QVSuggestionsView : public ui::View, public ui::TableViewDataSource, publi
 
 public:
     using Items = QList<std::shared_ptr<QVSuggestionsItem>>;
+    // The height of a row whose text takes one line, and the least of any row.
     static constexpr qreal kRowHeight = 40;
 
     // As made from an interface file: the delegate is connected afterwards.
@@ -50,10 +53,16 @@ public:
 private:
     void configureTable();
     void adjustSize();
+    // The rows' heights for a list of that width.
+    void measureRows(qreal width);
     void assertDelegate() const;
     static ui::TableViewCell* createCellWithReuseIdentifier(const QString& identifier);
+    void showItemInCell(int row, ui::TableViewCell* cell);
 
     Items m_items;
+    QList<qreal> m_rowHeights;
+    // Laid out with each item in turn to measure its row; never shown.
+    std::unique_ptr<ui::TableViewCell> m_measuringCell;
     ui::TableView* m_table = nullptr;
     ui::WeakDelegate<QVSuggestionsViewDelegate> m_delegate;
 };

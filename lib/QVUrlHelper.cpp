@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "lib/QVString.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -53,7 +54,11 @@ void QVUrlHelper::openMapWithLatitude(const QString& latitude, const QString& lo
 }
 
 void QVUrlHelper::openWebMapPage(const QString& pathAndQuery) {
-    ui::Application::shared().openURL(strictUrl(QString::fromLatin1(kQVWebMapBaseUrl) + pathAndQuery));
+    ui::Application::shared().openURL(strictUrl(webMapBaseUrl() + pathAndQuery));
+}
+
+QString QVUrlHelper::webMapBaseUrl() {
+    return foundation::Bundle::constants().value(kWebMapUrlKey).toString();
 }
 
 void QVUrlHelper::openWithValue(const QString& scheme, const QString& value) {

@@ -5,9 +5,6 @@
 
 #include <QString>
 
-// The web map service whose pages show points and driving directions.
-inline constexpr const char* kQVWebMapBaseUrl = "https://maps.google.com/";
-
 class QVUrlHelper {
 public:
     static bool canCall();
@@ -25,8 +22,13 @@ public:
 
     // Opens the web map page that shows the point, labelled with the title.
     static void openMapWithLatitude(const QString& latitude, const QString& longitude, const QString& title);
-    // Opens a web map page: the base URL followed by the given, already escaped, path and query.
+    // Opens a web map page: the web map service's address followed by the given, already escaped,
+    // path and query.
     static void openWebMapPage(const QString& pathAndQuery);
+    // The web map service whose pages show points and driving directions, as the bundle's
+    // configuration names it under kWebMapUrlKey.
+    static QString webMapBaseUrl();
+    static inline const QString kWebMapUrlKey = QStringLiteral("WebMapURL");
 
 private:
     static void openWithValue(const QString& scheme, const QString& value);

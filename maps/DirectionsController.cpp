@@ -146,8 +146,11 @@ void DirectionsController::connectListActions(DirectionsView* list) {
     list->setEditRouteAction(this, [this] { directionContainerEditPressed(); });
 }
 
+// The list turns with the flags, which show the reversed ends from the moment it is asked for,
+// whether or not a route comes.
 void DirectionsController::directionsContainerRevertRoutePressed() {
-    m_manager->invertRoute();
+    if (m_manager->invertRoute())
+        directionsContainer()->reverseEnds();
 }
 
 // A route form pushed over this screen stays when an alert of this screen closes.

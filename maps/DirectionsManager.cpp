@@ -90,10 +90,13 @@ void DirectionsManager::runPlan() {
     planRoute(true);
 }
 
-void DirectionsManager::invertRoute() {
+bool DirectionsManager::invertRoute() {
+    if (!m_routePlanner->notPlanning())
+        return false;
     m_routeIsInverted = !m_routeIsInverted;
     std::swap(m_from, m_destination);
     planRoute(false);
+    return true;
 }
 
 void DirectionsManager::updateRouteButtonTouched() {

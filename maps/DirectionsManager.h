@@ -51,8 +51,9 @@ public:
 
     // Plans the first route between the two given ends.
     void runPlan();
-    // Swaps the ends and plans the reversed route.
-    void invertRoute();
+    // Swaps the ends and plans the reversed route; false, changing nothing, while a plan is in
+    // progress (the planner would drop the reversed one).
+    bool invertRoute();
     void startLocationUpdates();
     void stopLocationUpdates();
     // Lets go of the location source, the notifications and the map; the screen is about to go.

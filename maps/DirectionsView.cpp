@@ -159,6 +159,16 @@ void DirectionsView::setToName(const QString& name) {
     setNeedsLayout();
 }
 
+void DirectionsView::reverseEnds() {
+    const QString fromText = m_lblFrom->text();
+    m_lblFrom->setText(m_lblTo->text());
+    m_lblTo->setText(fromText);
+    std::swap(m_destinationFrom, m_destinationTo);
+    m_summary->clear();
+    m_routePoints->clear();
+    setNeedsLayout();
+}
+
 void DirectionsView::setDirections(const std::optional<Directions>& directions) {
     if (!directions)
         return;

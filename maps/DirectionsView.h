@@ -43,6 +43,9 @@ public:
     void setDirections(const std::optional<Directions>& directions);
     void setFromName(const QString& name);
     void setToName(const QString& name);
+    // Shows the ends the other way round, and no route until the reversed one is set: the route
+    // shown belonged to the other direction.
+    void reverseEnds();
     void setRevertRouteAction(QObject* context, std::function<void()> action);
     void setEditRouteAction(QObject* context, std::function<void()> action);
 

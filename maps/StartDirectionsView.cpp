@@ -109,6 +109,7 @@ bool StartDirectionsView::valid(const QString& text) {
 
 void StartDirectionsView::getSuggestionsFromServer(const QString& text) {
     m_askingField = m_fromField->isEditing() ? m_fromField : m_toField;
+    m_askedText = text;
     m_searcher->performSearchWithQuery(text);
 }
 
@@ -162,10 +163,14 @@ bool StartDirectionsView::textFieldShouldClear(ui::TextField* field) {
 
 void StartDirectionsView::lookupSuccessWithCategoryResult(
     const QList<std::shared_ptr<StartDirectionsItem>>& items) {
+    m_lookupFailures.remove(m_askingField);
     showInAskingField(items);
 }
 
+// Kept even when the field no longer edits: starting the route then says why nothing was found.
 void StartDirectionsView::lookupFailedCatWithError(const foundation::Error& error) {
+    if (m_askingField)
+        m_lookupFailures.insert(m_askingField, {m_askedText, error.localizedDescription()});
     showInAskingField({std::make_shared<StartDirectionsItem>(QString(), error.localizedDescription())});
 }
 
@@ -211,8 +216,13 @@ QRectF StartDirectionsView::targetFrameForSuggestionsView(QVSuggestionsView* vie
 }
 
 void StartDirectionsView::startTouched() {
-    if (const QString place = placeNotPicked(); !place.isEmpty()) {
-        showPlaceNotFoundError(place);
+    if (const ui::TextField* field = fieldWithPlaceNotPicked()) {
+        const QString place = field->text().trimmed();
+        const auto failure = m_lookupFailures.constFind(field);
+        if (failure != m_lookupFailures.cend() && failure->text == place)
+            showAlert(failure->description);
+        else
+            showPlaceNotFoundError(place);
         return;
     }
     const std::optional<DirectionsPoint> to = createToPoint();
@@ -239,15 +249,14 @@ std::optional<DirectionsPoint> StartDirectionsView::createToPoint() const {
     return pointFromItem(m_chosenTo);
 }
 
-QString StartDirectionsView::placeNotPicked() const {
-    const std::pair<const ui::TextField*, bool> ends[] = {{m_toField, bool(m_chosenTo)},
-                                                          {m_fromField, bool(m_chosenFrom)}};
+ui::TextField* StartDirectionsView::fieldWithPlaceNotPicked() const {
+    const std::pair<ui::TextField*, bool> ends[] = {{m_toField, bool(m_chosenTo)},
+                                                    {m_fromField, bool(m_chosenFrom)}};
     for (const auto& [field, picked] : ends) {
-        const QString text = field->text().trimmed();
-        if (!picked && !text.isEmpty())
-            return text;
+        if (!picked && !field->text().trimmed().isEmpty())
+            return field;
     }
-    return {};
+    return nullptr;
 }
 
 void StartDirectionsView::showEmptyToError() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include <QHash>
 #include <QPointer>
 
 #include "client/addresslookup/AddressLookupFacade.h"
@@ -95,9 +96,9 @@ private:
     void showInAskingField(const QList<std::shared_ptr<StartDirectionsItem>>& items);
     QVSuggestionsView* suggestionsOf(const ui::TextField* field) const;
     void closeSuggestions();
-    // The text of a field that names a place without a picked item, the destination's first;
-    // empty when there is none.
-    QString placeNotPicked() const;
+    // The field that names a place without a picked item, the destination's first; nullptr when
+    // there is none.
+    ui::TextField* fieldWithPlaceNotPicked() const;
     static void showAlert(const QString& message);
     static std::optional<DirectionsPoint> pointFromItem(const std::shared_ptr<StartDirectionsItem>& item);
 
@@ -110,6 +111,13 @@ private:
     std::shared_ptr<StartDirectionsItem> m_chosenTo;
     ui::WeakDelegate<StartDirectionsViewDelegate> m_delegate;
     AddressLookupFacade* m_searcher = nullptr;
-    // The field whose text the pending lookup is for.
+    // The field whose text the pending lookup is for, and that text.
     QPointer<ui::TextField> m_askingField;
+    QString m_askedText;
+    // Why the last lookup of a field failed, with the text it was for; none after one that answered.
+    struct LookupFailure {
+        QString text;
+        QString description;
+    };
+    QHash<const ui::TextField*, LookupFailure> m_lookupFailures;
 };

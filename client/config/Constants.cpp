@@ -143,6 +143,10 @@ QString Constants::customerServiceUrl() {
     return requiredConstantForKey(QStringLiteral("CustomerServiceURL"));
 }
 
+QString Constants::financialFiguresUrl() {
+    return requiredConstantForKey(QStringLiteral("FinancialFiguresURL"));
+}
+
 QString Constants::facebookShareUrl() {
     return requiredConstantForKey(QStringLiteral("FacebookShareURL")) + QStringLiteral("/share.php");
 }

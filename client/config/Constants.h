@@ -38,6 +38,8 @@ public:
     static QString aboutServiceUrl();
     static QString about5775Url();
     static QString customerServiceUrl();
+    // The financial-figures site, whose pages of a company or a person's roles follow it.
+    static QString financialFiguresUrl();
     // The web share pages of the social network and the microblog service, without a query.
     static QString facebookShareUrl();
     static QString twitterShareUrl();

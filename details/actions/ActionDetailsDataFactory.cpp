@@ -471,7 +471,7 @@ ActionDetailsDataFactory::companyVindhovUrlWithCompanyEntry(const CompanyEntry& 
 DetailData ActionDetailsDataFactory::detailDataWithLabel(const QString& labelKey, const QString& entryName,
                                                          const QString& urlEntryId, const QString& logId,
                                                          const VindhovAddressFormat& urlFormat) {
-    const QString url = kVindhovBaseUrl + urlFormat.pathPrefix +
+    const QString url = Constants::financialFiguresUrl() + urlFormat.pathPrefix +
                         QVString::urlEncodeValue(encodeVindhovName(entryName)) + urlFormat.separator +
                         QVString::urlEncodeValue(urlEntryId) + kVindhovQueryStart +
                         QVString::urlEncodeValue(urlFormat.utmContent) + kVindhovQueryEnd;

@@ -27,9 +27,6 @@ public:
     using Row = std::optional<DetailData>;
     using ShareAction = std::function<void()>;
 
-    // Host of the financial-figures site.
-    static inline const QString kVindhovBaseUrl = QStringLiteral("https://www.vindhov.no/");
-
     static Row callNumberDetailWithNumber(const QString& number, const QString& title, const QString& entryId);
     static Row sendMessageDetailWithNumber(const QString& number, const QString& entryId);
     static Row sendMailDetailWithAddress(const QString& address, const QString& entryId);

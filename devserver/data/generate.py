@@ -372,8 +372,8 @@ telemarketing = {"numbers": [f"+47 {2 + i % 3}{i % 10} {10 + 3 * i:02d} {40 + i:
                  "timestamp": 1765584000000}
 
 campaigns = {"campaigns": [{"query": "sommerfest", "stunts": {
-    "tabletUrl": "https://kampanje.example/sommerfest/nettbrett",
-    "touchUrl": "https://kampanje.example/sommerfest/mobil"}}]}
+    "tabletUrl": "pages/kampanje?enhet=nettbrett",
+    "touchUrl": "pages/kampanje?enhet=mobil"}}]}
 
 
 def stable_by_group(entries):

@@ -32,6 +32,11 @@ QVariantMap Bundle::infoDictionary() {
     return PropertyList::readFile(pathForResource(QStringLiteral("Info"), QStringLiteral("plist"))).toMap();
 }
 
+QVariantMap Bundle::constants() {
+    return PropertyList::readFile(pathForResource(QStringLiteral("Constants"), QStringLiteral("plist")))
+        .toMap();
+}
+
 QString Bundle::displayName() {
     return infoDictionary().value(QStringLiteral("CFBundleDisplayName")).toString();
 }

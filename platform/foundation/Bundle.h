@@ -1,7 +1,8 @@
 #pragma once
 
-// The app bundle: the folder of resources shipped with the app and its information dictionary
-// (Info.plist: display name, short version). Safe from any thread.
+// The app bundle: the folder of resources shipped with the app, its information dictionary
+// (Info.plist: display name, short version) and its configuration (Constants.plist: the addresses
+// of the services and pages the app uses). Safe from any thread.
 
 #include <QString>
 #include <QVariantMap>
@@ -18,6 +19,8 @@ public:
     static QString pathForResource(const QString& name, const QString& type);
 
     static QVariantMap infoDictionary();
+    // Read on each call; empty when the file is missing or unreadable.
+    static QVariantMap constants();
     static QString displayName();
     static QString shortVersion();
 };

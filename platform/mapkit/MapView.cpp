@@ -66,6 +66,7 @@ void MapView::reloadTiles() {
     if (!m_tileSource.isEmpty()) {
         m_tiles = new TileLoader(TileUrlTemplate::fromBundle(), m_tileSource, m_style, this);
         connect(m_tiles, &TileLoader::tileArrived, this, [this] { update(); });
+        connect(m_tiles, &TileLoader::failedTilesDue, this, [this] { update(); });
     }
     update();
 }

@@ -1,7 +1,6 @@
 #include "ServiceUrlTemplate.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/PropertyList.h"
 
 namespace mapkit {
 
@@ -9,10 +8,7 @@ ServiceUrlTemplate::ServiceUrlTemplate(QString pattern)
     : m_pattern(std::move(pattern)) {}
 
 ServiceUrlTemplate ServiceUrlTemplate::fromBundle(const QString& constantsKey) {
-    const QString constantsPath =
-        foundation::Bundle::pathForResource(QStringLiteral("Constants"), QStringLiteral("plist"));
-    const QVariantMap constants = foundation::PropertyList::readFile(constantsPath).toMap();
-    return ServiceUrlTemplate(constants.value(constantsKey).toString());
+    return ServiceUrlTemplate(foundation::Bundle::constants().value(constantsKey).toString());
 }
 
 QString ServiceUrlTemplate::coordinateValue(const Coordinate& coordinate) {

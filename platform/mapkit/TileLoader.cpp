@@ -1,9 +1,11 @@
 #include "TileLoader.h"
 
+#include <algorithm>
+
+#include <QHash>
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Log.h"
 
@@ -62,13 +64,9 @@ QImage TileLoader::tile(const TileKey& key) {
     return {};
 }
 
-// On its way, or failed too recently to be asked for again.
+// On its way, or failed and not due again yet.
 bool TileLoader::isWaitedFor(const TileKey& key) const {
-    if (m_pending.contains(key)) {
-        return true;
-    }
-    const auto failed = m_failedAtMs.constFind(key);
-    return failed != m_failedAtMs.cend() && foundation::Clock::current().nowMs() - *failed < kRetryAfterMs;
+    return m_pending.contains(key) || m_failed.contains(key);
 }
 
 // Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion.
@@ -86,7 +84,6 @@ void TileLoader::fetch(const TileKey& key) {
         return;
     }
     m_pending.insert(key);
-    m_failedAtMs.remove(key);
     auto* transfer = new foundation::HttpTransfer(QNetworkRequest(url), this);
     connect(transfer, &foundation::HttpTransfer::finished, this,
             [this, transfer, key] { finishFetch(transfer, key); });
@@ -98,11 +95,28 @@ void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& 
     m_pending.remove(key);
     const QByteArray bytes = transfer->body();
     if (transfer->error() || transfer->statusCode() != 200 || keep(key, bytes).isNull()) {
-        m_failedAtMs.insert(key, foundation::Clock::current().nowMs());
+        fetchFailed(key);
         return;
     }
     m_cache->store(key, bytes);
+    // The service answers: the tiles that failed are asked for again as the map draws this one.
+    m_retry.cancel();
+    m_failed.clear();
+    m_retryAfterMs = kRetryAfterMs;
     emit tileArrived();
+}
+
+void TileLoader::fetchFailed(const TileKey& key) {
+    m_failed.insert(key);
+    if (!m_retry.isPending()) {
+        m_retry.start(m_retryAfterMs, this, [this] { retryFailedTiles(); });
+    }
+}
+
+void TileLoader::retryFailedTiles() {
+    m_failed.clear();
+    m_retryAfterMs = std::min(2 * m_retryAfterMs, kLongestRetryAfterMs);
+    emit failedTilesDue();
 }
 
 } // namespace mapkit

@@ -3,19 +3,21 @@
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
 // Documents folder (one open file per thread, shared by every map of the style), else fetched over
 // HTTP (each missing tile once at a time) and kept in the cache file. Fetches keep to the transfer
-// limits (see foundation::HttpTransfer); a tile whose fetch failed is asked for again once
-// kRetryAfterMs have passed on the current clock, so a map drawn while the service cannot be
-// reached does not send a request every frame. tileArrived() tells the map to draw again. GUI
-// thread only; owned by its parent.
+// limits (see foundation::HttpTransfer). Tiles whose fetch failed are not asked for again until
+// a tile arrives (the service answers again) or a retry is due: kRetryAfterMs on the current
+// clock after a failure, twice as long after each retry that fails too, up to
+// kLongestRetryAfterMs. So a map drawn while the service cannot be reached sends no request
+// every frame, and fills in once it can. tileArrived() and failedTilesDue() tell the map to draw
+// again. GUI thread only; owned by its parent.
 
 #include <memory>
 
 #include <QCache>
-#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/HttpTransfer.h"
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileKey.h"
@@ -28,6 +30,7 @@ class TileLoader : public QObject {
 
 public:
     static constexpr qint64 kRetryAfterMs = 10'000;
+    static constexpr qint64 kLongestRetryAfterMs = 60'000;
 
     TileLoader(TileUrlTemplate urlTemplate, const QString& source, int style, QObject* parent);
 
@@ -39,6 +42,8 @@ public:
 
 signals:
     void tileArrived();
+    // The tiles that failed may be asked for again.
+    void failedTilesDue();
 
 private:
     static std::shared_ptr<TileCache> openCache(const QString& source, int style);
@@ -46,6 +51,8 @@ private:
     QImage keep(const TileKey& key, const QByteArray& bytes);
     void fetch(const TileKey& key);
     void finishFetch(foundation::HttpTransfer* transfer, const TileKey& key);
+    void fetchFailed(const TileKey& key);
+    void retryFailedTiles();
 
     const TileUrlTemplate m_urlTemplate;
     const QString m_source;
@@ -53,8 +60,10 @@ private:
     const std::shared_ptr<TileCache> m_cache;
     QCache<TileKey, QImage> m_images;
     QSet<TileKey> m_pending;
-    // When each tile's last fetch failed.
-    QHash<TileKey, qint64> m_failedAtMs;
+    // Failed since the last retry or the last tile that arrived.
+    QSet<TileKey> m_failed;
+    foundation::DelayedCall m_retry;
+    qint64 m_retryAfterMs = kRetryAfterMs;
 };
 
 } // namespace mapkit

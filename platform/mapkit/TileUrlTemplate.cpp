@@ -1,7 +1,6 @@
 #include "TileUrlTemplate.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/PropertyList.h"
 
 namespace mapkit {
 
@@ -9,10 +8,7 @@ TileUrlTemplate::TileUrlTemplate(QString pattern)
     : m_pattern(std::move(pattern)) {}
 
 TileUrlTemplate TileUrlTemplate::fromBundle() {
-    const QString constantsPath =
-        foundation::Bundle::pathForResource(QStringLiteral("Constants"), QStringLiteral("plist"));
-    const QVariantMap constants = foundation::PropertyList::readFile(constantsPath).toMap();
-    return TileUrlTemplate(constants.value(kConstantsKey).toString());
+    return TileUrlTemplate(foundation::Bundle::constants().value(kConstantsKey).toString());
 }
 
 bool TileUrlTemplate::isUsable() const {

@@ -168,3 +168,18 @@ TEST_F(DevServerTest, FaultsApplyOncePerRequestInOrderAndByPathPrefix) {
     EXPECT_EQ(get("kvserver/api/v1/search/details/3100001").status, 500);
     EXPECT_EQ(get(kTelemarketing).status, 200);
 }
+
+TEST_F(DevServerTest, AServiceTakenDownAnswersNothingUntilItIsBackUp) {
+    m_server.pushFault({.status = 503});
+    m_server.setDown(true);
+    for (const char* path : {"kvserver/api/v1/search/details/3100001", "tiles/5775/0/6/33/18.png"}) {
+        const Exchange exchange = get(QString::fromLatin1(path));
+        EXPECT_NE(exchange.error, QNetworkReply::NoError) << path;
+        EXPECT_EQ(exchange.status, 0) << path;
+    }
+    EXPECT_GE(m_server.requestCount("/tiles/"), 1);
+
+    m_server.setDown(false);
+    EXPECT_EQ(get(kTelemarketing).status, 503);
+    EXPECT_EQ(get(kTelemarketing).status, 200);
+}

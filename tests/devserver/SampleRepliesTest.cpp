@@ -172,8 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "NONE"},
         ValueCase{"EmptyResultHasNoPersons", "kvserver/api/v1/search/freetext?q=ingentreff", "/personHits/0",
                   ""},
-        ValueCase{"CampaignForPhones", "kvserver/api/v1/search/freetext?q=Sommerfest", "/stunts/touchUrl",
-                  "https://kampanje.example/sommerfest/mobil"},
         ValueCase{"CompanyDetailsType", kCompany, "/type", "COMPANY"},
         ValueCase{"PersonDetailsType", kPerson, "/type", "PERSON"},
         ValueCase{"AddressDetailsType", "kvserver/api/v1/search/details/A00001", "/type", "ADDRESS"},

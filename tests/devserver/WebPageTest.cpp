@@ -1,6 +1,7 @@
 #include "DevServerTestSupport.h"
 
 #include "client/config/Constants.h"
+#include "lib/QVUrlHelper.h"
 
 // The pages the app's configuration points at are served; others are not.
 TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
@@ -18,17 +19,35 @@ TEST_F(DevServerTest, ServesTheAppsWebPagesAsHtml) {
 // Every page address in the app's configuration leads to a page here.
 TEST_F(DevServerTest, ServesEveryPageTheAppsConfigurationNames) {
     const QString host = QStringLiteral("http://127.0.0.1:5775/");
-    const QString pages[] = {Constants::homesUrl(),
-                             Constants::appStoreUrl(),
-                             Constants::changeYourInfoUrl(),
-                             Constants::aboutServiceUrl(),
-                             Constants::about5775Url(),
-                             Constants::customerServiceUrl(),
-                             Constants::facebookShareUrl() + QStringLiteral("?u=hei"),
-                             Constants::twitterShareUrl() + QStringLiteral("?text=hei")};
+    const QString pages[] = {
+        Constants::homesUrl(),
+        Constants::appStoreUrl(),
+        Constants::changeYourInfoUrl(),
+        Constants::aboutServiceUrl(),
+        Constants::about5775Url(),
+        Constants::customerServiceUrl(),
+        Constants::facebookShareUrl() + QStringLiteral("?u=hei"),
+        Constants::twitterShareUrl() + QStringLiteral("?text=hei"),
+        Constants::financialFiguresUrl() + QStringLiteral("informasjon-om-elektro-hansen-as-5200003"),
+        QVUrlHelper::webMapBaseUrl() + QStringLiteral("maps?q=59.9,10.7(Elektro%20Hansen)&mrt=loc"),
+        QVUrlHelper::webMapBaseUrl() + QStringLiteral("maps?saddr=&daddr=59.9,10.7%20(Elektro%20Hansen)")};
     for (const QString& page : pages) {
         ASSERT_TRUE(page.startsWith(host)) << qPrintable(page);
         EXPECT_EQ(get(page.mid(host.size())).status, 200) << qPrintable(page);
+    }
+}
+
+// The campaign of a search leads to the campaign page here, on phones and on tablets.
+TEST_F(DevServerTest, ACampaignsAddressesLeadToItsPageHere) {
+    const QJsonObject stunts = get(QStringLiteral("kvserver/api/v1/search/freetext?q=sommerfest"))
+                                   .json()
+                                   .value(QStringLiteral("stunts"))
+                                   .toObject();
+    for (const char* key : {"touchUrl", "tabletUrl"}) {
+        const QString address = stunts.value(QLatin1String(key)).toString();
+        ASSERT_TRUE(address.startsWith(m_baseUrl.toString() + "pages/kampanje?"))
+            << key << ": " << qPrintable(address);
+        EXPECT_EQ(get(address.mid(m_baseUrl.toString().size())).status, 200) << key;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "RouteApp.h"
 
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -8,6 +9,7 @@
 #include "maps/DirectionsTabletController.h"
 #include "maps/MapPhoneController.h"
 #include "platform/foundation/Strings.h"
+#include "platform/mapkit/TileLoader.h"
 
 namespace {
 
@@ -47,6 +49,56 @@ TEST_P(MapWindowTest, TheWheelAndTheZoomKeysZoomInAndOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapWindowTest, testing::Values(ui::Idiom::Phone), idiomName);
+
+using MapTilesWindowTest = RouteApp;
+
+// A point of the view as the window last showed it: reading it paints nothing.
+QRgb shownAt(ui::View* view, const QPointF& point) {
+    const QPoint inWindow = view->convertPoint(point, nullptr).toPoint();
+    QWindow* window = view->window()->windowHandle();
+    return window->screen()
+        ->grabWindow(window->winId(), inWindow.x(), inWindow.y(), 1, 1)
+        .toImage()
+        .pixel(0, 0);
+}
+
+// A map shown while the service is down fills in once the service answers again, without a move
+// by the user; meanwhile it asks again only after a wait.
+TEST_P(MapTilesWindowTest, TilesThatFailedWhileTheServiceWasDownFillInOnceItAnswers) {
+    app.server.setDown(true);
+    mapkit::MapView* map = nullptr;
+    if (GetParam() == ui::Idiom::Phone) {
+        app.tap(app.menu()->gridView()->subviews().value(0));
+        auto* screen = app.frontAs<MapPhoneController>();
+        ASSERT_NE(screen, nullptr);
+        map = screen->manager()->map();
+    } else {
+        ASSERT_NE(openRouteForm(), nullptr);
+        auto* screen = app.frontAs<StartDirectionsTabletViewController>();
+        ASSERT_NE(screen, nullptr);
+        map = screen->tabletView()->mapManager()->map();
+    }
+    const QPointF spot(map->bounds().width() / 4, map->bounds().height() / 4);
+    ASSERT_TRUE(processEventsUntil([&] { return app.server.requestCount(QStringLiteral("/tiles/")) > 0; }));
+    const qint64 firstAsked = app.clock.nowMs();
+    const QRgb blank = shownAt(map, spot);
+
+    // A tile is asked for once (and sent once more by the network stack itself), then again only
+    // after a wait.
+    QString tile;
+    for (const devserver::RecordedRequest& request : app.server.requests()) {
+        if (tile.isEmpty() && request.path.startsWith(QStringLiteral("/tiles/")))
+            tile = request.path;
+    }
+    ASSERT_TRUE(app.waitFor([&] { return app.server.requestCount(tile) >= 3; }));
+    EXPECT_GE(app.clock.nowMs() - firstAsked, mapkit::TileLoader::kRetryAfterMs);
+
+    app.server.setDown(false);
+    EXPECT_TRUE(app.waitFor([&] { return shownAt(map, spot) != blank; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MapTilesWindowTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
 
 using MapStyleNameTest = RouteApp;
 

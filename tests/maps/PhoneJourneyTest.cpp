@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include "../app/DeviceScope.h"
 #include "../details/DetailsPageRows.h"
@@ -58,6 +60,16 @@ void expectEveryTitleReadable(ui::SegmentedControl* control) {
     for (int segment = 0; segment < control->numberOfSegments(); ++segment)
         EXPECT_GT(titleContrast(control, segment), 100)
             << control->titleForSegmentAtIndex(segment).toStdString();
+}
+
+// The status the service answers the address with.
+int statusOf(const QUrl& url) {
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(url));
+    processEventsUntil([reply] { return reply->isFinished(); });
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    delete reply;
+    return status;
 }
 
 // Through the launched app's window, as a user's finger goes: every tap below is routed from the
@@ -201,6 +213,25 @@ TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
     DirectionsPhoneController* route = theRouteFromTheDetails(page);
     ASSERT_NE(route, nullptr);
     expectEveryTitleReadable(route->segmentControl());
+}
+
+// The financial-figures page and the web map's directions page (where no navigation or maps app
+// takes the destination) open on the addresses the bundle names, here the stand-in service's,
+// which serves them.
+TEST_F(PhoneJourneyTest, TheFinancialFiguresAndWebMapPagesOpenWhereTheBundleSays) {
+    DetailsScrollView* page = openTheCompanysDetails();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, Strings::localized("ShowVindhovInfoTitle"));
+    tapRow(page, Strings::localized("NavigationTitle"));
+    const QList<QUrl> opened = app.opener.opened();
+    ASSERT_EQ(opened.size(), 2);
+    const QString base = server.server.baseUrl().toString();
+    EXPECT_TRUE(opened[0].toString().startsWith(base + "pages/regnskap/informasjon-om-"))
+        << qPrintable(opened[0].toString());
+    EXPECT_TRUE(opened[1].toString().startsWith(base + "pages/kart/maps?saddr=&daddr="))
+        << qPrintable(opened[1].toString());
+    for (const QUrl& url : opened)
+        EXPECT_EQ(statusOf(url), 200) << qPrintable(url.toString());
 }
 
 // The summary's names stand in the column left of its values, each on one line.

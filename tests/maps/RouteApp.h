@@ -44,6 +44,18 @@ protected:
             return tablet->startDirectionsView();
         return nullptr;
     }
+    // The route form with the first places suggested for "Hansenb" and "Hansenl" picked as the
+    // start and the destination; nullptr when one of them could not be picked.
+    StartDirectionsView* openFilledRouteForm() {
+        StartDirectionsView* form = openRouteForm();
+        if (!form || !typeAndWaitForSuggestions(form->fromField(), form->fromSuggestions(), "Hansenb"))
+            return nullptr;
+        tapRow(form->fromSuggestions(), 0);
+        if (!typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"))
+            return nullptr;
+        tapRow(form->toSuggestions(), 0);
+        return form->chosenFrom() && form->chosenTo() ? form : nullptr;
+    }
     // Taps the field and types the text; false when no suggestion came for it.
     bool typeAndWaitForSuggestions(ui::TextField* field, QVSuggestionsView* list, const QString& text) {
         app.tap(field);

@@ -1,5 +1,7 @@
 #include "RouteApp.h"
 
+#include <QFontMetricsF>
+
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "support/ServicePaths.h"
@@ -81,6 +83,56 @@ TEST_P(RouteFormWindowTest, PlacesTheLookupCannotFindAreSaidNotToBeFound) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), foundation::Format::fill(notFound, {QStringLiteral("Nowhere at all")}));
     EXPECT_EQ(shownForm(), form);
+}
+
+QString unreachableText() {
+    return foundation::Strings::localized(QStringLiteral("ErrorConnectionTimedOutKey"));
+}
+
+// The service down, its lookup's error is the list's one row, and shows whole.
+TEST_P(RouteFormWindowTest, AFailedLookupShowsItsWholeMessage) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.server.setDown(true);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    app.settle();
+    QVSuggestionsView* list = form->toSuggestions();
+    ASSERT_EQ(list->items().size(), 1);
+    ASSERT_EQ(list->items().first()->suggestionText(), unreachableText());
+
+    ui::TableViewCell* row = list->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
+    ASSERT_NE(row, nullptr);
+    const ui::Label* text = row->textLabel();
+    EXPECT_EQ(text->drawnLines().join(QString()).remove(QLatin1Char(' ')),
+              unreachableText().remove(QLatin1Char(' ')));
+    const double linesHeight = QFontMetricsF(text->drawnFont()).height() * text->drawnLines().size();
+    EXPECT_LE(linesHeight, text->bounds().height());
+    EXPECT_TRUE(list->bounds().contains(text->convertRect(text->bounds(), list)))
+        << "the list is " << list->bounds().height() << " points high";
+}
+
+// Starting with a text whose lookup could not reach the service says so, not that nothing was found.
+TEST_P(RouteFormWindowTest, StartingWithTheServiceDownSaysItCannotBeReached) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.server.setDown(true);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    // The row closes the list, picking nothing.
+    tapRow(form->toSuggestions(), 0);
+    ASSERT_TRUE(form->toSuggestions()->items().isEmpty());
+
+    app.tap(form->startButton());
+    ASSERT_EQ(ui::DialogView::shownDialogs().size(), 1);
+    auto* alert = qobject_cast<AlertView*>(ui::DialogView::shownDialogs().first());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), unreachableText());
+    app.tap(alert->buttonAtIndex(0));
+
+    // Back up, the same text is found.
+    app.server.setDown(false);
+    form->toField()->clearButtonTapped();
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    EXPECT_NE(form->toSuggestions()->items().first()->suggestionText(), unreachableText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RouteFormWindowTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),

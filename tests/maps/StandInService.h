@@ -1,11 +1,12 @@
 #pragma once
 
-// The stand-in service on a port of its own, with the bundle's directory, route, reverse-geocoding
-// and tile addresses pointing at it (StandInServer); StandInService adds a manual position source
-// and a shared location manager of the test's own.
+// The stand-in service on a port of its own, with the bundle's directory, route, reverse-geocoding,
+// tile, financial-figures and web map addresses pointing at it (StandInServer); StandInService adds a manual
+// position source and a shared location manager of the test's own.
 
 #include "client/location/LocationManager.h"
 #include "devserver/DevServer.h"
+#include "lib/QVUrlHelper.h"
 #include "platform/location/ManualPositionSource.h"
 #include "platform/mapkit/ReverseGeocoder.h"
 #include "platform/mapkit/RoutePlanner.h"
@@ -23,7 +24,9 @@ public:
              {QString(mapkit::ReverseGeocoder::kConstantsKey),
               base + "maps/reversegeocode?position={position}"},
              {QString(mapkit::TileUrlTemplate::kConstantsKey),
-              base + "tiles/{source}/{style}/{z}/{x}/{y}.png"}});
+              base + "tiles/{source}/{style}/{z}/{x}/{y}.png"},
+             {QStringLiteral("FinancialFiguresURL"), base + "pages/regnskap/"},
+             {QVUrlHelper::kWebMapUrlKey, base + "pages/kart/"}});
     }
     Q_DISABLE_COPY_MOVE(StandInServer)
 

@@ -241,7 +241,7 @@ TEST_F(SearchPhoneControllerTest, ADelegateTakesTheDetailsInsteadOfTheScreens) {
 TEST_F(SearchPhoneControllerTest, TheCampaignPageOpensOnlyForWebAddresses) {
     search(QStringLiteral("sommerfest"));
     EXPECT_EQ(app.opener.opened(),
-              QList<QUrl>{QUrl(QStringLiteral("https://kampanje.example/sommerfest/mobil"))});
+              QList<QUrl>{app.server.baseUrl().resolved(QUrl(QStringLiteral("pages/kampanje?enhet=mobil")))});
 
     app.opener.clear();
     auto* screen = qobject_cast<SearchPhoneController*>(app.front());

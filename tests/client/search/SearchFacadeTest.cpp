@@ -202,7 +202,7 @@ TEST_F(SearchFacadeTest, WithoutAPositionThereAreNoNearbyCompanies) {
 TEST_F(SearchFacadeTest, ACampaignSearchCarriesItsPages) {
     const std::shared_ptr<SearchResult> result = search(QStringLiteral("sommerfest"));
     ASSERT_TRUE(result->stuntResults.has_value());
-    EXPECT_EQ(result->stuntResults->touchUrl, QStringLiteral("https://kampanje.example/sommerfest/mobil"));
+    EXPECT_EQ(result->stuntResults->touchUrl, m_server.baseUrl().toString() + "pages/kampanje?enhet=mobil");
 }
 
 struct CampaignCase {

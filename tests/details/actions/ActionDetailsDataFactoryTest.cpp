@@ -106,7 +106,9 @@ protected:
     ActionDetailsDataFactoryTest()
         : m_serverListening(m_server.listen(0))
         , m_app({{"BaseURL", m_server.baseUrl().toString()},
-                 {"FacebookGraphURL", m_server.baseUrl().toString() + QStringLiteral("graph/")}}) {
+                 {"FacebookGraphURL", m_server.baseUrl().toString() + QStringLiteral("graph/")},
+                 {"FinancialFiguresURL", QStringLiteral("https://regnskap.example/")},
+                 {"WebMapURL", QStringLiteral("https://kart.example/")}}) {
         compose::MessageComposeViewController::setMessageSender(nullptr);
     }
     ~ActionDetailsDataFactoryTest() override {
@@ -272,7 +274,7 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
         {"ShowVindhovInfoTitle",
          {},
          {"event vindhov C1",
-          "open https://www.vindhov.no/informasjon-om-bakke-og-soenn-as-C1?utm_source=5775%20App%20iOS"
+          "open https://regnskap.example/informasjon-om-bakke-og-soenn-as-C1?utm_source=5775%20App%20iOS"
           "&utm_medium=Link&utm_content=Vis%20mer%20informasjon&utm_campaign=Finance%20Link"}},
     };
     for (const TapCase& tapCase : cases) {
@@ -293,7 +295,7 @@ TEST_F(ActionDetailsDataFactoryTest, APersonsRowsLogNothingButTheNavigationHandO
     ASSERT_EQ(m_log.entries.size(), 4);
     EXPECT_EQ(m_log.entries.mid(0, 3), QStringList({"open tel:+4722334455", "open mailto:kari@example.no",
                                                     "event external-navigation 3100009"}));
-    EXPECT_TRUE(m_log.entries.at(3).startsWith("open https://maps.google.com/"))
+    EXPECT_TRUE(m_log.entries.at(3).startsWith("open https://kart.example/maps?"))
         << m_log.entries.at(3).toStdString();
 }
 
@@ -352,7 +354,7 @@ TEST_F(ActionDetailsDataFactoryTest, TheFinancialFiguresAddressCarriesTheNameEnc
     entry->name = QStringLiteral("Pluss+Lik=Semi;Ø&Co");
     tap(rowTitled(companyRows(entry), Strings::localized("ShowVindhovInfoTitle")));
     EXPECT_EQ(m_log.opened(),
-              QStringList({"https://www.vindhov.no/informasjon-om-pluss%2Blik%3Dsemi%3B%C3%B8-og-co-C1"
+              QStringList({"https://regnskap.example/informasjon-om-pluss%2Blik%3Dsemi%3B%C3%B8-og-co-C1"
                            "?utm_source=5775%20App%20iOS&utm_medium=Link&utm_content=Vis%20mer%20informasjon"
                            "&utm_campaign=Finance%20Link"}));
 }

@@ -5,12 +5,17 @@
 #include "lib/QVExternalMaps.h"
 #include "lib/QVUrlHelper.h"
 #include "platform/ui/Application.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
 class HandOffTest : public testing::Test {
 protected:
-    HandOffTest() { ui::Application::shared().setUrlOpener(&m_opener); }
+    HandOffTest() {
+        m_environment.useBundleWithConstants(
+            {{QVUrlHelper::kWebMapUrlKey, QStringLiteral("https://kart.example/")}});
+        ui::Application::shared().setUrlOpener(&m_opener);
+    }
     ~HandOffTest() override { ui::Application::shared().setUrlOpener(nullptr); }
 
     QStringList opened() const {
@@ -20,6 +25,7 @@ protected:
         return urls;
     }
 
+    TestEnvironment m_environment;
     ui::RecordingUrlOpener m_opener;
 };
 
@@ -71,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                      QVUrlHelper::openMapWithLatitude(QStringLiteral("59.9139"), QStringLiteral("10.7522"),
                                                       QStringLiteral("Kari & Ola AS"));
                  },
-                 "https://maps.google.com/maps?q=59.9139,10.7522(Kari%20%26%20Ola%20AS)&mrt=loc"},
+                 "https://kart.example/maps?q=59.9139,10.7522(Kari%20%26%20Ola%20AS)&mrt=loc"},
         OpenCase{"MapPageTitleInUtf8",
                  [] {
                      QVUrlHelper::openMapWithLatitude(QStringLiteral("60.39"), QStringLiteral("5.32"),
                                                       QStringLiteral("Bjørn (nord)#2"));
                  },
-                 "https://maps.google.com/maps?q=60.39,5.32(Bj%C3%B8rn%20%28nord%29%232)&mrt=loc"}),
+                 "https://kart.example/maps?q=60.39,5.32(Bj%C3%B8rn%20%28nord%29%232)&mrt=loc"}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 struct ProbeCase {
@@ -135,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
     Places, ExternalMapsTest,
     testing::Values(
         MapsCase{"DirectionsPage", false, true, 59.9139, 10.7522,
-                 "https://maps.google.com/maps?saddr=&daddr=59.9139,10.7522%20(Kari%20%26%20Ola%20AS)"},
+                 "https://kart.example/maps?saddr=&daddr=59.9139,10.7522%20(Kari%20%26%20Ola%20AS)"},
         MapsCase{"DirectionsPageFromTexts", false, true, QStringLiteral("-33.5"), QStringLiteral("-70.25"),
-                 "https://maps.google.com/maps?saddr=&daddr=-33.5,-70.25%20(Kari%20%26%20Ola%20AS)"},
+                 "https://kart.example/maps?saddr=&daddr=-33.5,-70.25%20(Kari%20%26%20Ola%20AS)"},
         MapsCase{"PointPage", false, false, QStringLiteral("59.9139"), 10.7522,
-                 "https://maps.google.com/maps?q=59.9139,10.7522(Kari%20%26%20Ola%20AS)&mrt=loc"},
+                 "https://kart.example/maps?q=59.9139,10.7522(Kari%20%26%20Ola%20AS)&mrt=loc"},
         MapsCase{"DirectionsApp", true, true, 59.9139, QStringLiteral("10.7522"),
                  "maps:?daddr=59.9139,10.7522&q=Kari%20%26%20Ola%20AS&dirflg=d&traffic=1"},
         MapsCase{"PointApp", true, false, 59.9139, 10.7522,

@@ -3,6 +3,8 @@
 #include "lib/QVStringSuggestionItem.h"
 #include "lib/QVSuggestionsView.h"
 #include "platform/foundation/Exception.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TouchRouter.h"
 
 namespace {
@@ -52,6 +54,26 @@ TEST(SuggestionsViewTest, TenItemsScrollInsideTheTarget) {
     view.layoutIfNeeded();
     EXPECT_EQ(view.table()->contentSize().height(), 400);
     EXPECT_EQ(view.table()->maximumContentOffset().y(), 200);
+}
+
+// A text too long for one line gets the lines it needs; the list grows by what its rows take.
+TEST(SuggestionsViewTest, ARowTakesTheLinesItsTextNeeds) {
+    Owner owner;
+    QVSuggestionsView view(&owner);
+    view.setSuggestionItems(
+        {QVStringSuggestionItem::itemWithValue(QStringLiteral("Storgata 1, 0155 Oslo")),
+         QVStringSuggestionItem::itemWithValue(
+             QStringLiteral("Kunne ikke koble til tjenesten. Sjekk nettverksforbindelsen og prøv igjen."))});
+    view.layoutIfNeeded();
+    const QRectF shortRow = view.table()->rectForRowAtIndexPath(ui::IndexPath{0, 0});
+    const QRectF longRow = view.table()->rectForRowAtIndexPath(ui::IndexPath{0, 1});
+    EXPECT_EQ(shortRow.height(), QVSuggestionsView::kRowHeight);
+    EXPECT_GT(longRow.height(), QVSuggestionsView::kRowHeight);
+    EXPECT_EQ(view.frame().height(), shortRow.height() + longRow.height());
+
+    const ui::Label* text = view.table()->cellForRowAtIndexPath(ui::IndexPath{0, 1})->textLabel();
+    EXPECT_GT(text->drawnLines().size(), 1);
+    EXPECT_FALSE(text->drawnLines().join(QString()).contains(QChar(0x2026)));
 }
 
 TEST(SuggestionsViewTest, AnEmptyListHidesTheViewEvenWithADelegate) {

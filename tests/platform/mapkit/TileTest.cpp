@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,7 @@
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 #include "devserver/DevServer.h"
+#include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/TransferLimits.h"
 #include "platform/mapkit/MapView.h"
@@ -355,6 +357,61 @@ TEST_F(TileLoaderTest, AFailedFetchKeepsNothingAndIsAskedForAgainOnlyAfterAWhile
     ASSERT_TRUE(processEventsUntil([&arrived] { return arrived; }));
     EXPECT_FALSE(loader.tile(oslo).isNull());
     EXPECT_EQ(server.requestCount("/tiles/"), 2);
+}
+
+// Asks for the tile, as a frame drawn does; when that sends a fetch, waits until the fetch has
+// ended. False when no fetch went out.
+bool fetchWentOutAndEnded(TileLoader& loader, const TileKey& key) {
+    loader.tile(key);
+    const QList<foundation::HttpTransfer*> transfers = loader.findChildren<foundation::HttpTransfer*>();
+    if (transfers.isEmpty() || transfers.last()->isFinished()) {
+        return false;
+    }
+    const QPointer<foundation::HttpTransfer> transfer = transfers.last();
+    return processEventsUntil([&transfer] { return !transfer || transfer->isFinished(); });
+}
+
+TEST_F(TileLoaderTest, ATileThatFailedIsAskedForAgainAsSoonAsAnotherArrives) {
+    const TileKey oslo{6, 33, 18};
+    const TileKey east{6, 34, 18};
+    foundation::ManualClockScope time;
+    server.pushFault(devserver::Fault{.status = 503, .pathPrefix = "/tiles/"});
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
+    EXPECT_FALSE(fetchWentOutAndEnded(loader, oslo));
+
+    ASSERT_TRUE(fetchWentOutAndEnded(loader, east));
+    EXPECT_FALSE(loader.tile(east).isNull());
+    ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
+    EXPECT_FALSE(loader.tile(oslo).isNull());
+    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), 2);
+}
+
+// A map drawn all the while the service is down asks again after each wait, the waits doubling up
+// to a limit; once the service is back the next retry brings the tile.
+TEST_F(TileLoaderTest, RetriesAgainstAServiceThatStaysDownComeEverLessOftenUpToALimit) {
+    const TileKey oslo{6, 33, 18};
+    foundation::ManualClockScope time;
+    server.setDown(true);
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    int retries = 0;
+    QObject::connect(&loader, &TileLoader::failedTilesDue, &loader, [&retries] { ++retries; });
+    ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
+
+    int expectedRetries = 0;
+    for (const qint64 wait : {10'000, 20'000, 40'000, 60'000, 60'000}) {
+        time.clock.advance(wait - 1);
+        EXPECT_FALSE(fetchWentOutAndEnded(loader, oslo)) << wait;
+        EXPECT_EQ(retries, expectedRetries) << wait;
+        time.clock.advance(1);
+        EXPECT_EQ(retries, ++expectedRetries) << wait;
+        ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo)) << wait;
+    }
+
+    server.setDown(false);
+    time.clock.advance(TileLoader::kLongestRetryAfterMs);
+    ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
+    EXPECT_FALSE(loader.tile(oslo).isNull());
 }
 
 TEST_F(TileLoaderTest, AStalledTileIsAskedForAgainOnceItsFetchTimedOut) {
