@@ -228,6 +228,19 @@ public:
         type(menu()->inputField(), query);
         pressReturn(menu()->inputField());
     }
+    // A key pressed as a person presses it: the window hands it to what has the keyboard.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window()->windowHandle(), &event);
+        settle();
+    }
+    // Types the text a key at a time wherever the keyboard is.
+    void typeKeys(const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(window()->windowHandle(), &event);
+        }
+    }
     void pressReturn(ui::TextField* field) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(field->lineEdit(), &press);

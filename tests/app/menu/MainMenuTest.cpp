@@ -417,6 +417,34 @@ INSTANTIATE_TEST_SUITE_P(Idioms, SuggestionFrameTest,
                              return std::string(info.param == ui::Idiom::Phone ? "phone" : "unspecified");
                          });
 
+namespace {
+
+class MainMenuKeyboardTest : public testing::TestWithParam<ui::Idiom> {};
+
+} // namespace
+
+// From the start and after coming back, typing goes into the search field, replacing what it kept.
+TEST_P(MainMenuKeyboardTest, TheSearchFieldHasTheKeyboardWheneverTheMenuShows) {
+    RunningApp app(GetParam());
+    EXPECT_FALSE(app.menu()->inputField()->isEditing()) << "the grid still takes the first tap";
+
+    for (const QString& query : {QStringLiteral("hansen"), QStringLiteral("pizza")}) {
+        app.typeKeys(query);
+        app.press(Qt::Key_Return);
+        auto* search = app.frontAs<BaseSearchController>();
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->query(), query);
+        search->onBackButton();
+        app.settle();
+        ASSERT_EQ(app.front(), app.menu());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuKeyboardTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "phone" : "tablet");
+                         });
+
 TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothing) {
     SearchHistoryFacade::sharedHistory().clear();
 
