@@ -1,5 +1,7 @@
 #include "DialogView.h"
 
+#include <QKeyEvent>
+
 #include "Animation.h"
 #include "Button.h"
 #include "Device.h"
@@ -90,6 +92,7 @@ void DialogView::showInView(View* host) {
     setFrame(host->bounds());
     setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     host->addSubview(this);
+    takeKeyboard();
     layoutIfNeeded();
     setAlpha(0);
     Animation::animate(kFadeSeconds, [this] { setAlpha(1); });
@@ -100,6 +103,7 @@ void DialogView::dismiss(bool animated) {
         return;
     m_shown = false;
     shownList().removeAll(this);
+    returnKeyboard();
     const QPointer<DialogView> self = this;
     Animation::perform(
         animated, kFadeSeconds, [this] { setAlpha(0); },
@@ -116,6 +120,44 @@ void DialogView::tapButton(int index) {
     dismiss(true);
     if (callback)
         callback(index);
+}
+
+void DialogView::takeKeyboard() {
+    m_focusBefore = window()->focusWidget();
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+// Only when the dialog still has it: whatever took the keyboard since keeps it.
+void DialogView::returnKeyboard() {
+    if (window()->focusWidget() != this)
+        return;
+    if (m_focusBefore && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    else
+        clearFocus();
+}
+
+// A key that taps no button goes on to the window, which finds the controls that the dialog covers
+// out of reach: only a dialog over part of the window (showInView) leaves some of them reachable.
+void DialogView::keyPressEvent(QKeyEvent* event) {
+    int button = -1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = returnKeyButtonIndex();
+        break;
+    case Qt::Key_Escape:
+        button = escapeKeyButtonIndex();
+        break;
+    default:
+        break;
+    }
+    if (button < 0 || button >= numberOfButtons()) {
+        View::keyPressEvent(event);
+        return;
+    }
+    tapButton(button);
 }
 
 QList<DialogView*> DialogView::shownDialogs() {
