@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "Application.h"
+#include "Control.h"
 #include "Device.h"
 #include "StatusBar.h"
 #include "ViewController.h"
@@ -107,6 +109,29 @@ void Window::followWindowVisibility(bool onScreen) {
     else
         Application::shared().applicationStateChanged(isActiveWindow() ? Qt::ApplicationActive
                                                                        : Qt::ApplicationInactive);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier) {
+        if (Control* control = reachableControlWithKeyEquivalent(static_cast<Qt::Key>(event->key()))) {
+            control->sendActions(Control::Event::TouchUpInside);
+            return;
+        }
+    }
+    View::keyPressEvent(event);
+}
+
+// A control that is hidden, covered (by a modal screen, say) or out of the window is not reachable.
+Control* Window::reachableControlWithKeyEquivalent(Qt::Key key) {
+    const QList<Control*> controls = findChildren<Control*>();
+    for (Control* control : controls) {
+        if (control->keyEquivalent() != key || !control->isVisible() || !control->isEnabled())
+            continue;
+        const View* hit = hitTest(control->convertRect(control->bounds(), nullptr).center());
+        if (hit && hit->isDescendantOfView(control))
+            return control;
+    }
+    return nullptr;
 }
 
 } // namespace ui

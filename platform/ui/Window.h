@@ -1,8 +1,9 @@
 #pragma once
 
 // The app's top-level window: the device's screen size, the status bar on top and the root
-// view controller's view below it. Alerts and modal screens are shown inside it. Owns its root
-// view controller. GUI thread only.
+// view controller's view below it. Alerts and modal screens are shown inside it. A key that what
+// has the keyboard leaves taps the control whose key equivalent it is, where a touch could reach
+// that control. Owns its root view controller. GUI thread only.
 
 #include <QPointer>
 
@@ -10,6 +11,7 @@
 
 namespace ui {
 
+class Control;
 class StatusBar;
 class ViewController;
 
@@ -42,9 +44,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void followWindowVisibility(bool onScreen);
+    // The shown control with that key equivalent that a touch at its centre reaches; nullptr when none.
+    Control* reachableControlWithKeyEquivalent(Qt::Key key);
 
     StatusBar* m_statusBar = nullptr;
     bool m_minimized = false;
