@@ -2,14 +2,17 @@
 
 // The list of suggestions that drops down under a text field: 40-point rows in a table, sized to
 // the frame its delegate gives (no taller than its rows), hidden (a zero frame) while it has no
-// items; it reports the item the user picks. Showing items needs a delegate. GUI thread only;
-// the delegate is not owned.
+// items; it reports the item the user picks. Showing items needs a delegate. While it shows, it
+// takes the keys of the text field that edits: Down and Up move the highlight over the rows,
+// Return picks the highlighted row (with none, the field gets the key), Escape closes the list,
+// and Tab closes it and moves on. GUI thread only; the delegate is not owned.
 
 #include <memory>
 
 #include <QList>
 
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -47,13 +50,23 @@ public:
                                                            const ui::IndexPath& indexPath) override;
     void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void configureTable();
     void adjustSize();
     void assertDelegate() const;
+    void takeKeysOf(ui::TextField* field);
+    // Whether the key was the list's.
+    bool handleKey(int key);
+    // -1 highlights none.
+    void highlightRow(int row);
+    void scrollRowIntoView(int row);
     static ui::TableViewCell* createCellWithReuseIdentifier(const QString& identifier);
 
     Items m_items;
     ui::TableView* m_table = nullptr;
     ui::WeakDelegate<QVSuggestionsViewDelegate> m_delegate;
+    QPointer<ui::TextField> m_keySource;
 };
