@@ -1,6 +1,7 @@
 #include "DialogView.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "Animation.h"
 #include "Button.h"
@@ -92,7 +93,7 @@ void DialogView::showInView(View* host) {
     setFrame(host->bounds());
     setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     host->addSubview(this);
-    takeKeyboard();
+    takeKeysOfWindow();
     layoutIfNeeded();
     setAlpha(0);
     Animation::animate(kFadeSeconds, [this] { setAlpha(1); });
@@ -103,7 +104,8 @@ void DialogView::dismiss(bool animated) {
         return;
     m_shown = false;
     shownList().removeAll(this);
-    returnKeyboard();
+    if (m_keySource)
+        m_keySource->removeEventFilter(this);
     const QPointer<DialogView> self = this;
     Animation::perform(
         animated, kFadeSeconds, [this] { setAlpha(0); },
@@ -122,27 +124,24 @@ void DialogView::tapButton(int index) {
         callback(index);
 }
 
-void DialogView::takeKeyboard() {
-    m_focusBefore = window()->focusWidget();
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus(Qt::OtherFocusReason);
+// The focus stays where it is, so typing goes on there once the dialog closes. Keys reach the
+// window before its focus widget, and the dialog shown last sees them first.
+void DialogView::takeKeysOfWindow() {
+    m_keySource = window()->windowHandle();
+    if (m_keySource)
+        m_keySource->installEventFilter(this);
 }
 
-// Only when the dialog still has it: whatever took the keyboard since keeps it.
-void DialogView::returnKeyboard() {
-    if (window()->focusWidget() != this)
-        return;
-    if (m_focusBefore && m_focusBefore->isVisible())
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
-    else
-        clearFocus();
+bool DialogView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_keySource || event->type() != QEvent::KeyPress)
+        return View::eventFilter(watched, event);
+    answerKey(*static_cast<QKeyEvent*>(event));
+    return true;
 }
 
-// A key that taps no button goes on to the window, which finds the controls that the dialog covers
-// out of reach: only a dialog over part of the window (showInView) leaves some of them reachable.
-void DialogView::keyPressEvent(QKeyEvent* event) {
+void DialogView::answerKey(const QKeyEvent& event) {
     int button = -1;
-    switch (event->key()) {
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         button = returnKeyButtonIndex();
@@ -153,11 +152,10 @@ void DialogView::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    if (button < 0 || button >= numberOfButtons()) {
-        View::keyPressEvent(event);
-        return;
-    }
-    tapButton(button);
+    if (button >= 0 && button < numberOfButtons())
+        tapButton(button);
+    else if (auto* host = qobject_cast<Window*>(window()))
+        host->tapControlForKey(event);
 }
 
 QList<DialogView*> DialogView::shownDialogs() {

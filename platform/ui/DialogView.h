@@ -3,8 +3,9 @@
 // The base of alerts and action sheets: a panel with a title, a message and buttons over a dimmed
 // window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
-// While it shows, the dialog has the keyboard: Return and Escape tap the buttons its kind gives
-// them, and no key reaches what it covers; once it closes, the keyboard goes back.
+// While it shows in a window, the dialog takes the keys sent to that window, wherever the focus
+// is: Return and Escape tap the buttons its kind gives them, any other key goes only to what the
+// dialog leaves uncovered (see Window), so nothing under it gets a key.
 // Shown inside the key window, or in a view that is never shown when there is no window (tests).
 // Once shown the dialog belongs to that view and is deleted after it closes, so owners hold it
 // through a QPointer; a dialog never shown belongs to its creator.
@@ -13,6 +14,9 @@
 #include <functional>
 
 #include "View.h"
+
+class QKeyEvent;
+class QWindow;
 
 namespace ui {
 
@@ -56,9 +60,7 @@ protected:
     // Places the panel, title, message and buttons in the dialog's bounds.
     virtual void layoutPanel() = 0;
     void layoutSubviews() override { layoutPanel(); }
-    void keyPressEvent(QKeyEvent* event) override;
-    // Tab stays in the dialog.
-    bool focusNextPrevChild(bool /*next*/) override { return true; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     View* panel() const { return m_panel; }
     Label* titleLabel() const { return m_titleLabel; }
@@ -66,8 +68,8 @@ protected:
     const QList<Button*>& buttons() const { return m_buttons; }
 
 private:
-    void takeKeyboard();
-    void returnKeyboard();
+    void takeKeysOfWindow();
+    void answerKey(const QKeyEvent& event);
 
     View* m_panel = nullptr;
     Label* m_titleLabel = nullptr;
@@ -76,8 +78,7 @@ private:
     int m_cancelButtonIndex = -1;
     Callback m_callback;
     bool m_shown = false;
-    // Where the keyboard was before the dialog took it.
-    QPointer<QWidget> m_focusBefore;
+    QPointer<QWindow> m_keySource;
 };
 
 } // namespace ui

@@ -25,8 +25,9 @@ Window::Window()
     setAttribute(Qt::WA_NoSystemBackground, false);
     setFixedSize(pixelRect(frame()).size());
     // The window holds the keyboard focus itself until a text field asks for it, so that
-    // activating the window does not start editing the first field.
-    setFocusPolicy(Qt::StrongFocus);
+    // activating the window does not start editing the first field. A click does not take the
+    // focus back from a field, as a click on a desktop's buttons does not.
+    setFocusPolicy(Qt::TabFocus);
     setFocus();
     m_statusBar->setFrame(QRectF(0, 0, frame().width(), kStatusBarHeight));
     addSubview(m_statusBar);
@@ -112,26 +113,24 @@ void Window::followWindowVisibility(bool onScreen) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier) {
-        if (Control* control = reachableControlWithKeyEquivalent(static_cast<Qt::Key>(event->key()))) {
-            control->sendActions(Control::Event::TouchUpInside);
-            return;
-        }
-    }
-    View::keyPressEvent(event);
+    if (!tapControlForKey(*event))
+        View::keyPressEvent(event);
 }
 
-// A control that is hidden, covered (by a modal screen, say) or out of the window is not reachable.
-Control* Window::reachableControlWithKeyEquivalent(Qt::Key key) {
+bool Window::tapControlForKey(const QKeyEvent& event) {
+    if (event.modifiers() != Qt::NoModifier)
+        return false;
     const QList<Control*> controls = findChildren<Control*>();
     for (Control* control : controls) {
-        if (control->keyEquivalent() != key || !control->isVisible() || !control->isEnabled())
+        if (control->keyEquivalent() != event.key() || !control->isVisible() || !control->isEnabled())
             continue;
         const View* hit = hitTest(control->convertRect(control->bounds(), nullptr).center());
-        if (hit && hit->isDescendantOfView(control))
-            return control;
+        if (hit && hit->isDescendantOfView(control)) {
+            control->sendActions(Control::Event::TouchUpInside);
+            return true;
+        }
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace ui

@@ -2,7 +2,7 @@
 
 // The app's top-level window: the device's screen size, the status bar on top and the root
 // view controller's view below it. Alerts and modal screens are shown inside it. A key that what
-// has the keyboard leaves taps the control whose key equivalent it is, where a touch could reach
+// has the focus leaves taps the control whose key equivalent it is, where a touch could reach
 // that control. Owns its root view controller. GUI thread only.
 
 #include <QPointer>
@@ -11,7 +11,6 @@
 
 namespace ui {
 
-class Control;
 class StatusBar;
 class ViewController;
 
@@ -35,6 +34,9 @@ public:
     // How much of the window's height the status bar takes: its height while it shows, else 0.
     static qreal statusBarThickness();
     StatusBar* statusBar() const { return m_statusBar; }
+    // Taps the shown control that has the key as its key equivalent and that a touch at its centre
+    // reaches (not hidden, covered or out of the window); false when there is none.
+    bool tapControlForKey(const QKeyEvent& event);
 
     void layoutSubviews() override;
 
@@ -48,8 +50,6 @@ protected:
 
 private:
     void followWindowVisibility(bool onScreen);
-    // The shown control with that key equivalent that a touch at its centre reaches; nullptr when none.
-    Control* reachableControlWithKeyEquivalent(Qt::Key key);
 
     StatusBar* m_statusBar = nullptr;
     bool m_minimized = false;

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -161,6 +162,19 @@ public:
 
     void tap(ui::View* view) {
         ui::TouchRouter::shared().tap(window(), view->convertRect(view->bounds(), nullptr).center());
+        settle();
+    }
+    // A click of the mouse on the view, delivered to the window as the desktop delivers it, so that
+    // the keyboard focus follows it as it does there (tap() goes round that).
+    void click(ui::View* view) {
+        const QPointF point = view->convertRect(view->bounds(), nullptr).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, window()->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QCoreApplication::instance()->notify(window()->windowHandle(), &event);
+        }
         settle();
     }
     void type(ui::TextField* field, const QString& text) {

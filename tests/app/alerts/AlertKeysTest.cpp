@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "../RunningApp.h"
 #include "app/alerts/AlertView.h"
 
@@ -24,19 +26,22 @@ protected:
     void showAlert() {
         if (GetParam().alert == ShownAlert::AccessDenied) {
             location::Authorization::setStatus(location::Denied);
-            app.tap(app.menu()->gridView()->subviews().value(2));
+            app.click(app.menu()->gridView()->subviews().value(2));
         } else {
-            app.tap(app.menu()->searchHistoryIcon());
+            app.click(app.menu()->searchHistoryIcon());
         }
     }
 
     RunningApp app{ui::Idiom::Phone, false};
 };
 
-// A keyboard-only user gets past an alert, and types on where the alert found the keyboard.
+// A user gets past an alert with the keyboard, and types on where the keyboard was before the
+// click that brought the alert.
 TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
     const AlertKeyCase& c = GetParam();
     app.delegate.didFinishLaunching();
+    // Active, as the desktop makes it: the focus then follows what shows and hides.
+    QApplication::setActiveWindow(app.window());
     app.settle();
     showAlert();
     ASSERT_NE(qobject_cast<AlertView*>(ui::DialogView::shownDialogs().value(0)), nullptr);
