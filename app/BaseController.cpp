@@ -55,7 +55,9 @@ void BaseController::configureNavigationBar() {
         item->setLeftBarButtonItem(nullptr);
         return;
     }
-    ui::BarButtonItem* back = buttonItem(DesignElements::backButton(), this, [this] { onBackButton(); });
+    ui::Button* backButton = DesignElements::backButton();
+    backButton->setKeyEquivalent(Qt::Key_Escape);
+    ui::BarButtonItem* back = buttonItem(backButton, this, [this] { onBackButton(); });
     if (Is::version7OrHigher())
         item->setLeftBarButtonItems({ui::BarButtonItem::fixedSpace(kBackButtonEdgeSpace), back});
     else

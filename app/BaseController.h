@@ -1,9 +1,9 @@
 #pragma once
 
 // The base of every screen of the app: the app's background and navigation-bar look (title
-// logo, back button once two screens are stacked, search button), the two ways back to the main
-// menu's search field (response codes 1 and 123), the rotation rules of phone and tablet, and a
-// pop that a tablet frame can replace. GUI thread only.
+// logo, back button once two screens are stacked, which Escape taps too, search button), the two
+// ways back to the main menu's search field (response codes 1 and 123), the rotation rules of
+// phone and tablet, and a pop that a tablet frame can replace. GUI thread only.
 
 #include <functional>
 

@@ -2,6 +2,9 @@
 
 #include <numeric>
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "platform/foundation/Exception.h"
 #include "platform/ui/Label.h"
 
@@ -46,7 +49,9 @@ void QVSuggestionsView::setSuggestionItems(const Items& items) {
     m_items = items;
     adjustSize();
     assertDelegate();
+    highlightRow(-1);
     m_table->reloadData();
+    takeKeysOf(m_items.isEmpty() ? nullptr : ui::TextField::firstResponder());
 }
 
 void QVSuggestionsView::adjustSize() {
@@ -134,4 +139,69 @@ void QVSuggestionsView::tableViewAccessoryButtonTappedForRowWithIndexPath(ui::Ta
 void QVSuggestionsView::scrollViewWillBeginDragging(ui::ScrollView* /*scrollView*/) {
     if (m_delegate)
         m_delegate->suggestionsViewWillBeginDragging(this);
+}
+
+void QVSuggestionsView::takeKeysOf(ui::TextField* field) {
+    if (field == m_keySource)
+        return;
+    if (m_keySource)
+        m_keySource->lineEdit()->removeEventFilter(this);
+    m_keySource = field;
+    if (field)
+        field->lineEdit()->installEventFilter(this);
+}
+
+bool QVSuggestionsView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && m_keySource && watched == m_keySource->lineEdit())
+        return handleKey(static_cast<QKeyEvent*>(event)->key());
+    return ui::View::eventFilter(watched, event);
+}
+
+bool QVSuggestionsView::handleKey(int key) {
+    const std::optional<ui::IndexPath> highlighted = m_table->indexPathForSelectedRow();
+    const int row = highlighted ? highlighted->row : -1;
+    switch (key) {
+    case Qt::Key_Down:
+        highlightRow(qMin(row + 1, int(m_items.size()) - 1));
+        return true;
+    case Qt::Key_Up:
+        highlightRow(row - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!highlighted)
+            return false;
+        tableViewDidSelectRowAtIndexPath(m_table, *highlighted);
+        return true;
+    case Qt::Key_Escape:
+        setSuggestionItems({});
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        setSuggestionItems({});
+        return false;
+    default:
+        return false;
+    }
+}
+
+void QVSuggestionsView::highlightRow(int row) {
+    if (const std::optional<ui::IndexPath> highlighted = m_table->indexPathForSelectedRow())
+        m_table->deselectRowAtIndexPath(*highlighted, false);
+    if (row < 0)
+        return;
+    m_table->selectRowAtIndexPath(ui::IndexPath{0, row}, false);
+    scrollRowIntoView(row);
+}
+
+// Scrolls no further than it takes to show the whole row.
+void QVSuggestionsView::scrollRowIntoView(int row) {
+    const QRectF rowRect = m_table->rectForRowAtIndexPath(ui::IndexPath{0, row});
+    const QRectF shown = m_table->bounds();
+    QPointF offset = m_table->contentOffset();
+    if (rowRect.top() < shown.top())
+        offset.setY(rowRect.top());
+    else if (rowRect.bottom() > shown.bottom())
+        offset.setY(rowRect.bottom() - shown.height());
+    m_table->setContentOffset(offset);
 }

@@ -3,8 +3,10 @@
 // The list of suggestions that drops down under a text field: 40-point rows in a table (taller
 // where a text takes more than one line, so every text shows whole), sized to the frame its
 // delegate gives (no taller than its rows), hidden (a zero frame) while it has no items; it
-// reports the item the user picks. Showing items needs a delegate. GUI thread only;
-// the delegate is not owned.
+// reports the item the user picks. Showing items needs a delegate. While it shows, it takes the
+// keys of the text field that edits: Down and Up move the highlight over the rows, Return picks
+// the highlighted row (with none, the field gets the key), Escape closes the list, and Tab closes
+// it and moves on. GUI thread only; the delegate is not owned.
 
 #include <memory>
 
@@ -12,6 +14,7 @@
 
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -50,12 +53,21 @@ public:
                                                            const ui::IndexPath& indexPath) override;
     void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void configureTable();
     void adjustSize();
     // The rows' heights for a list of that width.
     void measureRows(qreal width);
     void assertDelegate() const;
+    void takeKeysOf(ui::TextField* field);
+    // Whether the key was the list's.
+    bool handleKey(int key);
+    // -1 highlights none.
+    void highlightRow(int row);
+    void scrollRowIntoView(int row);
     static ui::TableViewCell* createCellWithReuseIdentifier(const QString& identifier);
     void showItemInCell(int row, ui::TableViewCell* cell);
 
@@ -65,4 +77,5 @@ private:
     std::unique_ptr<ui::TableViewCell> m_measuringCell;
     ui::TableView* m_table = nullptr;
     ui::WeakDelegate<QVSuggestionsViewDelegate> m_delegate;
+    QPointer<ui::TextField> m_keySource;
 };

@@ -1,7 +1,5 @@
 #include "StartDirectionsView.h"
 
-#include <QKeyEvent>
-
 #include "app/alerts/AlertView.h"
 #include "app/style/DesignElements.h"
 #include "client/network/ProdNetworkClient.h"
@@ -115,18 +113,6 @@ void StartDirectionsView::getSuggestionsFromServer(const QString& text) {
 
 QVSuggestionsView* StartDirectionsView::suggestionsOf(const ui::TextField* field) const {
     return field == m_fromField ? m_fromSuggestions : m_toSuggestions;
-}
-
-void StartDirectionsView::closeSuggestions() {
-    m_fromSuggestions->setSuggestionItems({});
-    m_toSuggestions->setSuggestionItems({});
-}
-
-void StartDirectionsView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        closeSuggestions();
-    else
-        ui::View::keyPressEvent(event);
 }
 
 bool StartDirectionsView::focusNextPrevChild(bool /*next*/) {

@@ -84,7 +84,6 @@ public:
     void lookupFailedCatWithError(const foundation::Error& error) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go from one field to the other.
     bool focusNextPrevChild(bool next) override;
 
@@ -95,7 +94,6 @@ private:
     // The field that asked, with its drop-down and picked item; nothing once it no longer edits.
     void showInAskingField(const QList<std::shared_ptr<StartDirectionsItem>>& items);
     QVSuggestionsView* suggestionsOf(const ui::TextField* field) const;
-    void closeSuggestions();
     // The field that names a place without a picked item, the destination's first; nullptr when
     // there is none.
     ui::TextField* fieldWithPlaceNotPicked() const;

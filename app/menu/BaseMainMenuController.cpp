@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QLineEdit>
+
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -187,8 +189,12 @@ void BaseMainMenuController::observeApplication() {
                        [this](const QVariantMap&) { requestNewAd(); });
 }
 
+// Typing goes into the search field whenever the menu shows, replacing the text it kept; the field
+// begins editing only then, so a click on the grid still reaches the grid.
 void BaseMainMenuController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
+    m_inputField->setFocus();
+    m_inputField->lineEdit()->selectAll();
     LocationManager::sharedLocationManager()->start();
     checkPasteBoard();
     configureAdDisplayBottomPosition();

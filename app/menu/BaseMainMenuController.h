@@ -1,10 +1,11 @@
 #pragma once
 
-// The root screen of the app: a search field with suggestions from the search history, a grid of
-// large buttons (map, route, nearby, housing prices, and on tablets the contact update), buttons
-// to the search history and the more-choices menu, a banner ad and an offer to search a phone
-// number found on the pasteboard. The phone and tablet menus add their sizes and open their
-// device's screens. GUI thread only. The view owns the outlets; the screen owns its ad manager.
+// The root screen of the app: a search field with suggestions from the search history, which has
+// the keyboard whenever the menu shows, a grid of large buttons (map, route, nearby, housing
+// prices, and on tablets the contact update), buttons to the search history and the more-choices
+// menu, a banner ad and an offer to search a phone number found on the pasteboard. The phone and
+// tablet menus add their sizes and open their device's screens. GUI thread only. The view owns
+// the outlets; the screen owns its ad manager.
 
 #include <memory>
 #include <optional>

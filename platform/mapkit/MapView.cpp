@@ -228,9 +228,14 @@ void MapView::zoomInAround(const QPointF& point) {
     reportUserMove();
 }
 
+// Ctrl+= zooms in too, for keyboards where "+" needs Shift.
 void MapView::addZoomKeys() {
-    for (const auto& [keys, levels] : {std::pair{QKeySequence::ZoomIn, 1.0}, {QKeySequence::ZoomOut, -1.0}}) {
-        auto* shortcut = new QShortcut(keys, this);
+    const QList<QKeySequence> zoomIn = QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                                       << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+    const QList<QKeySequence> zoomOut = QKeySequence::keyBindings(QKeySequence::ZoomOut);
+    for (const auto& [keys, levels] : {std::pair{zoomIn, 1.0}, {zoomOut, -1.0}}) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step = levels] { zoomAroundCenter(step); });
     }

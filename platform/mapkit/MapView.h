@@ -60,8 +60,9 @@ public:
     // Where the map looks. Animated changes take effect here at once, while the drawing glides
     // there from where it was (the presentation values). A double tap on the bare map zooms in
     // one level around the tapped point, animated; the wheel zooms in and out around the point
-    // under the pointer, one level a notch; the zoom keys (Ctrl + and Ctrl -) zoom the map shown in
-    // the active window one level around its centre, animated. Each is a move by the user.
+    // under the pointer, one level a notch; the zoom keys (Ctrl +, Ctrl = and Ctrl -) zoom the
+    // map shown in the active window one level around its centre, animated. Each is a move by the
+    // user.
     Coordinate center() const { return m_center; }
     double zoomLevel() const { return m_zoomLevel; }
     Coordinate presentationCenter() const { return presentationCamera().center(); }

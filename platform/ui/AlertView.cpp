@@ -38,6 +38,14 @@ bool AlertView::isSpinning() const {
     return m_spinner->isAnimating();
 }
 
+int AlertView::returnKeyButtonIndex() const {
+    return numberOfButtons() > 1 && cancelButtonIndex() == 0 ? 1 : 0;
+}
+
+int AlertView::escapeKeyButtonIndex() const {
+    return numberOfButtons() == 1 ? 0 : cancelButtonIndex();
+}
+
 void AlertView::layoutPanel() {
     const qreal textWidth = kPanelWidth - 2 * kPadding;
     qreal y = kPadding;

@@ -4,6 +4,7 @@
 // states, touch tracking and target actions for its events. GUI thread only.
 
 #include <functional>
+#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -36,6 +37,11 @@ public:
     void removeTargets(QObject* context);
     void sendActions(Event event);
 
+    // A key that taps the control as a touch ending inside it would, while a touch could reach the
+    // control (Window hands such keys on).
+    std::optional<Qt::Key> keyEquivalent() const { return m_keyEquivalent; }
+    void setKeyEquivalent(Qt::Key key) { m_keyEquivalent = key; }
+
     void touchesBegan(const Touch& touch) override;
     void touchesMoved(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;
@@ -55,6 +61,7 @@ private:
     bool m_highlighted = false;
     bool m_selected = false;
     QList<Target> m_targets;
+    std::optional<Qt::Key> m_keyEquivalent;
 };
 
 } // namespace ui

@@ -1,5 +1,8 @@
 #include "DialogView.h"
 
+#include <QKeyEvent>
+#include <QWindow>
+
 #include "Animation.h"
 #include "Button.h"
 #include "Device.h"
@@ -90,6 +93,7 @@ void DialogView::showInView(View* host) {
     setFrame(host->bounds());
     setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     host->addSubview(this);
+    takeKeysOfWindow();
     layoutIfNeeded();
     setAlpha(0);
     Animation::animate(kFadeSeconds, [this] { setAlpha(1); });
@@ -100,6 +104,8 @@ void DialogView::dismiss(bool animated) {
         return;
     m_shown = false;
     shownList().removeAll(this);
+    if (m_keySource)
+        m_keySource->removeEventFilter(this);
     const QPointer<DialogView> self = this;
     Animation::perform(
         animated, kFadeSeconds, [this] { setAlpha(0); },
@@ -116,6 +122,40 @@ void DialogView::tapButton(int index) {
     dismiss(true);
     if (callback)
         callback(index);
+}
+
+// The focus stays where it is, so typing goes on there once the dialog closes. Keys reach the
+// window before its focus widget, and the dialog shown last sees them first.
+void DialogView::takeKeysOfWindow() {
+    m_keySource = window()->windowHandle();
+    if (m_keySource)
+        m_keySource->installEventFilter(this);
+}
+
+bool DialogView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_keySource || event->type() != QEvent::KeyPress)
+        return View::eventFilter(watched, event);
+    answerKey(*static_cast<QKeyEvent*>(event));
+    return true;
+}
+
+void DialogView::answerKey(const QKeyEvent& event) {
+    int button = -1;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = returnKeyButtonIndex();
+        break;
+    case Qt::Key_Escape:
+        button = escapeKeyButtonIndex();
+        break;
+    default:
+        break;
+    }
+    if (button >= 0 && button < numberOfButtons())
+        tapButton(button);
+    else if (auto* host = qobject_cast<Window*>(window()))
+        host->tapControlForKey(event);
 }
 
 QList<DialogView*> DialogView::shownDialogs() {

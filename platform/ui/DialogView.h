@@ -3,6 +3,9 @@
 // The base of alerts and action sheets: a panel with a title, a message and buttons over a dimmed
 // window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
+// While it shows in a window, the dialog takes the keys sent to that window, wherever the focus
+// is: Return and Escape tap the buttons its kind gives them, any other key goes only to what the
+// dialog leaves uncovered (see Window), so nothing under it gets a key.
 // Shown inside the key window, or in a view that is never shown when there is no window (tests).
 // Once shown the dialog belongs to that view and is deleted after it closes, so owners hold it
 // through a QPointer; a dialog never shown belongs to its creator.
@@ -11,6 +14,9 @@
 #include <functional>
 
 #include "View.h"
+
+class QKeyEvent;
+class QWindow;
 
 namespace ui {
 
@@ -48,9 +54,13 @@ public:
 protected:
     DialogView();
     void setCancelButtonIndex(int index) { m_cancelButtonIndex = index; }
+    // The buttons that Return and Escape tap; an index without a button taps none.
+    virtual int returnKeyButtonIndex() const { return -1; }
+    virtual int escapeKeyButtonIndex() const { return m_cancelButtonIndex; }
     // Places the panel, title, message and buttons in the dialog's bounds.
     virtual void layoutPanel() = 0;
     void layoutSubviews() override { layoutPanel(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     View* panel() const { return m_panel; }
     Label* titleLabel() const { return m_titleLabel; }
@@ -58,6 +68,9 @@ protected:
     const QList<Button*>& buttons() const { return m_buttons; }
 
 private:
+    void takeKeysOfWindow();
+    void answerKey(const QKeyEvent& event);
+
     View* m_panel = nullptr;
     Label* m_titleLabel = nullptr;
     Label* m_messageLabel = nullptr;
@@ -65,6 +78,7 @@ private:
     int m_cancelButtonIndex = -1;
     Callback m_callback;
     bool m_shown = false;
+    QPointer<QWindow> m_keySource;
 };
 
 } // namespace ui

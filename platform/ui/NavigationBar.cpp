@@ -129,7 +129,9 @@ void NavigationBar::rebuild() {
         QString title = back ? back->title() : m_previous->title();
         if (title.isEmpty())
             title = QStringLiteral("Back");
-        m_leftSlots.append(Slot{nullptr, makeButton(QStringLiteral("‹ ") + title, m_backAction), true});
+        Button* backButton = makeButton(QStringLiteral("‹ ") + title, m_backAction);
+        backButton->setKeyEquivalent(Qt::Key_Escape);
+        m_leftSlots.append(Slot{nullptr, backButton, true});
     }
     for (BarButtonItem* item : m_item->rightBarButtonItems())
         m_rightSlots.append(slotFor(item));

@@ -33,7 +33,8 @@ public:
     // The colour of titled items and the back button.
     void setTintColor(const QColor& color);
 
-    // Shows the item; the back button, titled after the previous item, pops through backAction.
+    // Shows the item; the back button, titled after the previous item, pops through backAction;
+    // Escape taps it.
     void showItem(NavigationItem* item, NavigationItem* previous, std::function<void()> backAction);
     NavigationItem* topItem() const { return m_item; }
     Label* titleLabel() const { return m_titleLabel; }

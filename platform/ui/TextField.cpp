@@ -35,6 +35,19 @@ QIcon clearIcon() {
     return QIcon(pixmap);
 }
 
+// The user moved the keyboard into the field, rather than the app or the window's activation.
+bool isUserMoveIntoTextField(const QFocusEvent& event) {
+    switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TextField::TextField(const QRectF& frame)
@@ -49,6 +62,7 @@ TextField::TextField(const QRectF& frame)
     connect(m_clearAction, &QAction::triggered, this, &TextField::clearButtonTapped);
     connect(m_lineEdit, &QLineEdit::textEdited, this, &TextField::textEdited);
     connect(m_lineEdit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
+    setFocusProxy(m_lineEdit);
     refreshClearButton();
     fitLineEdit();
 }
@@ -166,8 +180,9 @@ void TextField::textEdited(const QString& text) {
            old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
         ++suffix;
     const QString replacement = text.mid(prefix, text.size() - prefix - suffix);
-    if (m_delegate && !m_delegate->textFieldShouldChangeCharactersInRange(
-                          this, int(prefix), int(old.size() - prefix - suffix), replacement)) {
+    if (!beginEditingForTyping() ||
+        (m_delegate && !m_delegate->textFieldShouldChangeCharactersInRange(
+                           this, int(prefix), int(old.size() - prefix - suffix), replacement))) {
         m_lineEdit->setText(old);
         m_lineEdit->setCursorPosition(int(prefix));
         return;
@@ -175,6 +190,16 @@ void TextField::textEdited(const QString& text) {
     m_acceptedText = text;
     refreshClearButton();
     sendActions(Event::EditingChanged);
+}
+
+bool TextField::beginEditingForTyping() {
+    if (m_editing)
+        return true;
+    const int cursor = m_lineEdit->cursorPosition();
+    if (!becomeFirstResponder())
+        return false;
+    m_lineEdit->setCursorPosition(cursor);
+    return true;
 }
 
 void TextField::returnPressed() {
@@ -204,8 +229,9 @@ void TextField::refreshClearButton() {
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_lineEdit)
         return Control::eventFilter(watched, event);
-    // A click into the field asks to begin editing; a refused one takes the focus away again.
-    if (event->type() == QEvent::FocusIn && !m_editing && !becomeFirstResponder()) {
+    // A click or Tab into the field asks to begin editing; a refused one takes the focus away again.
+    if (event->type() == QEvent::FocusIn && !m_editing &&
+        isUserMoveIntoTextField(*static_cast<QFocusEvent*>(event)) && !becomeFirstResponder()) {
         m_lineEdit->clearFocus();
         return true;
     }

@@ -4,8 +4,10 @@
 // a clear button shown by its mode, and a delegate asked before each change of the text, before
 // editing begins, on return and on clear, and told when editing begins and ends. Editing follows
 // the first responder, not the window's focus: it ends when another field begins or the field
-// resigns, not when the desktop window loses focus. Every change the user makes (typing or the
-// clear button) sends EditingChanged once the field holds the new text.
+// resigns, not when the desktop window loses focus. A click or Tab into the field begins editing;
+// a field given the keyboard otherwise (setFocus()) begins editing once the user types into it.
+// Every change the user makes (typing or the clear button) sends EditingChanged once the field
+// holds the new text.
 // GUI thread only; the delegate is not owned.
 
 #include <QFont>
@@ -76,6 +78,9 @@ protected:
 
 private:
     void textEdited(const QString& text);
+    // Begins editing for what the user typed, the cursor staying where the typing left it; false
+    // when the delegate refuses.
+    bool beginEditingForTyping();
     void returnPressed();
     void refreshClearButton();
     // The text area fills the field.

@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "Application.h"
+#include "Control.h"
 #include "Device.h"
 #include "StatusBar.h"
 #include "ViewController.h"
@@ -23,8 +25,9 @@ Window::Window()
     setAttribute(Qt::WA_NoSystemBackground, false);
     setFixedSize(pixelRect(frame()).size());
     // The window holds the keyboard focus itself until a text field asks for it, so that
-    // activating the window does not start editing the first field.
-    setFocusPolicy(Qt::StrongFocus);
+    // activating the window does not start editing the first field. A click does not take the
+    // focus back from a field, as a click on a desktop's buttons does not.
+    setFocusPolicy(Qt::TabFocus);
     setFocus();
     m_statusBar->setFrame(QRectF(0, 0, frame().width(), kStatusBarHeight));
     addSubview(m_statusBar);
@@ -107,6 +110,27 @@ void Window::followWindowVisibility(bool onScreen) {
     else
         Application::shared().applicationStateChanged(isActiveWindow() ? Qt::ApplicationActive
                                                                        : Qt::ApplicationInactive);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (!tapControlForKey(*event))
+        View::keyPressEvent(event);
+}
+
+bool Window::tapControlForKey(const QKeyEvent& event) {
+    if (event.modifiers() != Qt::NoModifier)
+        return false;
+    const QList<Control*> controls = findChildren<Control*>();
+    for (Control* control : controls) {
+        if (control->keyEquivalent() != event.key() || !control->isVisible() || !control->isEnabled())
+            continue;
+        const View* hit = hitTest(control->convertRect(control->bounds(), nullptr).center());
+        if (hit && hit->isDescendantOfView(control)) {
+            control->sendActions(Control::Event::TouchUpInside);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ui

@@ -1,8 +1,9 @@
 #pragma once
 
 // The app's top-level window: the device's screen size, the status bar on top and the root
-// view controller's view below it. Alerts and modal screens are shown inside it. Owns its root
-// view controller. GUI thread only.
+// view controller's view below it. Alerts and modal screens are shown inside it. A key that what
+// has the focus leaves taps the control whose key equivalent it is, where a touch could reach
+// that control. Owns its root view controller. GUI thread only.
 
 #include <QPointer>
 
@@ -33,6 +34,9 @@ public:
     // How much of the window's height the status bar takes: its height while it shows, else 0.
     static qreal statusBarThickness();
     StatusBar* statusBar() const { return m_statusBar; }
+    // Taps the shown control that has the key as its key equivalent and that a touch at its centre
+    // reaches (not hidden, covered or out of the window); false when there is none.
+    bool tapControlForKey(const QKeyEvent& event);
 
     void layoutSubviews() override;
 
@@ -42,6 +46,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void followWindowVisibility(bool onScreen);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -166,6 +167,19 @@ public:
         ui::TouchRouter::shared().tap(window(), view->convertRect(view->bounds(), nullptr).center());
         settle();
     }
+    // A click of the mouse on the view, delivered to the window as the desktop delivers it, so that
+    // the keyboard focus follows it as it does there (tap() goes round that).
+    void click(ui::View* view) {
+        const QPointF point = view->convertRect(view->bounds(), nullptr).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, window()->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QCoreApplication::instance()->notify(window()->windowHandle(), &event);
+        }
+        settle();
+    }
     void type(ui::TextField* field, const QString& text) {
         for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -230,6 +244,19 @@ public:
         tap(menu()->inputField());
         type(menu()->inputField(), query);
         pressReturn(menu()->inputField());
+    }
+    // A key pressed as a person presses it: the window hands it to what has the keyboard.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window()->windowHandle(), &event);
+        settle();
+    }
+    // Types the text a key at a time wherever the keyboard is.
+    void typeKeys(const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(window()->windowHandle(), &event);
+        }
     }
     void pressReturn(ui::TextField* field) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

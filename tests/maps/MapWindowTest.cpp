@@ -46,6 +46,9 @@ TEST_P(MapWindowTest, TheWheelAndTheZoomKeysZoomInAndOut) {
     EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 3);
     pressKeys(app.window(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 2);
+    // Where "+" needs Shift, Ctrl and the "=" key zoom in.
+    pressKeys(app.window(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapWindowTest, testing::Values(ui::Idiom::Phone), idiomName);

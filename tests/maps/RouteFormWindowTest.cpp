@@ -39,6 +39,25 @@ TEST_P(RouteFormWindowTest, AListClosesOnEscapeOnTabToTheOtherFieldAndOnATouchOn
     EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
 }
 
+TEST_P(RouteFormWindowTest, DownAndReturnPickASuggestionAndEscapeLeavesOnceNoListShows) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    const std::shared_ptr<QVSuggestionsItem> first = form->toSuggestions()->items().first();
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
+    EXPECT_EQ(form->chosenTo(), first);
+    EXPECT_EQ(form->toField()->text(), first->suggestionText());
+
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->fromField(), form->fromSuggestions(), "Hansenb"));
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());
+    EXPECT_EQ(shownForm(), form);
+    app.press(Qt::Key_Escape);
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+}
+
 TEST_P(RouteFormWindowTest, SuggestionsForAFieldLeftBeforeTheyCameAreDropped) {
     StartDirectionsView* form = openRouteForm();
     ASSERT_NE(form, nullptr);

@@ -100,7 +100,8 @@ TEST_F(ResultPagingJourneyTest, TheWheelPastEitherEndLoadsThatPageAsAPullDoes) {
     EXPECT_EQ(app.server.requestCount(kFreeTextPath), 3);
 }
 
-class HangingSearchTest : public testing::TestWithParam<ui::Idiom> {
+// On a device, the back button tapped or Escape pressed.
+class HangingSearchTest : public testing::TestWithParam<std::tuple<ui::Idiom, bool>> {
 protected:
     // The first button on the left of the bar (the tablet's slide button follows it).
     static ui::View* backButton(ui::ViewController* screen) {
@@ -111,7 +112,7 @@ protected:
         return nullptr;
     }
 
-    RunningApp app{GetParam()};
+    RunningApp app{std::get<0>(GetParam())};
 };
 
 TEST_P(HangingSearchTest, TheBackButtonLeavesItWhileItsProgressShows) {
@@ -122,15 +123,20 @@ TEST_P(HangingSearchTest, TheBackButtonLeavesItWhileItsProgressShows) {
     ASSERT_NE(search->alertView(), nullptr);
     EXPECT_EQ(search->alertView()->message(), QStringLiteral("Søker..."));
 
-    app.tap(backButton(search));
+    if (std::get<1>(GetParam()))
+        app.press(Qt::Key_Escape);
+    else
+        app.tap(backButton(search));
 
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_TRUE(app.waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, HangingSearchTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const testing::TestParamInfo<ui::Idiom>& info) {
-                             return info.param == ui::Idiom::Phone ? std::string("Phone")
-                                                                   : std::string("Tablet");
+INSTANTIATE_TEST_SUITE_P(Devices, HangingSearchTest,
+                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<ui::Idiom, bool>>& info) {
+                             return std::string(std::get<0>(info.param) == ui::Idiom::Phone ? "Phone"
+                                                                                            : "Tablet") +
+                                    (std::get<1>(info.param) ? "Escape" : "Tap");
                          });

@@ -417,6 +417,97 @@ INSTANTIATE_TEST_SUITE_P(Idioms, SuggestionFrameTest,
                              return std::string(info.param == ui::Idiom::Phone ? "phone" : "unspecified");
                          });
 
+namespace {
+
+class MainMenuKeyboardTest : public testing::TestWithParam<ui::Idiom> {};
+
+} // namespace
+
+// From the start and after coming back, typing goes into the search field, replacing what it kept.
+TEST_P(MainMenuKeyboardTest, TheSearchFieldHasTheKeyboardWheneverTheMenuShows) {
+    RunningApp app(GetParam());
+    EXPECT_FALSE(app.menu()->inputField()->isEditing()) << "the grid still takes the first tap";
+
+    for (const QString& query : {QStringLiteral("hansen"), QStringLiteral("pizza")}) {
+        app.typeKeys(query);
+        app.press(Qt::Key_Return);
+        auto* search = app.frontAs<BaseSearchController>();
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->query(), query);
+        search->onBackButton();
+        app.settle();
+        ASSERT_EQ(app.front(), app.menu());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuKeyboardTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "phone" : "tablet");
+                         });
+
+namespace {
+
+struct SuggestionKeysCase {
+    const char* name;
+    QList<Qt::Key> arrows;
+    const char* searched;
+};
+
+class SuggestionKeysTest : public testing::TestWithParam<SuggestionKeysCase> {
+protected:
+    SuggestionKeysTest() {
+        for (int number = 1; number <= 8; ++number)
+            SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza %1").arg(number));
+    }
+
+    RunningApp app;
+};
+
+} // namespace
+
+// Down and Up move the highlight over the history's suggestions, keeping it in sight; Return
+// searches the highlighted one, or the typed text once Up has left the list.
+TEST_P(SuggestionKeysTest, TheArrowsChooseTheSuggestionThatReturnSearches) {
+    QVSuggestionsView* list = app.menu()->suggestionsView();
+    app.typeKeys(QStringLiteral("piz"));
+    ASSERT_EQ(list->items().size(), 8);
+
+    for (const Qt::Key key : GetParam().arrows)
+        app.press(key);
+    if (const std::optional<ui::IndexPath> highlighted = list->table()->indexPathForSelectedRow()) {
+        const QRectF row = list->table()->rectForRowAtIndexPath(*highlighted);
+        EXPECT_TRUE(list->table()->bounds().contains(row)) << row.top();
+    }
+    app.press(Qt::Key_Return);
+
+    auto* search = app.frontAs<BaseSearchController>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->query(), QString::fromLatin1(GetParam().searched));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SuggestionKeysTest,
+    testing::Values(SuggestionKeysCase{"downHighlightsTheFirst", {Qt::Key_Down}, "pizza 1"},
+                    SuggestionKeysCase{"downStopsAtTheLast", QList<Qt::Key>(9, Qt::Key_Down) << Qt::Key_Up,
+                                       "pizza 7"},
+                    SuggestionKeysCase{"upFromTheFirstLeavesTheList", {Qt::Key_Down, Qt::Key_Up}, "piz"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTest, EscapeAndTabCloseTheHistorySuggestions) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    QVSuggestionsView* list = menu()->suggestionsView();
+    app.typeKeys(QStringLiteral("p"));
+    ASSERT_EQ(list->items().size(), 1);
+
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(list->items().isEmpty());
+    EXPECT_TRUE(field()->isEditing());
+    app.typeKeys(QStringLiteral("i"));
+    ASSERT_EQ(list->items().size(), 1);
+    app.press(Qt::Key_Tab);
+    EXPECT_TRUE(list->items().isEmpty());
+}
+
 TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothing) {
     SearchHistoryFacade::sharedHistory().clear();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/foundation/ManualClock.h"
 #include "platform/ui/ActionSheet.h"
@@ -57,6 +59,54 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AlertTapTest,
                                          AlertCase{"proceed after cancel", "Avbryt", {"OK"}, 1, "OK"},
                                          AlertCase{"only proceed", "", {"OK"}, 0, "OK"},
                                          AlertCase{"three stacked", "Avbryt", {"En", "To"}, 2, "To"}));
+
+struct AlertKeyCase {
+    const char* name;
+    QString cancel;
+    QStringList others;
+    Qt::Key key;
+    QList<int> tapped;
+};
+
+class AlertKeyTest : public DialogTest, public testing::WithParamInterface<AlertKeyCase> {};
+
+TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
+    const AlertKeyCase& c = GetParam();
+    auto* alert = new AlertView(QString(), QStringLiteral("Melding"), c.cancel, c.others);
+    alert->setCallback([this](int index) { taps.append(index); });
+    alert->show();
+
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+
+    EXPECT_EQ(taps, c.tapped);
+    EXPECT_EQ(alert->isShown(), c.tapped.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AlertKeyTest,
+    testing::Values(AlertKeyCase{"returnProceeds", "Avbryt", {"OK"}, Qt::Key_Return, {1}},
+                    AlertKeyCase{"enterProceeds", "Avbryt", {"OK"}, Qt::Key_Enter, {1}},
+                    AlertKeyCase{"escapeCancels", "Avbryt", {"OK"}, Qt::Key_Escape, {0}},
+                    AlertKeyCase{"returnTapsTheOnlyButton", "", {"OK"}, Qt::Key_Return, {0}},
+                    AlertKeyCase{"escapeTapsTheOnlyButton", "", {"OK"}, Qt::Key_Escape, {0}},
+                    AlertKeyCase{"returnTapsTheOnlyCancelButton", "Lukk", {}, Qt::Key_Return, {0}},
+                    AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
+                    AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
+                    AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, AnActionSheetTakesEscapeAsItsCancelAndReturnAsNothing) {
+    auto* sheet = new ActionSheet(QStringLiteral("Velg"), QStringLiteral("Avbryt"), QString(),
+                                  {QStringLiteral("Ny"), QStringLiteral("Eksisterende")});
+    sheet->setCallback([this](int index) { taps.append(index); });
+    sheet->show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &press);
+    }
+    EXPECT_EQ(taps, QList<int>{sheet->cancelButtonIndex()});
+}
 
 TEST_F(DialogTest, DismissFromCodeRunsNoCallback) {
     auto* alert = new AlertView(QString(), QStringLiteral("Henter"), QString(), {});

@@ -100,4 +100,27 @@ TEST_F(TextFieldTest, AnIdleFieldShowsItsTextFromTheStart) {
     EXPECT_EQ(field->lineEdit()->cursorPosition(), 0);
 }
 
+// A field can hold the keyboard without editing (a screen that wants typing to go there); the
+// first change typed begins editing, at the cursor, and a refused beginning keeps the text.
+TEST_F(TextFieldTest, AFieldGivenTheKeyboardBeginsEditingWithTheFirstTypedChange) {
+    field->setText(QStringLiteral("12"));
+    field->setFocus();
+    EXPECT_FALSE(field->isEditing());
+    type(Qt::Key_Right);
+    EXPECT_TRUE(delegate.log.isEmpty());
+
+    type(Qt::Key_5, QStringLiteral("5"));
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(field->text(), QStringLiteral("152"));
+    EXPECT_EQ(delegate.log, (QStringList{"begin", "change 1 0 '5'"}));
+
+    field->resignFirstResponder();
+    delegate.allowEditing = false;
+    field->setFocus();
+    type(Qt::Key_7, QStringLiteral("7"));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(field->text(), QStringLiteral("152"));
+    EXPECT_EQ(field->lineEdit()->text(), QStringLiteral("152"));
+}
+
 } // namespace

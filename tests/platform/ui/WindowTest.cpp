@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QWindow>
+
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationBar.h"
@@ -130,6 +134,36 @@ TEST(WindowLifecycleTest, EndEditingResignsTheFieldThatEditsInsideTheView) {
     EXPECT_TRUE(window.endEditing(true));
     EXPECT_FALSE(second->isEditing());
     EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
+}
+
+TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReachesIt) {
+    Window window;
+    window.makeKeyAndVisible();
+    auto* button = new Button(QRectF(10, 40, 80, 40));
+    button->setKeyEquivalent(Qt::Key_Escape);
+    int taps = 0;
+    button->addTarget(Control::Event::TouchUpInside, &window, [&taps] { ++taps; });
+    window.addSubview(button);
+    const auto press = [&window](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    };
+
+    press(Qt::Key_Return);
+    EXPECT_EQ(taps, 0);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(taps, 1);
+    auto* cover = new View(window.bounds());
+    window.addSubview(cover);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(taps, 1) << "covered";
+    cover->setHidden(true);
+    button->setHidden(true);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(taps, 1) << "hidden";
+    button->setHidden(false);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(taps, 2);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "../RunningApp.h"
+#include "app/alerts/AlertView.h"
+
+namespace {
+
+enum class ShownAlert {
+    // "Settings" (cancel) and "Ok" (proceed): the nearby button without access to the position.
+    AccessDenied,
+    // "Ok" alone: the history button with an empty history.
+    EmptyHistory,
+};
+
+struct AlertKeyCase {
+    const char* name;
+    ShownAlert alert;
+    Qt::Key key;
+    bool opensSettings;
+};
+
+class AlertKeysTest : public testing::TestWithParam<AlertKeyCase> {
+protected:
+    void showAlert() {
+        if (GetParam().alert == ShownAlert::AccessDenied) {
+            location::Authorization::setStatus(location::Denied);
+            app.click(app.menu()->gridView()->subviews().value(2));
+        } else {
+            app.click(app.menu()->searchHistoryIcon());
+        }
+    }
+
+    RunningApp app{ui::Idiom::Phone, false};
+};
+
+// A user gets past an alert with the keyboard, and types on where the keyboard was before the
+// click that brought the alert.
+TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
+    const AlertKeyCase& c = GetParam();
+    app.delegate.didFinishLaunching();
+    // Active, as the desktop makes it: the focus then follows what shows and hides.
+    QApplication::setActiveWindow(app.window());
+    app.settle();
+    showAlert();
+    ASSERT_NE(qobject_cast<AlertView*>(ui::DialogView::shownDialogs().value(0)), nullptr);
+
+    app.press(c.key);
+
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(app.opener.opened(),
+              c.opensSettings ? QList<QUrl>{QUrl(QStringLiteral("app-settings:"))} : QList<QUrl>{});
+    app.typeKeys(QStringLiteral("pizza"));
+    EXPECT_EQ(app.menu()->inputField()->text(), QStringLiteral("pizza"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alerts, AlertKeysTest,
+    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return, false},
+                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape, true},
+                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return, false},
+                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
