@@ -49,8 +49,8 @@ TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
     app.press(c.key);
 
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
-    EXPECT_EQ(app.opener.opened(),
-              c.opensSettings ? QList<QUrl>{QUrl(QStringLiteral("app-settings:"))} : QList<QUrl>{});
+    EXPECT_EQ(app.settingsPage.isVisible(), c.opensSettings);
+    EXPECT_TRUE(app.opener.opened().isEmpty());
     app.typeKeys(QStringLiteral("pizza"));
     EXPECT_EQ(app.menu()->inputField()->text(), QStringLiteral("pizza"));
 }
