@@ -21,7 +21,14 @@ Application::Application() {
 }
 
 bool Application::openURL(const QUrl& url) {
-    return m_opener ? m_opener->openURL(url) : m_desktopOpener.openURL(url);
+    return opener().openURL(url);
+}
+
+bool Application::openURLText(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (url.isValid() && url.toString(QUrl::FullyEncoded) == text)
+        return openURL(url);
+    return opener().openURLText(text);
 }
 
 bool Application::canOpenURL(const QUrl& url) const {

@@ -34,6 +34,9 @@ public:
     static Application& shared();
 
     bool openURL(const QUrl& url);
+    // The URL text handed over exactly as it stands: as a URL where QUrl holds it unchanged,
+    // else as text.
+    bool openURLText(const QString& text);
     bool canOpenURL(const QUrl& url) const;
     // Installs an opener (not owned), such as a RecordingUrlOpener in tests; nullptr restores the desktop's.
     void setUrlOpener(UrlOpener* opener);
@@ -70,6 +73,7 @@ signals:
 
 private:
     Application();
+    UrlOpener& opener() { return m_opener ? *m_opener : m_desktopOpener; }
 
     DesktopUrlOpener m_desktopOpener;
     UrlOpener* m_opener = nullptr;
