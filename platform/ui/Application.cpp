@@ -2,10 +2,22 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 
+#include "AlertView.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 
 namespace ui {
+namespace {
+
+// The alert's message for a hand-off that nothing took, by the URL's scheme.
+const QHash<QString, QString> kRefusedHandOffMessages{
+    {QStringLiteral("http"), QStringLiteral("HandOffRefusedWebPage")},
+    {QStringLiteral("https"), QStringLiteral("HandOffRefusedWebPage")},
+    {QStringLiteral("mailto"), QStringLiteral("HandOffRefusedEmail")}};
+
+} // namespace
 
 Application& Application::shared() {
     static Application* application = new Application;
@@ -21,14 +33,24 @@ Application::Application() {
 }
 
 bool Application::openURL(const QUrl& url) {
-    return opener().openURL(url);
+    return alertUnlessOpened(opener().openURL(url), url.scheme());
 }
 
 bool Application::openURLText(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     if (url.isValid() && url.toString(QUrl::FullyEncoded) == text)
         return openURL(url);
-    return opener().openURLText(text);
+    return alertUnlessOpened(opener().openURLText(text), UrlOpener::schemeOf(text));
+}
+
+bool Application::alertUnlessOpened(bool opened, const QString& scheme) {
+    if (opened)
+        return true;
+    const QString message = kRefusedHandOffMessages.value(scheme, QStringLiteral("HandOffRefused"));
+    (new AlertView(QString(), foundation::Strings::localized(message), QString(),
+                   {foundation::Strings::localized(QStringLiteral("Ok"))}))
+        ->show();
+    return false;
 }
 
 bool Application::canOpenURL(const QUrl& url) const {

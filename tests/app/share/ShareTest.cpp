@@ -185,6 +185,15 @@ protected:
         share = openShareScreen(app);
     }
 
+    ActionDetailCell* rowTitled(const char* titleKey) const {
+        for (ui::View* view : share->shareView()->actionView()->subviews()) {
+            auto* cell = qobject_cast<ActionDetailCell*>(view);
+            if (cell && cell->title()->text() == Strings::localized(titleKey))
+                return cell;
+        }
+        return nullptr;
+    }
+
     BareDesktop desktop;
     ui::HandsetUrlOpener handset;
     RunningApp app;
@@ -208,6 +217,28 @@ TEST_P(ShareOnBareDesktopTest, OffersTextMessagesOnlyWhereTheyCanBeSent) {
     if (!GetParam())
         expected.removeFirst();
     EXPECT_EQ(titles, expected);
+}
+
+// The handset takes the e-mail and the web share page; a desktop with no mail application or
+// browser refuses them, and the user reads so.
+TEST_P(ShareOnBareDesktopTest, MailAndWebPagesThatNothingTakesAreAlerted) {
+    ASSERT_NE(share, nullptr);
+    const std::pair<const char*, const char*> channels[] = {{"ShareEmail", "HandOffRefusedEmail"},
+                                                            {"ShareFacebook", "HandOffRefusedWebPage"}};
+    for (const auto& [titleKey, message] : channels) {
+        ActionDetailCell* row = rowTitled(titleKey);
+        ASSERT_NE(row, nullptr) << titleKey;
+        const qsizetype handOffsBefore = handset.handOffs().size();
+        app.tap(row);
+        const QList<ui::DialogView*> dialogs = ui::DialogView::shownDialogs();
+        EXPECT_EQ(handset.handOffs().size(), handOffsBefore + (GetParam() ? 1 : 0)) << titleKey;
+        ASSERT_EQ(dialogs.size(), GetParam() ? 0 : 1) << titleKey;
+        if (dialogs.isEmpty())
+            continue;
+        EXPECT_EQ(dialogs.first()->message(), Strings::localized(message)) << titleKey;
+        app.tap(dialogs.first()->buttonAtIndex(0));
+        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty()) << titleKey;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HandsetOrNot, ShareOnBareDesktopTest, testing::Values(true, false),

@@ -304,3 +304,41 @@ TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsIt
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomLaunchText});
     EXPECT_EQ(shownAlertMessage(), QString());
 }
+
+namespace {
+
+// Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with an
+// application registered for TomTom's addresses and no other, and without xdg-open to reach it.
+class BareDesktopDetailsTest : public testing::Test {
+protected:
+    BareDesktopDetailsTest() {
+        desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+        ui::Application::shared().setUrlOpener(nullptr);
+        page = details.open(kPerson);
+    }
+
+    BareDesktop desktop;
+    DetailsPageInTheApp details{ui::Idiom::Phone};
+    DetailsScrollView* page = nullptr;
+};
+
+} // namespace
+
+// Where the desktop has no program for what the app hands over, the user reads so.
+TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
+    ASSERT_NE(page, nullptr);
+    const std::pair<QString, const char*> refusals[] = {
+        {NavigationManager::kTomTom, "HandOffRefused"},
+        {NavigationManager::kGoogleMaps, "HandOffRefusedWebPage"}};
+    for (const auto& [app, message] : refusals) {
+        ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        EXPECT_EQ(shownAlertMessage(), Strings::localized(message)) << app.toStdString();
+        EXPECT_FALSE(Strings::localized(message).isEmpty());
+        ui::DialogView* alert = ui::DialogView::shownDialogs().value(0);
+        ASSERT_NE(alert, nullptr);
+        ASSERT_EQ(alert->numberOfButtons(), 1);
+        EXPECT_EQ(alert->buttonTitleAtIndex(0), Strings::localized("Ok"));
+        details.app.tap(alert->buttonAtIndex(0));
+        EXPECT_EQ(shownAlertMessage(), QString());
+    }
+}
