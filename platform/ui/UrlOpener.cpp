@@ -5,6 +5,7 @@
 
 #include "XdgSchemeHandlers.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/QtMessageUrlFilter.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ bool DesktopUrlOpener::openURL(const QUrl& url) {
             QStringLiteral(
                 "No application on this desktop is registered for %1: addresses, so %2 may not open")
                 .arg(url.scheme(), foundation::Log::urlForLog(url)));
+    const foundation::QtMessageUrlFilter qtMessages(url);
     if (QDesktopServices::openUrl(url))
         return true;
     foundation::Log::debug(

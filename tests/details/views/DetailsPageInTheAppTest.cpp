@@ -22,6 +22,7 @@
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
+#include "support/MessageCapture.h"
 
 namespace {
 
@@ -341,4 +342,14 @@ TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
         details.app.tap(alert->buttonAtIndex(0));
         EXPECT_EQ(shownAlertMessage(), QString());
     }
+}
+
+// Qt's own warning about the web map page the desktop did not open names no destination.
+TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
+    ASSERT_NE(page, nullptr);
+    MessageCapture qtMessages;
+    ASSERT_TRUE(navigateWith(details, page, NavigationManager::kGoogleMaps));
+    EXPECT_FALSE(qtMessages.linesContaining(QStringLiteral("'https://maps.google.com/maps'")).isEmpty());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
 }

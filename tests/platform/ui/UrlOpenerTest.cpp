@@ -7,6 +7,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
 #include "support/BareDesktop.h"
+#include "support/MessageCapture.h"
 
 namespace ui {
 namespace {
@@ -137,6 +138,25 @@ TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
     EXPECT_TRUE(opener.openURLText(kTomTomText));
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
+}
+
+// Qt's own warning about an address the desktop did not open names it as the log does: where the
+// user goes, what they typed and who they are stay out of it.
+TEST(DesktopUrlOpenerTest, QtsWarningsNameTheAddressWithoutItsQuery) {
+    BareDesktop desktop;
+    MessageCapture qtMessages;
+    DesktopUrlOpener opener;
+    for (const char* address :
+         {"https://maps.example/maps?saddr=&daddr=59.926877,10.956966%20(Emil%20Hansen)",
+          "mailto:kari@example.no?subject=Emil%20Hansen&body=Hei"}) {
+        const QUrl url(QString::fromLatin1(address));
+        EXPECT_FALSE(opener.openURL(url)) << address;
+        EXPECT_FALSE(
+            qtMessages.linesContaining(foundation::Log::urlForLog(url) + QLatin1Char('\'')).isEmpty())
+            << address;
+    }
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
 }
 
 } // namespace
