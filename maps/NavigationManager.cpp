@@ -1,7 +1,5 @@
 #include "NavigationManager.h"
 
-#include <QUrl>
-
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVExternalMaps.h"
 #include "lib/QVString.h"
@@ -70,9 +68,7 @@ void NavigationManager::openNavigationWithLatitude(const QString& latitude, cons
 
 void NavigationManager::openTomTomWithLatitude(const QString& latitude, const QString& longitude,
                                                const QString& destinationName) {
-    // "tomtomhome://geo:action=..." reads "action=..." as the port of host "geo", which no URL
-    // can carry; without the "//" the same text is the URL's path.
-    openLaunchUrl(QStringLiteral("tomtomhome:geo:action=navigateto&lat=%1&long=%2&name=%3")
+    openLaunchUrl(QStringLiteral("tomtomhome://geo:action=navigateto&lat=%1&long=%2&name=%3")
                       .arg(encoded(latitude), encoded(longitude), encoded(destinationName)));
 }
 
@@ -93,6 +89,7 @@ void NavigationManager::openBuiltinWithLatitude(const QString& latitude, const Q
     QVExternalMaps::directionsWithLatitude(latitude, longitude, destinationName);
 }
 
+// Handed over as the text stands: TomTom's reads "geo:action=..." where a URL has its host and port.
 void NavigationManager::openLaunchUrl(const QString& encodedUrl) {
-    ui::Application::shared().openURL(QUrl(encodedUrl, QUrl::StrictMode));
+    ui::Application::shared().openURLText(encodedUrl);
 }

@@ -46,12 +46,22 @@ void ShareView::reloadData() {
 DetailsDataSource ShareView::makeSharingDataSource() const {
     if (!m_actionSource)
         return DetailsDataSource({});
-    return DetailsDataSource({
-        shareRow("icon_message.png", "ShareSms", m_actionSource->shareBySmsAction()),
-        shareRow("icon_facebook.png", "ShareFacebook", m_actionSource->shareByFacebookAction()),
-        shareRow("icon_twitter.png", "ShareTwitter", m_actionSource->shareByTwitterAction()),
-        shareRow("icon_email.png", "ShareEmail", m_actionSource->shareByEmailAction()),
-    });
+    const struct {
+        const char* icon;
+        const char* titleKey;
+        ShareViewActionSource::Action action;
+    } channels[] = {
+        {"icon_message.png", "ShareSms", m_actionSource->shareBySmsAction()},
+        {"icon_facebook.png", "ShareFacebook", m_actionSource->shareByFacebookAction()},
+        {"icon_twitter.png", "ShareTwitter", m_actionSource->shareByTwitterAction()},
+        {"icon_email.png", "ShareEmail", m_actionSource->shareByEmailAction()},
+    };
+    QList<DetailData> rows;
+    for (const auto& channel : channels) {
+        if (channel.action)
+            rows.append(shareRow(channel.icon, channel.titleKey, channel.action));
+    }
+    return DetailsDataSource(rows);
 }
 
 void ShareView::layoutSubviews() {

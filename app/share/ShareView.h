@@ -1,8 +1,8 @@
 #pragma once
 
-// The sharing view: four rows (text message, the social network, the microblog, e-mail) in a
-// bordered group inside a vertical scroll view; a tap runs the action source's action for that
-// channel. GUI thread only; the view owns its action source and its subviews.
+// The sharing view: a row for each channel the action source has an action for (text message,
+// the social network, the microblog, e-mail) in a bordered group inside a vertical scroll view; a
+// tap runs that action. GUI thread only; the view owns its action source and its subviews.
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // How the sharing view reaches each channel: one action per row that prepares the message with
-// the store link and hands it on when run. GUI thread only.
+// the store link and hands it on when run; no action where the device lacks the channel, and the
+// view then offers no row for it. GUI thread only.
 
 #include <functional>
 

@@ -53,8 +53,10 @@ QString UrlBasedShareViewActionSource::webSharePage(const QString& page, const Q
 }
 
 ShareViewActionSource::Action UrlBasedShareViewActionSource::shareBySmsAction() {
+    if (!compose::MessageComposeViewController::canSendText())
+        return {};
     return [source = QPointer(this)] {
-        if (source && compose::MessageComposeViewController::canSendText())
+        if (source)
             source->showMessageComposer();
     };
 }

@@ -22,7 +22,7 @@ public:
 
     ui::ViewController* controller() const { return m_controller; }
 
-    // Nothing happens on a device that cannot send text messages.
+    // None on a device that cannot send text messages.
     Action shareBySmsAction() override;
     Action shareByFacebookAction() override;
     Action shareByTwitterAction() override;

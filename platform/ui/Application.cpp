@@ -2,13 +2,22 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 
+#include "AlertView.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 
 namespace ui {
 namespace {
 
 const QUrl kApplicationSettingsUrl(QStringLiteral("app-settings:"));
+
+// The alert's message for a hand-off that nothing took, by the URL's scheme.
+const QHash<QString, QString> kRefusedHandOffMessages{
+    {QStringLiteral("http"), QStringLiteral("HandOffRefusedWebPage")},
+    {QStringLiteral("https"), QStringLiteral("HandOffRefusedWebPage")},
+    {QStringLiteral("mailto"), QStringLiteral("HandOffRefusedEmail")}};
 
 } // namespace
 
@@ -30,7 +39,24 @@ bool Application::openURL(const QUrl& url) {
         m_settingsPage->open();
         return true;
     }
-    return m_opener ? m_opener->openURL(url) : m_desktopOpener.openURL(url);
+    return alertUnlessOpened(opener().openURL(url), url.scheme());
+}
+
+bool Application::openURLText(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (url.isValid() && url.toString(QUrl::FullyEncoded) == text)
+        return openURL(url);
+    return alertUnlessOpened(opener().openURLText(text), UrlOpener::schemeOf(text));
+}
+
+bool Application::alertUnlessOpened(bool opened, const QString& scheme) {
+    if (opened)
+        return true;
+    const QString message = kRefusedHandOffMessages.value(scheme, QStringLiteral("HandOffRefused"));
+    (new AlertView(QString(), foundation::Strings::localized(message), QString(),
+                   {foundation::Strings::localized(QStringLiteral("Ok"))}))
+        ->show();
+    return false;
 }
 
 bool Application::canOpenURL(const QUrl& url) const {

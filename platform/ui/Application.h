@@ -35,7 +35,11 @@ class Application : public QObject {
 public:
     static Application& shared();
 
+    // A hand-off that nothing takes tells the user so in an alert.
     bool openURL(const QUrl& url);
+    // The URL text handed over exactly as it stands: as a URL where QUrl holds it unchanged,
+    // else as text.
+    bool openURLText(const QString& text);
     bool canOpenURL(const QUrl& url) const;
     // Installs an opener (not owned), such as a RecordingUrlOpener in tests; nullptr restores the desktop's.
     void setUrlOpener(UrlOpener* opener);
@@ -77,6 +81,9 @@ signals:
 
 private:
     Application();
+    UrlOpener& opener() { return m_opener ? *m_opener : m_desktopOpener; }
+    // Shows the alert for a URL of the scheme that nothing opened; answers whether it opened.
+    static bool alertUnlessOpened(bool opened, const QString& scheme);
 
     DesktopUrlOpener m_desktopOpener;
     UrlOpener* m_opener = nullptr;

@@ -39,15 +39,27 @@ bool HandsetUrlOpener::canOpenURL(const QUrl& url) const {
 bool HandsetUrlOpener::openURL(const QUrl& url) {
     if (!takesHandOff(url))
         return m_desktop.openURL(url);
-    const QString handOff = describe(url);
+    list(describe(url), url.scheme());
+    return true;
+}
+
+// Only the navigation apps' launch texts are texts that no URL holds.
+bool HandsetUrlOpener::openURLText(const QString& text) {
+    const QString scheme = schemeOf(text);
+    if (!kHandsetSchemes.contains(scheme))
+        return m_desktop.openURLText(text);
+    list(QStringLiteral("Navigation app: ") + text, scheme);
+    return true;
+}
+
+void HandsetUrlOpener::list(const QString& handOff, const QString& scheme) {
     m_handOffs.append(handOff);
     m_list->addItem(handOff);
     m_list->scrollToBottom();
     // The window shows the number, the text and the destination; the log only the kind.
-    foundation::Log::debug(QStringLiteral("Handset: %1 hand-off").arg(url.scheme()));
+    foundation::Log::debug(QStringLiteral("Handset: %1 hand-off").arg(scheme));
     m_window->show();
     m_window->raise();
-    return true;
 }
 
 QString HandsetUrlOpener::describe(const QUrl& url) {

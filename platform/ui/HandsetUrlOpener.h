@@ -27,6 +27,7 @@ public:
     ~HandsetUrlOpener() override;
 
     bool openURL(const QUrl& url) override;
+    bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override;
 
     // One line per hand-off, oldest first.
@@ -39,6 +40,8 @@ public:
 
 private:
     static bool takesHandOff(const QUrl& url);
+    // Adds the hand-off to the window's list and shows the window.
+    void list(const QString& handOff, const QString& scheme);
 
     DesktopUrlOpener m_desktop;
     std::unique_ptr<QWidget> m_window;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 namespace ui {
@@ -12,12 +13,19 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual bool openURL(const QUrl& url) = 0;
+    // A URL text that QUrl cannot hold as it stands, handed over unchanged: a navigation app's
+    // "tomtomhome://geo:action=...", whose "geo:action=..." QUrl reads as a host with a bad port.
+    virtual bool openURLText(const QString& text) = 0;
     virtual bool canOpenURL(const QUrl& url) const = 0;
+
+    // What stands before the text's first colon.
+    static QString schemeOf(const QString& text);
 };
 
 // The desktop's handlers, through QDesktopServices: web pages, mail, and every scheme for which
 // the desktop has an application registered (XdgSchemeHandlers). A web page or an e-mail that no
-// registered application takes is still handed over, and the log says why it may not open.
+// registered application takes is still handed over, and the log says why it may not open. Qt's
+// own warnings about an address that does not open name it as the log does, without its query.
 class DesktopUrlOpener final : public UrlOpener {
 public:
     // Web pages and mail, which a desktop is taken to open with its browser and mail application.
@@ -25,6 +33,9 @@ public:
                                                          QStringLiteral("mailto")};
 
     bool openURL(const QUrl& url) override;
+    // Through xdg-open, which hands any text to the application registered for its scheme;
+    // false when none is or xdg-open cannot start. What it and the application print is dropped.
+    bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override;
 };
 
@@ -34,15 +45,22 @@ public:
     explicit RecordingUrlOpener(QSet<QString> schemes = {QStringLiteral("http"), QStringLiteral("https")})
         : m_schemes(std::move(schemes)) {}
     bool openURL(const QUrl& url) override;
+    bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override { return m_schemes.contains(url.scheme()); }
 
     void setSchemes(QSet<QString> schemes) { m_schemes = std::move(schemes); }
     const QList<QUrl>& opened() const { return m_opened; }
-    void clear() { m_opened.clear(); }
+    // The URL texts handed over as they stand.
+    const QStringList& openedTexts() const { return m_openedTexts; }
+    void clear() {
+        m_opened.clear();
+        m_openedTexts.clear();
+    }
 
 private:
     QSet<QString> m_schemes;
     QList<QUrl> m_opened;
+    QStringList m_openedTexts;
 };
 
 } // namespace ui

@@ -139,6 +139,18 @@
         <source>FetchingFacebookIdError</source>
         <translation>Kunne ikke hente siden. Prøv igjen senere.</translation>
     </message>
+    <message id="HandOffRefusedWebPage">
+        <source>HandOffRefusedWebPage</source>
+        <translation>Fant ingen nettleser som kunne åpne siden.</translation>
+    </message>
+    <message id="HandOffRefusedEmail">
+        <source>HandOffRefusedEmail</source>
+        <translation>Fant ingen e-postapp som kunne åpne e-posten.</translation>
+    </message>
+    <message id="HandOffRefused">
+        <source>HandOffRefused</source>
+        <translation>Fant ingen app som kunne åpne dette.</translation>
+    </message>
     <message id="Ok">
         <source>Ok</source>
         <translation>OK</translation>

@@ -34,6 +34,10 @@ public:
         entries.append(QStringLiteral("open ") + url.toString(QUrl::FullyEncoded));
         return canOpenURL(url);
     }
+    bool openURLText(const QString& text) override {
+        entries.append(QStringLiteral("open ") + text);
+        return m_schemes.contains(schemeOf(text));
+    }
     bool canOpenURL(const QUrl& url) const override { return m_schemes.contains(url.scheme()); }
     void setSchemes(QSet<QString> schemes) { m_schemes = std::move(schemes); }
 

@@ -49,11 +49,12 @@ struct LaunchCase {
     QString url;
 };
 
+// Each app gets its launch text exactly as its maker spells it, each value encoded on its own.
 TEST_F(NavigationManagerTest, EachValueIsEncodedOnItsOwnInTheLaunchUrl) {
     m_log.setSchemes({"http", "maps", "tomtomhome", "navigon", "comgooglemaps"});
     const LaunchCase cases[] = {
         {NavigationManager::kTomTom,
-         "tomtomhome:geo:action=navigateto&lat=59.915158&long=10.512521&name=" + kEncodedName},
+         "tomtomhome://geo:action=navigateto&lat=59.915158&long=10.512521&name=" + kEncodedName},
         {NavigationManager::kNavigon, "navigon://coordinate/" + kEncodedName + "/10.512521/59.915158"},
         {NavigationManager::kGoogleMaps,
          "comgooglemaps://?saddr=&daddr=59.915158,10.512521%20(" + kEncodedName + ")"},

@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMutex>
 
 #include "../RunningApp.h"
 #include "app/ads/WidespaceAdSupport.h"
@@ -21,6 +20,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationBar.h"
+#include "support/MessageCapture.h"
 
 namespace {
 
@@ -221,36 +221,6 @@ TEST_P(MainMenuPushTest, TheOpenedScreenShowsItsTitleAndNoOtherPageIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainMenuPushTest, testing::ValuesIn(kPushes),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Keeps the lines written to Qt's message log while it lives, each as "category: message".
-class MessageCapture {
-public:
-    MessageCapture() {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&MessageCapture::keep);
-    }
-    ~MessageCapture() {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    Q_DISABLE_COPY_MOVE(MessageCapture)
-
-    QStringList linesContaining(const QString& text) const {
-        const QMutexLocker lock(&m_mutex);
-        return m_lines.filter(text);
-    }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        const QMutexLocker lock(&s_current->m_mutex);
-        s_current->m_lines.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
-    }
-
-    static inline MessageCapture* s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
 
 struct AdLogCase {
     const char* name;

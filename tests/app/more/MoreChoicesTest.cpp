@@ -25,8 +25,9 @@ class EventCheckingOpener final : public ui::UrlOpener {
 public:
     explicit EventCheckingOpener(const UsageEventRecorder& events)
         : m_events(events) {}
-    bool openURL(const QUrl& url) override {
-        opened.append({url.toString(QUrl::FullyEncoded), m_events.events});
+    bool openURL(const QUrl& url) override { return openURLText(url.toString(QUrl::FullyEncoded)); }
+    bool openURLText(const QString& text) override {
+        opened.append({text, m_events.events});
         return true;
     }
     bool canOpenURL(const QUrl&) const override { return true; }

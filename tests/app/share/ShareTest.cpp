@@ -13,7 +13,9 @@
 #include "platform/compose/MessageComposeViewController.h"
 #include "platform/compose/RecordingMessageSender.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/ImageView.h"
+#include "support/BareDesktop.h"
 
 using foundation::Strings;
 
@@ -33,16 +35,21 @@ struct StoreLinkBundle {
 };
 
 enum Row { Sms, Facebook, Twitter, Email };
+const char* const kRowTitles[] = {"ShareSms", "ShareFacebook", "ShareTwitter", "ShareEmail"};
 
 // The share screen, reached from the main menu through the more-choices menu.
+SharePhoneController* openShareScreen(RunningApp& app) {
+    app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+    auto* moreChoices = app.frontAs<MoreChoicesPhoneController>();
+    app.tap(moreChoices->moreChoicesView()->entryViewAtIndex(5));
+    return app.frontAs<SharePhoneController>();
+}
+
 class ShareTest : public testing::Test {
 protected:
     ShareTest() {
         compose::MessageComposeViewController::setMessageSender(&messages);
-        app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
-        auto* moreChoices = app.frontAs<MoreChoicesPhoneController>();
-        app.tap(moreChoices->moreChoicesView()->entryViewAtIndex(5));
-        share = app.frontAs<SharePhoneController>();
+        share = openShareScreen(app);
     }
     ~ShareTest() override { compose::MessageComposeViewController::setMessageSender(nullptr); }
 
@@ -65,13 +72,12 @@ protected:
 TEST_F(ShareTest, ShowsTheFourChannelsWithTitlesAndIcons) {
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->title(), Strings::localized("NavTitleShare"));
-    const char* titles[] = {"ShareSms", "ShareFacebook", "ShareTwitter", "ShareEmail"};
     double previousBottom = 0;
     for (const Row index : {Sms, Facebook, Twitter, Email}) {
         ActionDetailCell* cell = row(index);
         ASSERT_NE(cell, nullptr) << index;
-        EXPECT_EQ(cell->title()->text(), Strings::localized(titles[index]));
-        EXPECT_FALSE(Strings::localized(titles[index]).isEmpty());
+        EXPECT_EQ(cell->title()->text(), Strings::localized(kRowTitles[index]));
+        EXPECT_FALSE(Strings::localized(kRowTitles[index]).isEmpty());
         EXPECT_FALSE(cell->iconView()->image().isNull()) << index;
         EXPECT_GE(cell->frame().top(), previousBottom);
         previousBottom = cell->frame().bottom();
@@ -115,13 +121,6 @@ TEST_F(ShareTest, TheComposerGoesWhateverTheOutcome) {
         EXPECT_EQ(app.front(), share) << c.name;
         EXPECT_EQ(share->shareView()->actionView()->subviews().size(), 4) << c.name;
     }
-}
-
-TEST_F(ShareTest, WithoutTextMessagesTheRowDoesNothing) {
-    messages.setCanSendText(false);
-    app.tap(row(Sms));
-    EXPECT_EQ(share->presentedViewController(), nullptr);
-    EXPECT_TRUE(app.opener.opened().isEmpty());
 }
 
 // The message, a line break and the store link go to the service's web share page as one query
@@ -174,3 +173,73 @@ TEST_F(ShareTest, EmailOpensTheMailAppWithSubjectAndBodyEncodedOnce) {
     EXPECT_EQ(items[0], qMakePair(QStringLiteral("subject"), subject));
     EXPECT_EQ(items[1], qMakePair(QStringLiteral("body"), body));
 }
+
+namespace {
+
+// The app as main() starts it on a desktop with no application for any address, with --handset
+// (true) or without it, its share screen open.
+class ShareOnBareDesktopTest : public testing::TestWithParam<bool> {
+protected:
+    ShareOnBareDesktopTest() {
+        ui::Application::shared().setUrlOpener(GetParam() ? &handset : nullptr);
+        share = openShareScreen(app);
+    }
+
+    ActionDetailCell* rowTitled(const char* titleKey) const {
+        for (ui::View* view : share->shareView()->actionView()->subviews()) {
+            auto* cell = qobject_cast<ActionDetailCell*>(view);
+            if (cell && cell->title()->text() == Strings::localized(titleKey))
+                return cell;
+        }
+        return nullptr;
+    }
+
+    BareDesktop desktop;
+    ui::HandsetUrlOpener handset;
+    RunningApp app;
+    SharePhoneController* share = nullptr;
+};
+
+} // namespace
+
+// Texts can be sent from the handset, and not from a desktop without an application for them:
+// there the text-message row is not offered, as no call row is.
+TEST_P(ShareOnBareDesktopTest, OffersTextMessagesOnlyWhereTheyCanBeSent) {
+    ASSERT_NE(share, nullptr);
+    QStringList titles;
+    for (ui::View* view : share->shareView()->actionView()->subviews()) {
+        if (auto* cell = qobject_cast<ActionDetailCell*>(view))
+            titles.append(cell->title()->text());
+    }
+    QStringList expected;
+    for (const char* key : kRowTitles)
+        expected.append(Strings::localized(key));
+    if (!GetParam())
+        expected.removeFirst();
+    EXPECT_EQ(titles, expected);
+}
+
+// The handset takes the e-mail and the web share page; a desktop with no mail application or
+// browser refuses them, and the user reads so.
+TEST_P(ShareOnBareDesktopTest, MailAndWebPagesThatNothingTakesAreAlerted) {
+    ASSERT_NE(share, nullptr);
+    const std::pair<const char*, const char*> channels[] = {{"ShareEmail", "HandOffRefusedEmail"},
+                                                            {"ShareFacebook", "HandOffRefusedWebPage"}};
+    for (const auto& [titleKey, message] : channels) {
+        ActionDetailCell* row = rowTitled(titleKey);
+        ASSERT_NE(row, nullptr) << titleKey;
+        const qsizetype handOffsBefore = handset.handOffs().size();
+        app.tap(row);
+        const QList<ui::DialogView*> dialogs = ui::DialogView::shownDialogs();
+        EXPECT_EQ(handset.handOffs().size(), handOffsBefore + (GetParam() ? 1 : 0)) << titleKey;
+        ASSERT_EQ(dialogs.size(), GetParam() ? 0 : 1) << titleKey;
+        if (dialogs.isEmpty())
+            continue;
+        EXPECT_EQ(dialogs.first()->message(), Strings::localized(message)) << titleKey;
+        app.tap(dialogs.first()->buttonAtIndex(0));
+        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty()) << titleKey;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HandsetOrNot, ShareOnBareDesktopTest, testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Handset" : "Desktop"); });

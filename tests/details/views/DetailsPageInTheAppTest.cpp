@@ -17,11 +17,16 @@
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
+#include "maps/NavigationManager.h"
 #include "platform/compose/MessageComposeViewController.h"
 #include "platform/compose/RecordingMessageSender.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/BareDesktop.h"
+#include "support/MessageCapture.h"
 
 namespace {
 
@@ -333,3 +338,135 @@ INSTANTIATE_TEST_SUITE_P(Entries, ShareComposerTest, testing::Values(kPerson, kG
                              return std::string(
                                  info.param.list == ResultTypeSelectionView::kPersons ? "Person" : "Company");
                          });
+
+namespace {
+
+// What each navigation app the chooser offers is handed for Emil Hansen, as the stand-in handset
+// lists it: TomTom and Navigon their launch texts exactly, Google Maps (without a maps app that
+// takes map items) the web map page.
+struct NavigationCase {
+    const char* app;
+    QString handOff;
+};
+
+const QString kTomTomLaunchText =
+    QStringLiteral("tomtomhome://geo:action=navigateto&lat=59.926877&long=10.956966&name=Emil%20Hansen");
+
+const NavigationCase kNavigationApps[] = {
+    {"TomTom", "Navigation app: " + kTomTomLaunchText},
+    {"Navigon", "Navigation app: navigon://coordinate/Emil%20Hansen/10.956966/59.926877"},
+    {"Google Maps", "Web page: https://maps.google.com/maps?saddr=&daddr=59.926877,10.956966 (Emil Hansen)"},
+};
+
+// Taps the page's navigation row and then the app's button in the chooser it shows; false when
+// there is no such row, chooser or button.
+bool navigateWith(DetailsPageInTheApp& details, DetailsScrollView* page, const QString& app) {
+    ActionDetailCell* row = actionRowTitled(page, Strings::localized("NavigationTitle"));
+    if (!row)
+        return false;
+    details.tap(page, row);
+    ui::DialogView* chooser = ui::DialogView::shownDialogs().value(0);
+    for (int index = 0; chooser && index < chooser->numberOfButtons(); ++index) {
+        if (chooser->buttonTitleAtIndex(index) == app) {
+            details.app.tap(chooser->buttonAtIndex(index));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The message of the one alert on screen; empty when there is none.
+QString shownAlertMessage() {
+    const QList<ui::DialogView*> dialogs = ui::DialogView::shownDialogs();
+    auto* alert = dialogs.size() == 1 ? qobject_cast<ui::AlertView*>(dialogs.first()) : nullptr;
+    return alert ? alert->message() : QString();
+}
+
+class NavigationHandOffTest : public testing::TestWithParam<ui::Idiom> {};
+
+} // namespace
+
+// With --handset, every navigation app gets the destination in its own launch text, exactly.
+TEST_P(NavigationHandOffTest, TheHandsetListsEachAppsLaunchTextExactly) {
+    const BareDesktop desktop;
+    ui::HandsetUrlOpener handset;
+    DetailsPageInTheApp details(GetParam());
+    ui::Application::shared().setUrlOpener(&handset);
+    DetailsScrollView* page = details.open(kPerson);
+    ASSERT_NE(page, nullptr);
+
+    for (const NavigationCase& navigation : kNavigationApps) {
+        ASSERT_TRUE(navigateWith(details, page, QString::fromUtf8(navigation.app))) << navigation.app;
+        EXPECT_EQ(handset.handOffs().value(handset.handOffs().size() - 1), navigation.handOff);
+        EXPECT_EQ(ui::DialogView::shownDialogs(), QList<ui::DialogView*>()) << navigation.app;
+    }
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("external-navigation")),
+              QStringList(3, QStringLiteral("external-navigation 3100001")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NavigationHandOffTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad));
+
+// Without --handset, TomTom's launch text goes as it stands to the application that the desktop
+// registers for it.
+TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsItStands) {
+    BareDesktop desktop;
+    desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+    desktop.installXdgOpen();
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    ui::Application::shared().setUrlOpener(nullptr);
+    DetailsScrollView* page = details.open(kPerson);
+    ASSERT_NE(page, nullptr);
+
+    ASSERT_TRUE(navigateWith(details, page, NavigationManager::kTomTom));
+
+    EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomLaunchText});
+    EXPECT_EQ(shownAlertMessage(), QString());
+}
+
+namespace {
+
+// Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with an
+// application registered for TomTom's addresses and no other, and without xdg-open to reach it.
+class BareDesktopDetailsTest : public testing::Test {
+protected:
+    BareDesktopDetailsTest() {
+        desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+        ui::Application::shared().setUrlOpener(nullptr);
+        page = details.open(kPerson);
+    }
+
+    BareDesktop desktop;
+    DetailsPageInTheApp details{ui::Idiom::Phone};
+    DetailsScrollView* page = nullptr;
+};
+
+} // namespace
+
+// Where the desktop has no program for what the app hands over, the user reads so.
+TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
+    ASSERT_NE(page, nullptr);
+    const std::pair<QString, const char*> refusals[] = {
+        {NavigationManager::kTomTom, "HandOffRefused"},
+        {NavigationManager::kGoogleMaps, "HandOffRefusedWebPage"}};
+    for (const auto& [app, message] : refusals) {
+        ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        EXPECT_EQ(shownAlertMessage(), Strings::localized(message)) << app.toStdString();
+        EXPECT_FALSE(Strings::localized(message).isEmpty());
+        ui::DialogView* alert = ui::DialogView::shownDialogs().value(0);
+        ASSERT_NE(alert, nullptr);
+        ASSERT_EQ(alert->numberOfButtons(), 1);
+        EXPECT_EQ(alert->buttonTitleAtIndex(0), Strings::localized("Ok"));
+        details.app.tap(alert->buttonAtIndex(0));
+        EXPECT_EQ(shownAlertMessage(), QString());
+    }
+}
+
+// Qt's own warning about the web map page the desktop did not open names no destination.
+TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
+    ASSERT_NE(page, nullptr);
+    MessageCapture qtMessages;
+    ASSERT_TRUE(navigateWith(details, page, NavigationManager::kGoogleMaps));
+    EXPECT_FALSE(qtMessages.linesContaining(QStringLiteral("'https://maps.google.com/maps'")).isEmpty());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+}

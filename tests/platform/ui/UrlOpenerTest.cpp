@@ -1,51 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
+#include "support/BareDesktop.h"
+#include "support/MessageCapture.h"
 
 namespace ui {
 namespace {
 
-// XDG folders of a test's own, restored when it ends.
-class XdgFolders {
-public:
-    XdgFolders() {
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
-            m_saved.append({name, qgetenv(name)});
-            qputenv(name, (m_dir.path() + QLatin1Char('/') + QString::fromLatin1(name)).toUtf8());
-        }
-    }
-    ~XdgFolders() {
-        for (const auto& [name, value] : m_saved) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-    void write(const char* folder, const QString& relativePath, const QByteArray& content) const {
-        const QString path =
-            m_dir.path() + QLatin1Char('/') + QString::fromLatin1(folder) + QLatin1Char('/') + relativePath;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QList<std::pair<const char*, QByteArray>> m_saved;
-};
+// A launch text that no QUrl holds: "geo" reads as its host, and the rest as no port.
+const QString kTomTomText =
+    QStringLiteral("tomtomhome://geo:action=navigateto&lat=59.926877&long=10.956966&name=Emil%20Hansen");
 
 TEST(XdgSchemeHandlersTest, ASchemeCountsWhenADesktopFileHandlesIt) {
-    XdgFolders xdg;
+    BareDesktop xdg;
     xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
               "[Default Applications]\nx-scheme-handler/tel=dialer.desktop\nx-scheme-handler/empty=\n"
               "[Removed Associations]\nx-scheme-handler/sms=messages.desktop\n");
@@ -68,10 +40,10 @@ TEST(XdgSchemeHandlersTest, ASchemeCountsWhenADesktopFileHandlesIt) {
 }
 
 TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
-    XdgFolders noDesktopHandlers;
+    BareDesktop noDesktopHandlers;
     HandsetUrlOpener handset;
-    for (const char* url : {"tel:+4722334455", "sms:123", "tomtomhome:geo:action=navigateto",
-                            "navigon://coordinate/a", "comgooglemaps://?daddr=1,2"})
+    for (const char* url : {"tel:+4722334455", "sms:123", "tomtomhome://dummy", "navigon://coordinate/a",
+                            "comgooglemaps://?daddr=1,2"})
         EXPECT_TRUE(handset.canOpenURL(QUrl(QString::fromLatin1(url)))) << url;
     EXPECT_FALSE(handset.canOpenURL(QUrl(QStringLiteral("fb://profile/1"))));
 
@@ -80,18 +52,20 @@ TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
     EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
+    EXPECT_TRUE(handset.openURLText(kTomTomText));
     foundation::Log::setSink({});
     EXPECT_EQ(handset.handOffs(), QStringList({"Call +4722334455", "Text message to +4791234567: Hei & hå",
-                                               "Navigation app: navigon://coordinate/Sted/10.7/59.9"}));
+                                               "Navigation app: navigon://coordinate/Sted/10.7/59.9",
+                                               "Navigation app: " + kTomTomText}));
     EXPECT_TRUE(handset.window()->isVisible());
     // Who is called or texted, what is said and where the user goes stay out of the log.
-    EXPECT_EQ(logLines,
-              QStringList({"Handset: tel hand-off", "Handset: sms hand-off", "Handset: navigon hand-off"}));
+    EXPECT_EQ(logLines, QStringList({"Handset: tel hand-off", "Handset: sms hand-off",
+                                     "Handset: navigon hand-off", "Handset: tomtomhome hand-off"}));
 }
 
 // Without a mail application on the desktop, the e-mail shows on the stand-in, each part decoded once.
 TEST(HandsetUrlOpenerTest, TakesTheMailWhereTheDesktopHasNoMailApplication) {
-    XdgFolders noDesktopHandlers;
+    BareDesktop noDesktopHandlers;
     HandsetUrlOpener handset;
     const QUrl mail(QStringLiteral(
         "mailto:?subject=Pr%C3%B8v%20%235775%3F%20%26&body=100%25%20%2B%20a%3Db%0Ahttp%3A%2F%2Fx"));
@@ -108,7 +82,7 @@ TEST(HandsetUrlOpenerTest, TakesTheMailWhereTheDesktopHasNoMailApplication) {
 // A web page the app opens on a desktop without a browser is listed with the other hand-offs; once
 // the desktop has a browser, pages go to it.
 TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
-    XdgFolders xdg;
+    BareDesktop xdg;
     HandsetUrlOpener handset;
     const QUrl homePage(QStringLiteral("http://127.0.0.1:5775/pages/app"));
     ASSERT_TRUE(handset.canOpenURL(homePage));
@@ -129,7 +103,7 @@ TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
 // Without the stand-in, the log says why a web page or an e-mail may not open; it names no query,
 // which carries what the user typed.
 TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
-    XdgFolders xdg;
+    BareDesktop xdg;
     xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
               "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
     QStringList lines;
@@ -146,6 +120,43 @@ TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
                                        "so http://127.0.0.1:5775/pages/socialnett/share.php may not open"),
                         QStringLiteral("No application on this desktop is registered for mailto: addresses, "
                                        "so mailto:kari@example.no may not open")}));
+}
+
+// A text that no URL holds reaches the application registered for its scheme through xdg-open,
+// as it stands; a scheme without an application, or a desktop without xdg-open, opens nothing.
+TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
+    const QString navigonText = QStringLiteral("navigon://coordinate/Emil Hansen/10.956966/59.926877");
+    {
+        BareDesktop desktop;
+        desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+        EXPECT_FALSE(DesktopUrlOpener().openURLText(kTomTomText));
+    }
+    BareDesktop desktop;
+    desktop.installXdgOpen();
+    DesktopUrlOpener opener;
+    EXPECT_FALSE(opener.openURLText(navigonText));
+    desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+    EXPECT_TRUE(opener.openURLText(kTomTomText));
+    EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
+}
+
+// Qt's own warning about an address the desktop did not open names it as the log does: where the
+// user goes, what they typed and who they are stay out of it.
+TEST(DesktopUrlOpenerTest, QtsWarningsNameTheAddressWithoutItsQuery) {
+    BareDesktop desktop;
+    MessageCapture qtMessages;
+    DesktopUrlOpener opener;
+    for (const char* address :
+         {"https://maps.example/maps?saddr=&daddr=59.926877,10.956966%20(Emil%20Hansen)",
+          "mailto:kari@example.no?subject=Emil%20Hansen&body=Hei"}) {
+        const QUrl url(QString::fromLatin1(address));
+        EXPECT_FALSE(opener.openURL(url)) << address;
+        EXPECT_FALSE(
+            qtMessages.linesContaining(foundation::Log::urlForLog(url) + QLatin1Char('\'')).isEmpty())
+            << address;
+    }
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
 }
 
 } // namespace
