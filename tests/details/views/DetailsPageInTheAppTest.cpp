@@ -349,13 +349,16 @@ struct NavigationCase {
     QString handOff;
 };
 
+// The web map page of the bundled configuration.
+const QString kWebMapPage = QStringLiteral("http://127.0.0.1:5775/pages/kart/maps");
+
 const QString kTomTomLaunchText =
     QStringLiteral("tomtomhome://geo:action=navigateto&lat=59.926877&long=10.956966&name=Emil%20Hansen");
 
 const NavigationCase kNavigationApps[] = {
     {"TomTom", "Navigation app: " + kTomTomLaunchText},
     {"Navigon", "Navigation app: navigon://coordinate/Emil%20Hansen/10.956966/59.926877"},
-    {"Google Maps", "Web page: https://maps.google.com/maps?saddr=&daddr=59.926877,10.956966 (Emil Hansen)"},
+    {"Google Maps", "Web page: " + kWebMapPage + "?saddr=&daddr=59.926877,10.956966 (Emil Hansen)"},
 };
 
 // Taps the page's navigation row and then the app's button in the chooser it shows; false when
@@ -466,7 +469,7 @@ TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
     ASSERT_NE(page, nullptr);
     MessageCapture qtMessages;
     ASSERT_TRUE(navigateWith(details, page, NavigationManager::kGoogleMaps));
-    EXPECT_FALSE(qtMessages.linesContaining(QStringLiteral("'https://maps.google.com/maps'")).isEmpty());
+    EXPECT_FALSE(qtMessages.linesContaining("'" + kWebMapPage + "'").isEmpty());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
 }
