@@ -95,6 +95,12 @@ TEST(ConstantsTest, UserAgentWritesBlanksAsUnderscores) {
     EXPECT_EQ(Constants::userAgent(), "iOS/iPod_touch (9.3_beta)/3.2-114 rc");
 }
 
+TEST(ConstantsTest, ClientStringIsThePhoneAndTheShortVersion) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({});
+    EXPECT_EQ(Constants::clientString(), "iPhone/3.2");
+}
+
 TEST(ConstantsTest, ValuesOfTheBundleAndFixedValues) {
     TestEnvironment environment;
     environment.useBundleWithConstants({{"AdWidespaceCompanyResultScreen", "company-slot"}});
