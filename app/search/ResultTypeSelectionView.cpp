@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 44};
+constexpr QSizeF kSelectorInterfaceSize{320, 44};
 constexpr double kControlInset = 8;
 
 const char* const kSegmentTitleKeys[] = {"ResultSelectionViewPerson", "ResultSelectionViewCompany",
@@ -30,9 +30,9 @@ ResultTypeSelectionView* ResultTypeSelectionView::loadInstanceFromNib() {
 
 // The interface file: the four-segment control across the view, a margin around it.
 ResultTypeSelectionView* ResultTypeSelectionView::buildFromInterface() {
-    auto* view = new ResultTypeSelectionView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new ResultTypeSelectionView(QRectF(QPointF(0, 0), kSelectorInterfaceSize));
     view->m_control = new ui::SegmentedControl(QStringList{QString(), QString(), QString(), QString()});
-    view->m_control->setFrame(QRectF(QPointF(0, 0), kInterfaceSize)
+    view->m_control->setFrame(QRectF(QPointF(0, 0), kSelectorInterfaceSize)
                                   .adjusted(kControlInset, kControlInset, -kControlInset, -kControlInset));
     view->m_control->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     view->addSubview(view->m_control);

@@ -17,8 +17,8 @@ namespace {
 
 const QString kTelemarketingUrl = QStringLiteral("kvserver/api/v1/telemarketing/latest");
 
-constexpr qreal kMargin = 20;
-constexpr qreal kButtonHeight = 44;
+constexpr qreal kContentMargin = 20;
+constexpr qreal kAddButtonHeight = 44;
 
 QString contactNoteIdentifier() {
     return Strings::localized("MarketingContactNote");
@@ -39,7 +39,7 @@ MarketingContactController::MarketingContactController() = default;
 void MarketingContactController::viewDidLoad() {
     BaseController::viewDidLoad();
     view()->setBackgroundColor(DesignElements::backgroundGreyColor());
-    const qreal width = view()->bounds().width() - 2 * kMargin;
+    const qreal width = view()->bounds().width() - 2 * kContentMargin;
 
     m_label = new ui::Label();
     m_label->setFont(FontFactory::font_OpenSansRegularWithSize(14));
@@ -48,11 +48,12 @@ void MarketingContactController::viewDidLoad() {
     m_label->setNumberOfLines(0);
     // As tall as its text needs at the screen's width, with the button below it.
     const qreal labelHeight = m_label->sizeThatFits(QSizeF(width, QWIDGETSIZE_MAX)).height();
-    m_label->setFrame(QRectF(kMargin, kMargin, width, labelHeight));
+    m_label->setFrame(QRectF(kContentMargin, kContentMargin, width, labelHeight));
     m_label->setAutoresizingMask(ui::FlexibleWidth);
     view()->addSubview(m_label);
 
-    m_addButton = new ui::Button(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
+    m_addButton =
+        new ui::Button(QRectF(kContentMargin, 2 * kContentMargin + labelHeight, width, kAddButtonHeight));
     m_addButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { addButtonTouched(); });
     m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonTitle"));
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgImage());

@@ -40,6 +40,8 @@
 #include "platform/ui/Window.h"
 #include "support/EventLoop.h"
 
+using foundation::Strings;
+
 namespace {
 
 QStringList titlesOf(const std::optional<DetailsDataSource>& rows) {
@@ -428,5 +430,3 @@ TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
 } // namespace
 
 #include "DetailsPageTest.moc"
-
-using foundation::Strings;
