@@ -4,10 +4,10 @@
 
 #include <QImage>
 
-#include "../app/DeviceScope.h"
 #include "../details/DetailsPageRows.h"
 #include "../details/LaunchedApp.h"
 #include "StandInService.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 
 #include "app/search/SearchPhoneController.h"

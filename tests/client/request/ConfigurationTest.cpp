@@ -12,23 +12,12 @@
 #include "client/config/Constants.h"
 #include "client/config/Is.h"
 #include "client/config/Settings.h"
+#include "support/DeviceScope.h"
 #include "support/TestEnvironment.h"
 
 using foundation::UserDefaults;
 
 namespace {
-
-// Restores the device a test changed.
-class DeviceScope {
-public:
-    DeviceScope()
-        : m_saved(ui::Device::current()) {}
-    ~DeviceScope() { ui::Device::current() = m_saved; }
-    Q_DISABLE_COPY_MOVE(DeviceScope)
-
-private:
-    ui::Device m_saved;
-};
 
 struct MissingConstantCase {
     const char* key;

@@ -7,6 +7,7 @@
 #include "client/network/ProdNetworkClient.h"
 #include "client/search/SearchFacade.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
@@ -213,8 +214,7 @@ struct CampaignCase {
 
 class CampaignTest : public testing::TestWithParam<CampaignCase> {
 protected:
-    ~CampaignTest() override { ui::Device::current() = m_savedDevice; }
-    ui::Device m_savedDevice = ui::Device::current();
+    DeviceScope m_device;
 };
 
 TEST_P(CampaignTest, ThePageFollowsTheDeviceIdiom) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../app/DeviceScope.h"
 #include "../LaunchedApp.h"
 #include "app/tablet/TabletView.h"
 #include "details/SpecialBarButtonItem.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
 

@@ -2,6 +2,7 @@
 
 #include "details/rows/CommonDetailsDataFactory.h"
 #include "platform/ui/Application.h"
+#include "support/HookScope.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -30,12 +31,11 @@ TEST(CommonDetailsDataFactoryTest, ShowsTheDisplayValueOrElseTheAddress) {
 TEST(CommonDetailsDataFactoryTest, TapOpensTheAddress) {
     TestEnvironment environment;
     ui::RecordingUrlOpener opener;
-    ui::Application::shared().setUrlOpener(&opener);
+    const HookScope<&ui::Application::setUrlOpener> openerScope(&opener);
     const auto row = CommonDetailsDataFactory::detailDataFrom(
         kAddress, QString(), QString(), QStringLiteral("Hjemmeside"), QStringLiteral("C1"));
 
     row->action(nullptr);
 
-    ui::Application::shared().setUrlOpener(nullptr);
     EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(kAddress)});
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/foundation/FileSystem.h"
+#include "support/HookScope.h"
 #include "support/TestFiles.h"
 
 using foundation::FileSystem;
@@ -43,9 +44,10 @@ TEST(FileSystemTest, TheNextStartRemovesTheTemporaryFilesOfInterruptedSaves) {
     for (const QString& file : kept + interrupted)
         writeFileBytes(folder.filePath(file), "bytes");
 
-    FileSystem::setDocumentsDirectory(folder.path());
-    EXPECT_EQ(FileSystem::documentsDirectory(), folder.path());
-    FileSystem::setDocumentsDirectory({});
+    {
+        const HookScope<&FileSystem::setDocumentsDirectory> documents(folder.path());
+        EXPECT_EQ(FileSystem::documentsDirectory(), folder.path());
+    }
 
     EXPECT_EQ(filesBelow(folder.path()), kept);
 }
