@@ -96,7 +96,7 @@ protected:
     void run(const QString& relativeUrl = kTelemarketing) {
         auto request = execute(relativeUrl);
         ASSERT_TRUE(processEventsUntil([&] { return m_delegate.outcomes() > 0; }));
-        processEventsFor(20);
+        ASSERT_TRUE(processEventsUntilExchangesEnd());
         EXPECT_EQ(m_delegate.outcomes(), 1);
     }
 
@@ -297,7 +297,7 @@ TEST_F(AsyncDataRequestTest, CancelledRequestOrGoneDelegateHearsNothing) {
 
     auto dropped = execute(kTelemarketing);
     dropped.reset();
-    processEventsFor(400);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_delegate.outcomes(), 0);
     EXPECT_FALSE(ui::Application::shared().isNetworkActivityIndicatorVisible());
 }
@@ -307,7 +307,7 @@ TEST_F(AsyncDataRequestTest, ExecuteAgainAfterCancelHearsTheNewExchangeOnly) {
     request->cancel();
     request->execute();
     ASSERT_TRUE(processEventsUntil([&] { return m_delegate.outcomes() > 0; }));
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_delegate.responses.size(), 1);
     EXPECT_EQ(m_delegate.outcomes(), 1);
 }

@@ -503,8 +503,9 @@ TEST_F(PageIdLookupTest, TheLookupEndsWhenItsPageGoes) {
     row.action(cell);
     EXPECT_EQ(ui::DialogView::shownDialogs().size(), 1);
     delete cell;
-    processEventsFor(400);
-    EXPECT_TRUE(processEventsUntil(&lookupDone));
+    // The lookup's task ends once the held-back reply has come; what it queued then runs.
+    ASSERT_TRUE(processEventsUntil(&lookupDone));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m_log.entries.isEmpty());
 }
 

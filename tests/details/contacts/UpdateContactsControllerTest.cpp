@@ -263,8 +263,8 @@ TEST_F(UpdateContactsControllerTest, AContactThatCannotBeReadIsReportedOnce) {
     storeContact({.firstName = "Ola", .mobileNumbers = {"22334455"}});
     runSql(store.databasePath(), "UPDATE contacts SET vcard = 'damaged' WHERE vcard LIKE '%Ola%'");
     open();
+    // The lists are ready once all three have read the address book, each reporting what it found.
     ASSERT_TRUE(waitForLists());
-    processEventsFor(20);
     const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first()->message().contains(QStringLiteral("damaged")));

@@ -69,7 +69,7 @@ TEST_F(QVAsyncHttpRequestTest, CompletedExchangeTellsTheDelegateOnce) {
     auto request = start(&m_delegate);
     EXPECT_TRUE(indicatorVisible());
     ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
 
     ASSERT_EQ(m_delegate.responses.size(), 1);
     const QVHttpResponse& response = m_delegate.responses.first();
@@ -241,7 +241,7 @@ TEST_F(QVAsyncHttpRequestTest, CancelledOrForgottenExchangesTellNoOne) {
     auto orphan = start(gone.get());
     gone.reset();
     ASSERT_TRUE(processEventsUntil([&] { return orphan->state() == QVAsyncHttpRequest::kFinished; }));
-    processEventsFor(200);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_TRUE(m_delegate.responses.isEmpty());
 }
 
