@@ -5,7 +5,7 @@
 
 namespace {
 
-QString sixDecimals(double degrees) {
+QString navigationDegrees(double degrees) {
     return QString::number(degrees, 'f', 6);
 }
 
@@ -20,7 +20,7 @@ void ActionDetailsNavigationDataSource::actionSheetDidDismissWithButtonIndex(
             continue;
         const QGeoCoordinate coordinate = m_entry->coordinate();
         NavigationManager::openNavigationWithLatitude(
-            sixDecimals(coordinate.latitude()), sixDecimals(coordinate.longitude()), m_name,
+            navigationDegrees(coordinate.latitude()), navigationDegrees(coordinate.longitude()), m_name,
             actionSheet->buttonTitleAtIndex(buttonIndex), m_entry->entryId());
     }
 }

@@ -11,8 +11,8 @@ using foundation::Strings;
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kSegmentHeight = 29;
+constexpr double kModeBarMargin = 10;
+constexpr double kModeSegmentHeight = 29;
 
 } // namespace
 
@@ -45,8 +45,8 @@ void DirectionsPhoneController::buildModeBar() {
     view()->addSubview(m_modeBackground);
     m_segmentControl = new ui::SegmentedControl(
         QStringList{Strings::localized(QStringLiteral("DirectionsModeList"))} + MapUtils::mapStyleTitles());
-    m_segmentControl->setFrame(
-        QRectF(kMargin, (kModeBarHeight - kSegmentHeight) / 2, width - 2 * kMargin, kSegmentHeight));
+    m_segmentControl->setFrame(QRectF(kModeBarMargin, (kModeBarHeight - kModeSegmentHeight) / 2,
+                                      width - 2 * kModeBarMargin, kModeSegmentHeight));
     m_segmentControl->setAutoresizingMask(ui::FlexibleWidth);
     m_segmentControl->setSelectedSegmentIndex(kListSegment);
     m_segmentControl->addTarget(ui::Control::Event::ValueChanged, this,

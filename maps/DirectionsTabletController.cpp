@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kSegmentWidth = 240;
+constexpr double kModeSegmentWidth = 240;
 constexpr double kTabletSegmentHeight = 29;
 constexpr double kSegmentTop = 10;
 
@@ -44,8 +44,8 @@ ui::View* DirectionsTabletController::createContentView(const QRectF& frame) {
     m_mapContainer->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     content->addSubview(m_mapContainer);
     m_segmentControl = new ui::SegmentedControl(MapUtils::mapStyleTitles());
-    m_segmentControl->setFrame(
-        QRectF((frame.width() - kSegmentWidth) / 2, kSegmentTop, kSegmentWidth, kTabletSegmentHeight));
+    m_segmentControl->setFrame(QRectF((frame.width() - kModeSegmentWidth) / 2, kSegmentTop, kModeSegmentWidth,
+                                      kTabletSegmentHeight));
     m_segmentControl->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin);
     m_segmentControl->setSelectedSegmentIndex(0);
     m_segmentControl->addTarget(ui::Control::Event::ValueChanged, this,

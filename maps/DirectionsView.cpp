@@ -14,12 +14,12 @@ using foundation::Strings;
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 460};
+constexpr QSizeF kRouteListInterfaceSize{320, 460};
 constexpr double kRouteMargin = 10;
 // Where the ends' texts and the summary's values start, unless a summary name needs more room.
 constexpr double kEndX = 50;
-constexpr double kFontSize = 15;
-constexpr double kButtonHeight = 30;
+constexpr double kRouteFontSize = 15;
+constexpr double kRouteButtonHeight = 30;
 // Below the second divider: room for the two buttons.
 constexpr double kButtonsHeight = 88;
 constexpr QSizeF kButtonHighlightSize{280, 30};
@@ -71,13 +71,13 @@ DirectionsView* DirectionsView::loadInstanceFromNib() {
 // The interface file: the ends with their headings, dividers and buttons over the scroller that
 // holds the summary and the turn list. Both end labels start in the waiting state.
 DirectionsView* DirectionsView::buildFromInterface() {
-    auto* view = new DirectionsView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new DirectionsView(QRectF(QPointF(0, 0), kRouteListInterfaceSize));
     view->setBackgroundColor(Qt::white);
-    view->m_fromToViewContainer = new ui::View(QRectF(0, 0, kInterfaceSize.width(), 0));
+    view->m_fromToViewContainer = new ui::View(QRectF(0, 0, kRouteListInterfaceSize.width(), 0));
     view->m_fromToViewContainer->setAutoresizingMask(ui::FlexibleWidth);
     view->addSubview(view->m_fromToViewContainer);
-    const QFont bold = FontFactory::font_OpenSansBoldWithSize(kFontSize);
-    const QFont regular = FontFactory::font_OpenSansRegularWithSize(kFontSize);
+    const QFont bold = FontFactory::font_OpenSansBoldWithSize(kRouteFontSize);
+    const QFont regular = FontFactory::font_OpenSansRegularWithSize(kRouteFontSize);
     view->m_lblFromHeading = endLabel(Strings::localized(QStringLiteral("DirectionsFromHeading")), bold);
     view->m_lblFrom = endLabel(waitingText(), regular);
     view->m_divider1 = divider();
@@ -224,9 +224,10 @@ void DirectionsView::layoutSubviews() {
     m_lblTo->setFrame(QRectF(QPointF(endX, toY), m_lblTo->frame().size()));
     m_divider2->setFrame(QRectF(0, m_lblTo->frame().bottom() + 9, width, 1));
     const double buttonsTop = m_divider2->frame().bottom() + kRouteMargin;
-    m_revertRouteBtn->setFrame(QRectF(2 * kRouteMargin, buttonsTop, width - 4 * kRouteMargin, kButtonHeight));
+    m_revertRouteBtn->setFrame(
+        QRectF(2 * kRouteMargin, buttonsTop, width - 4 * kRouteMargin, kRouteButtonHeight));
     m_editButton->setFrame(QRectF(2 * kRouteMargin, m_revertRouteBtn->frame().bottom() + kRouteMargin,
-                                  width - 4 * kRouteMargin, kButtonHeight));
+                                  width - 4 * kRouteMargin, kRouteButtonHeight));
     m_fromToViewContainer->setFrame(QRectF(0, 0, width, m_divider2->frame().bottom() + kButtonsHeight));
 
     m_summary->setValuesStartXPos(m_lblFrom->frame().x());

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kSegmentHeight = 29;
+constexpr double kStyleBarMargin = 10;
+constexpr double kStyleSegmentHeight = 29;
 
 } // namespace
 
@@ -28,8 +28,8 @@ void MapPhoneController::viewDidLoad() {
     styleBar->setAutoresizingMask(ui::FlexibleWidth);
     view()->addSubview(styleBar);
     m_segmentControl = new ui::SegmentedControl(MapUtils::mapStyleTitles());
-    m_segmentControl->setFrame(
-        QRectF(kMargin, (kStyleBarHeight - kSegmentHeight) / 2, area.width() - 2 * kMargin, kSegmentHeight));
+    m_segmentControl->setFrame(QRectF(kStyleBarMargin, (kStyleBarHeight - kStyleSegmentHeight) / 2,
+                                      area.width() - 2 * kStyleBarMargin, kStyleSegmentHeight));
     m_segmentControl->setAutoresizingMask(ui::FlexibleWidth);
     m_segmentControl->setSelectedSegmentIndex(0);
     m_segmentControl->addTarget(ui::Control::Event::ValueChanged, this,

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kFontSize = 15;
+constexpr double kNamedValueFontSize = 15;
 constexpr double kValueMargin = 10;
 constexpr double kRowSpacing = 10;
 
@@ -29,12 +29,12 @@ void NamedValueContainerView::clear() {
 }
 
 QFont NamedValueContainerView::nameFont() {
-    return FontFactory::font_OpenSansBoldWithSize(kFontSize);
+    return FontFactory::font_OpenSansBoldWithSize(kNamedValueFontSize);
 }
 
 void NamedValueContainerView::addValue(const QString& value, const QString& name) {
     addSubview(rowLabel(name, nameFont(), kNameTag));
-    addSubview(rowLabel(value, FontFactory::font_OpenSansRegularWithSize(kFontSize), kValueTag));
+    addSubview(rowLabel(value, FontFactory::font_OpenSansRegularWithSize(kNamedValueFontSize), kValueTag));
     setNeedsLayout();
 }
 

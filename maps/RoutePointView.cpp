@@ -13,7 +13,7 @@ constexpr double kPointMargin = 10;
 constexpr double kIconCentreX = 35;
 constexpr double kDescriptionX = 65;
 constexpr double kDistanceWidth = 40;
-constexpr double kDistanceRightInset = 50;
+constexpr double kPointDistanceRightInset = 50;
 const QColor kIndexColor = QColor::fromRgbF(0.1, 0.1, 0.1);
 const QColor kEvenRowColor = QColor::fromRgbF(0, 0, 0, 0.05);
 
@@ -51,7 +51,7 @@ void RoutePointView::layoutSubviews() {
     m_lblIndex->setFrame(
         QRectF(kPointMargin, kPointMargin, m_lblIndex->frame().width(), height - 2 * kPointMargin));
     m_icon->setCenter(QPointF(kIconCentreX, height / 2));
-    m_lblDistance->setFrame(QRectF(bounds().width() - kDistanceRightInset, kPointMargin, kDistanceWidth,
+    m_lblDistance->setFrame(QRectF(bounds().width() - kPointDistanceRightInset, kPointMargin, kDistanceWidth,
                                    height - 2 * kPointMargin));
     m_lblDescription->setFrame(
         QRectF(kDescriptionX, kPointMargin,

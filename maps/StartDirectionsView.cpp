@@ -14,10 +14,10 @@ using foundation::Strings;
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 460};
+constexpr QSizeF kRouteFormInterfaceSize{320, 460};
 constexpr double kFormMargin = 10;
 constexpr double kFieldHeight = 36;
-constexpr double kButtonHeight = 44;
+constexpr double kFormButtonHeight = 44;
 
 ui::TextField* addressField(const QString& placeholder) {
     auto* field = new ui::TextField;
@@ -43,7 +43,7 @@ StartDirectionsView* StartDirectionsView::loadInstanceFromNib() {
 
 // The interface file: the two fields, the start button and a drop-down under each field.
 StartDirectionsView* StartDirectionsView::buildFromInterface() {
-    auto* view = new StartDirectionsView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new StartDirectionsView(QRectF(QPointF(0, 0), kRouteFormInterfaceSize));
     view->m_fromField = addressField(QStringLiteral("Din posisjon"));
     view->m_toField = addressField(QStringLiteral("Sted"));
     view->m_startButton = new ui::Button;
@@ -82,7 +82,7 @@ void StartDirectionsView::layoutSubviews() {
     m_toField->setFrame(
         QRectF(kFormMargin, m_fromField->frame().bottom() + kFormMargin, width, kFieldHeight));
     m_startButton->setFrame(
-        QRectF(kFormMargin, m_toField->frame().bottom() + kFormMargin, width, kButtonHeight));
+        QRectF(kFormMargin, m_toField->frame().bottom() + kFormMargin, width, kFormButtonHeight));
 }
 
 std::shared_ptr<StartDirectionsItem>

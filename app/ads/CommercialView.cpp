@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 50};
+constexpr QSizeF kAdInterfaceSize{320, 50};
 
 } // namespace
 
@@ -26,7 +26,7 @@ CommercialView* CommercialView::loadInstanceFromNib() {
 
 // The interface file: the banner image view filling the view.
 CommercialView* CommercialView::buildFromInterface() {
-    auto* view = new CommercialView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new CommercialView(QRectF(QPointF(0, 0), kAdInterfaceSize));
     view->m_bannerView = new ui::ImageView();
     view->m_bannerView->setFrame(view->bounds());
     view->m_bannerView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTitleLeft = 50;
 constexpr double kIconLeft = 16;
-constexpr double kBottomPadding = 8;
+constexpr double kCategoryCellBottomPadding = 8;
 
 } // namespace
 
@@ -45,5 +45,5 @@ void SearchCategoryCell::layoutSubviews() {
 }
 
 QSizeF SearchCategoryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + kCategoryCellBottomPadding};
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kTextLeft = 10;
-constexpr double kRightInset = 50;
+constexpr double kHistoryTextRightInset = 50;
 constexpr double kHistoryBottomPadding = 8;
 
 } // namespace
@@ -30,7 +30,7 @@ void SearchHistoryCell::configure() {
 }
 
 void SearchHistoryCell::layoutSubviews() {
-    layoutVerticalCentered(m_textLabel, kTextLeft, frame().width() - kRightInset);
+    layoutVerticalCentered(m_textLabel, kTextLeft, frame().width() - kHistoryTextRightInset);
     BaseCell::layoutSubviews();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 416};
+constexpr QSizeF kListInterfaceSize{320, 416};
 constexpr double kProgressViewHeight = 60;
 
 } // namespace
@@ -29,12 +29,12 @@ BaseCellScrollView* BaseCellScrollView::loadInstanceFromNib() {
 // The interface file: a scroll view filling the list, the content view at its top and the two
 // progress views inside it.
 BaseCellScrollView* BaseCellScrollView::buildFromInterface() {
-    auto* list = new BaseCellScrollView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* list = new BaseCellScrollView(QRectF(QPointF(0, 0), kListInterfaceSize));
     list->m_scrollView = new ui::ScrollView(list->bounds());
     list->m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     list->m_scrollView->setAlwaysBounceVertical(true);
     list->addSubview(list->m_scrollView);
-    const double width = kInterfaceSize.width();
+    const double width = kListInterfaceSize.width();
     list->m_scrollContentView = new ui::View(QRectF(0, 0, width, 0));
     list->m_scrollContentView->setAutoresizingMask(ui::FlexibleWidth);
     list->m_pullTop = new UpdateProgressView(QRectF(0, -kProgressViewHeight, width, kProgressViewHeight));

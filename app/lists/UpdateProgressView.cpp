@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kFontSize = 17;
+constexpr double kProgressFontSize = 17;
 constexpr float kSpinnerGap = 10;
 constexpr QPointF kTextShadowOffset{0, 1};
 
@@ -19,7 +19,7 @@ UpdateProgressView::UpdateProgressView(const QRectF& frame)
     : ui::View(frame)
     , m_textLabel(new ui::Label)
     , m_activityIndicator(new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray)) {
-    m_textLabel->setFont(FontFactory::font_OpenSansRegularWithSize(kFontSize));
+    m_textLabel->setFont(FontFactory::font_OpenSansRegularWithSize(kProgressFontSize));
     m_textLabel->setShadow(m_textLabel->shadowColor(), kTextShadowOffset);
     m_activityIndicator->setHidesWhenStopped(true);
     addSubview(m_textLabel);

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kCornerRadius = 5;
-constexpr double kTitleFontSize = 15;
+constexpr double kGridCellCornerRadius = 5;
+constexpr double kGridTitleFontSize = 15;
 constexpr double kTitleHeight = 36;
 constexpr double kTitleSideInset = 4;
 constexpr double kIconSize = 44;
@@ -78,10 +78,10 @@ MainMenuGridCell::MainMenuGridCell(const QRectF& frame)
     : ui::View(frame) {}
 
 void MainMenuGridCell::awakeFromNib() {
-    setCornerRadius(kCornerRadius);
+    setCornerRadius(kGridCellCornerRadius);
     m_selectedBackgroundColor = QVColor::rgbColorWithRed(0, 0, 0, 36);
     setNormalBackgroundColor(QColor());
-    m_titleLabel->setFont(FontFactory::font_OpenSansSemiBoldWithSize(kTitleFontSize));
+    m_titleLabel->setFont(FontFactory::font_OpenSansSemiBoldWithSize(kGridTitleFontSize));
     m_titleLabel->setShadow(m_titleLabel->shadowColor(), QPointF(0, 0));
     m_titleLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
     m_titleLabel->setNumberOfLines(0);

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr double kMargin = ResultCellCommons::kMargin;
+constexpr double kCellMargin = ResultCellCommons::kMargin;
 constexpr double kSpacing = ResultCellCommons::kSpacing;
 constexpr double kAddressSpacing = 3;
-constexpr double kRightInset = ResultCellCommons::kRightInset;
-constexpr double kBottomPadding = ResultCellCommons::kBottomPadding;
+constexpr double kCellRightInset = ResultCellCommons::kRightInset;
+constexpr double kCellBottomPadding = ResultCellCommons::kBottomPadding;
 constexpr double kDistanceRightInset = 32;
 constexpr double kDistanceGap = 60;
 const QRectF kLogoFrame(0, 0, 70, 30);
@@ -89,39 +89,39 @@ bool CompanyEntryCell::gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer
 
 void CompanyEntryCell::layoutSubviews() {
     const double width = frame().width();
-    const double textWidth = width - kRightInset;
-    double y = kMargin;
-    double nextX = kMargin;
+    const double textWidth = width - kCellRightInset;
+    double y = kCellMargin;
+    double nextX = kCellMargin;
     ui::View* lastRowPart = nullptr;
     auto placeAt = [](ui::View* view, double x, double top, double viewWidth) {
         view->setFrame(QRectF(x, top, viewWidth, view->frame().height()));
     };
 
     if (m_nameLabel) {
-        placeAt(m_nameLabel, kMargin, y, textWidth);
+        placeAt(m_nameLabel, kCellMargin, y, textWidth);
         y = m_nameLabel->frame().bottom() + kSpacing;
     }
     if (m_addressLabel) {
-        placeAt(m_addressLabel, kMargin, y, textWidth);
+        placeAt(m_addressLabel, kCellMargin, y, textWidth);
         y = m_addressLabel->frame().bottom() + kAddressSpacing;
     }
     if (m_postAddressLabel) {
-        placeAt(m_postAddressLabel, kMargin, y, textWidth);
+        placeAt(m_postAddressLabel, kCellMargin, y, textWidth);
         y = m_postAddressLabel->frame().bottom() + kSpacing;
     }
     if (m_callButton) {
-        placeAt(m_callButton, kMargin, y, m_callButton->frame().width());
+        placeAt(m_callButton, kCellMargin, y, m_callButton->frame().width());
         y = m_callButton->frame().bottom() + kSpacing;
-        nextX = kMargin + m_callButton->frame().width() + kMargin;
+        nextX = kCellMargin + m_callButton->frame().width() + kCellMargin;
         lastRowPart = m_callButton;
     }
     if (m_logoView) {
         if (m_callButton) {
             placeAt(m_logoView, nextX, m_callButton->frame().y(), m_logoView->frame().width());
         } else {
-            placeAt(m_logoView, kMargin, y, m_logoView->frame().width());
+            placeAt(m_logoView, kCellMargin, y, m_logoView->frame().width());
             y = m_logoView->frame().bottom() + kSpacing;
-            nextX = kMargin + m_logoView->frame().width() + kMargin;
+            nextX = kCellMargin + m_logoView->frame().width() + kCellMargin;
             lastRowPart = m_logoView;
         }
     }
@@ -131,7 +131,7 @@ void CompanyEntryCell::layoutSubviews() {
             placeAt(m_callLabel, nextX, logo.y() + (logo.height() - m_callLabel->frame().height()) / 2,
                     m_callLabel->frame().width());
         } else {
-            placeAt(m_callLabel, kMargin, y, m_callLabel->frame().width());
+            placeAt(m_callLabel, kCellMargin, y, m_callLabel->frame().width());
             y = m_callLabel->frame().bottom() + kSpacing;
         }
     }
@@ -155,5 +155,5 @@ void CompanyEntryCell::layoutSubviews() {
 }
 
 QSizeF CompanyEntryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + kCellBottomPadding};
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kTitleY = 6;
-constexpr double kBottomPadding = 7;
+constexpr double kHeaderBottomPadding = 7;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void HeaderEntryCell::layoutSubviews() {
 }
 
 QSizeF HeaderEntryCell::sizeThatFits(const QSizeF& /*size*/) const {
-    return {frame().width(), viewHeight() + kBottomPadding};
+    return {frame().width(), viewHeight() + kHeaderBottomPadding};
 }
 
 void HeaderEntryCell::drawRect(QPainter& /*painter*/, const QRectF& /*rect*/) {}

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 44};
+constexpr QSizeF kSelectorInterfaceSize{320, 44};
 constexpr double kControlInset = 8;
 
 const char* const kSegmentTitleKeys[] = {"ResultSelectionViewPerson", "ResultSelectionViewCompany",
@@ -32,10 +32,10 @@ ResultTypeSelectionView* ResultTypeSelectionView::loadInstanceFromNib() {
 // The interface file: the four-segment control across the view, a margin around it, on the style's
 // grey, as the bars around other segmented controls (the view lies over the map).
 ResultTypeSelectionView* ResultTypeSelectionView::buildFromInterface() {
-    auto* view = new ResultTypeSelectionView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new ResultTypeSelectionView(QRectF(QPointF(0, 0), kSelectorInterfaceSize));
     view->setBackgroundColor(DesignElements::backgroundGreyColor());
     view->m_control = new ui::SegmentedControl(QStringList{QString(), QString(), QString(), QString()});
-    view->m_control->setFrame(QRectF(QPointF(0, 0), kInterfaceSize)
+    view->m_control->setFrame(QRectF(QPointF(0, 0), kSelectorInterfaceSize)
                                   .adjusted(kControlInset, kControlInset, -kControlInset, -kControlInset));
     view->m_control->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     view->addSubview(view->m_control);

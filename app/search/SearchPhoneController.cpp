@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kSelectorHeight = 44;
+constexpr double kTypeSelectorHeight = 44;
 
 } // namespace
 
@@ -39,12 +39,13 @@ void SearchPhoneController::loadView() {
     m_segmentControllerr->addTarget(ui::Control::Event::ValueChanged, this, [this] { onModeChanged(); });
 
     ResultTypeSelectionView* selector = ResultTypeSelectionView::loadInstanceFromNib();
-    selector->setFrame(QRectF(0, 0, bounds.width(), kSelectorHeight));
+    selector->setFrame(QRectF(0, 0, bounds.width(), kTypeSelectorHeight));
     selector->setAutoresizingMask(ui::FlexibleWidth);
     root->addSubview(selector);
     setResultTypeView(selector);
     BaseCellScrollView* placeholder = BaseCellScrollView::loadInstanceFromNib();
-    placeholder->setFrame(QRectF(0, kSelectorHeight, bounds.width(), bounds.height() - kSelectorHeight));
+    placeholder->setFrame(
+        QRectF(0, kTypeSelectorHeight, bounds.width(), bounds.height() - kTypeSelectorHeight));
     placeholder->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     root->addSubview(placeholder);
     setResultScrollView(placeholder);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{1024, 704};
+constexpr QSizeF kTabletInterfaceSize{1024, 704};
 constexpr double kSelectorHeight = 44;
 // Pulls the back button towards the bar's edge, as the screen base puts it.
-constexpr qreal kBackButtonEdgeSpace = -10;
+constexpr qreal kPaneBackButtonEdgeSpace = -10;
 constexpr qreal kSlideButtonSpace = 30;
 constexpr int kFirstMapType = 0;
 constexpr int kMapSelectionMode = 1;
@@ -50,16 +50,16 @@ TabletView* TabletView::loadInstanceFromNib() {
 // The interface file: the map container filling the frame right of the pane,
 // the style selector across its top, and the pane on the left above both.
 TabletView* TabletView::buildFromInterface() {
-    auto* view = new TabletView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* view = new TabletView(QRectF(QPointF(0, 0), kTabletInterfaceSize));
     const double mapX = kLeftViewWidth;
-    const double mapWidth = kInterfaceSize.width() - mapX;
-    view->m_mapView = new ui::View(QRectF(mapX, 0, mapWidth, kInterfaceSize.height()));
+    const double mapWidth = kTabletInterfaceSize.width() - mapX;
+    view->m_mapView = new ui::View(QRectF(mapX, 0, mapWidth, kTabletInterfaceSize.height()));
     view->m_mapView->setAutoresizingMask(ui::FlexibleHeight);
     view->addSubview(view->m_mapView);
     view->m_mapSegmentView = DetailsTypeSelectionView::loadInstanceFromNib();
     view->m_mapSegmentView->setFrame(QRectF(mapX, 0, mapWidth, kSelectorHeight));
     view->addSubview(view->m_mapSegmentView);
-    view->m_leftView = new ui::View(QRectF(0, 0, kLeftViewWidth, kInterfaceSize.height()));
+    view->m_leftView = new ui::View(QRectF(0, 0, kLeftViewWidth, kTabletInterfaceSize.height()));
     view->m_leftView->setAutoresizingMask(ui::FlexibleHeight);
     view->addSubview(view->m_leftView);
     view->awakeFromNib();
@@ -131,7 +131,7 @@ void TabletView::setSlideButton(ui::BarButtonItem* button) {
     ui::BarButtonItem* back = version7 && left.size() > 1 ? left.at(1) : left.value(0);
     QList<ui::BarButtonItem*> items;
     if (version7)
-        items << ui::BarButtonItem::fixedSpace(kBackButtonEdgeSpace);
+        items << ui::BarButtonItem::fixedSpace(kPaneBackButtonEdgeSpace);
     if (back)
         items << back << ui::BarButtonItem::fixedSpace(kSlideButtonSpace);
     items << button;

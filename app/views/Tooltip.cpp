@@ -10,7 +10,7 @@ namespace {
 constexpr double kImageHeight = 52;
 constexpr int kImageLeftCap = 32;
 constexpr double kTipOffset = 20;
-constexpr double kTitleFontSize = 15;
+constexpr double kTooltipTitleFontSize = 15;
 constexpr ui::EdgeInsets kTitleInsets{10, 10, 0, 10};
 constexpr QPointF kTitleShadowOffset{0, -1};
 
@@ -31,7 +31,7 @@ Tooltip::Tooltip(const QPointF& tipPoint)
     addTarget(Event::TouchUpInside, this, [this] { didClickTooltip(); });
     setBackgroundImage(stretchableImageNamed(QStringLiteral("tooltip.png")), Normal);
     setBackgroundImage(stretchableImageNamed(QStringLiteral("tooltip_active.png")), Highlighted);
-    titleLabel()->setFont(FontFactory::font_OpenSansBoldWithSize(kTitleFontSize));
+    titleLabel()->setFont(FontFactory::font_OpenSansBoldWithSize(kTooltipTitleFontSize));
     titleLabel()->setShadow(Qt::black, kTitleShadowOffset);
     setTitleEdgeInsets(kTitleInsets);
     setTitleShadowColor(Qt::black, Normal);

@@ -20,6 +20,7 @@ struct Cache {
     std::optional<QVariantMap> constants;
     QString buildInfo;
     QString userAgent;
+    QString clientString;
 };
 
 QMutex s_mutex;
@@ -29,7 +30,7 @@ Cache s_cache;
 Cache& currentCache() {
     const QString bundleDirectory = foundation::Bundle::resourceDirectory();
     if (s_cache.bundleDirectory != bundleDirectory)
-        s_cache = Cache{bundleDirectory, std::nullopt, {}, {}};
+        s_cache = Cache{bundleDirectory, std::nullopt, {}, {}, {}};
     return s_cache;
 }
 
@@ -111,6 +112,14 @@ QString Constants::userAgent() {
 QString Constants::sanitizeString(const QString& text) {
     QString sanitized = text;
     return sanitized.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString Constants::clientString() {
+    QMutexLocker lock(&s_mutex);
+    Cache& cache = currentCache();
+    if (cache.clientString.isEmpty())
+        cache.clientString = foundation::Format::fill(QStringLiteral("iPhone/%@"), {versionNumber()});
+    return cache.clientString;
 }
 
 QString Constants::appStoreUrl() {

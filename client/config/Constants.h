@@ -24,6 +24,8 @@ public:
     // "iOS/<model> (<system version>)/<build info>", blanks in model and version written "_".
     static QString userAgent();
     static QString sanitizeString(const QString& text);
+    // "iPhone/" and the short version: "iPhone/3.2".
+    static QString clientString();
 
     // Seconds a service request may stall: the idle time-out of every exchange.
     static double requestTimeout() { return double(foundation::TransferLimits::kIdleTimeoutMs) / 1000; }

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr qreal kNumberPadding = 10;
-constexpr qreal kFontSize = 16;
+constexpr qreal kContactNameFontSize = 16;
 constexpr qreal kTitleMinimumScale = 0.8;
 
 void styleLabel(ui::Label* label) {
     label->setBackgroundColor(Qt::transparent);
     label->setTextColor(DesignElements::textBlackColor());
-    label->setFont(FontFactory::font_OpenSansBoldWithSize(kFontSize));
+    label->setFont(FontFactory::font_OpenSansBoldWithSize(kContactNameFontSize));
     label->setShadow(QColor(), QPointF());
 }
 

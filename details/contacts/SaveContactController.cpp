@@ -25,7 +25,7 @@ namespace {
 
 constexpr qreal kSegmentContainerHeight = 44;
 constexpr qreal kButtonContainerHeight = 64;
-constexpr qreal kMargin = 10;
+constexpr qreal kControlMargin = 10;
 
 } // namespace
 
@@ -43,8 +43,8 @@ void SaveContactController::viewDidLoad() {
     m_segmentContainer->setBackgroundColor(DesignElements::backgroundGreyColor());
     view()->addSubview(m_segmentContainer);
     m_segmentedControl = new ui::SegmentedControl({QString(), QString()});
-    m_segmentedControl->setFrame(
-        QRectF(kMargin, kMargin / 2, width - 2 * kMargin, kSegmentContainerHeight - kMargin));
+    m_segmentedControl->setFrame(QRectF(kControlMargin, kControlMargin / 2, width - 2 * kControlMargin,
+                                        kSegmentContainerHeight - kControlMargin));
     m_segmentedControl->setAutoresizingMask(ui::FlexibleWidth);
     m_segmentedControl->addTarget(ui::Control::Event::ValueChanged, this,
                                   [this] { segmentedValueChanged(); });
@@ -59,8 +59,8 @@ void SaveContactController::viewDidLoad() {
 
     m_buttonContainer = new ui::View(QRectF(0, 0, width, kButtonContainerHeight));
     view()->addSubview(m_buttonContainer);
-    m_saveBtn =
-        new ui::Button(QRectF(kMargin, kMargin, width - 2 * kMargin, kButtonContainerHeight - 2 * kMargin));
+    m_saveBtn = new ui::Button(QRectF(kControlMargin, kControlMargin, width - 2 * kControlMargin,
+                                      kButtonContainerHeight - 2 * kControlMargin));
     m_saveBtn->setAutoresizingMask(ui::FlexibleWidth);
     m_saveBtn->setTitle(Strings::localized("NewContact"));
     m_saveBtn->setBackgroundImage(DesignElements::btnGreenBgImage());

@@ -17,7 +17,7 @@ namespace {
 const QColor kViewBackgroundColor(48, 48, 48, 200);
 const QString kTitleMeasureText = QStringLiteral("Dummy text to measure font height");
 constexpr qreal kTitleHeightFactor = 1.5;
-constexpr qreal kTitleFontSize = 18;
+constexpr qreal kPhotoTitleFontSize = 18;
 constexpr qreal kExitButtonWidth = 80;
 constexpr double kFadeInSeconds = 0.4;
 constexpr unsigned kHorizontallyFlexible =
@@ -55,7 +55,7 @@ void PhotoController::configureExitButton() {
     QRectF frame = m_exitButton->frame();
     frame.setHeight(getTitleHeight());
     m_exitButton->setFrame(frame);
-    m_exitButton->titleLabel()->setFont(FontFactory::font_OpenSansBoldWithSize(kTitleFontSize));
+    m_exitButton->titleLabel()->setFont(FontFactory::font_OpenSansBoldWithSize(kPhotoTitleFontSize));
     m_exitButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { onExitTouched(); });
     m_fadeViews.append(m_exitButton);
 }
@@ -78,7 +78,7 @@ qreal PhotoController::getTitleHeight() {
 }
 
 QFont PhotoController::getTitleFont() {
-    return FontFactory::font_OpenSansRegularWithSize(kTitleFontSize);
+    return FontFactory::font_OpenSansRegularWithSize(kPhotoTitleFontSize);
 }
 
 void PhotoController::viewWillAppear(bool animated) {

@@ -17,8 +17,8 @@ namespace {
 
 const QString kTelemarketingUrl = QStringLiteral("kvserver/api/v1/telemarketing/latest");
 
-constexpr qreal kMargin = 20;
-constexpr qreal kButtonHeight = 44;
+constexpr qreal kContentMargin = 20;
+constexpr qreal kAddButtonHeight = 44;
 
 QString contactNoteIdentifier() {
     return Strings::localized("MarketingContactNote");
@@ -60,10 +60,10 @@ void MarketingContactController::viewDidLoad() {
 // the screen the view was made for), the button below it.
 void MarketingContactController::viewDidLayoutSubviews() {
     BaseController::viewDidLayoutSubviews();
-    const qreal width = view()->bounds().width() - 2 * kMargin;
+    const qreal width = view()->bounds().width() - 2 * kContentMargin;
     const qreal labelHeight = m_label->sizeThatFits(QSizeF(width, QWIDGETSIZE_MAX)).height();
-    m_label->setFrame(QRectF(kMargin, kMargin, width, labelHeight));
-    m_addButton->setFrame(QRectF(kMargin, 2 * kMargin + labelHeight, width, kButtonHeight));
+    m_label->setFrame(QRectF(kContentMargin, kContentMargin, width, labelHeight));
+    m_addButton->setFrame(QRectF(kContentMargin, 2 * kContentMargin + labelHeight, width, kAddButtonHeight));
 }
 
 void MarketingContactController::viewDidAppear(bool animated) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr QSizeF kInterfaceSize{320, 416};
+constexpr QSizeF kDetailsInterfaceSize{320, 416};
 constexpr double kBoxInset = 8;
 constexpr double kProfileSide = 150;
 constexpr double kPhotoHeight = 180;
@@ -37,7 +37,7 @@ constexpr double kSpinnerFadeSeconds = 0.2;
 const ui::EdgeInsets kBoxInsets{kBoxInset, kBoxInset, kBoxInset, kBoxInset};
 
 template <typename Section> Section* fullWidthSection(Section* section, double height) {
-    section->setFrame(QRectF(0, 0, kInterfaceSize.width(), height));
+    section->setFrame(QRectF(0, 0, kDetailsInterfaceSize.width(), height));
     section->setAutoresizingMask(ui::FlexibleWidth);
     return section;
 }
@@ -56,7 +56,7 @@ DetailsScrollView* DetailsScrollView::loadInstanceFromNib() {
 // The interface file: a scroll view over the whole page holding the content view, whose
 // subviews are the summary and then the sections in page order; the spinner in the middle.
 DetailsScrollView* DetailsScrollView::buildFromInterface() {
-    auto* page = new DetailsScrollView(QRectF(QPointF(0, 0), kInterfaceSize));
+    auto* page = new DetailsScrollView(QRectF(QPointF(0, 0), kDetailsInterfaceSize));
     page->m_scrollView = new ui::ScrollView(page->bounds());
     page->m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     page->addSubview(page->m_scrollView);
@@ -72,7 +72,7 @@ DetailsScrollView* DetailsScrollView::buildFromInterface() {
     page->m_profileView = new ImageView(QRectF(0, 0, kProfileSide, kProfileSide));
     page->m_photoView = fullWidthSection(new ImageView, kPhotoHeight);
     page->m_photoShowMoreLabel =
-        new ui::Label(QRectF(0, kPhotoHeight - kHintHeight, kInterfaceSize.width(), kHintHeight));
+        new ui::Label(QRectF(0, kPhotoHeight - kHintHeight, kDetailsInterfaceSize.width(), kHintHeight));
     page->m_photoShowMoreLabel->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
     page->m_photoShowMoreLabel->setTextAlignment(Qt::AlignCenter);
     page->m_photoView->addSubview(page->m_photoShowMoreLabel);
@@ -87,7 +87,7 @@ DetailsScrollView* DetailsScrollView::buildFromInterface() {
     page->m_spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray);
     page->m_spinner->setHidesWhenStopped(true);
     page->m_spinner->setFrame(
-        QRectF(QPointF(kInterfaceSize.width() / 2 - 10, kInterfaceSize.height() / 2 - 10),
+        QRectF(QPointF(kDetailsInterfaceSize.width() / 2 - 10, kDetailsInterfaceSize.height() / 2 - 10),
                page->m_spinner->frame().size()));
     page->m_spinner->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin |
                                          ui::FlexibleTopMargin | ui::FlexibleBottomMargin);

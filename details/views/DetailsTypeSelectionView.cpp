@@ -14,7 +14,7 @@ using foundation::Strings;
 namespace {
 
 constexpr QSizeF kSelectionInterfaceSize{320, 44};
-constexpr double kSegmentWidth = 100;
+constexpr double kTypeSegmentWidth = 100;
 constexpr double kControlTop = 8;
 constexpr int kMapSegmentCount = 3;
 const QColor kDisabledTitleColor = Qt::lightGray;
@@ -109,7 +109,7 @@ void DetailsTypeSelectionView::removeButtonsFromIndex(int index, int removeCount
 
 void DetailsTypeSelectionView::adjustSegmentControlWidth() {
     QRectF frame = m_detailTypeSegmentedControl->frame();
-    frame.setWidth(kSegmentWidth * m_detailTypeSegmentedControl->numberOfSegments());
+    frame.setWidth(kTypeSegmentWidth * m_detailTypeSegmentedControl->numberOfSegments());
     frame.moveLeft(std::round((this->frame().width() - frame.width()) / 2));
     m_detailTypeSegmentedControl->setFrame(frame);
 }

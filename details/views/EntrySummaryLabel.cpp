@@ -18,7 +18,7 @@ constexpr double kTextX = 10;
 constexpr double kTextWidth = 210;
 constexpr double kHeightExtra = 3;
 constexpr double kTitleDrop = 3;
-const QRectF kLogoFrame{230, 8, 80, 50};
+const QRectF kSummaryLogoFrame{230, 8, 80, 50};
 const QRectF kProfileFrame{230, 8, 80, 80};
 
 ui::Label* summaryLine(const QFont& font, const QColor& color, double y) {
@@ -52,7 +52,7 @@ EntrySummaryLabel* EntrySummaryLabel::buildFromInterface() {
         summaryLine(FontFactory::font_OpenSansRegularWithSize(15), QVColor::rgbColorWithRed(83, 83, 83), 50);
     summary->m_minorTitleLabel = summaryLine(FontFactory::font_OpenSansRegularWithSize(13),
                                              QVColor::rgbColorWithRed(120, 120, 120), 70);
-    summary->m_logoView = new ImageView(kLogoFrame);
+    summary->m_logoView = new ImageView(kSummaryLogoFrame);
     summary->m_profileView = new ImageView(kProfileFrame);
     for (ui::View* part :
          QList<ui::View*>{summary->m_titleLabel, summary->m_subTitleLabel, summary->m_subSubTitleLabel,

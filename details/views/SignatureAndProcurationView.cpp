@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kSideMargin = 10;
+constexpr double kSignatureSideMargin = 10;
 constexpr double kGapAboveSignature = 15;
 constexpr double kGapBelowTitle = 10;
 constexpr double kGapBelowText = 20;
@@ -96,7 +96,8 @@ double SignatureAndProcurationView::layoutPart(const PartLabels& part, double y)
 }
 
 double SignatureAndProcurationView::placeLabel(ui::Label* label, double y) {
-    label->setFrame(QRectF(kSideMargin, y, frame().width() - 2 * kSideMargin, label->frame().height()));
+    label->setFrame(
+        QRectF(kSignatureSideMargin, y, frame().width() - 2 * kSignatureSideMargin, label->frame().height()));
     return label->frame().bottom();
 }
 

@@ -6,7 +6,7 @@
 namespace ui {
 namespace {
 
-constexpr qreal kMargin = 8;
+constexpr qreal kSheetMargin = 8;
 constexpr qreal kButtonHeight = 44;
 constexpr qreal kTitleHeight = 44;
 
@@ -28,7 +28,7 @@ ActionSheet::ActionSheet(const QString& title, const QString& cancelButtonTitle,
 
 void ActionSheet::layoutPanel() {
     const QRectF area = bounds();
-    const qreal width = area.width() - 2 * kMargin;
+    const qreal width = area.width() - 2 * kSheetMargin;
     qreal y = 0;
     if (!title().isEmpty()) {
         titleLabel()->setFrame(QRectF(0, 0, width, kTitleHeight));
@@ -36,11 +36,11 @@ void ActionSheet::layoutPanel() {
     }
     for (int index = 0; index < numberOfButtons(); ++index) {
         if (index == cancelButtonIndex())
-            y += kMargin;
+            y += kSheetMargin;
         buttonAtIndex(index)->setFrame(QRectF(0, y, width, kButtonHeight));
         y += kButtonHeight;
     }
-    panel()->setFrame(QRectF(kMargin, area.height() - y - kMargin, width, y));
+    panel()->setFrame(QRectF(kSheetMargin, area.height() - y - kSheetMargin, width, y));
 }
 
 } // namespace ui

@@ -11,7 +11,7 @@ namespace {
 
 constexpr qreal kEdgeMargin = 16;
 constexpr qreal kItemGap = 8;
-constexpr qreal kTitleFontSize = 17;
+constexpr qreal kBarTitleFontSize = 17;
 constexpr qreal kItemFontSize = 17;
 
 } // namespace
@@ -21,7 +21,7 @@ NavigationBar::NavigationBar()
     , m_titleLabel(new Label) {
     setBackgroundColor(QColor(247, 247, 247));
     setAutoresizingMask(FlexibleWidth);
-    m_titleLabel->setFont(Fonts::font(Fonts::Weight::Semibold, kTitleFontSize));
+    m_titleLabel->setFont(Fonts::font(Fonts::Weight::Semibold, kBarTitleFontSize));
     m_titleLabel->setTextAlignment(Qt::AlignHCenter);
     addSubview(m_titleLabel);
 }

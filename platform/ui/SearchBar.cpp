@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-constexpr qreal kMargin = 8;
+constexpr qreal kBarMargin = 8;
 constexpr qreal kFieldHeight = 28;
 constexpr qreal kCancelButtonWidth = 64;
 constexpr qreal kScopeBarHeight = 29;
@@ -108,17 +108,17 @@ QSizeF SearchBar::sizeThatFits(const QSizeF& size) const {
 void SearchBar::layoutSubviews() {
     layoutSearchRow();
     const qreal width = bounds().width();
-    m_scopeBar->setFrame(QRectF(kMargin, kRowHeight + (kRowHeight - kScopeBarHeight) / 2, width - 2 * kMargin,
-                                kScopeBarHeight));
+    m_scopeBar->setFrame(QRectF(kBarMargin, kRowHeight + (kRowHeight - kScopeBarHeight) / 2,
+                                width - 2 * kBarMargin, kScopeBarHeight));
 }
 
 void SearchBar::layoutSearchRow() {
     const qreal width = bounds().width();
     const qreal cancelWidth = m_showsCancelButton ? kCancelButtonWidth : 0;
     const qreal fieldTop = (kRowHeight - kFieldHeight) / 2;
-    m_searchField->setFrame(QRectF(kMargin, fieldTop, width - 2 * kMargin - cancelWidth, kFieldHeight));
+    m_searchField->setFrame(QRectF(kBarMargin, fieldTop, width - 2 * kBarMargin - cancelWidth, kFieldHeight));
     m_cancelButton->setFrame(
-        QRectF(width - kMargin - kCancelButtonWidth, fieldTop, kCancelButtonWidth, kFieldHeight));
+        QRectF(width - kBarMargin - kCancelButtonWidth, fieldTop, kCancelButtonWidth, kFieldHeight));
 }
 
 bool SearchBar::textFieldShouldBeginEditing(TextField*) {

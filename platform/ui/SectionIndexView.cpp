@@ -8,8 +8,8 @@
 namespace ui {
 namespace {
 
-constexpr qreal kTitleHeight = 14;
-constexpr qreal kFontSize = 11;
+constexpr qreal kIndexTitleHeight = 14;
+constexpr qreal kIndexFontSize = 11;
 
 } // namespace
 
@@ -24,8 +24,8 @@ void SectionIndexView::setTitles(const QStringList& titles) {
 
 // The titles stand in a block centred vertically, one title per 14 points.
 int SectionIndexView::indexAt(const QPointF& point) const {
-    const qreal top = (bounds().height() - kTitleHeight * m_titles.size()) / 2;
-    const int index = int((point.y() - top) / kTitleHeight);
+    const qreal top = (bounds().height() - kIndexTitleHeight * m_titles.size()) / 2;
+    const int index = int((point.y() - top) / kIndexTitleHeight);
     return point.y() >= top && index < m_titles.size() ? index : -1;
 }
 
@@ -44,12 +44,13 @@ void SectionIndexView::touchesMoved(const Touch& touch) {
 }
 
 void SectionIndexView::drawRect(QPainter& painter, const QRectF& rect) {
-    painter.setFont(Fonts::font(Fonts::Weight::Semibold, kFontSize));
+    painter.setFont(Fonts::font(Fonts::Weight::Semibold, kIndexFontSize));
     painter.setPen(QColor(0, 122, 255));
-    const qreal top = rect.top() + (rect.height() - kTitleHeight * m_titles.size()) / 2;
+    const qreal top = rect.top() + (rect.height() - kIndexTitleHeight * m_titles.size()) / 2;
     for (int index = 0; index < m_titles.size(); ++index)
-        painter.drawText(QRectF(rect.left(), top + index * kTitleHeight, rect.width(), kTitleHeight),
-                         Qt::AlignCenter, m_titles.at(index));
+        painter.drawText(
+            QRectF(rect.left(), top + index * kIndexTitleHeight, rect.width(), kIndexTitleHeight),
+            Qt::AlignCenter, m_titles.at(index));
 }
 
 } // namespace ui

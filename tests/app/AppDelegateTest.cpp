@@ -27,9 +27,9 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/Window.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
-#include "DeviceScope.h"
 #include "RunningApp.h"
 #include "support/ServicePaths.h"
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "DeviceScope.h"
 #include "app/BaseController.h"
 #include "app/Rotation_IOS6.h"
 #include "app/style/DesignElements.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "support/DeviceScope.h"
 
 namespace {
 

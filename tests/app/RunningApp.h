@@ -52,7 +52,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/Window.h"
 
-#include "DeviceScope.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 

@@ -12,6 +12,7 @@
 #include "platform/location/ManualPositionSource.h"
 #include "platform/mapkit/BoxGeometry.h"
 #include "platform/ui/Application.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 using mapkit::AnnotationPtr;
@@ -412,11 +413,10 @@ TEST_F(MapManagerTest, EnteringTheBackgroundEndsTheWishForUpdatesWhileBecomingAc
 }
 
 TEST_F(MapManagerTest, ALocationFailureIsOnlyLogged) {
-    QStringList lines;
-    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
+    const LogCapture log;
     m_manager.startLocationUpdates();
     m_scope.source.fail(QGeoPositionInfoSource::AccessError);
-    foundation::Log::setSink({});
+    const QStringList lines = log.lines();
 
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith("Location managed failed: ")) << lines[0].toStdString();

@@ -6,10 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include "../app/DeviceScope.h"
 #include "../details/DetailsPageRows.h"
 #include "../details/LaunchedApp.h"
 #include "StandInService.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 
 #include "app/search/SearchPhoneController.h"

@@ -67,7 +67,7 @@ TEST_P(RouteFormWindowTest, SuggestionsForAFieldLeftBeforeTheyCameAreDropped) {
     press(form->fromField(), Qt::Key_Tab);
     ASSERT_TRUE(form->toField()->isEditing());
     ASSERT_TRUE(processEventsUntil([this] { return app.server.requestCount(kAddressLookupPath) == 1; }));
-    processEventsFor(1000);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
 
     EXPECT_TRUE(form->toSuggestions()->items().isEmpty());
     EXPECT_TRUE(form->fromSuggestions()->items().isEmpty());

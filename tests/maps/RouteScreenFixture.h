@@ -4,8 +4,8 @@
 // shown navigation stack with a plain screen at its root, on a device of the given idiom.
 
 #include "../app/AlertTest.h"
-#include "../app/DeviceScope.h"
 #include "StandInService.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 
 #include "app/BaseController.h"

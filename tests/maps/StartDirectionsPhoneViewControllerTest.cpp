@@ -10,6 +10,7 @@
 #include "maps/StartDirectionsPhoneViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Window.h"
+#include "support/EventLoop.h"
 #include "support/ServicePaths.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(StartDirectionsPhoneViewControllerTest, TheLookupStartsAtTheSecondCharact
     EXPECT_EQ(form->fromField()->placeholder(), "Din posisjon");
     EXPECT_EQ(form->toField()->placeholder(), "Sted");
     type(form->toField(), " H");
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_TRUE(lookupQueries().isEmpty());
 
     type(form->toField(), "a");
@@ -89,7 +90,7 @@ TEST_F(StartDirectionsPhoneViewControllerTest, OfTwoQuickLookupsOnlyTheSecondIsS
     form->getSuggestionsFromServer("Hansenl");
     form->getSuggestionsFromServer("Hansenbakken 10");
     ASSERT_TRUE(processEventsUntil([&] { return !form->toSuggestions()->items().isEmpty(); }));
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(texts(form->toSuggestions()), QStringList{"Hansenbakken 10, 0589 Oslo"});
     EXPECT_EQ(lookupQueries().last(), "Hansenbakken 10");
 }

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "../app/DeviceScope.h"
 #include "../details/LaunchedApp.h"
 #include "StandInService.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 
 #include "maps/DirectionsTabletController.h"

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QThreadPool>
+
+#include "platform/ui/Application.h"
 
 bool processEventsUntil(const std::function<bool()>& condition, int limitMs) {
     QDeadlineTimer deadline(limitMs);
@@ -21,4 +24,12 @@ void processEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+}
+
+bool processEventsUntilExchangesEnd() {
+    if (!processEventsUntil([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); }))
+        return false;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return true;
 }

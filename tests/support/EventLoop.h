@@ -8,3 +8,8 @@
 bool processEventsUntil(const std::function<bool()>& condition, int limitMs = 10000);
 // Runs the event loop for a short while, to show that something does not happen.
 void processEventsFor(int ms);
+// Runs the event loop until no HTTP exchange is in flight (the network-activity indicator is off),
+// the replies' parsing on the global background queue is done and what that queued for the GUI
+// thread has run: by then a reply that was to be dropped, or a request that was not to be sent, would
+// have shown.
+bool processEventsUntilExchangesEnd();

@@ -6,7 +6,7 @@
 #include "platform/kits/AdSpace.h"
 #include "platform/kits/RecordingAdSource.h"
 
-#include "../DeviceScope.h"
+#include "support/DeviceScope.h"
 
 class AdTestScope {
 public:

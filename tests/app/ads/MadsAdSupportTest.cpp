@@ -10,8 +10,9 @@
 #include "platform/kits/RecordingAdSource.h"
 #include "support/TestEnvironment.h"
 
-#include "../DeviceScope.h"
 #include "RecordingAdManagerDelegate.h"
+#include "support/DeviceScope.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -141,8 +142,7 @@ TEST_F(MadsAdSupportTest, AnotherTypeMakesAViewForItsZone) {
 }
 
 TEST(MadsAdSupportDebugTest, AViewAndItsSubviewsAreLoggedDownToTheDepth) {
-    QStringList lines;
-    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
+    const LogCapture log;
     ui::View root(QRectF(0, 0, 320, 54));
     auto* child = new ui::View(QRectF(10, 2, 100, 50));
     child->setHidden(true);
@@ -150,7 +150,7 @@ TEST(MadsAdSupportDebugTest, AViewAndItsSubviewsAreLoggedDownToTheDepth) {
     child->addSubview(new ui::View(QRectF(0, 0, 1, 1)));
 
     MadsAdSupport::printDebug(&root, 1, QStringLiteral("> "));
-    foundation::Log::setSink({});
+    const QStringList lines = log.lines();
 
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0],

@@ -83,13 +83,13 @@ private:
     QList<WeightedValue> m_values;
 };
 
-struct SelectionCase {
+struct WeightedSelectionCase {
     const char* name;
     QList<WeightedValue> values;
     QStringList chosen;
 };
 
-class WeightedValueFetcherTest : public testing::TestWithParam<SelectionCase> {};
+class WeightedValueFetcherTest : public testing::TestWithParam<WeightedSelectionCase> {};
 
 TEST_P(WeightedValueFetcherTest, TheChosenValueReachesTheCallerOnlyWhenThereIsAChoice) {
     WeightedValueFetcher fetcher(std::make_unique<FixedDataSource>(GetParam().values));
@@ -102,8 +102,9 @@ TEST_P(WeightedValueFetcherTest, TheChosenValueReachesTheCallerOnlyWhenThereIsAC
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, WeightedValueFetcherTest,
-    testing::Values(SelectionCase{"oneWeighted", {{"adform", 0.0}, {"mads", 2.0}}, {"mads"}},
-                    SelectionCase{"noneWeighted", {{"adform", 0.0}}, {}}, SelectionCase{"noValues", {}, {}}),
+    testing::Values(WeightedSelectionCase{"oneWeighted", {{"adform", 0.0}, {"mads", 2.0}}, {"mads"}},
+                    WeightedSelectionCase{"noneWeighted", {{"adform", 0.0}}, {}},
+                    WeightedSelectionCase{"noValues", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WeightedValueFetcherBaseTest, TheBaseDataSourceGivesNoChoice) {

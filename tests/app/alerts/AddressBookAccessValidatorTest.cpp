@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "../DeviceScope.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "app/alerts/AddressBookAccessValidator.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
+#include "support/HookScope.h"
 
 namespace {
 
@@ -43,17 +44,14 @@ struct RequestCase {
     bool granted;
 };
 
-class AddressBookRequestTest : public testing::TestWithParam<RequestCase> {
-protected:
-    ~AddressBookRequestTest() override { addressbook::AddressBookStore::setAccessPrompt({}); }
-};
+class AddressBookRequestTest : public testing::TestWithParam<RequestCase> {};
 
 TEST_P(AddressBookRequestTest, TheAnswerArrivesLaterOnTheMainThread) {
     const RequestCase& c = GetParam();
     DeviceScope device(QString::fromLatin1(c.version));
     addressbook::TemporaryStore store(c.access);
     int prompts = 0;
-    addressbook::AddressBookStore::setAccessPrompt(
+    const HookScope<&addressbook::AddressBookStore::setAccessPrompt> prompt(
         [&](const addressbook::AddressBookStore::AccessAnswer& answer) {
             ++prompts;
             answer(c.promptAnswer.value_or(false));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../DeviceScope.h"
 #include "app/alerts/AlertView.h"
 #include "platform/foundation/ManualClock.h"
+#include "support/DeviceScope.h"
 
 namespace {
 

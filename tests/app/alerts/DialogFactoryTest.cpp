@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../AlertTest.h"
-#include "../DeviceScope.h"
 #include "app/alerts/DialogFactory.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/Strings.h"
+#include "support/DeviceScope.h"
 
 using foundation::Strings;
 

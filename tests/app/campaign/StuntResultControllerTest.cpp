@@ -11,7 +11,7 @@
 #include "platform/ui/RecordingWebEngineFactory.h"
 
 #include "CampaignScreenTest.h"
-#include "../DeviceScope.h"
+#include "support/DeviceScope.h"
 
 using foundation::Strings;
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../DeviceScope.h"
 #include "../RunningApp.h"
 #include "app/alerts/AlertView.h"
 #include "app/history/SearchHistoryCell.h"
@@ -10,6 +9,7 @@
 #include "app/search/SearchPhoneController.h"
 #include "client/history/SearchHistoryFacade.h"
 #include "platform/ui/Button.h"
+#include "support/DeviceScope.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -5,16 +5,14 @@
 #include "app/measurement/Tns.h"
 #include "platform/kits/RecordingMeasurementDelivery.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
 class TnsTest : public testing::Test {
 protected:
   TnsTest() { kits::AudienceMeasurement::setDelivery(&m_delivery); }
-  ~TnsTest() override {
-    kits::AudienceMeasurement::setDelivery(nullptr);
-    ui::Device::current().setIdiom(ui::Idiom::Phone);
-  }
+  ~TnsTest() override { kits::AudienceMeasurement::setDelivery(nullptr); }
 
   QString lastValue() const {
     return m_delivery.reports.last()
@@ -22,6 +20,7 @@ protected:
         .toString();
   }
 
+  DeviceScope m_device;
   kits::RecordingMeasurementDelivery m_delivery;
 };
 

@@ -16,6 +16,8 @@
 #include "app/style/DesignElements.h"
 #include "app/views/Tooltip.h"
 #include "client/history/SearchHistoryFacade.h"
+#include "client/logging/EventFileCache.h"
+#include "client/logging/SharedClientLogger.h"
 #include "lib/QVSuggestionsView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
@@ -297,12 +299,18 @@ TEST_F(MainMenuTest, AsksForAnAdAtMostOnceInFiveSecondsAndOnlyOnTop) {
     EXPECT_EQ(app.ads.fetchedSlotIds.size(), whileCovered);
 }
 
-// The event goes up with the next upload, here the one of a return to the foreground; events
-// of earlier tests may go with it.
+// The event goes up with the next upload, here the one of a return to the foreground. The shared
+// logger outlives each app, so what earlier tests queued leaves the queue first, and only what
+// this app's service receives from then on counts.
 TEST_F(MainMenuTest, NoAdIsUploadedAsAnEventWithEmptyData) {
     const auto noExchange = [] {
         return !ui::Application::shared().isNetworkActivityIndicatorVisible();
     };
+    ASSERT_TRUE(processEventsUntil(noExchange));
+    EventFileCache& queue = SharedClientLogger::sharedLogger().eventCache();
+    for (const ClientEvent& earlier : queue.events())
+        queue.removeEventById(earlier.eventId);
+    const qsizetype earlierUploads = app.server.uploadedEvents().size();
     ASSERT_TRUE(app.ads.answer(kits::AdReply::noAd()));
     app.settle();
     ASSERT_TRUE(processEventsUntil(noExchange));
@@ -313,13 +321,13 @@ TEST_F(MainMenuTest, NoAdIsUploadedAsAnEventWithEmptyData) {
     ASSERT_TRUE(processEventsUntil(noExchange));
 
     int noAds = 0;
-    for (const QJsonObject& event : app.server.uploadedEvents()) {
+    for (const QJsonObject& event : app.server.uploadedEvents().mid(earlierUploads)) {
         if (event.value(QStringLiteral("type")) != QStringLiteral("noAd"))
             continue;
         ++noAds;
         EXPECT_EQ(event.value(QStringLiteral("data")), QJsonValue(QStringLiteral("")));
     }
-    EXPECT_GE(noAds, 1);
+    EXPECT_EQ(noAds, 1);
     EXPECT_TRUE(menu()->adDisplay()->isHidden());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "support/HookScope.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_P(MoreChoicesTest, TheServicePagesLogTheirEventThenOpenInTheBrowser) {
         {ChoiceHelper::About5775, "more-about5775", "nettsted/om/"},
     };
     EventCheckingOpener opener(app.events);
-    ui::Application::shared().setUrlOpener(&opener);
+    const HookScope<&ui::Application::setUrlOpener> openerScope(&opener);
     ui::ViewController* screen = app.front();
     for (const Case& c : cases) {
         opener.opened.clear();

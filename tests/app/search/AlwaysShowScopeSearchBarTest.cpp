@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../DeviceScope.h"
 #include "app/search/AlwaysShowScopeSearchBar.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/DeviceScope.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "maps/MapManager.h"
 #include "platform/foundation/Strings.h"
 #include "platform/mapkit/MapView.h"
+#include "support/HookScope.h"
 
 namespace {
 
@@ -122,10 +123,9 @@ TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextTellsWhenThePositionIsUnknow
     const QString withPosition =
         BaseSearchController::noHitsMsgForSearch(QStringLiteral("x"), ResultTypeProximity);
     LocationManager unplaced;
-    LocationManager::setSharedLocationManager(&unplaced);
+    const HookScope<&LocationManager::setSharedLocationManager> unplacedScope(&unplaced);
     const QString withoutPosition =
         BaseSearchController::noHitsMsgForSearch(QStringLiteral("x"), ResultTypeProximity);
-    LocationManager::setSharedLocationManager(nullptr);
 
     EXPECT_TRUE(withPosition.contains(QStringLiteral("Nærmest")));
     EXPECT_EQ(withoutPosition,
@@ -136,14 +136,13 @@ TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextTellsWhenThePositionIsUnknow
 
 TEST_F(SearchPhoneControllerTest, TheNearbyNoHitTextKeepsItsLineBreaks) {
     LocationManager unplaced;
-    LocationManager::setSharedLocationManager(&unplaced);
+    const HookScope<&LocationManager::setSharedLocationManager> unplacedScope(&unplaced);
     SearchPhoneController* screen = search(QStringLiteral("hansen"));
     screen->resultTypeView()->setSelectedType(ResultTypeSelectionView::kNearby);
     app.settle();
     auto* noHits = firstCellOf<EmptyScrollViewCell>(screen->currentResultList());
     const QStringList lines = noHits ? noHits->infoLabel()->drawnLines() : QStringList();
     app.backToMenu();
-    LocationManager::setSharedLocationManager(nullptr);
 
     // The hint on the unknown position stands apart, after an empty line.
     const qsizetype blank = lines.indexOf(QString());

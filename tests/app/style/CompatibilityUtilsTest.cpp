@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../DeviceScope.h"
 #include "app/style/CompatibilityUtils.h"
 #include "app/style/DesignElements.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/View.h"
+#include "support/DeviceScope.h"
 
 namespace {
 

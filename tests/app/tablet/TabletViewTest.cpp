@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "../../details/LaunchedApp.h"
-#include "../DeviceScope.h"
 
 #include "app/BaseController.h"
 #include "app/tablet/TabletView.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/View.h"
+#include "support/DeviceScope.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/location/ManualPositionSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 using namespace location;
 
@@ -30,13 +31,11 @@ const QGeoCoordinate kBergen(60.3904, 5.3330);
 
 class LocationManagerTest : public testing::Test {
 protected:
-    ~LocationManagerTest() override { ui::Device::current() = m_savedDevice; }
-
     void post(const QString& notification) {
         foundation::NotificationCenter::defaultCenter().post(notification);
     }
 
-    ui::Device m_savedDevice = ui::Device::current();
+    DeviceScope m_device;
     ManualPositionSourceScope m_scope;
     ManualPositionSource& m_source = m_scope.source;
     RecordingDelegate m_delegate;

@@ -11,6 +11,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/ServicePaths.h"
 
@@ -161,16 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, UploadOutcomeTest,
 
 // The upload's path ends in the installation id, and its query holds it again.
 TEST_F(SharedClientLoggerTest, AFailedUploadLogsItsAddressWithoutTheInstallationId) {
-    QStringList lines;
-    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
+    const LogCapture log;
     m_server.pushFault({.dropConnection = true});
     logEvents(80);
     waitForUploadToEnd();
-    foundation::Log::setSink({});
 
     const QString failedUrl = m_server.baseUrl().toString() + kUploadPath.mid(1) + QStringLiteral("/<id>");
-    EXPECT_TRUE(lines.contains(QStringLiteral("URL Failed: ") + failedUrl)) << lines.join('\n').toStdString();
-    EXPECT_FALSE(lines.join('\n').contains(Settings::uuid()));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("URL Failed: ") + failedUrl)) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(Settings::uuid()));
 }
 
 TEST_F(SharedClientLoggerTest, AFailedUploadGoesAgainWithTheNextSend) {

@@ -20,6 +20,7 @@
 #include "client/request/AsyncDataRequest.h"
 #include "lib/QVString.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 using devserver::Fault;
@@ -80,9 +81,7 @@ protected:
         ASSERT_TRUE(m_server.listen(0));
         m_environment.useBundleWithConstants({{"BaseURL", m_server.baseUrl().toString()}});
         foundation::UserDefaults::standard().setString(QStringLiteral("kUuidKey"), kUuid);
-        foundation::Log::setSink([](foundation::Log::Level, const QString&) {});
     }
-    void TearDown() override { foundation::Log::setSink({}); }
 
     std::unique_ptr<AsyncDataRequest> execute(const QString& relativeUrl,
                                               const SupportsMarshaling* body = nullptr,
@@ -97,7 +96,7 @@ protected:
     void run(const QString& relativeUrl = kTelemarketing) {
         auto request = execute(relativeUrl);
         ASSERT_TRUE(processEventsUntil([&] { return m_delegate.outcomes() > 0; }));
-        processEventsFor(20);
+        ASSERT_TRUE(processEventsUntilExchangesEnd());
         EXPECT_EQ(m_delegate.outcomes(), 1);
     }
 
@@ -108,6 +107,8 @@ protected:
         EXPECT_EQ(m_delegate.errors.first().userInfo(), userInfo);
     }
 
+    // Keeps the request layer's lines out of the output; a case may read them.
+    LogCapture m_log;
     TestEnvironment m_environment;
     devserver::DevServer m_server;
     RecordingDelegate m_delegate;
@@ -296,7 +297,7 @@ TEST_F(AsyncDataRequestTest, CancelledRequestOrGoneDelegateHearsNothing) {
 
     auto dropped = execute(kTelemarketing);
     dropped.reset();
-    processEventsFor(400);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_delegate.outcomes(), 0);
     EXPECT_FALSE(ui::Application::shared().isNetworkActivityIndicatorVisible());
 }
@@ -306,7 +307,7 @@ TEST_F(AsyncDataRequestTest, ExecuteAgainAfterCancelHearsTheNewExchangeOnly) {
     request->cancel();
     request->execute();
     ASSERT_TRUE(processEventsUntil([&] { return m_delegate.outcomes() > 0; }));
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_delegate.responses.size(), 1);
     EXPECT_EQ(m_delegate.outcomes(), 1);
 }
@@ -368,18 +369,16 @@ TEST_F(AsyncDataRequestTest, ARedirectToAnotherHostIsAConnectionError) {
 
 // An error page that echoes the request would put what was searched, where and by whom in the log.
 TEST_F(AsyncDataRequestTest, TheHttpErrorLineTellsTheBodysSizeAndTypeButNotItsText) {
-    QStringList lines;
-    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
     const QByteArray echo = "{\"request\":\"q=Kari Nordmann&lat=59.91&client-id=" + kUuid.toUtf8() + "\"}";
     m_server.pushFault(Fault{.status = 500, .body = echo});
     run(kTelemarketing + QStringLiteral("?q=Kari%20Nordmann&lat=59.91"));
 
-    const QStringList errorLines = lines.filter(QStringLiteral("HTTP error: httpCode=500"));
+    const QStringList errorLines = m_log.lines().filter(QStringLiteral("HTTP error: httpCode=500"));
     ASSERT_EQ(errorLines.size(), 1);
     EXPECT_TRUE(errorLines.first().endsWith(
         QStringLiteral("body=%1 bytes of application/json;charset=UTF-8").arg(echo.size())))
         << errorLines.first().toStdString();
-    const QString log = lines.join(QLatin1Char('\n'));
+    const QString log = m_log.text();
     for (const QString& personal : {QStringLiteral("Nordmann"), QStringLiteral("59.91"), kUuid})
         EXPECT_FALSE(log.contains(personal)) << personal.toStdString();
 }

@@ -12,23 +12,12 @@
 #include "client/config/Constants.h"
 #include "client/config/Is.h"
 #include "client/config/Settings.h"
+#include "support/DeviceScope.h"
 #include "support/TestEnvironment.h"
 
 using foundation::UserDefaults;
 
 namespace {
-
-// Restores the device a test changed.
-class DeviceScope {
-public:
-    DeviceScope()
-        : m_saved(ui::Device::current()) {}
-    ~DeviceScope() { ui::Device::current() = m_saved; }
-    Q_DISABLE_COPY_MOVE(DeviceScope)
-
-private:
-    ui::Device m_saved;
-};
 
 struct MissingConstantCase {
     const char* key;
@@ -93,6 +82,12 @@ TEST(ConstantsTest, UserAgentWritesBlanksAsUnderscores) {
     environment.useBundleWithConstants({{"BuildTag", "114 rc"}});
     EXPECT_EQ(Constants::buildInfo(), "3.2-114 rc");
     EXPECT_EQ(Constants::userAgent(), "iOS/iPod_touch (9.3_beta)/3.2-114 rc");
+}
+
+TEST(ConstantsTest, ClientStringIsThePhoneAndTheShortVersion) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({});
+    EXPECT_EQ(Constants::clientString(), "iPhone/3.2");
 }
 
 TEST(ConstantsTest, ValuesOfTheBundleAndFixedValues) {

@@ -10,6 +10,7 @@
 
 #include "client/request/ErrorFactory.h"
 #include "client/request/ResponseHandler.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 using foundation::Error;
@@ -82,20 +83,11 @@ const QByteArray kSuccess = R"({"resultCode":"SUCCESS","name":"Kari"})";
 
 } // namespace
 
-// Keeps the classifier's debug lines (with whole bodies) out of the test output.
-class QuietLog {
-public:
-    QuietLog() {
-        foundation::Log::setSink([](foundation::Log::Level, const QString&) {});
-    }
-    ~QuietLog() { foundation::Log::setSink({}); }
-    Q_DISABLE_COPY_MOVE(QuietLog)
-};
-
 class ClassifyTest : public testing::TestWithParam<ClassifyCase> {
 protected:
     TestEnvironment m_environment;
-    QuietLog m_quietLog;
+    // Keeps the classifier's debug lines (with whole bodies) out of the test output.
+    const LogCapture m_quietLog;
 };
 
 TEST_P(ClassifyTest, GivesARecordOrAnError) {
@@ -154,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResponseHandlerTest, TextsComeFromTheStringTable) {
     TestEnvironment environment;
-    QuietLog quietLog;
+    const LogCapture quietLog;
     std::shared_ptr<const TBaseResponse> record;
     expectError(
         classify(responseOf(404, R"({"errorCode":"server.overload","resultCode":"SUCCESS"})"), record),

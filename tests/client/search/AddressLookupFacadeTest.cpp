@@ -32,7 +32,7 @@ TEST_F(AddressLookupFacadeTest, OfTwoQuickLookupsOnlyTheSecondIsAnswered) {
     m_facade.performSearchWithQuery(QStringLiteral("ingen slik gate"));
 
     ASSERT_TRUE(m_delegate.waitForCalls(1));
-    processEventsFor(200);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_delegate.calls, QStringList{QStringLiteral("lookupSuccess")});
     EXPECT_TRUE(m_delegate.lookups.first().isEmpty());
 }

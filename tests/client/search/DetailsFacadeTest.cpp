@@ -28,7 +28,7 @@ class NoDetailsTest : public DetailsFacadeTest, public testing::WithParamInterfa
 
 TEST_P(NoDetailsTest, AnIdWithoutDetailsSendsNothing) {
     EXPECT_EQ(m_facade.retrieveDetailsWithResultId(QString::fromLatin1(GetParam())), nullptr);
-    processEventsFor(100);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_server.requests().size(), 0);
     EXPECT_TRUE(m_delegate.calls.isEmpty());
 }
@@ -46,7 +46,7 @@ TEST_F(DetailsFacadeTest, ASecondFetchIsServedFromTheCacheUntilAMemoryWarning) {
     EXPECT_EQ(m_facade.retrieveDetailsWithResultId(QStringLiteral("5200003")), nullptr);
     EXPECT_EQ(m_delegate.calls, QStringList({"started", "detailsSuccess", "detailsSuccess"}));
     EXPECT_EQ(m_delegate.detailsResults.last(), first);
-    processEventsFor(100);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(detailsRequests(), 1);
 
     foundation::NotificationCenter::defaultCenter().post(ui::kApplicationDidReceiveMemoryWarningNotification);

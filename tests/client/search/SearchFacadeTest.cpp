@@ -7,6 +7,7 @@
 #include "client/network/ProdNetworkClient.h"
 #include "client/search/SearchFacade.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(SearchFacadeTest, SearchesNearTheLastKnownPositionWhenThereIsOne) {
 TEST_F(SearchFacadeTest, AnEmptyQuerySendsNothing) {
     EXPECT_EQ(m_facade.performSearchWithQuery(QString()), nullptr);
     EXPECT_EQ(m_facade.performSearchWithQuery(QStringLiteral("")), nullptr);
-    processEventsFor(100);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_facade.request(), nullptr);
     EXPECT_EQ(m_server.requests().size(), 0);
     EXPECT_TRUE(m_delegate.calls.isEmpty());
@@ -136,7 +137,7 @@ TEST_F(SearchFacadeTest, TheNextPageIsFetchedByItsLinkAndThenServedFromThePaging
     EXPECT_EQ(m_delegate.searchResults.last(), second);
     EXPECT_EQ(m_facade.getPage(first->pageKey, *second), nullptr);
     EXPECT_EQ(m_delegate.searchResults.last(), first);
-    processEventsFor(100);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_EQ(m_server.requests().size(), requestsBefore);
 }
 
@@ -213,8 +214,7 @@ struct CampaignCase {
 
 class CampaignTest : public testing::TestWithParam<CampaignCase> {
 protected:
-    ~CampaignTest() override { ui::Device::current() = m_savedDevice; }
-    ui::Device m_savedDevice = ui::Device::current();
+    DeviceScope m_device;
 };
 
 TEST_P(CampaignTest, ThePageFollowsTheDeviceIdiom) {

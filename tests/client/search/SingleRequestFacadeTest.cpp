@@ -99,7 +99,7 @@ TEST_P(FacadeEndingTest, OnlyAFacadeThatStillWaitsIsAnswered) {
         EXPECT_TRUE(delegate->errors.isEmpty()) << delegate->calls.join(u',').toStdString();
         return;
     }
-    processEventsFor(400);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     if (delegate) {
         EXPECT_EQ(delegate->calls.size(), callsBefore) << delegate->calls.join(u',').toStdString();
     }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "../../app/DeviceScope.h"
 #include "../HandOffLog.h"
 #include "../LaunchedApp.h"
 #include "app/alerts/AlertView.h"
@@ -22,7 +21,9 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ActionSheet.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
 
 using foundation::Strings;
 
@@ -309,7 +310,7 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
     auto entry = company();
     entry->organizationNumber = QStringLiteral("903469426");
     compose::RecordingMessageSender sender;
-    compose::MessageComposeViewController::setMessageSender(&sender);
+    const HookScope<&compose::MessageComposeViewController::setMessageSender> senderScope(&sender);
     ui::ViewController* front = m_app.delegate.frontMostController();
     tap(rowTitled(companyRows(entry), Strings::localized("ShareContactTitle")));
     EXPECT_EQ(m_log.entries, QStringList({"event share C1"}));
@@ -325,7 +326,6 @@ TEST_F(ActionDetailsDataFactoryTest, ShareComposesTheEntrysLinesAndTheStoreLink)
     EXPECT_EQ(sender.sent().first().body, composer->body());
     processEventsUntil([front] { return !front->presentedViewController(); });
     EXPECT_EQ(front->presentedViewController(), nullptr);
-    compose::MessageComposeViewController::setMessageSender(nullptr);
 }
 
 TEST_F(ActionDetailsDataFactoryTest, SeveralNavigationAppsAreOfferedInAChooser) {
@@ -507,8 +507,9 @@ TEST_F(PageIdLookupTest, TheLookupEndsWhenItsPageGoes) {
     row.action(cell);
     EXPECT_EQ(ui::DialogView::shownDialogs().size(), 1);
     delete cell;
-    processEventsFor(400);
-    EXPECT_TRUE(processEventsUntil(&lookupDone));
+    // The lookup's task ends once the held-back reply has come; what it queued then runs.
+    ASSERT_TRUE(processEventsUntil(&lookupDone));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m_log.entries.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/View.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
@@ -72,11 +73,10 @@ struct OrientationCase {
 class PlotControllerOrientationTest : public testing::TestWithParam<OrientationCase> {};
 
 TEST_P(PlotControllerOrientationTest, TabletsTurnToLandscapeAndPhonesStayPortrait) {
-    const ui::Device saved = ui::Device::current();
+    const DeviceScope device;
     ui::Device::current().setIdiom(GetParam().idiom);
     const PlotController controller(Plot::plotWithTitle(QString()));
     EXPECT_EQ(controller.shouldAutorotateToInterfaceOrientation(GetParam().orientation), GetParam().allowed);
-    ui::Device::current() = saved;
 }
 
 using enum ui::InterfaceOrientation;

@@ -4,7 +4,6 @@
 #include <QSet>
 
 #include "../../app/AlertTest.h"
-#include "../../app/DeviceScope.h"
 #include "app/BaseController.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../app/DeviceScope.h"
 #include "../LaunchedApp.h"
 #include "app/tablet/TabletView.h"
 #include "details/SpecialBarButtonItem.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
 
@@ -263,8 +263,8 @@ TEST_F(UpdateContactsControllerTest, AContactThatCannotBeReadIsReportedOnce) {
     storeContact({.firstName = "Ola", .mobileNumbers = {"22334455"}});
     runSql(store.databasePath(), "UPDATE contacts SET vcard = 'damaged' WHERE vcard LIKE '%Ola%'");
     open();
+    // The lists are ready once all three have read the address book, each reporting what it found.
     ASSERT_TRUE(waitForLists());
-    processEventsFor(20);
     const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first()->message().contains(QStringLiteral("damaged")));

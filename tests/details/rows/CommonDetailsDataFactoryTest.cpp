@@ -2,6 +2,7 @@
 
 #include "details/rows/CommonDetailsDataFactory.h"
 #include "platform/ui/Application.h"
+#include "support/HookScope.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -44,7 +45,7 @@ class CommonDetailsDataFactoryTapTest : public testing::TestWithParam<HomePageTa
 TEST_P(CommonDetailsDataFactoryTapTest, TapOpensTheCompletedAddressWhereTheDeviceCan) {
     TestEnvironment environment;
     ui::RecordingUrlOpener opener(GetParam().schemes);
-    ui::Application::shared().setUrlOpener(&opener);
+    const HookScope<&ui::Application::setUrlOpener> openerScope(&opener);
     const QString address = QString::fromLatin1(GetParam().address);
     const auto row = CommonDetailsDataFactory::detailDataFrom(
         address, QString(), QString(), QStringLiteral("Hjemmeside"), QStringLiteral("C1"));
@@ -56,7 +57,6 @@ TEST_P(CommonDetailsDataFactoryTapTest, TapOpensTheCompletedAddressWhereTheDevic
     if (row->action)
         row->action(nullptr);
 
-    ui::Application::shared().setUrlOpener(nullptr);
     EXPECT_EQ(opener.opened(), opened ? QList<QUrl>{QUrl(QString::fromLatin1(opened))} : QList<QUrl>());
 }
 

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 
 #include "../../app/AlertTest.h"
-#include "../../app/DeviceScope.h"
 #include "app/BaseController.h"
 #include "app/style/DesignElements.h"
 #include "app/style/FontFactory.h"
@@ -22,7 +21,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/SqliteFiles.h"
 #include "support/TestEnvironment.h"
 
@@ -72,11 +73,9 @@ protected:
     MarketingContactControllerTest() {
         EXPECT_TRUE(server.listen(0));
         environment.useBundleWithConstants({{"BaseURL", server.baseUrl().toString()}});
-        foundation::Log::setSink([](foundation::Log::Level, const QString&) {});
         navigation.beginAppearanceTransition(true, false);
         navigation.endAppearanceTransition();
     }
-    ~MarketingContactControllerTest() override { foundation::Log::setSink({}); }
 
     void open() {
         navigation.pushViewController(screen, false);
@@ -113,6 +112,7 @@ protected:
     bool isOpen() const { return navigation.topViewController() == screen; }
 
     DeviceScope device{QStringLiteral("7.1")};
+    const LogCapture quietLog;
     foundation::ManualClockScope clock;
     TestEnvironment environment;
     devserver::DevServer server;

@@ -13,6 +13,8 @@
 #include "platform/foundation/Strings.h"
 #include "support/EventLoop.h"
 
+using foundation::Strings;
+
 namespace {
 
 const QString kNote = QStringLiteral("marker");
@@ -137,5 +139,3 @@ TEST_F(MarketingContactHelperTest, AnUpdateWhoseDelegateIsGoneStillSavesAndReach
 } // namespace
 
 #include "MarketingContactHelperTest.moc"
-
-using foundation::Strings;

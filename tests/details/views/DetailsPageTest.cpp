@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "../../app/DeviceScope.h"
 #include "../DetailsPageRows.h"
 #include "../HandOffLog.h"
 #include "../LaunchedApp.h"
@@ -38,7 +37,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/Window.h"
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
+
+using foundation::Strings;
 
 namespace {
 
@@ -75,13 +78,11 @@ protected:
         : m_listening(m_server.listen(0))
         , m_app({{"BaseURL", m_server.baseUrl().toString()}}) {
         CacheSingleton::instance().detailsCache().clear();
-        foundation::Log::setSink([](foundation::Log::Level, const QString&) {});
     }
     ~DetailsPageTest() override {
         for (ui::DialogView* dialog : ui::DialogView::shownDialogs())
             dialog->dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        foundation::Log::setSink({});
     }
 
     std::shared_ptr<DetailsResult> fetch(const QString& resultId) {
@@ -138,6 +139,7 @@ protected:
         }
     }
 
+    const LogCapture m_quietLog;
     devserver::DevServer m_server;
     bool m_listening;
     LaunchedApp m_app;
@@ -451,5 +453,3 @@ TEST_F(DetailsPageTest, JourneyCallsTheCompanyThenOpensSaveAndGoesBack) {
 } // namespace
 
 #include "DetailsPageTest.moc"
-
-using foundation::Strings;

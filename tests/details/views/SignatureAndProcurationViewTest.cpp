@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kWidth = 300;
+constexpr double kViewWidth = 300;
 
 TProcuration texts(const QString& date, const QString& description, const QString& explanation) {
     TProcuration record;
@@ -42,7 +42,7 @@ Labels procurationLabels(const SignatureAndProcurationView& view) {
 std::unique_ptr<SignatureAndProcurationView> laidOut(const std::optional<TSignature>& signature,
                                                      const std::optional<TProcuration>& procuration) {
     auto view =
-        std::make_unique<SignatureAndProcurationView>(QRectF(0, 40, kWidth, 0), signature, procuration);
+        std::make_unique<SignatureAndProcurationView>(QRectF(0, 40, kViewWidth, 0), signature, procuration);
     view->layoutSubviews();
     return view;
 }
@@ -58,7 +58,7 @@ double expectPart(const Labels& labels, const QString& title, const TProcuration
     const ui::Label* ordered[] = {labels.title, labels.date, labels.description, labels.explanation};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(ordered[i]->frame().topLeft(), QPointF(10, y)) << i;
-        EXPECT_LE(ordered[i]->frame().width(), kWidth - 20) << i;
+        EXPECT_LE(ordered[i]->frame().width(), kViewWidth - 20) << i;
         EXPECT_EQ(ordered[i]->textColor(), QColor(38, 38, 38)) << i;
         y = std::trunc(ordered[i]->frame().bottom() + gaps[i]);
     }
@@ -86,7 +86,7 @@ TEST(SignatureAndProcurationViewTest, HeaderRowIsALockedTitleAcrossTheTop) {
     EXPECT_EQ(header->title()->frame().topLeft(), QPointF(10, 10));
     EXPECT_TRUE(header->shouldLockPressedBg());
     EXPECT_FALSE(header->isUserInteractionEnabled());
-    EXPECT_EQ(header->frame(), QRectF(0, 0, kWidth, header->title()->frame().bottom() + 10));
+    EXPECT_EQ(header->frame(), QRectF(0, 0, kViewWidth, header->title()->frame().bottom() + 10));
     EXPECT_EQ(view->backgroundColor(), QColor(Qt::white));
 }
 
@@ -95,7 +95,7 @@ TEST(SignatureAndProcurationViewTest, WithNeitherTheBoxIsTheHeaderAndTwentyFiveP
     expectAbsent(signatureLabels(*view));
     expectAbsent(procurationLabels(*view));
     EXPECT_EQ(view->subviews().size(), 1);
-    EXPECT_EQ(view->frame(), QRectF(0, 40, kWidth, headerHeight(*view) + 25));
+    EXPECT_EQ(view->frame(), QRectF(0, 40, kViewWidth, headerHeight(*view) + 25));
     EXPECT_EQ(view->cornerRadius(), DesignElements::guiGroupCornerRadius());
 }
 

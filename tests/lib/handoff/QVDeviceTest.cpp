@@ -2,14 +2,13 @@
 
 #include "lib/QVDevice.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
 class DeviceTest : public testing::Test {
 protected:
-    ~DeviceTest() override { ui::Device::current() = m_saved; }
-
-    ui::Device m_saved = ui::Device::current();
+    DeviceScope m_device;
 };
 
 struct VersionCase {

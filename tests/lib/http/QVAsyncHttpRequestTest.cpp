@@ -16,6 +16,7 @@
 #include "lib/QVAsyncHttpRequest.h"
 #include "lib/QVHttpReplyReader.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 
 using devserver::Fault;
 
@@ -68,7 +69,7 @@ TEST_F(QVAsyncHttpRequestTest, CompletedExchangeTellsTheDelegateOnce) {
     auto request = start(&m_delegate);
     EXPECT_TRUE(indicatorVisible());
     ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
-    processEventsFor(50);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
 
     ASSERT_EQ(m_delegate.responses.size(), 1);
     const QVHttpResponse& response = m_delegate.responses.first();
@@ -217,16 +218,14 @@ TEST_F(QVAsyncHttpRequestTest, ARedirectedExchangeReadsTheFinalResponse) {
 }
 
 TEST_F(QVAsyncHttpRequestTest, AFailedUrlIsLoggedWithoutItsQuery) {
-    QStringList lines;
-    foundation::Log::setSink([&lines](foundation::Log::Level, const QString& line) { lines.append(line); });
+    const LogCapture log;
     m_server.pushFault(Fault{.dropConnection = true});
     auto request = start(&m_delegate, kPath + QStringLiteral("?q=Kari%20Nordmann&lat=59.91&client-id=abc"));
     ASSERT_TRUE(processEventsUntil([&] { return !m_delegate.responses.isEmpty(); }));
-    foundation::Log::setSink({});
 
     const QString expected = QStringLiteral("URL Failed: ") + m_server.baseUrl().toString() + kPath;
-    EXPECT_TRUE(lines.contains(expected)) << lines.join('\n').toStdString();
-    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Nordmann")));
+    EXPECT_TRUE(log.lines().contains(expected)) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QStringLiteral("Nordmann")));
 }
 
 TEST_F(QVAsyncHttpRequestTest, CancelledOrForgottenExchangesTellNoOne) {
@@ -242,7 +241,7 @@ TEST_F(QVAsyncHttpRequestTest, CancelledOrForgottenExchangesTellNoOne) {
     auto orphan = start(gone.get());
     gone.reset();
     ASSERT_TRUE(processEventsUntil([&] { return orphan->state() == QVAsyncHttpRequest::kFinished; }));
-    processEventsFor(200);
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
     EXPECT_TRUE(m_delegate.responses.isEmpty());
 }
 

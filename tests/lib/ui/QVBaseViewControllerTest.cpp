@@ -7,6 +7,7 @@
 #include "lib/QVNavigationController.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/ui/Device.h"
+#include "support/DeviceScope.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
         return pushed;
     }
 
+    DeviceScope device;
     foundation::ManualClockScope clock;
     QStringList log;
     Screen* root = screen(QStringLiteral("root"));

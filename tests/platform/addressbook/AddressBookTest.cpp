@@ -14,6 +14,8 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/DialogView.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
+#include "support/LogCapture.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 
@@ -50,11 +52,11 @@ QStringList firstNames(const AddressBook& book) {
     return names;
 }
 
-// Answers the access prompt with yes and saves one person, leaving the prompt unset.
+// Answers the access prompt with yes and saves one person.
 void grantAccessAndSaveAPerson() {
-    AddressBookStore::setAccessPrompt([](const AddressBookStore::AccessAnswer& answer) { answer(true); });
+    const HookScope<&AddressBookStore::setAccessPrompt> prompt(
+        [](const AddressBookStore::AccessAnswer& answer) { answer(true); });
     AddressBookStore::requestAccess([](bool, const std::optional<foundation::Error>&) {});
-    AddressBookStore::setAccessPrompt({});
     savedPerson(QStringLiteral("Ola"));
 }
 
@@ -157,11 +159,15 @@ TEST_P(DamagedContactTest, IsLeftOutReportedOnceAndNeverWritten) {
     GetParam().damage(store.databasePath());
     const QMap<qint64, QByteArray> before = storedRows(store.databasePath());
 
+    std::shared_ptr<AddressBook> first;
+    std::shared_ptr<AddressBook> second;
     QStringList log;
-    foundation::Log::setSink([&log](foundation::Log::Level, const QString& line) { log.append(line); });
-    const std::shared_ptr<AddressBook> first = openBook();
-    const std::shared_ptr<AddressBook> second = openBook();
-    foundation::Log::setSink({});
+    {
+        const LogCapture capture;
+        first = openBook();
+        second = openBook();
+        log = capture.lines();
+    }
 
     ASSERT_EQ(first->people().size(), before.size() - 1);
     qint64 unreadable = kInvalidRecordId;
@@ -392,15 +398,15 @@ TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
     EXPECT_FALSE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
 
     bool prompted = false;
-    AddressBookStore::setAccessPrompt([&prompted](const AddressBookStore::AccessAnswer& answer) {
-        prompted = true;
-        answer(true);
-    });
+    const HookScope<&AddressBookStore::setAccessPrompt> prompt(
+        [&prompted](const AddressBookStore::AccessAnswer& answer) {
+            prompted = true;
+            answer(true);
+        });
     std::optional<std::pair<bool, std::optional<foundation::Error>>> reply;
     AddressBookStore::requestAccess([&reply](bool granted, const std::optional<foundation::Error>& error) {
         reply = {granted, error};
     });
-    AddressBookStore::setAccessPrompt({});
     EXPECT_FALSE(prompted);
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(reply->first);
@@ -452,10 +458,11 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
     for (const bool answer : {true, false}) {
         TemporaryStore store(TemporaryStore::Access::NotDetermined);
         int prompts = 0;
-        AddressBookStore::setAccessPrompt([&prompts, answer](const AddressBookStore::AccessAnswer& reply) {
-            ++prompts;
-            reply(answer);
-        });
+        const HookScope<&AddressBookStore::setAccessPrompt> prompt(
+            [&prompts, answer](const AddressBookStore::AccessAnswer& reply) {
+                ++prompts;
+                reply(answer);
+            });
         foundation::Error error;
         EXPECT_FALSE(AddressBook::create(&error));
         EXPECT_EQ(error.code(), qint64(AddressBookErrorCode::AccessDenied));
@@ -468,7 +475,6 @@ TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
         };
         AddressBookStore::requestAccess(reply);
         AddressBookStore::requestAccess(reply);
-        AddressBookStore::setAccessPrompt({});
 
         EXPECT_EQ(prompts, 1);
         EXPECT_EQ(replies, QList<bool>({answer, answer}));
@@ -536,12 +542,12 @@ TEST(AddressBookStoreTest, AnAnswerThatCannotBeStoredIsNotReportedAsGranted) {
     ASSERT_TRUE(AddressBookStore::addSource(QStringLiteral("Jobb"), kSourceTypeExchange).has_value());
     runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
                                  " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    AddressBookStore::setAccessPrompt([](const AddressBookStore::AccessAnswer& answer) { answer(true); });
+    const HookScope<&AddressBookStore::setAccessPrompt> prompt(
+        [](const AddressBookStore::AccessAnswer& answer) { answer(true); });
     std::optional<std::pair<bool, std::optional<foundation::Error>>> reply;
     AddressBookStore::requestAccess([&reply](bool granted, const std::optional<foundation::Error>& error) {
         reply = {granted, error};
     });
-    AddressBookStore::setAccessPrompt({});
 
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(reply->first);

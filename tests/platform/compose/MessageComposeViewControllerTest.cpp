@@ -12,6 +12,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UrlOpener.h"
+#include "support/HookScope.h"
 
 namespace compose {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(MessageComposeViewControllerTest, CanSendTextAsTheSenderSays) {
 
 TEST(SmsMessageSenderTest, HandsTheMessageToTheSmsHandlerWithEachPartEncoded) {
     ui::RecordingUrlOpener opener({QStringLiteral("sms")});
-    ui::Application::shared().setUrlOpener(&opener);
+    const HookScope<&ui::Application::setUrlOpener> openerScope(&opener);
     SmsMessageSender sender;
     EXPECT_TRUE(sender.canSendText());
     EXPECT_TRUE(
@@ -98,7 +99,6 @@ TEST(SmsMessageSenderTest, HandsTheMessageToTheSmsHandlerWithEachPartEncoded) {
               QList<QUrl>({QUrl(QStringLiteral("sms:+47%20912,22%2633?body=a%3Db%20%231%0Any"))}));
     opener.setSchemes({});
     EXPECT_FALSE(sender.canSendText());
-    ui::Application::shared().setUrlOpener(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/kits/RecordingActivationDelivery.h"
 #include "platform/kits/SocialNetworkKit.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
 
 namespace {
 
@@ -29,10 +30,9 @@ TEST(HttpActivationDeliveryTest, EachActivationIsPostedWithTheAppsId) {
 
 TEST(SocialNetworkKitTest, AnActivationCarriesTheBundlesAppId) {
     kits::RecordingActivationDelivery delivery;
-    kits::SocialNetworkKit::setDelivery(&delivery);
+    const HookScope<&kits::SocialNetworkKit::setDelivery> deliveryScope(&delivery);
 
     kits::SocialNetworkKit::activateApp();
-    kits::SocialNetworkKit::setDelivery(nullptr);
 
     EXPECT_EQ(delivery.activations, QStringList{QStringLiteral("575775577557755")});
 }

@@ -6,6 +6,7 @@
 #include "platform/kits/MadsAdView.h"
 #include "platform/kits/RecordingAdSource.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
 
 namespace {
 
@@ -45,11 +46,10 @@ TEST_P(MadsAdViewZoneTest, TheZoneAdComesFromTheZoneEndpointWhileTheServerRuns) 
     kits::MadsAdView view(QRectF(0, 0, 320, 54), GetParam().zone, &delegate);
     kits::HttpAdSource source(m_server.baseUrl().resolved(QUrl(QStringLiteral("mads"))),
                               QStringLiteral("zone"));
-    kits::MadsAdView::setSource(&source);
+    const HookScope<&kits::MadsAdView::setSource> sourceScope(&source);
 
     view.updateAd();
     processEventsUntil([&] { return !delegate.heard.isEmpty(); });
-    kits::MadsAdView::setSource(nullptr);
 
     EXPECT_EQ(delegate.heard, GetParam().heard);
     EXPECT_EQ(view.hasAd(), GetParam().showsAd);

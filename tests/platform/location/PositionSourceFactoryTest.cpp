@@ -7,6 +7,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/location/FixedPositionSource.h"
 #include "platform/location/PositionSourceFactory.h"
+#include "support/LogCapture.h"
 
 using location::PositionSourceFactory;
 
@@ -82,10 +83,12 @@ const QGeoCoordinate kOsloCentre(59.9139, 10.7522);
 // asked for no position of their own; the log says when it does.
 TEST_P(FallbackPositionTest, StandsInOnlyWithoutAServiceAndWithoutAPositionGiven) {
     QStringList lines;
-    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
-    PositionSourceFactory::configureFromArguments(GetParam().arguments,
-                                                  [this] { return GetParam().desktopHasPositionService; });
-    foundation::Log::setSink({});
+    {
+        const LogCapture capture;
+        PositionSourceFactory::configureFromArguments(
+            GetParam().arguments, [this] { return GetParam().desktopHasPositionService; });
+        lines = capture.lines();
+    }
     QObject owner;
     auto* fixed = qobject_cast<location::FixedPositionSource*>(PositionSourceFactory::createSource(&owner));
 

@@ -1,7 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "support/HookScope.h"
 
 using namespace ui;
 
@@ -48,15 +50,14 @@ TEST(PasteboardTest, TextGoesThroughTheClipboard) {
 
 TEST(IdleTimerTest, DisablingHoldsTheScreenSaverOffOnceUntilEnabledAgain) {
     RecordingScreenSaver screenSaver;
+    const HookScope<&Application::setScreenSaver> screenSaverScope(&screenSaver);
     Application& application = Application::shared();
-    application.setScreenSaver(&screenSaver);
 
     application.setIdleTimerDisabled(true);
     application.setIdleTimerDisabled(true);
     EXPECT_TRUE(application.isIdleTimerDisabled());
     application.setIdleTimerDisabled(false);
     application.setIdleTimerDisabled(false);
-    application.setScreenSaver(nullptr);
 
     EXPECT_EQ(screenSaver.calls(), (QList<QString>{"inhibit Keeping the screen awake", "uninhibit"}));
 }
@@ -68,4 +69,17 @@ TEST(IdleTimerTest, WithoutAScreenSaverServiceTheDesktopsSwitchDoesNothing) {
     screenSaver.uninhibit();
 }
 
+void failAnAssertionWithAnOpenerInstalled() {
+    RecordingUrlOpener opener({QStringLiteral("hookscope")});
+    const HookScope<&Application::setUrlOpener> openerScope(&opener);
+    ASSERT_FALSE(Application::shared().canOpenURL(QUrl(QStringLiteral("hookscope:x"))))
+        << "the case ends here";
+}
+
 } // namespace
+
+// A case that ends at a failed assertion leaves the desktop's opener, not one that points into it.
+TEST(HookScopeTest, ACaseEndedEarlyPutsTheDesktopsOpenerBack) {
+    EXPECT_FATAL_FAILURE(failAnAssertionWithAnOpenerInstalled(), "the case ends here");
+    EXPECT_FALSE(Application::shared().canOpenURL(QUrl(QStringLiteral("hookscope:x"))));
+}

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
+#include "support/HookScope.h"
 
 using namespace ui;
 
@@ -198,12 +199,12 @@ TEST(FontsTest, WeightsAreDistinctOpenSansFaces) {
 
 // The appearance hook reaches every label as it is added to a view, and none before.
 TEST(LabelAppearanceTest, TheHookRunsWhenALabelIsAddedToAView) {
-    ui::Label::setAppearanceHook([](ui::Label& label) { label.setTextColor(Qt::red); });
+    const HookScope<&ui::Label::setAppearanceHook> hook(
+        [](ui::Label& label) { label.setTextColor(Qt::red); });
     ui::View parent;
     auto* label = new ui::Label;
     const QColor before = label->textColor();
     parent.addSubview(label);
-    ui::Label::setAppearanceHook({});
 
     EXPECT_NE(before, QColor(Qt::red));
     EXPECT_EQ(label->textColor(), QColor(Qt::red));

@@ -7,6 +7,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
 #include "support/BareDesktop.h"
+#include "support/LogCapture.h"
 #include "support/MessageCapture.h"
 
 namespace ui {
@@ -48,12 +49,13 @@ TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
     EXPECT_FALSE(handset.canOpenURL(QUrl(QStringLiteral("fb://profile/1"))));
 
     QStringList logLines;
-    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { logLines.append(line); });
-    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
-    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
-    EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
-    EXPECT_TRUE(handset.openURLText(kTomTomText));
-    foundation::Log::setSink({});
+    {
+        const LogCapture capture;
+        EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
+        EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
+        EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
+        logLines = capture.lines();
+    }
     EXPECT_EQ(handset.handOffs(), QStringList({"Call +4722334455", "Text message to +4791234567: Hei & hå",
                                                "Navigation app: navigon://coordinate/Sted/10.7/59.9",
                                                "Navigation app: " + kTomTomText}));
@@ -107,12 +109,14 @@ TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
     xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
               "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
     QStringList lines;
-    foundation::Log::setSink([&](foundation::Log::Level, const QString& line) { lines.append(line); });
-    DesktopUrlOpener desktop;
-    desktop.openURL(QUrl(QStringLiteral("http://127.0.0.1:5775/pages/socialnett/share.php?u=hemmelig")));
-    desktop.openURL(QUrl(QStringLiteral("mailto:kari@example.no")));
-    desktop.openURL(QUrl(QStringLiteral("https://example.no/")));
-    foundation::Log::setSink({});
+    {
+        const LogCapture capture;
+        DesktopUrlOpener desktop;
+        desktop.openURL(QUrl(QStringLiteral("http://127.0.0.1:5775/pages/socialnett/share.php?u=hemmelig")));
+        desktop.openURL(QUrl(QStringLiteral("mailto:kari@example.no")));
+        desktop.openURL(QUrl(QStringLiteral("https://example.no/")));
+        lines = capture.lines();
+    }
 
     const QStringList why = lines.filter(QStringLiteral("No application"));
     EXPECT_EQ(why, QStringList(

@@ -14,6 +14,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "support/DeviceScope.h"
 
 using namespace ui;
 
@@ -40,6 +41,7 @@ struct IdiomCase {
 class WindowShapeTest : public testing::TestWithParam<IdiomCase> {};
 
 TEST_P(WindowShapeTest, TheWindowTakesTheScreenAndScreensStartBelowTheStatusBar) {
+    const DeviceScope device;
     Device::current().setIdiom(GetParam().idiom);
     Window window;
     window.setRootViewController(new NavigationController(new ViewController));
@@ -47,7 +49,6 @@ TEST_P(WindowShapeTest, TheWindowTakesTheScreenAndScreensStartBelowTheStatusBar)
     EXPECT_EQ(window.size(), GetParam().size);
     EXPECT_EQ(window.rootViewController()->view()->frame(),
               QRectF(0, 20, GetParam().size.width(), GetParam().size.height() - 20));
-    Device::current().setIdiom(Idiom::Phone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, WindowShapeTest,

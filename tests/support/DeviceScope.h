@@ -1,16 +1,19 @@
 #pragma once
 
-// Runs a test as a device of the given system version and idiom, and puts the device and the
-// status bar back as they were when it ends.
+// Puts the device and the status bar back as they were when the scope ends, also when a failed
+// assertion ends the case early. Made with a system version (and idiom), it runs the case as such a
+// device; made without, it leaves the device for the case to change.
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
 
 class DeviceScope {
 public:
-    explicit DeviceScope(const QString& systemVersion, ui::Idiom idiom = ui::Idiom::Phone)
+    DeviceScope()
         : m_saved(ui::Device::current())
-        , m_statusBarHidden(ui::Application::shared().isStatusBarHidden()) {
+        , m_statusBarHidden(ui::Application::shared().isStatusBarHidden()) {}
+    explicit DeviceScope(const QString& systemVersion, ui::Idiom idiom = ui::Idiom::Phone)
+        : DeviceScope() {
         ui::Device::current().setIdiom(idiom);
         ui::Device::current().setSystemVersion(systemVersion);
     }
