@@ -54,6 +54,7 @@ TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
         EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("tel:+4722334455"))));
         EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("sms:+4791234567?body=Hei%20%26%20h%C3%A5"))));
         EXPECT_TRUE(handset.openURL(QUrl(QStringLiteral("navigon://coordinate/Sted/10.7/59.9"))));
+        EXPECT_TRUE(handset.openURLText(kTomTomText));
         logLines = capture.lines();
     }
     EXPECT_EQ(handset.handOffs(), QStringList({"Call +4722334455", "Text message to +4791234567: Hei & hå",
