@@ -13,9 +13,6 @@
 
 namespace {
 
-// Pulls the back button towards the bar's edge, as the system's own back button sits.
-constexpr qreal kBackButtonEdgeSpace = -10;
-
 // The phone main menu keeps the search field itself and shows no search button.
 const char* const kPhoneMainMenuClassName = "MainMenuPhoneController";
 

@@ -16,6 +16,9 @@ public:
     // The response codes the main menu acts on.
     static constexpr qint64 kSearchButtonResponseCode = 1;
     static constexpr qint64 kChangeSearchResponseCode = 123;
+    // The fixed space before the back button, which pulls it towards the bar's edge, as the system's
+    // own back button sits.
+    static constexpr qreal kBackButtonEdgeSpace = -10;
 
     using PopBlock = std::function<void()>;
 

@@ -3,14 +3,6 @@
 #include "maps/NavigationManager.h"
 #include "platform/ui/DialogView.h"
 
-namespace {
-
-QString navigationDegrees(double degrees) {
-    return QString::number(degrees, 'f', 6);
-}
-
-} // namespace
-
 void ActionDetailsNavigationDataSource::actionSheetDidDismissWithButtonIndex(
     const ui::DialogView* actionSheet, int buttonIndex) {
     if (buttonIndex == actionSheet->cancelButtonIndex() || m_buttonIndexAndProviderMap.isEmpty() || !m_entry)
@@ -19,8 +11,9 @@ void ActionDetailsNavigationDataSource::actionSheetDidDismissWithButtonIndex(
         if (app.value() != buttonIndex)
             continue;
         const QGeoCoordinate coordinate = m_entry->coordinate();
-        NavigationManager::openNavigationWithLatitude(
-            navigationDegrees(coordinate.latitude()), navigationDegrees(coordinate.longitude()), m_name,
-            actionSheet->buttonTitleAtIndex(buttonIndex), m_entry->entryId());
+        NavigationManager::openNavigationWithLatitude(NavigationManager::degreesText(coordinate.latitude()),
+                                                      NavigationManager::degreesText(coordinate.longitude()),
+                                                      m_name, actionSheet->buttonTitleAtIndex(buttonIndex),
+                                                      m_entry->entryId());
     }
 }

@@ -2,13 +2,13 @@
 
 #include "maps/MapManager.h"
 #include "maps/MapPanGestureRecognizer.h"
+#include "maps/MapUtils.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 
 namespace {
 
-const QString kCenteredUserImage = QStringLiteral("icon_blue_ball.png");
 const QString kToggleOffImage = QStringLiteral("button_location_toggle_off.png");
 const QString kToggleOnImage = QStringLiteral("button_location_toggle_on.png");
 const QString kRefreshImage = QStringLiteral("button-map-refresh-off.png");
@@ -52,7 +52,7 @@ DirectionsManager::DirectionsManager(ui::View* mapContainer, DirectionsManagerDe
     observeApplication();
     if (DirectionsManagerDelegate* screen = m_delegate.get())
         screen->directionsManagerDidStartRouteUpdate(true);
-    m_centeredUserView = new ui::ImageView(ui::Image::named(kCenteredUserImage));
+    m_centeredUserView = new ui::ImageView(ui::Image::named(MapUtils::kOwnPositionImage));
     m_centeredUserView->sizeToFit();
     m_centeredUserView->setHidden(true);
     mapContainer->addSubview(m_centeredUserView);

@@ -9,12 +9,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/View.h"
 
-namespace {
-
-const QString kOwnPositionImage = QStringLiteral("icon_blue_ball.png");
-
-} // namespace
-
 bool MapUtils::isValid(const QGeoCoordinate& coordinate) {
     return EntryCoordinate::isValid(coordinate);
 }

@@ -35,4 +35,6 @@ public:
     static QStringList mapStyleTitles();
     // That blue dot at the last known position; nothing while the position is unknown.
     static std::optional<MapEntry> ownPositionEntry();
+    // The blue dot's image.
+    static inline const QString kOwnPositionImage = QStringLiteral("icon_blue_ball.png");
 };

@@ -51,6 +51,10 @@ QString NavigationManager::probeUrlOf(const QString& appName) {
     return {};
 }
 
+QString NavigationManager::degreesText(double degrees) {
+    return QString::number(degrees, 'f', 6);
+}
+
 void NavigationManager::openNavigationWithLatitude(const QString& latitude, const QString& longitude,
                                                    const QString& destinationName,
                                                    const QString& preferredApp, const QString& entryId) {

@@ -16,6 +16,8 @@ public:
 
     // The names of the apps the device can open, in table order; the built-in maps always.
     static QStringList supportedNavigationSchemes();
+    // A latitude or longitude as the hand-off takes it: a decimal text with six decimals.
+    static QString degreesText(double degrees);
     // Logs the hand-off with the entry id, then opens the named app; an empty name opens the
     // built-in maps, an unknown one nothing. Latitude and longitude are decimal texts.
     static void openNavigationWithLatitude(const QString& latitude, const QString& longitude,

@@ -1,6 +1,7 @@
 #include "TabletView.h"
 
 #include "app/AppDelegate.h"
+#include "app/BaseController.h"
 #include "app/style/DesignElements.h"
 #include "app/tablet/SplitView.h"
 #include "client/config/Is.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr QSizeF kTabletInterfaceSize{1024, 704};
 constexpr double kSelectorHeight = 44;
-// Pulls the back button towards the bar's edge, as the screen base puts it.
-constexpr qreal kPaneBackButtonEdgeSpace = -10;
 constexpr qreal kSlideButtonSpace = 30;
 constexpr int kFirstMapType = 0;
 constexpr int kMapSelectionMode = 1;
@@ -131,7 +130,7 @@ void TabletView::setSlideButton(ui::BarButtonItem* button) {
     ui::BarButtonItem* back = version7 && left.size() > 1 ? left.at(1) : left.value(0);
     QList<ui::BarButtonItem*> items;
     if (version7)
-        items << ui::BarButtonItem::fixedSpace(kPaneBackButtonEdgeSpace);
+        items << ui::BarButtonItem::fixedSpace(BaseController::kBackButtonEdgeSpace);
     if (back)
         items << back << ui::BarButtonItem::fixedSpace(kSlideButtonSpace);
     items << button;

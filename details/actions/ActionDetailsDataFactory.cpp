@@ -54,10 +54,6 @@ QString joined(const QStringList& parts) {
     return present.join(QLatin1Char(' '));
 }
 
-QString sixDecimals(double degrees) {
-    return QString::number(degrees, 'f', 6);
-}
-
 bool isPageId(const QString& id) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     return digits.match(id).hasMatch();
@@ -154,9 +150,10 @@ void ActionDetailsDataFactory::openNavigation(
         return;
     }
     const std::shared_ptr<Entry>& entry = navDatasource->entry();
-    NavigationManager::openNavigationWithLatitude(sixDecimals(entry->coordinate().latitude()),
-                                                  sixDecimals(entry->coordinate().longitude()),
-                                                  navDatasource->name(), apps.first(), entry->entryId());
+    NavigationManager::openNavigationWithLatitude(
+        NavigationManager::degreesText(entry->coordinate().latitude()),
+        NavigationManager::degreesText(entry->coordinate().longitude()), navDatasource->name(), apps.first(),
+        entry->entryId());
 }
 
 void ActionDetailsDataFactory::showNavigationChooser(
