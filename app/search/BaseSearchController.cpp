@@ -213,12 +213,15 @@ void BaseSearchController::assignAdWrapperCells() {
     }
 }
 
-// A campaign page opens in the browser; only web addresses are opened.
+// A campaign page opens in the browser; only web addresses are opened, and only where something
+// can show them: the user did not ask for the page, so a desktop without a browser skips it
+// rather than alert.
 void BaseSearchController::showStuntsResultsIfAppropriate(const SearchResult& result) {
     if (!result.hasStuntResultsForDevice())
         return;
     const QUrl url(result.stuntUrlForDevice());
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+    const bool webAddress = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (webAddress && ui::Application::shared().canOpenURL(url))
         ui::Application::shared().openURL(url);
 }
 

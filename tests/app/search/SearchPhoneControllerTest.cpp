@@ -251,6 +251,14 @@ TEST_F(SearchPhoneControllerTest, TheCampaignPageOpensOnlyForWebAddresses) {
     EXPECT_TRUE(app.opener.opened().isEmpty());
 }
 
+// The campaign page was not asked for: where nothing can show web pages it is skipped without an alert.
+TEST_F(SearchPhoneControllerTest, TheCampaignPageIsSkippedWithoutAlertWhereNoBrowserIs) {
+    app.opener.setSchemes({});
+    search(QStringLiteral("sommerfest"));
+    EXPECT_TRUE(app.opener.opened().isEmpty());
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+}
+
 TEST_F(SearchPhoneControllerTest, BackFromTheMapShowsTheListAndASecondBackLeaves) {
     SearchPhoneController* screen = search(QStringLiteral("pizza"));
     const QString mapTitle = foundation::Strings::localized(QStringLiteral("SearchPhoneControllerMapKey"));
