@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -222,6 +223,24 @@ void BM_MapPanFrame(benchmark::State& state) {
     }
 }
 
+// Draws until a frame is followed by no tile arriving for a while: every tile the frame needs is
+// then in memory, however long the first fetches took on a loaded machine.
+void drawUntilEveryTileIsAtHand(QImage& image, const mapkit::MapCamera& camera, mapkit::TileLoader& tiles) {
+    constexpr int kQuietMs = 300;
+    bool arrived = true;
+    QObject::connect(&tiles, &mapkit::TileLoader::tileArrived, &tiles, [&arrived] { arrived = true; });
+    while (arrived) {
+        arrived = false;
+        {
+            QPainter painter(&image);
+            mapkit::TilePainter::draw(painter, camera, tiles);
+        }
+        const QDeadlineTimer quiet(kQuietMs);
+        while (!arrived && !quiet.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 void BM_MapPanTilesFloor(benchmark::State& state) {
     RunningApp app;
     PannedMap panned(app);
@@ -230,11 +249,7 @@ void BM_MapPanTilesFloor(benchmark::State& state) {
     const mapkit::MapCamera camera(panned.map->presentationCenter(), panned.map->presentationZoomLevel(),
                                    panned.map->bounds().size());
     QImage image = canvasFor(panned.map);
-    for (int warm = 0; warm < 10; ++warm) {
-        QPainter painter(&image);
-        mapkit::TilePainter::draw(painter, camera, tiles);
-        app.settle();
-    }
+    drawUntilEveryTileIsAtHand(image, camera, tiles);
     for (auto _ : state) {
         QPainter painter(&image);
         mapkit::TilePainter::draw(painter, camera, tiles);
