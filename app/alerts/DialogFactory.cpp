@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "lib/QVDevice.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Application.h"
 
@@ -62,9 +61,10 @@ void DialogFactory::showFetchingFacebookIdFailed() {
 void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertView::CloseBlock closeBlock) {
     QString settingsTitle;
     AlertView::CloseBlock openSettings;
-    // Systems from iOS 8 offer the address of the app's settings page where they have one.
+    // The platform gives the address of the app's settings page where it has one, whatever system
+    // version the device runs as.
     const QUrl settingsUrl = ui::Application::shared().openSettingsURL();
-    if (QVDevice::isVersion8OrHigher() && !settingsUrl.isEmpty()) {
+    if (!settingsUrl.isEmpty()) {
         settingsTitle = Strings::localized("Settings");
         openSettings = [settingsUrl] {
             ui::Application::shared().openURL(settingsUrl);

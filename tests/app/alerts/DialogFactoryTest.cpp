@@ -37,7 +37,7 @@ TEST_P(DeniedDialogTest, SettingsOpensTheAppsPageWhereThereIsOneAndOkRunsTheClos
     const DeniedVersionCase& c = GetParam();
     DeviceScope device(QString::fromLatin1(c.version));
     ui::Application::shared().setSettingsPage(c.platformHasSettingsPage ? &settingsPage : nullptr);
-    const bool offersSettings = c.platformHasSettingsPage && QString::fromLatin1(c.version).startsWith('8');
+    const bool offersSettings = c.platformHasSettingsPage;
 
     c.dialog.show([this] { ++closeBlockRuns; });
     AlertView* alert = shownAlert();

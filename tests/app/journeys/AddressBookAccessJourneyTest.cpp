@@ -225,6 +225,8 @@ TEST_P(AddressBookAccessJourneyTest, TheRefusalShowsOnlyAfterTheAnswerDontAllow)
 }
 
 TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContactsStay) {
+    // The system version the app runs as when main() starts it.
+    ui::Device::current().setSystemVersion(ui::Device().systemVersion());
     const QStringList before = storeContactsBeforeTheFirstUse();
     ASSERT_NE(openSaveContact(), nullptr);
     AlertView* refused = refuseAccess();
