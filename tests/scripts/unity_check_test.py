@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +27,9 @@ class Label {
 public:
     int width() const { return 1; }
 };
+"""
+LABEL_FORWARD_HEADER = """#pragma once
+class Label;
 """
 
 
@@ -65,9 +69,41 @@ class UnityCheckTest(unittest.TestCase):
              {"a.cpp": "static int twice(int v) { return 2 * v; }\nint a() { return twice(1); }\n",
               "b.cpp": "static int twice(int v) { return v + v; }\nint b() { return twice(2); }\n"},
              ["screens: twice is local to each of a.cpp, b.cpp; they clash once they share a batch"]),
+            ("local helpers whose parameters differ only in name or const",
+             {"a.cpp": "static int twice(int v) { return 2 * v; }\nint a() { return twice(1); }\n",
+              "b.cpp": "namespace {\nint twice(const int value) { return value + value; }\n}\n"
+                       "int b() { return twice(2); }\n"},
+             ["screens: twice is local to each of a.cpp, b.cpp; they clash once they share a batch"]),
             ("overloads of a local helper, which coexist",
              {"a.cpp": "namespace { int twice(int v) { return 2 * v; } }\nint a() { return twice(1); }\n",
               "b.cpp": "namespace { double twice(double v) { return 2 * v; } }\ndouble b() { return twice(2.0); }\n"},
+             []),
+            ("one constant outside anonymous namespaces in two sources",
+             {"a.cpp": "namespace ui {\nconstexpr int kMargin = 1;\n}\nint a() { return ui::kMargin; }\n",
+              "b.cpp": "namespace ui {\nconst char* const kMargin = \"2\";\n}\n"
+                       "const char* b() { return ui::kMargin; }\n"},
+             ["screens: ui::kMargin is local to each of a.cpp, b.cpp; they clash once they share a batch"]),
+            ("a static helper beside an external one of the same name",
+             {"a.cpp": "static int twice(int v) { return 2 * v; }\nint a() { return twice(1); }\n",
+              "b.cpp": "int twice(int value) { return value + value; }\n"},
+             ["screens: twice is local to a.cpp but external in b.cpp; they clash once they share a batch"]),
+            ("a static helper beside an external overload, which coexist",
+             {"a.cpp": "static int twice(int v) { return 2 * v; }\nint a() { return twice(1); }\n",
+              "b.cpp": "double twice(double value) { return value + value; }\n"},
+             []),
+            ("a class its own includes declare only forward, used whole",
+             {"a.cpp": '#include "label.h"\nint a() { return Label().width(); }\n',
+              "b.cpp": '#include "label_fwd.h"\nint b() { return Label().width(); }\n#include "b.moc"\n'},
+             ["screens: b.cpp: does not compile alone, where its own includes declare Label only forward (a.cpp "
+              "includes label.h, which defines it):",
+              re.compile(r"    b\.cpp:2:\d+: error: .*incomplete type")]),
+            ("a class its own includes declare only forward, used by reference",
+             {"a.cpp": '#include "label.h"\nint a() { return Label().width(); }\n',
+              "b.cpp": '#include "label_fwd.h"\nconst Label& b(const Label& label) { return label; }\n'},
+             []),
+            ("a source that includes what the build writes, compiled alone after the build",
+             {"a.cpp": '#include "label.h"\nint a() { return Label().width(); }\n',
+              "b.cpp": '#include "label_fwd.h"\n#include "generated.h"\nint b() { return Label().width(); }\n'},
              []),
             ("a name only a using of the source before brings in",
              {"a.cpp": '#include "widget.h"\nusing ui::Strings;\nint a() { return Strings::count(); }\n',
@@ -94,8 +130,16 @@ class UnityCheckTest(unittest.TestCase):
         ]
         for what, sources, expected in cases:
             with self.subTest(what):
-                code, output = run_check(sources, {"widget.h": WIDGET_HEADER, "label.h": LABEL_HEADER})
-                self.assertEqual(output.splitlines(), expected)
+                code, output = run_check(sources, {"widget.h": WIDGET_HEADER, "label.h": LABEL_HEADER,
+                                                   "label_fwd.h": LABEL_FORWARD_HEADER})
+                lines = output.splitlines()
+                self.assertEqual(len(lines), len(expected), output)
+                # The compiler's own words vary with its version: those lines are matched by pattern.
+                for line, wanted in zip(lines, expected):
+                    if isinstance(wanted, re.Pattern):
+                        self.assertRegex(line, wanted)
+                    else:
+                        self.assertEqual(line, wanted)
                 self.assertEqual(code, 1 if expected else 0)
 
 
