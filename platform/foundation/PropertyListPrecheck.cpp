@@ -123,9 +123,9 @@ bool isContainer(quint8 type) {
     return type == kArrayMarker || type == kSetMarker || type == kDictionaryMarker;
 }
 
-// The objects a container refers to (a dictionary's keys, then its values); nothing when the
-// references run outside the bytes.
-std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Trailer& trailer, quint64 offset) {
+// Where a container's references start and how many there are (a dictionary's keys, then its
+// values), without reading them; nothing when they run outside the bytes.
+std::optional<Contents> referenceListOf(const QByteArray& bytes, const Trailer& trailer, quint64 offset) {
     const std::optional<Contents> elements = contentsOf(bytes, offset);
     const quint64 size = quint64(bytes.size());
     if (!elements || elements->start > size || elements->count > size)
@@ -133,19 +133,23 @@ std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Traile
     const quint64 count = typeAt(bytes, offset) == kDictionaryMarker ? 2 * elements->count : elements->count;
     if (count > (size - elements->start) / trailer.referenceWidth)
         return std::nullopt;
-    QList<quint64> references;
-    references.reserve(qsizetype(count));
-    for (quint64 i = 0; i < count; ++i)
-        references.append(
-            *bigEndianAt(bytes, elements->start + i * trailer.referenceWidth, trailer.referenceWidth));
-    return references;
+    return Contents{elements->start, count};
+}
+
+// Adds times * amount to the total; false, leaving it, when that would pass the bound. The total
+// never passes the bound and times is at least 1.
+bool addWithin(quint64& total, quint64 times, quint64 amount, quint64 bound) {
+    if (amount > (bound - total) / times)
+        return false;
+    total += times * amount;
+    return true;
 }
 
 // Whether an array or dictionary lies deeper than maximumDepth, or the list would read out into more
 // than maximumObjects objects: libplist makes a new object for every reference to a shared one. Walks
 // the containers level by level from the top object, each object once a level with the number of
 // times it is reached there, so that lists that share objects cost no more than their references; a
-// loop nests without end.
+// loop nests without end. A container's references are counted against the bound before they are read.
 bool binaryListExceeds(const QByteArray& bytes, const Trailer& trailer, int maximumDepth,
                        qint64 maximumObjects) {
     QHash<quint64, quint64> level{{trailer.topObject, 1}};
@@ -153,20 +157,19 @@ bool binaryListExceeds(const QByteArray& bytes, const Trailer& trailer, int maxi
     for (int depth = 1; !level.isEmpty(); ++depth) {
         QHash<quint64, quint64> next;
         for (auto object = level.cbegin(); object != level.cend(); ++object) {
+            const quint64 times = object.value();
             const std::optional<quint64> offset = objectOffset(bytes, trailer, object.key());
             if (!offset)
                 return true;
             if (!isContainer(typeAt(bytes, *offset)))
                 continue;
-            const std::optional<QList<quint64>> references = referencesOf(bytes, trailer, *offset);
-            if (depth > maximumDepth || !references)
+            const std::optional<Contents> references = referenceListOf(bytes, trailer, *offset);
+            if (depth > maximumDepth || !references ||
+                !addWithin(objects, times, references->count, quint64(maximumObjects)))
                 return true;
-            // At most maximumObjects times the references: far from overflowing.
-            objects += object.value() * quint64(references->size());
-            if (objects > quint64(maximumObjects))
-                return true;
-            for (const quint64 reference : *references)
-                next[reference] += object.value();
+            for (quint64 i = 0; i < references->count; ++i)
+                next[*bigEndianAt(bytes, references->start + i * trailer.referenceWidth,
+                                  trailer.referenceWidth)] += times;
         }
         level = std::move(next);
     }

@@ -14,7 +14,8 @@ class PropertyListPrecheck {
 public:
     // Whether libplist may parse the bytes: no text or key holds a NUL character, no array or
     // dictionary lies more than maximumDepth deep (the root counts 1) and a binary list makes no more
-    // than maximumObjects objects as libplist reads it. False too for a binary list too broken to tell.
+    // than maximumObjects objects (at least 1) as libplist reads it. False too for a binary list too
+    // broken to tell. Costs no more than reading the bytes once and the references up to the bound.
     static bool isSafeToParse(const QByteArray& bytes, int maximumDepth, qint64 maximumObjects);
 };
 

@@ -2,7 +2,7 @@
 
 // Property lists nested as deep as a test asks: arrays, or dictionaries under the key "k", each
 // holding the next around an empty one (the root counts 1); and binary lists whose levels share the
-// level below.
+// level below, and the objects they are made of.
 
 #include <QByteArray>
 #include <QList>
@@ -20,12 +20,13 @@ inline void appendBigEndian(QByteArray& bytes, quint64 value, int width) {
 }
 
 // The offset table and the trailer of a binary list whose objects start at the offsets, the first
-// the top object; offsets and references are width bytes wide.
-inline void appendBinaryTrailer(QByteArray& bytes, const QList<quint64>& offsets, int width) {
+// the top object.
+inline void appendBinaryTrailer(QByteArray& bytes, const QList<quint64>& offsets, int offsetWidth,
+                                int referenceWidth) {
     const quint64 table = quint64(bytes.size());
     for (const quint64 offset : offsets)
-        appendBigEndian(bytes, offset, width);
-    bytes.append(QByteArray(6, '\0')).append(char(width)).append(char(width));
+        appendBigEndian(bytes, offset, offsetWidth);
+    bytes.append(QByteArray(6, '\0')).append(char(offsetWidth)).append(char(referenceWidth));
     appendBigEndian(bytes, quint64(offsets.size()), 8);
     appendBigEndian(bytes, 0, 8);
     appendBigEndian(bytes, table, 8);
@@ -50,7 +51,7 @@ inline QByteArray nestedBinaryPropertyList(int depth, bool dictionaries) {
         offsets.append(quint64(bytes.size()));
         bytes.append("\x51k");
     }
-    appendBinaryTrailer(bytes, offsets, kWidth);
+    appendBinaryTrailer(bytes, offsets, kWidth, kWidth);
     return bytes;
 }
 
@@ -70,6 +71,23 @@ inline QByteArray sharingBinaryPropertyList(int levels) {
         appendBigEndian(bytes, quint64(level + 1), kWidth);
         appendBigEndian(bytes, quint64(level + 1), kWidth);
     }
-    appendBinaryTrailer(bytes, offsets, kWidth);
+    appendBinaryTrailer(bytes, offsets, kWidth, kWidth);
     return bytes;
+}
+
+// A binary object: the marker with the count of what the object holds (a count of 15 or more follows
+// as an integer), then the contents.
+inline QByteArray binaryObject(quint8 marker, quint64 count, const QByteArray& contents) {
+    QByteArray bytes;
+    if (count < 0x0f) {
+        bytes.append(char(marker | count));
+    } else {
+        bytes.append(char(marker | 0x0f)).append(char(0x13));
+        appendBigEndian(bytes, count, 8);
+    }
+    return bytes + contents;
+}
+
+inline QByteArray binaryAsciiText(const QByteArray& text) {
+    return binaryObject(0x50, quint64(text.size()), text);
 }
