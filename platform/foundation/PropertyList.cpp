@@ -146,7 +146,7 @@ plist_t toNode(const QVariant& value) {
 
 QVariant PropertyList::fromData(const QByteArray& bytes) {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max() ||
-        !PropertyListPrecheck::isSafeToParse(bytes, kMaximumDepth, kMaximumObjects))
+        !PropertyListPrecheck::isSafeToParse(bytes, kMaximumDepth, kMaximumObjects, kMaximumBytes))
         return {};
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);

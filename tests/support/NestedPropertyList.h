@@ -1,8 +1,8 @@
 #pragma once
 
 // Property lists nested as deep as a test asks: arrays, or dictionaries under the key "k", each
-// holding the next around an empty one (the root counts 1); and binary lists whose levels share the
-// level below, and the objects they are made of.
+// holding the next around an empty one (the root counts 1); binary lists whose levels share the
+// level below, or of one array that refers to the objects after it; and the objects they are made of.
 
 #include <QByteArray>
 #include <QList>
@@ -75,6 +75,14 @@ inline QByteArray sharingBinaryPropertyList(int levels) {
     return bytes;
 }
 
+// The fewest bytes that hold the value.
+inline int bytesFor(quint64 value) {
+    int width = 1;
+    while (width < 8 && value >> (8 * width) != 0)
+        ++width;
+    return width;
+}
+
 // A binary object: the marker with the count of what the object holds (a count of 15 or more follows
 // as an integer), then the contents.
 inline QByteArray binaryObject(quint8 marker, quint64 count, const QByteArray& contents) {
@@ -90,4 +98,28 @@ inline QByteArray binaryObject(quint8 marker, quint64 count, const QByteArray& c
 
 inline QByteArray binaryAsciiText(const QByteArray& text) {
     return binaryObject(0x50, quint64(text.size()), text);
+}
+
+// A binary list whose top object is an array of the references (1 the first of the objects after it,
+// which are made with binaryObject); offsets and references as narrow as they can be.
+inline QByteArray binaryArrayOf(const QList<quint64>& references, const QList<QByteArray>& objects) {
+    const int referenceWidth = bytesFor(quint64(objects.size()));
+    QByteArray array;
+    for (const quint64 reference : references)
+        appendBigEndian(array, reference, referenceWidth);
+    QByteArray bytes("bplist00");
+    QList<quint64> offsets{quint64(bytes.size())};
+    bytes.append(binaryObject(0xa0, quint64(references.size()), array));
+    for (const QByteArray& object : objects) {
+        offsets.append(quint64(bytes.size()));
+        bytes.append(object);
+    }
+    appendBinaryTrailer(bytes, offsets, bytesFor(quint64(bytes.size())), referenceWidth);
+    return bytes;
+}
+
+// An array that refers to one text again and again: a small file that reads out into a text of that
+// length for every reference.
+inline QByteArray sharedTextBinaryPropertyList(int references, int textLength) {
+    return binaryArrayOf(QList<quint64>(references, 1), {binaryAsciiText(QByteArray(textLength, 'x'))});
 }

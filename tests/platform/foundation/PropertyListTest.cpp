@@ -197,12 +197,58 @@ TEST(PropertyListTest, ABinaryListWithAWidthOutsideOneToEightBytesReadsAsInvalid
              {std::pair<quint8, quint8>{1, 0}, {1, 9}, {1, 255}, {0, 1}, {9, 1}}) {
             const QByteArray bytes = binaryListWithWidths(array, offsetWidth, referenceWidth);
             EXPECT_FALSE(foundation::PropertyListPrecheck::isSafeToParse(bytes, PropertyList::kMaximumDepth,
-                                                                         PropertyList::kMaximumObjects))
+                                                                         PropertyList::kMaximumObjects,
+                                                                         PropertyList::kMaximumBytes))
                 << array << ' ' << int(offsetWidth) << ' ' << int(referenceWidth);
             EXPECT_FALSE(PropertyList::fromData(bytes).isValid());
         }
     }
 }
+
+namespace {
+
+constexpr int kHeldBytes = 16 * 1024;
+// How many references to an object that holds kHeldBytes read out into exactly the byte bound.
+constexpr int kReferencesAtTheByteBound = int(PropertyList::kMaximumBytes / kHeldBytes);
+static_assert(PropertyList::kMaximumBytes % kHeldBytes == 0 &&
+              kReferencesAtTheByteBound < PropertyList::kMaximumObjects);
+
+// A binary object that holds kHeldBytes bytes of text or data, and the value it reads as.
+struct HeldBytes {
+    const char* name;
+    QByteArray object;
+    QVariant value;
+
+    friend void PrintTo(const HeldBytes& held, std::ostream* out) { *out << held.name; }
+};
+
+class HeldBytesTest : public testing::TestWithParam<HeldBytes> {};
+
+} // namespace
+
+// Every reference to a text or data reads out into a copy of it: an array that refers to one long
+// text more often than the byte bound allows reads as no list, however small the file.
+TEST_P(HeldBytesTest, AListThatWouldReadOutPastTheByteBoundReadsAsInvalid) {
+    const HeldBytes& held = GetParam();
+    EXPECT_EQ(
+        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound, 1), {held.object})),
+        QVariant(QVariantList(kReferencesAtTheByteBound, held.value)));
+    EXPECT_FALSE(
+        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound + 1, 1), {held.object}))
+            .isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, HeldBytesTest,
+    testing::Values(HeldBytes{"AsciiText", binaryAsciiText(QByteArray(kHeldBytes, 'x')),
+                              QString(kHeldBytes, QLatin1Char('x'))},
+                    HeldBytes{"Utf16Text",
+                              binaryObject(0x60, kHeldBytes / 2,
+                                           QByteArray("\x00\xe5", 2).repeated(kHeldBytes / 2)),
+                              QString(kHeldBytes / 2, QChar(0xe5))},
+                    HeldBytes{"Data", binaryObject(0x40, kHeldBytes, QByteArray(kHeldBytes, '\x7f')),
+                              QByteArray(kHeldBytes, '\x7f')}),
+    [](const testing::TestParamInfo<HeldBytes>& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -278,8 +324,8 @@ class LongReferenceListTest : public testing::TestWithParam<LongReferenceList> {
 // references cannot be read: reading them ends the test.
 TEST_P(LongReferenceListTest, IsRefusedBeforeItsReferencesAreRead) {
     const auto [bytes, references] = GetParam().layOut();
-    ASSERT_TRUE(foundation::PropertyListPrecheck::isSafeToParse(bytes, PropertyList::kMaximumDepth,
-                                                                2 * PropertyList::kMaximumObjects));
+    ASSERT_TRUE(foundation::PropertyListPrecheck::isSafeToParse(
+        bytes, PropertyList::kMaximumDepth, 2 * PropertyList::kMaximumObjects, PropertyList::kMaximumBytes));
     const GuardedBytes guarded(bytes, references);
     EXPECT_FALSE(PropertyList::fromData(guarded.bytes()).isValid());
 }
