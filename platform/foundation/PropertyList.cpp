@@ -59,10 +59,20 @@ QVariant toVariant(plist_t node) {
         return kReferenceDate.addMSecs(qint64(seconds) * 1000 + micros / 1000);
     }
     case PLIST_ARRAY: {
+        // libplist finds an item of a list it read by counting from the first, so the items are
+        // walked in turn rather than fetched by their index.
         QVariantList list;
-        const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i)
-            list.append(toVariant(plist_array_get_item(node, i)));
+        list.reserve(plist_array_get_size(node));
+        plist_array_iter iter = nullptr;
+        plist_array_new_iter(node, &iter);
+        for (;;) {
+            plist_t item = nullptr;
+            plist_array_next_item(node, iter, &item);
+            if (!item)
+                break;
+            list.append(toVariant(item));
+        }
+        free(iter);
         return list;
     }
     case PLIST_DICT: {
