@@ -59,10 +59,20 @@ QVariant toVariant(plist_t node) {
         return kReferenceDate.addMSecs(qint64(seconds) * 1000 + micros / 1000);
     }
     case PLIST_ARRAY: {
+        // libplist finds an item of a list it read by counting from the first, so the items are
+        // walked in turn rather than fetched by their index.
         QVariantList list;
-        const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i)
-            list.append(toVariant(plist_array_get_item(node, i)));
+        list.reserve(plist_array_get_size(node));
+        plist_array_iter iter = nullptr;
+        plist_array_new_iter(node, &iter);
+        for (;;) {
+            plist_t item = nullptr;
+            plist_array_next_item(node, iter, &item);
+            if (!item)
+                break;
+            list.append(toVariant(item));
+        }
+        free(iter);
         return list;
     }
     case PLIST_DICT: {
@@ -146,7 +156,7 @@ plist_t toNode(const QVariant& value) {
 
 QVariant PropertyList::fromData(const QByteArray& bytes) {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max() ||
-        !PropertyListPrecheck::isSafeToParse(bytes, kMaximumDepth, kMaximumObjects))
+        !PropertyListPrecheck::isSafeToParse(bytes, kMaximumDepth, kMaximumObjects, kMaximumBytes))
         return {};
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);

@@ -17,10 +17,14 @@ public:
     // list may refer to one object many times, and every reference reads out into an object of its
     // own: a list that reads out into more than this takes more memory and time than it can be worth.
     static constexpr qint64 kMaximumObjects = 100'000;
+    // Every object read out holds its own copy of its text or data: a list whose texts and data read
+    // out into more bytes than this (a hundred texts of 160 KB each) is refused as well.
+    static constexpr qint64 kMaximumBytes = 16 * 1024 * 1024;
 
     // The value the bytes hold; an invalid QVariant when they are not a property list, a text or
     // key in them holds a NUL character, arrays and dictionaries nest more than kMaximumDepth deep,
-    // or a binary list reads out into more than kMaximumObjects objects.
+    // or a binary list reads out into more than kMaximumObjects objects or kMaximumBytes bytes of
+    // texts and data.
     static QVariant fromData(const QByteArray& bytes);
     static QVariant readFile(const QString& path);
 

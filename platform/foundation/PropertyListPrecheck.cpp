@@ -12,6 +12,8 @@ const QByteArray kBinaryMagic("bplist00");
 constexpr quint64 kBinaryTrailerSize = 32;
 constexpr quint8 kTypeBits = 0xf0;
 constexpr quint8 kIntegerMarker = 0x10;
+constexpr quint8 kDataMarker = 0x40;
+constexpr quint8 kAsciiStringMarker = 0x50;
 constexpr quint8 kUnicodeStringMarker = 0x60;
 constexpr quint8 kArrayMarker = 0xa0;
 constexpr quint8 kSetMarker = 0xc0;
@@ -94,13 +96,27 @@ quint8 typeAt(const QByteArray& bytes, quint64 offset) {
     return quint8(bytes[qsizetype(offset)]) & kTypeBits;
 }
 
-// Whether the UTF-16 string object at the offset holds a NUL code unit or runs outside the bytes.
-bool unicodeStringHoldsNul(const QByteArray& bytes, quint64 offset) {
+// Where the text or data the object at the offset holds starts and how many bytes it is, two for each
+// character of a UTF-16 text; libplist copies them for every reference to the object. Nothing when
+// they run outside the bytes; other objects hold none.
+std::optional<Contents> heldBytesOf(const QByteArray& bytes, quint64 offset) {
+    const quint8 type = typeAt(bytes, offset);
+    if (type != kDataMarker && type != kAsciiStringMarker && type != kUnicodeStringMarker)
+        return Contents{offset, 0};
+    const quint64 unitSize = type == kUnicodeStringMarker ? 2 : 1;
     const std::optional<Contents> units = contentsOf(bytes, offset);
     const quint64 size = quint64(bytes.size());
-    if (!units || units->start > size || units->count > (size - units->start) / 2)
+    if (!units || units->start > size || units->count > (size - units->start) / unitSize)
+        return std::nullopt;
+    return Contents{units->start, units->count * unitSize};
+}
+
+// Whether the UTF-16 string object at the offset holds a NUL code unit or runs outside the bytes.
+bool unicodeStringHoldsNul(const QByteArray& bytes, quint64 offset) {
+    const std::optional<Contents> held = heldBytesOf(bytes, offset);
+    if (!held)
         return true;
-    for (quint64 unit = units->start; unit < units->start + 2 * units->count; unit += 2) {
+    for (quint64 unit = held->start; unit < held->start + held->count; unit += 2) {
         if (bytes[qsizetype(unit)] == '\0' && bytes[qsizetype(unit + 1)] == '\0')
             return true;
     }
@@ -123,9 +139,9 @@ bool isContainer(quint8 type) {
     return type == kArrayMarker || type == kSetMarker || type == kDictionaryMarker;
 }
 
-// The objects a container refers to (a dictionary's keys, then its values); nothing when the
-// references run outside the bytes.
-std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Trailer& trailer, quint64 offset) {
+// Where a container's references start and how many there are (a dictionary's keys, then its
+// values), without reading them; nothing when they run outside the bytes.
+std::optional<Contents> referenceListOf(const QByteArray& bytes, const Trailer& trailer, quint64 offset) {
     const std::optional<Contents> elements = contentsOf(bytes, offset);
     const quint64 size = quint64(bytes.size());
     if (!elements || elements->start > size || elements->count > size)
@@ -133,40 +149,48 @@ std::optional<QList<quint64>> referencesOf(const QByteArray& bytes, const Traile
     const quint64 count = typeAt(bytes, offset) == kDictionaryMarker ? 2 * elements->count : elements->count;
     if (count > (size - elements->start) / trailer.referenceWidth)
         return std::nullopt;
-    QList<quint64> references;
-    references.reserve(qsizetype(count));
-    for (quint64 i = 0; i < count; ++i)
-        references.append(
-            *bigEndianAt(bytes, elements->start + i * trailer.referenceWidth, trailer.referenceWidth));
-    return references;
+    return Contents{elements->start, count};
+}
+
+// Adds times * amount to the total; false, leaving it, when that would pass the bound. The total
+// never passes the bound and times is at least 1.
+bool addWithin(quint64& total, quint64 times, quint64 amount, quint64 bound) {
+    if (amount > (bound - total) / times)
+        return false;
+    total += times * amount;
+    return true;
 }
 
 // Whether an array or dictionary lies deeper than maximumDepth, or the list would read out into more
-// than maximumObjects objects: libplist makes a new object for every reference to a shared one. Walks
-// the containers level by level from the top object, each object once a level with the number of
-// times it is reached there, so that lists that share objects cost no more than their references; a
-// loop nests without end.
+// than maximumObjects objects or maximumBytes bytes of texts and data. Walks the containers level by
+// level from the top object, each object once a level with the number of times it is reached there,
+// so that lists that share objects cost no more than their references; a loop nests without end.
+// A container's references are counted against the bound before they are read.
 bool binaryListExceeds(const QByteArray& bytes, const Trailer& trailer, int maximumDepth,
-                       qint64 maximumObjects) {
+                       qint64 maximumObjects, qint64 maximumBytes) {
     QHash<quint64, quint64> level{{trailer.topObject, 1}};
     quint64 objects = 1;
+    quint64 heldBytes = 0;
     for (int depth = 1; !level.isEmpty(); ++depth) {
         QHash<quint64, quint64> next;
         for (auto object = level.cbegin(); object != level.cend(); ++object) {
+            const quint64 times = object.value();
             const std::optional<quint64> offset = objectOffset(bytes, trailer, object.key());
             if (!offset)
                 return true;
-            if (!isContainer(typeAt(bytes, *offset)))
+            if (!isContainer(typeAt(bytes, *offset))) {
+                const std::optional<Contents> held = heldBytesOf(bytes, *offset);
+                if (!held || !addWithin(heldBytes, times, held->count, quint64(maximumBytes)))
+                    return true;
                 continue;
-            const std::optional<QList<quint64>> references = referencesOf(bytes, trailer, *offset);
-            if (depth > maximumDepth || !references)
+            }
+            const std::optional<Contents> references = referenceListOf(bytes, trailer, *offset);
+            if (depth > maximumDepth || !references ||
+                !addWithin(objects, times, references->count, quint64(maximumObjects)))
                 return true;
-            // At most maximumObjects times the references: far from overflowing.
-            objects += object.value() * quint64(references->size());
-            if (objects > quint64(maximumObjects))
-                return true;
-            for (const quint64 reference : *references)
-                next[reference] += object.value();
+            for (quint64 i = 0; i < references->count; ++i)
+                next[*bigEndianAt(bytes, references->start + i * trailer.referenceWidth,
+                                  trailer.referenceWidth)] += times;
         }
         level = std::move(next);
     }
@@ -230,12 +254,13 @@ bool xmlListNestsDeeperThan(const QByteArray& bytes, int maximumDepth) {
 
 } // namespace
 
-bool PropertyListPrecheck::isSafeToParse(const QByteArray& bytes, int maximumDepth, qint64 maximumObjects) {
+bool PropertyListPrecheck::isSafeToParse(const QByteArray& bytes, int maximumDepth, qint64 maximumObjects,
+                                         qint64 maximumBytes) {
     if (!bytes.startsWith(kBinaryMagic))
         return !bytes.contains('\0') && !xmlListNestsDeeperThan(bytes, maximumDepth);
     const std::optional<Trailer> trailer = trailerOf(bytes);
     return trailer && !binaryListHoldsNul(bytes, *trailer) &&
-           !binaryListExceeds(bytes, *trailer, maximumDepth, maximumObjects);
+           !binaryListExceeds(bytes, *trailer, maximumDepth, maximumObjects, maximumBytes);
 }
 
 } // namespace foundation

@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                        testDataFile("platform/plist/nul-in-binary-text-found-by-fuzzing.plist")},
         BrokenFileCase{"NestedFiftyThousandDeepXml", nestedXmlPropertyList(50'000, false)},
         BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)},
-        BrokenFileCase{"EachLevelSharedTwiceSixtyFourDeepBinary", sharingBinaryPropertyList(64)}),
+        BrokenFileCase{"EachLevelSharedTwiceSixtyFourDeepBinary", sharingBinaryPropertyList(64)},
+        BrokenFileCase{"OneLongTextSharedByEveryReferenceBinary",
+                       sharedTextBinaryPropertyList(99'998, 16 * 1024)}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {

@@ -1,3 +1,8 @@
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -176,7 +181,7 @@ QByteArray binaryListWithWidths(bool array, quint8 offsetWidth, quint8 reference
     }
     offsets.append(quint64(bytes.size()));
     bytes.append("\x51k");
-    appendBinaryTrailer(bytes, offsets, 1);
+    appendBinaryTrailer(bytes, offsets, 1, 1);
     bytes[bytes.size() - 26] = char(offsetWidth);
     bytes[bytes.size() - 25] = char(referenceWidth);
     return bytes;
@@ -192,9 +197,143 @@ TEST(PropertyListTest, ABinaryListWithAWidthOutsideOneToEightBytesReadsAsInvalid
              {std::pair<quint8, quint8>{1, 0}, {1, 9}, {1, 255}, {0, 1}, {9, 1}}) {
             const QByteArray bytes = binaryListWithWidths(array, offsetWidth, referenceWidth);
             EXPECT_FALSE(foundation::PropertyListPrecheck::isSafeToParse(bytes, PropertyList::kMaximumDepth,
-                                                                         PropertyList::kMaximumObjects))
+                                                                         PropertyList::kMaximumObjects,
+                                                                         PropertyList::kMaximumBytes))
                 << array << ' ' << int(offsetWidth) << ' ' << int(referenceWidth);
             EXPECT_FALSE(PropertyList::fromData(bytes).isValid());
         }
     }
 }
+
+namespace {
+
+constexpr int kHeldBytes = 16 * 1024;
+// How many references to an object that holds kHeldBytes read out into exactly the byte bound.
+constexpr int kReferencesAtTheByteBound = int(PropertyList::kMaximumBytes / kHeldBytes);
+static_assert(PropertyList::kMaximumBytes % kHeldBytes == 0 &&
+              kReferencesAtTheByteBound < PropertyList::kMaximumObjects);
+
+// A binary object that holds kHeldBytes bytes of text or data, and the value it reads as.
+struct HeldBytes {
+    const char* name;
+    QByteArray object;
+    QVariant value;
+
+    friend void PrintTo(const HeldBytes& held, std::ostream* out) { *out << held.name; }
+};
+
+class HeldBytesTest : public testing::TestWithParam<HeldBytes> {};
+
+} // namespace
+
+// Every reference to a text or data reads out into a copy of it: an array that refers to one long
+// text more often than the byte bound allows reads as no list, however small the file.
+TEST_P(HeldBytesTest, AListThatWouldReadOutPastTheByteBoundReadsAsInvalid) {
+    const HeldBytes& held = GetParam();
+    EXPECT_EQ(
+        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound, 1), {held.object})),
+        QVariant(QVariantList(kReferencesAtTheByteBound, held.value)));
+    EXPECT_FALSE(
+        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound + 1, 1), {held.object}))
+            .isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, HeldBytesTest,
+    testing::Values(HeldBytes{"AsciiText", binaryAsciiText(QByteArray(kHeldBytes, 'x')),
+                              QString(kHeldBytes, QLatin1Char('x'))},
+                    HeldBytes{"Utf16Text",
+                              binaryObject(0x60, kHeldBytes / 2,
+                                           QByteArray("\x00\xe5", 2).repeated(kHeldBytes / 2)),
+                              QString(kHeldBytes / 2, QChar(0xe5))},
+                    HeldBytes{"Data", binaryObject(0x40, kHeldBytes, QByteArray(kHeldBytes, '\x7f')),
+                              QByteArray(kHeldBytes, '\x7f')}),
+    [](const testing::TestParamInfo<HeldBytes>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The bytes in memory of their own, with one page that cannot be read: reading there ends the process.
+class GuardedBytes {
+public:
+    GuardedBytes(const QByteArray& bytes, qsizetype guardedPageOffset)
+        : m_size(bytes.size())
+        , m_mappedSize((bytes.size() / pageSize() + 1) * pageSize()) {
+        void* memory =
+            mmap(nullptr, size_t(m_mappedSize), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(memory, MAP_FAILED);
+        m_memory = static_cast<char*>(memory);
+        std::memcpy(m_memory, bytes.constData(), size_t(bytes.size()));
+        EXPECT_EQ(mprotect(m_memory + guardedPageOffset, size_t(pageSize()), PROT_NONE), 0);
+    }
+    ~GuardedBytes() { munmap(m_memory, size_t(m_mappedSize)); }
+    Q_DISABLE_COPY_MOVE(GuardedBytes)
+
+    QByteArray bytes() const { return QByteArray::fromRawData(m_memory, m_size); }
+    static qsizetype pageSize() { return qsizetype(sysconf(_SC_PAGESIZE)); }
+
+private:
+    qsizetype m_size = 0;
+    qsizetype m_mappedSize = 0;
+    char* m_memory = nullptr;
+};
+
+// A binary list whose top array refers to a filler array of `filler` references to a text (when
+// filler is more than 0), then `shares` times to a middle array, which refers once to an inner array
+// of `count` references to the text. The inner array's references start a page.
+struct LongReferenceList {
+    const char* name;
+    int shares;
+    int filler;
+    int count;
+
+    friend void PrintTo(const LongReferenceList& list, std::ostream* out) { *out << list.name; }
+
+    // The bytes and where the inner array's references start.
+    std::pair<QByteArray, qsizetype> layOut() const {
+        enum Object : quint64 { Top, Text, Middle, Inner, Filler };
+        QList<quint64> offsets(filler > 0 ? 5 : 4);
+        QByteArray bytes("bplist00");
+        const auto append = [&](Object object, const QByteArray& contents) {
+            offsets[object] = quint64(bytes.size());
+            bytes.append(contents);
+        };
+        append(Text, binaryAsciiText("k"));
+        const QByteArray topReferences =
+            (filler > 0 ? QByteArray(1, char(Filler)) : QByteArray()) + QByteArray(shares, char(Middle));
+        append(Top, binaryObject(0xa0, quint64(topReferences.size()), topReferences));
+        append(Middle, binaryObject(0xa0, 1, QByteArray(1, char(Inner))));
+        if (filler > 0)
+            append(Filler, binaryObject(0xa0, quint64(filler), QByteArray(filler, char(Text))));
+        const QByteArray innerStart = binaryObject(0xa0, quint64(count), {});
+        const qsizetype page = GuardedBytes::pageSize();
+        bytes.append(QByteArray(page - (bytes.size() + innerStart.size()) % page, '\0'));
+        append(Inner, innerStart);
+        const qsizetype references = bytes.size();
+        bytes.append(QByteArray(count, char(Text)));
+        appendBinaryTrailer(bytes, offsets, 4, 1);
+        return {bytes, references};
+    }
+};
+
+class LongReferenceListTest : public testing::TestWithParam<LongReferenceList> {};
+
+} // namespace
+
+// A container's references count against what is left of the object bound before any of them is read,
+// so a list of fifty million references is refused at once. Here the first page of the inner array's
+// references cannot be read: reading them ends the test.
+TEST_P(LongReferenceListTest, IsRefusedBeforeItsReferencesAreRead) {
+    const auto [bytes, references] = GetParam().layOut();
+    ASSERT_TRUE(foundation::PropertyListPrecheck::isSafeToParse(
+        bytes, PropertyList::kMaximumDepth, 2 * PropertyList::kMaximumObjects, PropertyList::kMaximumBytes));
+    const GuardedBytes guarded(bytes, references);
+    EXPECT_FALSE(PropertyList::fromData(guarded.bytes()).isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LongReferenceListTest,
+                         testing::Values(LongReferenceList{"LongerThanTheBound", 1, 0, 100'000},
+                                         LongReferenceList{"SharedPastTheBound", 2, 0, 50'000},
+                                         LongReferenceList{"PastWhatIsLeftOfTheBound", 1, 60'000, 50'000}),
+                         [](const testing::TestParamInfo<LongReferenceList>& info) {
+                             return std::string(info.param.name);
+                         });
