@@ -14,6 +14,7 @@
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVString.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/kits/MadsAdServer.h"
@@ -63,6 +64,8 @@ void AppDelegate::openApplicationUrl() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    if (!hasUsablePageAddresses())
+        return false;
     configureFonts();
     configureTns();
     ui::Application::shared().setStatusBarHidden(false);
@@ -79,6 +82,15 @@ bool AppDelegate::didFinishLaunching() {
     initMadsAdServer();
     observeLifecycle();
     return true;
+}
+
+// Pages open under the configured addresses by adding a path: a build whose addresses cannot serve
+// is refused before anything shows.
+bool AppDelegate::hasUsablePageAddresses() const {
+    const QStringList problems = Constants::unusablePageAddresses();
+    for (const QString& problem : problems)
+        QV_LOG_ERROR(this, QStringLiteral("Not starting: %1").arg(problem));
+    return problems.isEmpty();
 }
 
 // A device that tells no idiom counts as a phone.

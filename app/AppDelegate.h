@@ -29,7 +29,9 @@ public:
     // Opens the app's page in the store.
     static void openApplicationUrl();
 
-    // Builds the window and the root screen and starts the app's services; answers true.
+    // Builds the window and the root screen and starts the app's services; answers true. A build whose
+    // page addresses cannot serve (see Constants::unusablePageAddresses()) is refused with a line in
+    // the log for each: nothing is built or started, and the answer is false.
     bool didFinishLaunching();
 
     ui::Window* window() const { return m_window.get(); }
@@ -46,6 +48,7 @@ public:
     void applicationWillTerminate();
 
 private:
+    bool hasUsablePageAddresses() const;
     static ui::ViewController* startViewController();
     static void configureFonts();
     void configureTns();

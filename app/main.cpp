@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     }
 
     AppDelegate delegate;
-    delegate.didFinishLaunching();
+    if (!delegate.didFinishLaunching())
+        return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -20,12 +20,16 @@ struct Fault {
     int informationalStatus = 0;                    // first an informational response (1xx) with this status
     int headerDelayMs = 0;            // wait this long before sending the status line and headers
     int bodyDelayMs = 0;              // after the headers, send the body slowly over this long
-    bool gzip = false;                // gzip the body, with "Content-Encoding: gzip"
+    bool gzip = false;                // gzip the body, with "Content-Encoding: gzip" unless the headers
+                                      // above name the encoding (such as "x-gzip")
     std::optional<QByteArray> body{}; // replace the body (malformed or non-JSON replies)
     bool dropConnection = false;      // close the socket without any reply
     QByteArray redirectTo{};          // answer "302 Found" (or the 3xx status above) with this Location
                                       // in place of the endpoint
     QString pathPrefix{};             // empty: any request; else only a request whose path starts so
+    // Send the body as one chunk ("Transfer-Encoding: chunked") under this size line, such as one that
+    // cannot be read, or under its own size when empty; none: framed by a Content-Length.
+    std::optional<QByteArray> chunkSize{};
 };
 
 } // namespace devserver

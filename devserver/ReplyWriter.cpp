@@ -28,8 +28,8 @@ ReplyWriter::ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault
     if (fault.informationalStatus != 0)
         m_head = "HTTP/1.1 " + QByteArray::number(fault.informationalStatus) + ' ' +
                  reasonPhrase(fault.informationalStatus) + "\r\n\r\n";
-    m_head += head(shapedReply, closeAfterwards);
-    m_body = shapedReply.body;
+    m_body = framedBody(shapedReply.body, fault.chunkSize);
+    m_head += head(shapedReply, framingHeader(shapedReply.body, fault.chunkSize), closeAfterwards);
     if (fault.bodyDelayMs > 0 && !m_body.isEmpty()) {
         m_bodyPieceIntervalMs = fault.bodyDelayMs / kSlowBodyPieces;
         m_bodyPieceSize = std::max<qsizetype>(1, (m_body.size() + kSlowBodyPieces - 1) / kSlowBodyPieces);
@@ -46,17 +46,39 @@ HttpReply ReplyWriter::shaped(HttpReply reply, const Fault& fault) {
     reply.headers.append(fault.headers);
     if (fault.gzip) {
         reply.body = Gzip::compress(reply.body);
-        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        if (!namesEncoding(fault.headers))
+            reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
     }
     return reply;
 }
 
-QByteArray ReplyWriter::head(const HttpReply& reply, bool closeAfterwards) {
+bool ReplyWriter::namesEncoding(const QList<QPair<QByteArray, QByteArray>>& headers) {
+    return std::any_of(headers.begin(), headers.end(), [](const QPair<QByteArray, QByteArray>& header) {
+        return header.first.compare("Content-Encoding", Qt::CaseInsensitive) == 0;
+    });
+}
+
+// One chunk under the size line as given (its own size when empty), then the last chunk; without a
+// size line, the body as it is.
+QByteArray ReplyWriter::framedBody(const QByteArray& body, const std::optional<QByteArray>& chunkSize) {
+    if (!chunkSize)
+        return body;
+    const QByteArray sizeLine = chunkSize->isEmpty() ? QByteArray::number(body.size(), 16) : *chunkSize;
+    return sizeLine + "\r\n" + body + "\r\n0\r\n\r\n";
+}
+
+QByteArray ReplyWriter::framingHeader(const QByteArray& body, const std::optional<QByteArray>& chunkSize) {
+    if (!chunkSize)
+        return "Content-Length: " + QByteArray::number(body.size());
+    return "Transfer-Encoding: chunked";
+}
+
+QByteArray ReplyWriter::head(const HttpReply& reply, const QByteArray& framingHeader, bool closeAfterwards) {
     QByteArray text =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         text += name + ": " + value + "\r\n";
-    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    text += framingHeader + "\r\n";
     if (closeAfterwards)
         text += "Connection: close\r\n";
     return text + "\r\n";

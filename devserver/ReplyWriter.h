@@ -1,9 +1,9 @@
 #pragma once
 
 // Sends one reply on a connection, shaped by a fault: delayed headers, a body sent slowly,
-// gzip, a replaced body, or the connection dropped without a reply. It waits with timers, never
-// by sleeping, so the event loop it shares with the client keeps running. GUI thread; it is a
-// child of the socket and deletes itself when done, so it dies with the connection.
+// gzip, a replaced body, a body in a chunk, or the connection dropped without a reply. It waits
+// with timers, never by sleeping, so the event loop it shares with the client keeps running. GUI
+// thread; it is a child of the socket and deletes itself when done, so it dies with the connection.
 
 #include "devserver/Fault.h"
 #include "devserver/HttpReply.h"
@@ -24,7 +24,10 @@ private:
     ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault& fault, bool closeAfterwards);
 
     static HttpReply shaped(HttpReply reply, const Fault& fault);
-    static QByteArray head(const HttpReply& reply, bool closeAfterwards);
+    static bool namesEncoding(const QList<QPair<QByteArray, QByteArray>>& headers);
+    static QByteArray framedBody(const QByteArray& body, const std::optional<QByteArray>& chunkSize);
+    static QByteArray framingHeader(const QByteArray& body, const std::optional<QByteArray>& chunkSize);
+    static QByteArray head(const HttpReply& reply, const QByteArray& framingHeader, bool closeAfterwards);
     static QByteArray reasonPhrase(int status);
 
     void start();

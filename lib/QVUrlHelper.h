@@ -26,7 +26,7 @@ public:
     // path and query.
     static void openWebMapPage(const QString& pathAndQuery);
     // The web map service whose pages show points and driving directions, as the bundle's
-    // configuration names it under kWebMapUrlKey.
+    // configuration names it under kWebMapUrlKey (the app refuses to start without an absolute one).
     static QString webMapBaseUrl();
     static inline const QString kWebMapUrlKey = QStringLiteral("WebMapURL");
 

@@ -1,27 +1,28 @@
 #include "Constants.h"
 
-#include <optional>
-
 #include <QMutex>
+#include <QUrl>
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Exception.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/PropertyList.h"
 #include "platform/ui/Device.h"
+
+#include "lib/QVUrlHelper.h"
 
 using foundation::Exception;
 
 namespace {
 
-// What has been read from one bundle folder.
+// The texts derived from one bundle folder's files.
 struct Cache {
     QString bundleDirectory;
-    std::optional<QVariantMap> constants;
     QString buildInfo;
     QString userAgent;
     QString clientString;
 };
+
+const QString kFinancialFiguresUrlKey = QStringLiteral("FinancialFiguresURL");
 
 QMutex s_mutex;
 Cache s_cache;
@@ -30,26 +31,22 @@ Cache s_cache;
 Cache& currentCache() {
     const QString bundleDirectory = foundation::Bundle::resourceDirectory();
     if (s_cache.bundleDirectory != bundleDirectory)
-        s_cache = Cache{bundleDirectory, std::nullopt, {}, {}, {}};
+        s_cache = Cache{bundleDirectory, {}, {}, {}};
     return s_cache;
 }
 
-const QVariantMap& loadedConstants(Cache& cache) {
-    if (!cache.constants) {
-        const QString path =
-            foundation::Bundle::pathForResource(QStringLiteral("Constants"), QStringLiteral("plist"));
-        const QVariant file = path.isEmpty() ? QVariant() : foundation::PropertyList::readFile(path);
-        if (file.typeId() != QMetaType::QVariantMap) {
-            throw Exception(QStringLiteral("ConstantsNotFoundException"),
-                            QStringLiteral("Could not find Constants.plist in the app bundle."));
-        }
-        cache.constants = file.toMap();
+// The bundle keeps what it has read; a file that could not be read is tried again on the next call.
+QVariantMap loadedConstants() {
+    const QVariantMap constants = foundation::Bundle::constants();
+    if (constants.isEmpty()) {
+        throw Exception(QStringLiteral("ConstantsNotFoundException"),
+                        QStringLiteral("Could not find Constants.plist in the app bundle."));
     }
-    return *cache.constants;
+    return constants;
 }
 
-QString requiredConstant(Cache& cache, const QString& key) {
-    const QString value = loadedConstants(cache).value(key).toString();
+QString requiredConstant(const QString& key) {
+    const QString value = loadedConstants().value(key).toString();
     if (value.isEmpty()) {
         throw Exception(
             QStringLiteral("ConstantNotFoundException"),
@@ -62,9 +59,9 @@ QString requiredConstant(Cache& cache, const QString& key) {
 
 const QString& cachedBuildInfo(Cache& cache) {
     if (cache.buildInfo.isEmpty()) {
-        cache.buildInfo = foundation::Format::fill(
-            QStringLiteral("%@-%@"),
-            {Constants::versionNumber(), requiredConstant(cache, QStringLiteral("BuildTag"))});
+        cache.buildInfo =
+            foundation::Format::fill(QStringLiteral("%@-%@"), {Constants::versionNumber(),
+                                                               requiredConstant(QStringLiteral("BuildTag"))});
     }
     return cache.buildInfo;
 }
@@ -79,13 +76,11 @@ QString userAgentWithBuildInfo(const QString& buildInfo) {
 } // namespace
 
 QVariantMap Constants::constants() {
-    QMutexLocker lock(&s_mutex);
-    return loadedConstants(currentCache());
+    return loadedConstants();
 }
 
 QString Constants::requiredConstantForKey(const QString& key) {
-    QMutexLocker lock(&s_mutex);
-    return requiredConstant(currentCache(), key);
+    return requiredConstant(key);
 }
 
 QString Constants::baseUrl() {
@@ -153,7 +148,20 @@ QString Constants::customerServiceUrl() {
 }
 
 QString Constants::financialFiguresUrl() {
-    return requiredConstantForKey(QStringLiteral("FinancialFiguresURL"));
+    return requiredConstantForKey(kFinancialFiguresUrlKey);
+}
+
+QStringList Constants::unusablePageAddresses() {
+    QStringList problems;
+    for (const QString& key : {QVUrlHelper::kWebMapUrlKey, kFinancialFiguresUrlKey}) {
+        const QString value = constants().value(key).toString();
+        if (value.isEmpty())
+            problems.append(QStringLiteral("Constants.plist has no %1").arg(key));
+        else if (QUrl(value).isRelative())
+            problems.append(
+                QStringLiteral("Constants.plist's %1 \"%2\" is not an absolute address").arg(key, value));
+    }
+    return problems;
 }
 
 QString Constants::facebookShareUrl() {

@@ -1,11 +1,13 @@
 #pragma once
 
 // The app's configuration: the values of the bundle's "Constants.plist", the texts derived from
-// them and the values fixed in the code. The file and the derived texts are read on first use and
-// kept; nothing is kept after a failure, and a bundle moved elsewhere (tests) is read again. Safe
-// from any thread, except that the first userAgent() reads the device (GUI thread).
+// them and the values fixed in the code. The file is read once, by the bundle, for this class and
+// the platform's and library's readers alike; the derived texts on first use, and kept. Nothing is
+// kept after a failure, and a bundle moved elsewhere (tests) is read again. Safe from any thread,
+// except that the first userAgent() reads the device (GUI thread).
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "platform/foundation/TransferLimits.h"
@@ -42,6 +44,10 @@ public:
     static QString customerServiceUrl();
     // The financial-figures site, whose pages of a company or a person's roles follow it.
     static QString financialFiguresUrl();
+    // What is wrong with the addresses that pages are opened under, the web map service's and the
+    // financial-figures site's: a text for each one that is missing or not absolute; none when both
+    // serve. Asked at start, so that a faulty build is refused there, not when a person taps a row.
+    static QStringList unusablePageAddresses();
     // The web share pages of the social network and the microblog service, without a query.
     static QString facebookShareUrl();
     static QString twitterShareUrl();

@@ -12,14 +12,16 @@ namespace foundation {
 class Bundle {
 public:
     static QString resourceDirectory();
-    // Tests point the bundle at a folder of their own; an empty path restores the built one.
+    // Tests point the bundle at a folder of their own; an empty path restores the built one. Either
+    // way the configuration is read again.
     static void setResourceDirectory(const QString& path);
 
     // The path of resource "name.type", or an empty text when there is no such file.
     static QString pathForResource(const QString& name, const QString& type);
 
     static QVariantMap infoDictionary();
-    // Read on each call; empty when the file is missing or unreadable.
+    // Read once and kept for every reader of the app; empty when the file is missing or unreadable,
+    // which is not kept, so the next call reads it again.
     static QVariantMap constants();
     static QString displayName();
     static QString shortVersion();

@@ -16,7 +16,9 @@ constexpr qsizetype kInflateChunk = 64 * 1024;
 
 enum class InflateResult { Inflated, Unreadable, TooLarge };
 
-// Inflates a gzip body, stopping as soon as the output passes maxBytes.
+// Inflates a gzip body of one or more members, as gzip itself reads a file, stopping as soon as the
+// output passes maxBytes. Bytes after the end of a member that are no member of their own make the
+// whole body unreadable.
 InflateResult gunzip(const QByteArray& compressed, qint64 maxBytes, QByteArray& inflated) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
@@ -32,11 +34,19 @@ InflateResult gunzip(const QByteArray& compressed, qint64 maxBytes, QByteArray& 
         stream.avail_out = uInt(kInflateChunk);
         status = inflate(&stream, Z_NO_FLUSH);
         inflated.resize(written + kInflateChunk - qsizetype(stream.avail_out));
+        if (status == Z_STREAM_END && stream.avail_in > 0)
+            status = inflateReset(&stream);
     }
     inflateEnd(&stream);
     if (inflated.size() > maxBytes)
         return InflateResult::TooLarge;
     return status == Z_STREAM_END ? InflateResult::Inflated : InflateResult::Unreadable;
+}
+
+// "x-gzip" is an older name of gzip that readers take as the same.
+bool isGzipEncoding(const QByteArray& contentEncoding) {
+    const QByteArray name = contentEncoding.trimmed().toLower();
+    return name == "gzip" || name == "x-gzip";
 }
 
 // Errors Qt raises for an HTTP status it received: content (4xx) and server (5xx) errors.
@@ -215,6 +225,8 @@ void HttpTransfer::didFinish() {
         error = Error::withDescription(kErrorDomain, kNoFinalResponse,
                                        QStringLiteral("The exchange ended without a final response"));
     if (!error)
+        error = checkChunkedBody();
+    if (!error)
         error = inflateGzipBody();
     m_reply->disconnect(this);
     m_reply->deleteLater();
@@ -256,11 +268,21 @@ std::optional<Error> HttpTransfer::networkError() const {
     return Error::withDescription(kNetworkErrorDomain, error, m_reply->errorString());
 }
 
+// Qt takes a chunk size that it cannot read for the last chunk and ends the body there, leaving
+// nothing to tell it from an empty body. A service with nothing to send says so by a Content-Length
+// of 0 or a 204, so a body in chunks that brought nothing at all is taken as unreadable.
+std::optional<Error> HttpTransfer::checkChunkedBody() const {
+    const bool chunked = m_reply->rawHeader(QByteArrayLiteral("Transfer-Encoding"))
+                             .toLower()
+                             .contains(QByteArrayLiteral("chunked"));
+    if (!chunked || !m_body.isEmpty())
+        return std::nullopt;
+    return Error::withDescription(kErrorDomain, kUnreadableBody,
+                                  QStringLiteral("The body's chunks could not be read."));
+}
+
 std::optional<Error> HttpTransfer::inflateGzipBody() {
-    const bool gzipBody = m_reply->rawHeader(QByteArrayLiteral("Content-Encoding"))
-                              .trimmed()
-                              .compare("gzip", Qt::CaseInsensitive) == 0;
-    if (!gzipBody || m_body.isEmpty())
+    if (!isGzipEncoding(m_reply->rawHeader(QByteArrayLiteral("Content-Encoding"))) || m_body.isEmpty())
         return std::nullopt;
     QByteArray inflated;
     switch (gunzip(m_body, m_limits.maxBodyBytes, inflated)) {

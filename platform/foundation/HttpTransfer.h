@@ -5,13 +5,15 @@
 // than the idle time-out (the request's own transfer time-out, else the limits'), the whole
 // exchange must end by the deadline, and the body may not pass the size cap, neither as received
 // nor once inflated. Every request asks for gzip (unless it names its encodings itself) and a gzip
-// body is inflated here, never by Qt: one that does not inflate whole, damaged or cut short, fails
-// the exchange whatever its status. Qt holds at most kReadBufferBytes of a body that has not been
-// read yet, so a flood costs little more memory than the cap. Redirects are followed here, each hop
-// only to the first URL's scheme, host and port and at most kMaxRedirects of them; status, header
-// fields and body are then the final response's, and an informational (1xx) response is never taken
-// for it. An HTTP error status is no failure here: the caller classifies it. Runs on the thread that
-// starts it, which must run an event loop; time-outs run on that thread's clock. Owned by its parent.
+// (or x-gzip) body is inflated here, never by Qt, every member of it: one that does not inflate
+// whole, damaged, cut short or followed by bytes that are no member, fails the exchange whatever its
+// status, as does a body in chunks that brought nothing (Qt ends a body at a chunk size it cannot
+// read). Qt holds at most kReadBufferBytes of a body that has not been read yet, so a flood costs
+// little more memory than the cap. Redirects are followed here, each hop only to the first URL's
+// scheme, host and port and at most kMaxRedirects of them; status, header fields and body are then
+// the final response's, and an informational (1xx) response is never taken for it. An HTTP error
+// status is no failure here: the caller classifies it. Runs on the thread that starts it, which must
+// run an event loop; time-outs run on that thread's clock. Owned by its parent.
 
 #include <optional>
 
@@ -44,6 +46,7 @@ public:
         kIdleTimeout = 6,
         kTooManyRedirects = 7,
         kNoFinalResponse = 8,
+        kUnreadableBody = 9,
     };
     static constexpr int kMaxRedirects = 5;
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
@@ -97,6 +100,7 @@ private:
     void finish(const std::optional<Error>& error);
     void stopReply();
     std::optional<Error> networkError() const;
+    std::optional<Error> checkChunkedBody() const;
     std::optional<Error> inflateGzipBody();
 
     QNetworkRequest m_request;

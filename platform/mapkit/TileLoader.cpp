@@ -16,6 +16,21 @@ namespace {
 // Decoded tiles kept in memory: a few screens' worth.
 constexpr int kImagesInMemory = 256;
 
+// The service could not be reached, did not answer in time or failed itself (5xx): the tile may
+// well come once another does. Any other failure (4xx, an image that does not decode, a body past
+// the cap) is the tile's own: asked for again at once, it would fail again.
+bool failedForWantOfTheService(const foundation::HttpTransfer& transfer) {
+    using foundation::HttpTransfer;
+    if (const std::optional<foundation::Error>& error = transfer.error()) {
+        return error->isOfDomain(HttpTransfer::kNetworkErrorDomain) ||
+               (error->isOfDomain(HttpTransfer::kErrorDomain) &&
+                (error->code() == HttpTransfer::kHeaderTimeout ||
+                 error->code() == HttpTransfer::kIdleTimeout ||
+                 error->code() == HttpTransfer::kDeadlinePassed));
+    }
+    return transfer.statusCode() >= 500 && transfer.statusCode() <= 599;
+}
+
 } // namespace
 
 TileLoader::TileLoader(TileUrlTemplate urlTemplate, const QString& source, int style, QObject* parent)
@@ -95,19 +110,22 @@ void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& 
     m_pending.remove(key);
     const QByteArray bytes = transfer->body();
     if (transfer->error() || transfer->statusCode() != 200 || keep(key, bytes).isNull()) {
-        fetchFailed(key);
+        fetchFailed(key, failedForWantOfTheService(*transfer));
         return;
     }
     m_cache->store(key, bytes);
-    // The service answers: the tiles that failed are asked for again as the map draws this one.
-    m_retry.cancel();
-    m_failed.clear();
-    m_retryAfterMs = kRetryAfterMs;
+    // The service answers: the tiles that failed for want of it are asked for again as the map draws
+    // this one; those that failed on their own keep waiting for their retry.
+    m_failed.removeIf([](const QHash<TileKey, bool>::iterator& failed) { return failed.value(); });
+    if (m_failed.isEmpty()) {
+        m_retry.cancel();
+        m_retryAfterMs = kRetryAfterMs;
+    }
     emit tileArrived();
 }
 
-void TileLoader::fetchFailed(const TileKey& key) {
-    m_failed.insert(key);
+void TileLoader::fetchFailed(const TileKey& key, bool forWantOfTheService) {
+    m_failed.insert(key, forWantOfTheService);
     if (!m_retry.isPending()) {
         m_retry.start(m_retryAfterMs, this, [this] { retryFailedTiles(); });
     }

@@ -4,15 +4,18 @@
 // Documents folder (one open file per thread, shared by every map of the style), else fetched over
 // HTTP (each missing tile once at a time) and kept in the cache file. Fetches keep to the transfer
 // limits (see foundation::HttpTransfer). Tiles whose fetch failed are not asked for again until
-// a tile arrives (the service answers again) or a retry is due: kRetryAfterMs on the current
-// clock after a failure, twice as long after each retry that fails too, up to
-// kLongestRetryAfterMs. So a map drawn while the service cannot be reached sends no request
-// every frame, and fills in once it can. tileArrived() and failedTilesDue() tell the map to draw
-// again. GUI thread only; owned by its parent.
+// a retry is due: kRetryAfterMs on the current clock after a failure, twice as long after each
+// retry that fails too, up to kLongestRetryAfterMs; those that failed for want of the service (it
+// could not be reached, timed out or answered 5xx) also as soon as another tile arrives, which says
+// that it answers again. So a map drawn while the service cannot be reached sends no request every
+// frame and fills in once it can, and a tile that fails on its own (404, an image that does not
+// decode) keeps to the back-off however many others arrive. tileArrived() and failedTilesDue()
+// tell the map to draw again. GUI thread only; owned by its parent.
 
 #include <memory>
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -51,7 +54,7 @@ private:
     QImage keep(const TileKey& key, const QByteArray& bytes);
     void fetch(const TileKey& key);
     void finishFetch(foundation::HttpTransfer* transfer, const TileKey& key);
-    void fetchFailed(const TileKey& key);
+    void fetchFailed(const TileKey& key, bool forWantOfTheService);
     void retryFailedTiles();
 
     const TileUrlTemplate m_urlTemplate;
@@ -60,8 +63,9 @@ private:
     const std::shared_ptr<TileCache> m_cache;
     QCache<TileKey, QImage> m_images;
     QSet<TileKey> m_pending;
-    // Failed since the last retry or the last tile that arrived.
-    QSet<TileKey> m_failed;
+    // Failed since the last retry, with whether for want of the service; those that were are asked
+    // for again as soon as another tile arrives.
+    QHash<TileKey, bool> m_failed;
     foundation::DelayedCall m_retry;
     qint64 m_retryAfterMs = kRetryAfterMs;
 };

@@ -10,6 +10,7 @@
 #include "client/history/SearchHistoryFacade.h"
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
+#include "lib/QVUrlHelper.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Window.h"
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "RunningApp.h"
 #include "support/ServicePaths.h"
@@ -98,6 +100,44 @@ TEST_F(AppDelegateTest, LaunchShowsTheWindowReportsTheStartAndStartsTheServices)
     EXPECT_EQ(ui::Application::shared().statusBarStyle(), ui::StatusBarStyle::LightContent);
     EXPECT_TRUE(m_position.source.isUpdating());
 }
+
+struct PageAddressCase {
+    const char* name;
+    QString key;
+    QVariant value; // invalid: none
+};
+
+void PrintTo(const PageAddressCase& pageAddress, std::ostream* os) {
+    *os << pageAddress.name;
+}
+
+class RefusedPageAddressTest : public AppDelegateTest, public testing::WithParamInterface<PageAddressCase> {};
+
+// A build whose pages would open under no address or a relative one stops at start, saying why in
+// the log, before it shows or starts anything.
+TEST_P(RefusedPageAddressTest, TheAppDoesNotStartAndTheLogNamesTheAddress) {
+    m_environment.useBundleWithConstants({{GetParam().key, GetParam().value}});
+    const LogCapture log;
+
+    EXPECT_FALSE(m_delegate.didFinishLaunching());
+
+    EXPECT_EQ(m_delegate.window(), nullptr);
+    EXPECT_TRUE(m_measurement.reports.isEmpty());
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(log.lines().first().contains(QStringLiteral("Not starting: Constants.plist")));
+    EXPECT_TRUE(log.lines().first().contains(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RefusedPageAddressTest,
+    testing::Values(PageAddressCase{"NoWebMap", QVUrlHelper::kWebMapUrlKey, QVariant()},
+                    PageAddressCase{"EmptyWebMap", QVUrlHelper::kWebMapUrlKey, QString()},
+                    PageAddressCase{"RelativeWebMap", QVUrlHelper::kWebMapUrlKey,
+                                    QStringLiteral("pages/kart/")},
+                    PageAddressCase{"NoFinancialFigures", QStringLiteral("FinancialFiguresURL"), QVariant()},
+                    PageAddressCase{"RelativeFinancialFigures", QStringLiteral("FinancialFiguresURL"),
+                                    QStringLiteral("//regnskap.example/")}),
+    [](const testing::TestParamInfo<PageAddressCase>& info) { return std::string(info.param.name); });
 
 struct SettingsCase {
     bool historyOn;

@@ -90,6 +90,31 @@ TEST_F(DevServerTest, FaultGzipsTheBody) {
     EXPECT_EQ(QJsonDocument::fromJson(gunzip(exchange.body))["resultCode"], "SUCCESS");
 }
 
+TEST_F(DevServerTest, FaultGzipsTheBodyUnderTheEncodingItsHeadersName) {
+    m_server.pushFault({.headers = {{"Content-Encoding", "x-gzip"}}, .gzip = true});
+
+    const QByteArray reply = rawReply(m_server.port(), kTelemarketing);
+
+    EXPECT_EQ(reply.count("Content-Encoding"), 1);
+    EXPECT_TRUE(reply.contains("\r\nContent-Encoding: x-gzip\r\n"));
+    EXPECT_TRUE(reply.contains("\r\n\r\n\x1f\x8b"));
+}
+
+// The size line as the fault gives it, or the body's own size in hexadecimal.
+TEST_F(DevServerTest, FaultSendsTheBodyInAChunk) {
+    for (const QByteArray& sizeLine : {QByteArray("zz"), QByteArray()}) {
+        m_server.pushFault({.body = QByteArray(26, 'x'), .chunkSize = sizeLine});
+
+        const QByteArray reply = rawReply(m_server.port(), kTelemarketing);
+
+        EXPECT_TRUE(reply.contains("\r\nTransfer-Encoding: chunked\r\n")) << reply.constData();
+        EXPECT_FALSE(reply.contains("Content-Length")) << reply.constData();
+        EXPECT_TRUE(reply.endsWith("\r\n\r\n" + (sizeLine.isEmpty() ? "1a" : sizeLine) + "\r\n" +
+                                   QByteArray(26, 'x') + "\r\n0\r\n\r\n"))
+            << reply.constData();
+    }
+}
+
 TEST_F(DevServerTest, DelayedHeadersLeaveTheEventLoopRunning) {
     m_server.pushFault({.headerDelayMs = 60000, .pathPrefix = "/kvserver/api/v1/telemarketing"});
     QNetworkReply* delayed = start("GET", kTelemarketing);

@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Exception.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 
 #include "client/config/Constants.h"
 #include "client/config/Is.h"
 #include "client/config/Settings.h"
+#include "lib/QVUrlHelper.h"
 #include "support/DeviceScope.h"
 #include "support/TestEnvironment.h"
 
@@ -72,6 +75,25 @@ TEST(ConstantsTest, MissingFileRaisesUntilTheFileIsThere) {
     }
     ASSERT_TRUE(QFile::rename(saved, file));
     EXPECT_EQ(Constants::baseUrl(), "http://127.0.0.1:5775/");
+}
+
+// Read once for the app and for the library's and the platform's readers alike: a file changed
+// behind their backs is read only once the bundle is set again.
+TEST(ConstantsTest, TheFileIsReadOnceForEveryReader) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({{QVUrlHelper::kWebMapUrlKey, "https://kart.example/"},
+                                        {"FinancialFiguresURL", "https://regnskap.example/"}});
+    EXPECT_EQ(QVUrlHelper::webMapBaseUrl(), "https://kart.example/");
+    EXPECT_EQ(Constants::financialFiguresUrl(), "https://regnskap.example/");
+    foundation::PropertyList::writeFile(environment.path(QStringLiteral("bundle/Constants.plist")),
+                                        QVariantMap{{QVUrlHelper::kWebMapUrlKey, "https://andre.example/"},
+                                                    {"FinancialFiguresURL", "https://andre.example/"}});
+
+    EXPECT_EQ(QVUrlHelper::webMapBaseUrl(), "https://kart.example/");
+    EXPECT_EQ(Constants::financialFiguresUrl(), "https://regnskap.example/");
+    foundation::Bundle::setResourceDirectory(foundation::Bundle::resourceDirectory());
+    EXPECT_EQ(QVUrlHelper::webMapBaseUrl(), "https://andre.example/");
+    EXPECT_EQ(Constants::financialFiguresUrl(), "https://andre.example/");
 }
 
 TEST(ConstantsTest, UserAgentWritesBlanksAsUnderscores) {

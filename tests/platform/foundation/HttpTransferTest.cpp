@@ -22,6 +22,16 @@ using foundation::TransferLimits;
 namespace {
 
 const QString kPath = QStringLiteral("kvserver/api/v1/telemarketing/latest");
+
+// A case of a table prints as its name.
+template <typename Case>
+requires requires(const Case& tableCase) {
+    tableCase.name;
+}
+void PrintTo(const Case& tableCase, std::ostream* os) {
+    *os << tableCase.name;
+}
+
 constexpr qint64 kSmallCap = 64 * 1024;
 
 class HttpTransferTest : public testing::Test {
@@ -37,6 +47,13 @@ protected:
         return transfer;
     }
     std::unique_ptr<HttpTransfer> start() { return start(QNetworkRequest(urlOf(kPath))); }
+    // A request that asks for gzip itself, or one that leaves the encoding to the transfer.
+    std::unique_ptr<HttpTransfer> startAskingForGzip(bool askForGzip) {
+        QNetworkRequest request(urlOf(kPath));
+        if (askForGzip)
+            request.setRawHeader("Accept-Encoding", "gzip");
+        return start(request);
+    }
 
     static bool waitUntilFinished(const HttpTransfer& transfer) {
         return processEventsUntil([&] { return transfer.isFinished(); });
@@ -79,10 +96,7 @@ protected:
 
 TEST_P(BodyCapTest, ABodyPastTheCapEndsTheExchangeAsAFailure) {
     m_server.pushFault(GetParam().fault);
-    QNetworkRequest request(urlOf(kPath));
-    if (GetParam().askForGzip)
-        request.setRawHeader("Accept-Encoding", "gzip");
-    const auto transfer = start(request);
+    const auto transfer = startAskingForGzip(GetParam().askForGzip);
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
     ASSERT_TRUE(transfer->error().has_value());
@@ -133,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(Framings, FloodTest,
                              return info.param == FloodServer::Framing::Chunked ? "Chunked" : "ContentLength";
                          });
 
+// The name of a case crossed with whether the request asked for gzip itself.
+template <typename Case>
+std::string nameAskingForGzip(const testing::TestParamInfo<std::tuple<Case, bool>>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Asked" : "Negotiated");
+}
+
 struct DamagedGzipCase {
     const char* name;
     QByteArray body;
@@ -148,10 +168,7 @@ class DamagedGzipTest : public HttpTransferTest,
 TEST_P(DamagedGzipTest, AGzipBodyThatDoesNotInflateWholeEndsAsAFailure) {
     const auto& [damaged, askForGzip] = GetParam();
     m_server.pushFault(Fault{.headers = {{"Content-Encoding", "gzip"}}, .body = damaged.body});
-    QNetworkRequest request(urlOf(kPath));
-    if (askForGzip)
-        request.setRawHeader("Accept-Encoding", "gzip");
-    const auto transfer = start(request);
+    const auto transfer = startAskingForGzip(askForGzip);
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
     EXPECT_EQ(transfer->statusCode(), 200);
@@ -168,25 +185,84 @@ INSTANTIATE_TEST_SUITE_P(
                         DamagedGzipCase{"DamagedStream", kCompressedText.left(20) + QByteArray(40, '\xff') +
                                                              kCompressedText.mid(60)},
                         DamagedGzipCase{"CutInTheMiddle", kCompressedText.left(kCompressedText.size() / 2)},
-                        DamagedGzipCase{"CutTrailer", kCompressedText.chopped(4)}),
+                        DamagedGzipCase{"CutTrailer", kCompressedText.chopped(4)},
+                        DamagedGzipCase{"GarbageAfterTheEnd", kCompressedText + "garbage"},
+                        DamagedGzipCase{"ZerosAfterTheEnd", kCompressedText + QByteArray(8, '\0')},
+                        DamagedGzipCase{"CutSecondMember", kCompressedText + kCompressedText.left(30)}),
         testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<DamagedGzipCase, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Asked" : "Negotiated");
-    });
+    nameAskingForGzip<DamagedGzipCase>);
 
-TEST_F(HttpTransferTest, AGzipBodyWithinTheCapIsInflated) {
-    for (const bool askForGzip : {true, false}) {
-        m_server.pushFault(Fault{.gzip = true});
-        QNetworkRequest request(urlOf(kPath));
-        if (askForGzip)
-            request.setRawHeader("Accept-Encoding", "gzip");
-        const auto transfer = start(request);
+struct GzipCase {
+    const char* name;
+    Fault fault;
+};
 
-        ASSERT_TRUE(waitUntilFinished(*transfer));
-        EXPECT_FALSE(transfer->error().has_value()) << askForGzip;
-        EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS") << askForGzip;
+class GzipBodyTest : public HttpTransferTest,
+                     public testing::WithParamInterface<std::tuple<GzipCase, bool>> {};
+
+TEST_P(GzipBodyTest, AGzipBodyWithinTheCapIsInflatedWhole) {
+    const auto& [gzipCase, askForGzip] = GetParam();
+    m_server.pushFault(gzipCase.fault);
+    const auto transfer = startAskingForGzip(askForGzip);
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    EXPECT_FALSE(transfer->error().has_value());
+    EXPECT_EQ(json(*transfer)["resultCode"], "SUCCESS");
+}
+
+const QByteArray kTwoMembers =
+    devserver::Gzip::compress("{\"resultCode\":") + devserver::Gzip::compress("\"SUCCESS\",\"numbers\":[]}");
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, GzipBodyTest,
+    testing::Combine(testing::Values(GzipCase{"OneMember", Fault{.gzip = true}},
+                                     GzipCase{"TwoMembers", Fault{.headers = {{"Content-Encoding", "gzip"}},
+                                                                  .body = kTwoMembers}},
+                                     GzipCase{"OldName", Fault{.headers = {{"Content-Encoding", "x-gzip"}},
+                                                               .gzip = true}},
+                                     GzipCase{"InAChunk", Fault{.gzip = true, .chunkSize = ""}}),
+                     testing::Bool()),
+    nameAskingForGzip<GzipCase>);
+
+struct ChunkCase {
+    const char* name;
+    Fault fault;
+    std::optional<HttpTransfer::ErrorCode> expected;
+};
+
+class ChunkedBodyTest : public HttpTransferTest, public testing::WithParamInterface<ChunkCase> {};
+
+// Qt reads a chunk size it cannot read as the end of the body: a reply that brings nothing so is no
+// reply, whether or not it is gzip, while an empty body that says so and a body in a chunk pass.
+TEST_P(ChunkedBodyTest, ABodyWhoseChunksCannotBeReadEndsAsAFailure) {
+    m_server.pushFault(GetParam().fault);
+    const auto transfer = start();
+
+    ASSERT_TRUE(waitUntilFinished(*transfer));
+    EXPECT_EQ(transfer->statusCode(), 200);
+    if (GetParam().expected) {
+        ASSERT_TRUE(transfer->error().has_value());
+        EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
+        EXPECT_EQ(transfer->error()->code(), *GetParam().expected);
+    } else {
+        EXPECT_FALSE(transfer->error().has_value());
+        EXPECT_TRUE(transfer->succeeded());
     }
 }
+
+const QByteArray kFiveBytes = "hello";
+
+INSTANTIATE_TEST_SUITE_P(
+    Framings, ChunkedBodyTest,
+    testing::Values(
+        ChunkCase{"NotHex", Fault{.body = kFiveBytes, .chunkSize = "zz"}, HttpTransfer::kUnreadableBody},
+        ChunkCase{"Negative", Fault{.body = kFiveBytes, .chunkSize = "-5"}, HttpTransfer::kUnreadableBody},
+        ChunkCase{"TooLarge", Fault{.body = kFiveBytes, .chunkSize = "ffffffffffffffffffff"},
+                  HttpTransfer::kUnreadableBody},
+        ChunkCase{"GzipNotHex", Fault{.gzip = true, .chunkSize = "zz"}, HttpTransfer::kUnreadableBody},
+        ChunkCase{"Readable", Fault{.body = kFiveBytes, .chunkSize = ""}, std::nullopt},
+        ChunkCase{"EmptyByLength", Fault{.body = QByteArray()}, std::nullopt}),
+    [](const testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
 
 struct ClockCase {
     const char* name;

@@ -371,21 +371,45 @@ bool fetchWentOutAndEnded(TileLoader& loader, const TileKey& key) {
     return processEventsUntil([&transfer] { return !transfer || transfer->isFinished(); });
 }
 
-TEST_F(TileLoaderTest, ATileThatFailedIsAskedForAgainAsSoonAsAnotherArrives) {
+struct TileFailureCase {
+    const char* name;
+    devserver::Fault fault;
+    bool askedForAgainOnArrival;
+};
+
+void PrintTo(const TileFailureCase& failure, std::ostream* os) {
+    *os << failure.name;
+}
+
+class TileFailureTest : public TileLoaderTest, public testing::WithParamInterface<TileFailureCase> {};
+
+// Another tile that arrives says the service answers again: a tile that failed for want of it is
+// asked for again at once, one that failed on its own only when its retry is due.
+TEST_P(TileFailureTest, ATileIsAskedForAgainOnAnothersArrivalOnlyWhenTheServiceFailedIt) {
     const TileKey oslo{6, 33, 18};
     const TileKey east{6, 34, 18};
     foundation::ManualClockScope time;
-    server.pushFault(devserver::Fault{.status = 503, .pathPrefix = "/tiles/"});
+    server.pushFault(GetParam().fault);
     TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
     ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
     EXPECT_FALSE(fetchWentOutAndEnded(loader, oslo));
 
     ASSERT_TRUE(fetchWentOutAndEnded(loader, east));
     EXPECT_FALSE(loader.tile(east).isNull());
-    ASSERT_TRUE(fetchWentOutAndEnded(loader, oslo));
+    EXPECT_EQ(fetchWentOutAndEnded(loader, oslo), GetParam().askedForAgainOnArrival);
+
+    time.clock.advance(TileLoader::kRetryAfterMs);
+    EXPECT_EQ(fetchWentOutAndEnded(loader, oslo), !GetParam().askedForAgainOnArrival);
     EXPECT_FALSE(loader.tile(oslo).isNull());
-    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TileFailureTest,
+    testing::Values(TileFailureCase{"ServiceError", {.status = 503, .pathPrefix = "/tiles/"}, true},
+                    TileFailureCase{"NoConnection", {.dropConnection = true, .pathPrefix = "/tiles/"}, true},
+                    TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false},
+                    TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false}),
+    [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
 // to a limit; once the service is back the next retry brings the tile.
