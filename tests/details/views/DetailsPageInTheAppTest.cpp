@@ -118,14 +118,33 @@ private:
     }
 };
 
-// The fact row titled so; nullptr when the page has none.
-EntryDetailCell* factRowTitled(const DetailsScrollView* page, const QString& title) {
+// The fact row whose title (or value) label reads so; nullptr when the page has none.
+EntryDetailCell* factRowReading(const DetailsScrollView* page, const QString& text,
+                                ui::Label* (EntryDetailCell::*label)() const = &EntryDetailCell::title) {
     for (ui::View* view : page->entryDetailsView()->subviews()) {
         auto* row = qobject_cast<EntryDetailCell*>(view);
-        if (row && row->title() && row->title()->text() == title)
+        if (row && (row->*label)() && (row->*label)()->text() == text)
             return row;
     }
     return nullptr;
+}
+
+EntryDetailCell* factRowTitled(const DetailsScrollView* page, const QString& title) {
+    return factRowReading(page, title);
+}
+
+EntryDetailCell* factRowShowing(const DetailsScrollView* page, const QString& value) {
+    return factRowReading(page, value, &EntryDetailCell::value);
+}
+
+// How many action rows show the value on their second line.
+qsizetype actionRowsShowing(const DetailsScrollView* page, const QString& value) {
+    qsizetype rows = 0;
+    for (ui::View* view : page->actionDetailsView()->subviews()) {
+        const auto* row = qobject_cast<ActionDetailCell*>(view);
+        rows += row && row->value() && row->value()->text() == value ? 1 : 0;
+    }
+    return rows;
 }
 
 QString callRowTitle() {
@@ -134,7 +153,8 @@ QString callRowTitle() {
 }
 
 // A phone or a tablet, with or without the app that the rows under test hand over to: the
-// dialler for numbers, the browser for web pages.
+// dialler for numbers, the messages app for mobile numbers, the browser for web pages, the Skype
+// app for Skype addresses.
 struct DeviceCase {
     const char* name;
     ui::Idiom idiom;
@@ -205,22 +225,28 @@ INSTANTIATE_TEST_SUITE_P(Dialler, MainNumberTest, testing::ValuesIn(kDevices), d
 
 namespace {
 
-// Company 5200025's details with its home pages written without a scheme, as a directory may
-// give them: its main one, an action row, and its shop's, a fact.
-QByteArray gardenerWithBareHomePages() {
-    const QJsonArray contactPoints{
-        QJsonObject{{"type", "WEBADDRESS"},
-                    {"displayValue", "hansen-hagedesign.example"},
-                    {"value", "www.hansen-hagedesign.example"},
-                    {"mainInfo", true}},
-        QJsonObject{{"type", "WEBADDRESS"}, {"value", "www.hagebutikken.example"}, {"mainInfo", false}}};
-    const QJsonObject contact{
-        {"resultId", kGardenerId}, {"name", kGardener.name}, {"contactPoints", contactPoints}};
-    return QJsonDocument(QJsonObject{{"resultCode", "SUCCESS"},
-                                     {"type", "COMPANY"},
-                                     {"_links", QJsonArray()},
-                                     {"contact", contact}})
-        .toJson();
+// Company 5200025's details reply with the fields given, as a directory may give them, in place
+// of its own; pushed as a fault of the details request, so that it answers the next one.
+devserver::Fault gardenerWith(const QJsonObject& fields) {
+    QJsonObject contact = fields;
+    contact.insert("resultId", kGardenerId);
+    contact.insert("name", kGardener.name);
+    const QJsonObject reply{
+        {"resultCode", "SUCCESS"}, {"type", "COMPANY"}, {"_links", QJsonArray()}, {"contact", contact}};
+    return {.body = QJsonDocument(reply).toJson(),
+            .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId};
+}
+
+// Its home pages written without a scheme: its main one, an action row, and its shop's, a fact.
+devserver::Fault gardenerWithBareHomePages() {
+    return gardenerWith(
+        {{"contactPoints", QJsonArray{QJsonObject{{"type", "WEBADDRESS"},
+                                                  {"displayValue", "hansen-hagedesign.example"},
+                                                  {"value", "www.hansen-hagedesign.example"},
+                                                  {"mainInfo", true}},
+                                      QJsonObject{{"type", "WEBADDRESS"},
+                                                  {"value", "www.hagebutikken.example"},
+                                                  {"mainInfo", false}}}}});
 }
 
 class HomePageTest : public testing::TestWithParam<DeviceCase> {};
@@ -232,8 +258,7 @@ class HomePageTest : public testing::TestWithParam<DeviceCase> {};
 TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
     DetailsPageInTheApp details(GetParam().idiom);
     details.app.opener.setSchemes(GetParam().withApp ? kWebOnly : QSet<QString>());
-    details.app.server.pushFault({.body = gardenerWithBareHomePages(),
-                                  .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId});
+    details.app.server.pushFault(gardenerWithBareHomePages());
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
@@ -258,27 +283,71 @@ TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
 
 INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), deviceCaseName);
 
-// A Skype call address is offered only where the device opens "skype:", and a tap opens it.
-TEST(ProfileRowTest, SkypeOpensItsOwnAddressWhereTheDeviceCan) {
-    const QString title = Strings::localized("ShowSkypeProfileTitle");
-    {
-        DetailsPageInTheApp details(ui::Idiom::Phone);
-        DetailsScrollView* page = details.open(kGardener);
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(actionRowTitled(page, title), nullptr);
-    }
-    DetailsPageInTheApp details(ui::Idiom::Phone);
-    details.app.opener.setSchemes(kWebOnly + QSet<QString>{QStringLiteral("skype")});
+namespace {
+
+class SkypeTest : public testing::TestWithParam<DeviceCase> {};
+class UnlabelledMainNumberTest : public testing::TestWithParam<DeviceCase> {};
+
+} // namespace
+
+// A main Skype call address is an action row where the device opens "skype:", and a tap opens
+// it; elsewhere it stands among the facts without a tap.
+TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
+    const QString address = QStringLiteral("skype:hansen-hagedesign?call");
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("skype")}
+                                                     : kWebOnly);
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
-    ActionDetailCell* skype = actionRowTitled(page, title);
-    ASSERT_NE(skype, nullptr);
 
-    details.tap(page, skype);
+    ActionDetailCell* call = actionRowTitled(page, Strings::localized("ShowSkypeProfileTitle"));
+    EntryDetailCell* fact = factRowTitled(page, Strings::localized("SkypeTitle"));
+    ASSERT_EQ(call != nullptr, GetParam().withApp);
+    ASSERT_EQ(fact != nullptr, !GetParam().withApp);
+    if (fact) {
+        ASSERT_NE(fact->value(), nullptr);
+        EXPECT_EQ(fact->value()->text(), address);
+        details.tap(page, fact->value());
+    } else {
+        details.tap(page, call);
+    }
 
-    EXPECT_EQ(details.app.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("skype:hansen-hagedesign?call"))});
-    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")), QStringList{"skype " + kGardenerId});
+    EXPECT_EQ(details.app.opener.opened(), GetParam().withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")),
+              GetParam().withApp ? QStringList{"skype " + kGardenerId} : QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest, testing::ValuesIn(kDevices), deviceCaseName);
+
+// Where the device cannot call, an unlabelled main number stands among the facts titled by its
+// type; a mobile number that a text row shows, where the device has a messages app, stands there
+// only.
+TEST_P(UnlabelledMainNumberTest, IsAFactTitledByItsTypeUnlessATextRowShowsIt) {
+    const QString landline = QStringLiteral("22 00 11 22");
+    const QString mobile = QStringLiteral("900 11 222");
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("sms")}
+                                                     : kWebOnly);
+    details.app.server.pushFault(gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{{"type", "PHONE"}, {"displayValue", landline}, {"mainInfo", true}},
+                     QJsonObject{{"type", "MOBILE_PHONE"}, {"displayValue", mobile}, {"mainInfo", true}}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    EntryDetailCell* landlineFact = factRowShowing(page, landline);
+    ASSERT_NE(landlineFact, nullptr);
+    EXPECT_EQ(landlineFact->title()->text(), Strings::localized("LandlineTitle"));
+    EXPECT_EQ(actionRowsShowing(page, landline), 0);
+    EntryDetailCell* mobileFact = factRowShowing(page, mobile);
+    ASSERT_EQ(mobileFact != nullptr, !GetParam().withApp);
+    if (mobileFact) {
+        EXPECT_EQ(mobileFact->title()->text(), Strings::localized("MobileTitle"));
+    }
+    EXPECT_EQ(actionRowsShowing(page, mobile), GetParam().withApp ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, UnlabelledMainNumberTest, testing::ValuesIn(kDevices), deviceCaseName);
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
