@@ -14,6 +14,8 @@
 #include "client/details/CacheSingleton.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
+#include "details/media/VideoUtils.h"
+#include "details/media/VideoView.h"
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
@@ -22,6 +24,7 @@
 #include "platform/compose/RecordingMessageSender.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
+#include "platform/media/RecordingMoviePlayer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
@@ -348,6 +351,62 @@ TEST_P(UnlabelledMainNumberTest, IsAFactTitledByItsTypeUnlessATextRowShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, UnlabelledMainNumberTest, testing::ValuesIn(kDevices), deviceCaseName);
+
+namespace {
+
+// A video address and whether the video player takes it.
+struct VideoCase {
+    const char* name;
+    const char* address;
+    bool plays;
+};
+
+const VideoCase kVideoAddresses[] = {
+    {"Https", "https://video.example/hagedesign.mp4", true},
+    {"JavaScript", "javascript:alert(1)", false},
+    {"File", "file:///etc/passwd", false},
+    {"Data", "data:video/mp4;base64,AAAA", false},
+};
+
+class VideoOfferTest : public testing::TestWithParam<std::tuple<ui::Idiom, VideoCase>> {
+protected:
+    VideoOfferTest() { VideoUtils::sharedInstance().setMoviePlayer(&player); }
+    ~VideoOfferTest() override { VideoUtils::sharedInstance().setMoviePlayer(nullptr); }
+
+    media::RecordingMoviePlayer player;
+};
+
+} // namespace
+
+// A company's video is offered, as a row on a phone and as a section on a tablet, only for an
+// address the video player takes; a tap plays it.
+TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
+    const auto& [idiom, video] = GetParam();
+    DetailsPageInTheApp details(idiom);
+    const QString thumbnail = details.app.server.baseUrl().toString() + "media/thumbnails/5200108.png";
+    details.app.server.pushFault(
+        gardenerWith({{"video", QJsonObject{{"thumnailUri", thumbnail}, {"videoUri", video.address}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    ui::View* offer = idiom == ui::Idiom::Pad ? static_cast<ui::View*>(page->videoView())
+                                              : actionRowTitled(page, Strings::localized("ShowVideoTitle"));
+    ASSERT_EQ(offer != nullptr, video.plays);
+    if (offer)
+        details.tap(page, offer);
+
+    EXPECT_EQ(player.played(),
+              video.plays ? QList<QUrl>{QUrl(QString::fromUtf8(video.address))} : QList<QUrl>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, VideoOfferTest,
+                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                                          testing::ValuesIn(kVideoAddresses)),
+                         [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
+                             return std::string(std::get<0>(info.param) == ui::Idiom::Pad ? "Tablet"
+                                                                                          : "Phone") +
+                                    std::get<1>(info.param).name;
+                         });
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
