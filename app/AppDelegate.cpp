@@ -14,6 +14,7 @@
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVString.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/kits/MadsAdServer.h"
@@ -63,6 +64,7 @@ void AppDelegate::openApplicationUrl() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    configureLogging();
     configureFonts();
     configureTns();
     ui::Application::shared().setStatusBarHidden(false);
@@ -86,6 +88,11 @@ ui::ViewController* AppDelegate::startViewController() {
     if (ui::Device::current().idiom() == ui::Idiom::Pad)
         return new MainMenuTabletController;
     return new MainMenuPhoneController;
+}
+
+// A log line shows of an address's path only the service's own words, no name, id or e-mail address.
+void AppDelegate::configureLogging() {
+    foundation::Log::setPathWords(Constants::servicePathWords());
 }
 
 // Every label takes the app font of its own weight at its own size; segmented controls the

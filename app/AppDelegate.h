@@ -47,6 +47,7 @@ public:
 
 private:
     static ui::ViewController* startViewController();
+    static void configureLogging();
     static void configureFonts();
     void configureTns();
     void startLocationManager();

@@ -76,20 +76,28 @@ public:
     // Searches from the main menu, picks the entry's list and taps the entry; the page shown then
     // (a screen of its own on a phone, the search screen's panel on a tablet), or nullptr.
     DetailsScrollView* open(const SampleEntry& entry) {
-        app.searchFromMenu(QString::fromUtf8(entry.query));
-        auto* search = qobject_cast<BaseSearchController*>(app.front());
-        if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
+        if (!tapResult(entry))
             return nullptr;
-        app.settle();
-        app.selectList(search, entry.list);
-        ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
-        if (!row)
-            return nullptr;
-        app.tap(row);
         DetailsScrollView* page = nullptr;
         app.waitFor([&] { return (page = shownPage(QString::fromUtf8(entry.name))) != nullptr; });
         app.settle();
         return page;
+    }
+
+    // Searches from the main menu, picks the entry's list and taps the entry; false when there is
+    // no such row.
+    bool tapResult(const SampleEntry& entry) {
+        app.searchFromMenu(QString::fromUtf8(entry.query));
+        auto* search = qobject_cast<BaseSearchController*>(app.front());
+        if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
+            return false;
+        app.settle();
+        app.selectList(search, entry.list);
+        ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
+        if (!row)
+            return false;
+        app.tap(row);
+        return true;
     }
 
     void tap(DetailsScrollView* page, ui::View* view) {
@@ -600,4 +608,43 @@ TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
     EXPECT_FALSE(qtMessages.linesContaining("'" + kWebMapPage + "'").isEmpty());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+}
+
+namespace {
+
+// A person with roles, whose financial-figures page carries the name and the unit id.
+const SampleEntry kPersonWithRoles{
+    "per hansen", ResultTypeSelectionView::kPersons, "Per Hansen", "488 69 144", "Mobil", "488 69 144"};
+
+} // namespace
+
+// An address the desktop did not open and a request that failed reach the log by their host and
+// the service's own path words: no name, unit id, result id or e-mail address.
+TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
+    const BareDesktop desktop;
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    ui::Application::shared().setUrlOpener(nullptr);
+    const MessageCapture log;
+
+    DetailsScrollView* page = details.open(kPersonWithRoles);
+    ASSERT_NE(page, nullptr);
+    details.tap(page, actionRowTitled(page, Strings::localized("ShowVindhovRolesTitle")));
+    details.app.backToMenu();
+    page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    EntryDetailCell* email = factRowTitled(page, Strings::localized("EmailTitle"));
+    ASSERT_NE(email, nullptr);
+    details.tap(page, email->value());
+    details.app.backToMenu();
+    details.app.server.pushFault({.dropConnection = true, .pathPrefix = "/kvserver/api/v1/search/details/"});
+    ASSERT_TRUE(details.tapResult(kPerson));
+    EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
+
+    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("mailto:<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("URL Failed: " + details.app.server.baseUrl().toString() +
+                                     "kvserver/api/v1/search/details/<id>")
+                     .isEmpty());
+    for (const char* secret : {"per-hansen", "U000008", "post@", "hagedesign", "3100001"})
+        EXPECT_EQ(log.linesContaining(QString::fromLatin1(secret)), QStringList()) << secret;
 }
