@@ -64,6 +64,7 @@ void AppDelegate::openApplicationUrl() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    configureLogging();
     if (!hasUsablePageAddresses())
         return false;
     configureFonts();
@@ -98,6 +99,11 @@ ui::ViewController* AppDelegate::startViewController() {
     if (ui::Device::current().idiom() == ui::Idiom::Pad)
         return new MainMenuTabletController;
     return new MainMenuPhoneController;
+}
+
+// A log line shows of an address's path only the service's own words, no name, id or e-mail address.
+void AppDelegate::configureLogging() {
+    foundation::Log::setPathWords(Constants::servicePathWords());
 }
 
 // Every label takes the app font of its own weight at its own size; segmented controls the

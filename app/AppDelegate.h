@@ -50,6 +50,7 @@ public:
 private:
     bool hasUsablePageAddresses() const;
     static ui::ViewController* startViewController();
+    static void configureLogging();
     static void configureFonts();
     void configureTns();
     void startLocationManager();

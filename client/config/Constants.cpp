@@ -87,6 +87,30 @@ QString Constants::baseUrl() {
     return requiredConstantForKey(QStringLiteral("BaseURL"));
 }
 
+QSet<QString> Constants::servicePathWords() {
+    static const QStringList kWordsInCode{
+        // The directory service's requests.
+        QStringLiteral("kvserver"), QStringLiteral("api"), QStringLiteral("v1"), QStringLiteral("search"),
+        QStringLiteral("freetext"), QStringLiteral("category"), QStringLiteral("details"),
+        QStringLiteral("addresslookup"), QStringLiteral("telemarketing"), QStringLiteral("latest"),
+        QStringLiteral("client-events"),
+        // The pages after the configured addresses: terms of use, about, share pages and web maps.
+        QStringLiteral("om"), QStringLiteral("bruk"), QStringLiteral("share.php"), QStringLiteral("share"),
+        QStringLiteral("maps")};
+    QSet<QString> words(kWordsInCode.cbegin(), kWordsInCode.cend());
+    for (const QVariant& value : constants()) {
+        const QUrl address(value.toString());
+        if (address.host().isEmpty())
+            continue;
+        for (const QString& segment : address.path().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            // A template's placeholders ("{z}", "{y}.png") are filled with values.
+            if (!segment.contains(QLatin1Char('{')))
+                words.insert(segment);
+        }
+    }
+    return words;
+}
+
 QString Constants::buildInfo() {
     QMutexLocker lock(&s_mutex);
     return cachedBuildInfo(currentCache());

@@ -6,6 +6,7 @@
 // kept after a failure, and a bundle moved elsewhere (tests) is read again. Safe from any thread,
 // except that the first userAgent() reads the device (GUI thread).
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,6 +21,10 @@ public:
     static QString requiredConstantForKey(const QString& key);
 
     static QString baseUrl();
+    // The words of the service's own paths, which a log line may show of an address: those of the
+    // directory service's requests, of the configured addresses and of the pages the app adds to
+    // them. A name, an id or an address in a path is none of them.
+    static QSet<QString> servicePathWords();
     // The short version and the build tag: "3.2-114".
     static QString buildInfo();
     static QString versionNumber();

@@ -105,7 +105,7 @@ ActionDetailsDataFactory::Row ActionDetailsDataFactory::showHomePageDetailWithUr
 
 ActionDetailsDataFactory::Row ActionDetailsDataFactory::showVideoDetailWithUrl(const QString& url,
                                                                                const QString& entryId) {
-    if (url.isEmpty())
+    if (!VideoUtils::canShowVideoUrl(url))
         return std::nullopt;
     return row("icon_play.png", Strings::localized("ShowVideoTitle"), QString(),
                [url, entryId](ui::View*) { VideoUtils::sharedInstance().showVideoUrl(url, entryId); });

@@ -32,6 +32,7 @@ public:
     static Row sendMailDetailWithAddress(const QString& address, const QString& entryId);
     // Only where the device opens the page.
     static Row showHomePageDetailWithUrl(const QString& url, const QString& displayValue, const QString& entryId);
+    // Only for an address the video player takes.
     static Row showVideoDetailWithUrl(const QString& url, const QString& entryId);
     static Row showAddressInMap(const StreetAddress& address, const QString& entryId);
     static Row showDirectionsFromHereToAddress(const StreetAddress& address, const QString& entryId);

@@ -22,12 +22,13 @@ const QString kHomeCountryLetters = QStringLiteral("NO");
 constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
-// What an address from a reply may open for a contact point of the type: a web page, and for
-// Skype its own "skype:" address. No other app is started through a reply's address.
+// What an address from a reply may open for a contact point of the type: a Skype address only
+// with "skype:", any other a web page. No other app is started through a reply's address.
 bool hasSchemeOfType(const QString& address, ContactPointType type) {
     const QString scheme = QUrl(address).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-           (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
+    if (type == ContactPointTypeSkype)
+        return scheme == QLatin1String("skype");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 // The number as a dialler takes it: its digits and a leading "+". Separators, signs such as

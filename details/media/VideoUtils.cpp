@@ -4,7 +4,6 @@
 
 #include "app/AppDelegate.h"
 #include "client/logging/SharedClientLogger.h"
-#include "lib/QVString.h"
 
 namespace {
 const QString kVideoEventType = QStringLiteral("video");
@@ -28,8 +27,12 @@ media::MoviePlayer* VideoUtils::moviePlayer() {
     return &m_screenPlayer;
 }
 
+bool VideoUtils::canShowVideoUrl(const QString& videoUrl) {
+    return media::MoviePlayer::isPlayable(QUrl(videoUrl));
+}
+
 void VideoUtils::showVideoUrl(const QString& videoUrl, const QString& entryId) {
-    if (QVString::isNilOrEmpty(videoUrl))
+    if (!canShowVideoUrl(videoUrl))
         return;
     AppDelegate* delegate = AppDelegate::appDelegate();
     ui::ViewController* front = delegate ? delegate->frontMostController() : nullptr;

@@ -15,7 +15,9 @@ class VideoUtils : public QObject {
 public:
     static VideoUtils& sharedInstance();
 
-    // Plays nothing for an empty address or one that is not http or https.
+    // Whether the player takes the address: an http or https one.
+    static bool canShowVideoUrl(const QString& videoUrl);
+    // Plays nothing for an address the player does not take.
     void showVideoUrl(const QString& videoUrl, const QString& entryId);
     // The end of the video, played out or left by the user: the player goes away.
     void moviePlayBackDidFinish();

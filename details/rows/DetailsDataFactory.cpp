@@ -180,13 +180,20 @@ void DetailsDataFactory::addAsAction(const ContactPoint& point, QList<DetailData
 void DetailsDataFactory::addContactPointsAsEntries(const QList<ContactPoint>& contactPoints,
                                                    QList<DetailData>& rows, const QString& entryId) {
     for (const ContactPoint& point : contactPoints) {
-        if (!point.mainInfo)
+        if (point.mainInfo)
+            addMainAsEntry(point, rows);
+        else
             addAsEntry(point, rows, entryId);
-        else if (point.isPhoneNumber())
-            // Where the device cannot call, a main number has no call row to show it.
-            addDetail(EntryDetailsDataFactory::mainNumberDetailWithNumber(point.displayValue, point.label),
-                      rows);
     }
+}
+
+void DetailsDataFactory::addMainAsEntry(const ContactPoint& point, QList<DetailData>& rows) {
+    if (point.isPhoneNumber())
+        addDetail(
+            EntryDetailsDataFactory::mainNumberDetailWithNumber(point.displayValue, point.label, point.type),
+            rows);
+    else if (point.type == ContactPointTypeSkype)
+        addDetail(EntryDetailsDataFactory::skypeDetailWithAddress(point.value, point.displayValue), rows);
 }
 
 void DetailsDataFactory::addAsEntry(const ContactPoint& point, QList<DetailData>& rows,

@@ -39,8 +39,8 @@ public:
     static DetailsDataSource entryDetailsWithPersonEntry(const PersonEntry& entry);
     static DetailsDataSource entryDetailsWithCompanyEntry(const CompanyEntry& entry);
 
-    // Main contact points as action rows; the others as fact rows, and a main number too where the
-    // device cannot call.
+    // Main contact points as action rows; the others as fact rows, and a main one too where no
+    // action row shows it.
     static void addContactPointsAsActions(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
     static void addAsAction(const ContactPoint& contactPoint, QList<DetailData>& rows,
@@ -48,6 +48,8 @@ public:
     static void addContactPointsAsEntries(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
     static void addAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
+    // A main number or Skype address that no action row shows on this device, as a plain fact.
+    static void addMainAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows);
     // Appends a row that was made; nothing for none.
     static void addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows);
 

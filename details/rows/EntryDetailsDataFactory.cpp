@@ -41,18 +41,28 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::landlineDetailWithNumber(c
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::mobileDetailWithNumber(const QString& number,
                                                                              const QString& label,
                                                                              const QString& entryId) {
-    return callableRow(mobileTitle(label), number, entryId);
+    return callableRow(labelOr(label, "MobileTitle"), number, entryId);
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::mainNumberDetailWithNumber(const QString& number,
-                                                                                 const QString& label) {
-    if (QVUrlHelper::canCall())
+                                                                                 const QString& label,
+                                                                                 ContactPointType type) {
+    const bool mobile = type == ContactPointTypeMobilePhone;
+    // A call row shows the number, and a text row a mobile number.
+    if (QVUrlHelper::canCall() || (mobile && QVUrlHelper::canText()))
         return std::nullopt;
-    return plainRow(mobileTitle(label), number, false);
+    return plainRow(labelOr(label, mobile ? "MobileTitle" : "LandlineTitle"), number, false);
 }
 
-QString EntryDetailsDataFactory::mobileTitle(const QString& label) {
-    return label.isEmpty() ? Strings::localized("MobileTitle") : label;
+EntryDetailsDataFactory::Row EntryDetailsDataFactory::skypeDetailWithAddress(const QString& address,
+                                                                             const QString& displayValue) {
+    if (ClientEventUtils::canOpenAddress(address, ContactPointTypeSkype))
+        return std::nullopt;
+    return plainRow(Strings::localized("SkypeTitle"), displayValue.isEmpty() ? address : displayValue, true);
+}
+
+QString EntryDetailsDataFactory::labelOr(const QString& label, const char* titleKey) {
+    return label.isEmpty() ? Strings::localized(titleKey) : label;
 }
 
 EntryDetailsDataFactory::Row EntryDetailsDataFactory::addressDetailWithAddress(const QString& address) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "client/model/ContactPointTypeHelper.h"
 #include "client/model/CreditRating.h"
 #include "details/rows/DetailData.h"
 
@@ -22,9 +23,13 @@ public:
     static Row landlineDetailWithNumber(const QString& number, const QString& entryId);
     // Only where the device can call; titled with the label, or the mobile title without one.
     static Row mobileDetailWithNumber(const QString& number, const QString& label, const QString& entryId);
-    // A main contact point's number where the device cannot call, so that no call row shows it:
-    // titled as the mobile row, without an action. None where the device can call.
-    static Row mainNumberDetailWithNumber(const QString& number, const QString& label);
+    // A main contact point's number where no action row shows it: the device cannot call, nor
+    // text a mobile number. Titled with the label, or as a landline or a mobile by the type;
+    // without an action.
+    static Row mainNumberDetailWithNumber(const QString& number, const QString& label, ContactPointType type);
+    // A main Skype address where nothing on the device opens it, so that no action row shows it:
+    // the display value, or the address without one; without an action.
+    static Row skypeDetailWithAddress(const QString& address, const QString& displayValue);
     static Row addressDetailWithAddress(const QString& address);
     static Row postAddressDetailWithAddress(const QString& address);
     static Row emailDetailWithAddress(const QString& address, const QString& entryId);
@@ -38,6 +43,6 @@ public:
 private:
     static Row callableRow(const QString& title, const QString& number, const QString& entryId);
     static Row plainRow(const QString& title, const QString& value, bool canUseNewLine);
-    // The label, or the mobile title without one.
-    static QString mobileTitle(const QString& label);
+    // The label, or the text of the title key without one.
+    static QString labelOr(const QString& label, const char* titleKey);
 };

@@ -1,6 +1,7 @@
 #include "CompanyEntryDetailsDataSource.h"
 
 #include "client/location/NearByUtil.h"
+#include "details/media/VideoUtils.h"
 
 CompanyEntryDetailsDataSource::CompanyEntryDetailsDataSource(const DetailsResult& details)
     : EntryDetailsScrollViewDataSource(details) {
@@ -14,9 +15,10 @@ QString CompanyEntryDetailsDataSource::summaryMinorTitle() const {
 }
 
 std::optional<Video> CompanyEntryDetailsDataSource::videoDetails() const {
-    if (entry()->video.thumbnailUri.isEmpty())
+    const Video& video = entry()->video;
+    if (video.thumbnailUri.isEmpty() || !VideoUtils::canShowVideoUrl(video.videoUri))
         return std::nullopt;
-    return entry()->video;
+    return video;
 }
 
 std::optional<DetailsDataSource> CompanyEntryDetailsDataSource::authorizationMarkDetailsDataSource() const {

@@ -17,6 +17,7 @@ public:
     Logo summaryLogo() const override { return entry()->logo; }
     QString profileImageUrl() const override { return {}; }
     QString eventEntryId() const override { return entry()->entryId(); }
+    // None without a thumbnail or with an address the video player does not take.
     std::optional<Video> videoDetails() const override;
     QString infoText() const override { return entry()->infoText; }
     std::optional<DetailsDataSource> authorizationMarkDetailsDataSource() const override;

@@ -4,7 +4,6 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QUrl>
-#include <QUuid>
 #include <QtDebug>
 
 namespace foundation {
@@ -14,6 +13,8 @@ Q_LOGGING_CATEGORY(verboseCategory, "5775.verbose", QtInfoMsg)
 
 QMutex s_logMutex;
 Log::Sink s_sink;
+QMutex s_pathWordsMutex;
+QSet<QString> s_pathWords;
 
 void write(Log::Level level, const QString& line) {
     QMutexLocker lock(&s_logMutex);
@@ -55,10 +56,13 @@ QString Log::errorLine(const void* object, const char* file, int line, const QSt
 }
 
 QString Log::urlForLog(const QUrl& url) {
-    QStringList segments = url.path(QUrl::PrettyDecoded).split(QLatin1Char('/'));
-    for (QString& segment : segments) {
-        if (!QUuid::fromString(segment).isNull())
-            segment = kIdPlaceholder;
+    QStringList segments = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    {
+        QMutexLocker lock(&s_pathWordsMutex);
+        for (QString& segment : segments) {
+            if (!segment.isEmpty() && !s_pathWords.contains(segment))
+                segment = kIdPlaceholder;
+        }
     }
     return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemovePath) +
            segments.join(QLatin1Char('/'));
@@ -67,6 +71,11 @@ QString Log::urlForLog(const QUrl& url) {
 QString Log::bodyForLog(const QByteArray& body, const QByteArray& contentType) {
     const QString size = QStringLiteral("%1 bytes").arg(body.size());
     return contentType.isEmpty() ? size : size + QStringLiteral(" of ") + QString::fromLatin1(contentType);
+}
+
+void Log::setPathWords(QSet<QString> words) {
+    QMutexLocker lock(&s_pathWordsMutex);
+    s_pathWords = std::move(words);
 }
 
 void Log::setSink(Sink sink) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <QSet>
 #include <QString>
 
 class QUrl;
@@ -23,11 +24,15 @@ public:
     static void error(const void* object, const char* file, int line, const QString& message);
     static QString errorLine(const void* object, const char* file, int line, const QString& message);
 
-    // What a line may show of a URL: no query, fragment or user info, which carry what the user
-    // typed, where they are and who they are, and kIdPlaceholder for a path segment that is a
-    // UUID, such as the installation id.
+    // What a line may show of a URL: its scheme, host and port, and of its path only the words
+    // set with setPathWords; any other path segment (a name, an id, an e-mail address, a number)
+    // shows as kIdPlaceholder. No query, fragment or user info, which carry what the user typed,
+    // where they are and who they are.
     static inline const QString kIdPlaceholder = QStringLiteral("<id>");
     static QString urlForLog(const QUrl& url);
+    // The path words a line may show: the service's own, which tell what failed without telling
+    // whom it was about. None until they are set.
+    static void setPathWords(QSet<QString> words);
     // What a line may show of a body: its size and content type, never its bytes, which may echo
     // the request.
     static QString bodyForLog(const QByteArray& body, const QByteArray& contentType);

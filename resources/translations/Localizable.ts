@@ -367,6 +367,10 @@
         <source>HomePageTitle</source>
         <translation>Hjemmeside</translation>
     </message>
+    <message id="SkypeTitle">
+        <source>SkypeTitle</source>
+        <translation>Skype</translation>
+    </message>
     <message id="RatingTitle">
         <source>RatingTitle</source>
         <translation>Kredittvurdering</translation>

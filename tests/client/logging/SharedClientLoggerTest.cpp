@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/config/Constants.h"
 #include "client/config/Settings.h"
 #include "EventIds.h"
 #include "client/logging/SharedClientLogger.h"
@@ -11,6 +12,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/ServicePaths.h"
@@ -162,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, UploadOutcomeTest,
 
 // The upload's path ends in the installation id, and its query holds it again.
 TEST_F(SharedClientLoggerTest, AFailedUploadLogsItsAddressWithoutTheInstallationId) {
+    const HookScope<&foundation::Log::setPathWords> words(Constants::servicePathWords());
     const LogCapture log;
     m_server.pushFault({.dropConnection = true});
     logEvents(80);

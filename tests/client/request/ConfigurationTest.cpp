@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Exception.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
@@ -16,6 +18,7 @@
 #include "client/config/Settings.h"
 #include "lib/QVUrlHelper.h"
 #include "support/DeviceScope.h"
+#include "support/HookScope.h"
 #include "support/TestEnvironment.h"
 
 using foundation::UserDefaults;
@@ -121,6 +124,28 @@ TEST(ConstantsTest, ValuesOfTheBundleAndFixedValues) {
     EXPECT_EQ(Constants::requestTimeout(), 30.0);
     EXPECT_EQ(Constants::call5775Number(), "5775");
     EXPECT_TRUE(Constants::homesUrl().endsWith("?utm_source=app_ios&utm_medium=link"));
+}
+
+// A log line shows the words of the app's own requests and pages, and no name, id or address.
+TEST(ConstantsTest, ServicePathWordsShowTheAppsOwnRequestsAndPagesOnly) {
+    TestEnvironment environment;
+    environment.useBundleWithConstants({{"FinancialFiguresURL", "https://regnskap.example/firma/"}});
+    const HookScope<&foundation::Log::setPathWords> words(Constants::servicePathWords());
+    const std::pair<QString, QString> shown[] = {
+        {Constants::baseUrl() + "kvserver/api/v1/search/details/5200025",
+         "http://127.0.0.1:5775/kvserver/api/v1/search/details/<id>"},
+        {Constants::baseUrl() + "kvserver/api/v1/client-events/0F8FAD5B-D9CB-469F-A165-70867728950E",
+         "http://127.0.0.1:5775/kvserver/api/v1/client-events/<id>"},
+        {Constants::aboutServiceUrl(), "http://127.0.0.1:5775/pages/nettsted/om/bruk/"},
+        {Constants::facebookShareUrl() + "?u=x", "http://127.0.0.1:5775/pages/socialnett/share.php"},
+        {"http://127.0.0.1:5775/pages/kart/maps?q=59.9,10.7(Emil%20Hansen)",
+         "http://127.0.0.1:5775/pages/kart/maps"},
+        {Constants::financialFiguresUrl() + "roller-per-hansen_U000008",
+         "https://regnskap.example/firma/<id>"},
+        {"http://127.0.0.1:5775/media/photos/5200025-1.png", "http://127.0.0.1:5775/<id>/<id>/<id>"},
+    };
+    for (const auto& [url, line] : shown)
+        EXPECT_EQ(foundation::Log::urlForLog(QUrl(url)), line) << url.toStdString();
 }
 
 struct UuidCase {

@@ -88,7 +88,7 @@ std::shared_ptr<CompanyEntry> company() {
         point(ContactPointTypeBiip, QStringLiteral("https://biip.example/bakke")),
         point(ContactPointTypeInstagram, QStringLiteral("https://instagram.example/bakke")),
         point(ContactPointTypePinterest, QStringLiteral("https://pinterest.example/bakke")),
-        point(ContactPointTypeSkype, QStringLiteral("https://skype.example/bakke")),
+        point(ContactPointTypeSkype, QStringLiteral("skype:bakke?call")),
         point(ContactPointTypeYouTube, QStringLiteral("https://youtube.example/bakke")),
         point(ContactPointTypeText, QStringLiteral("Åpent i dag")),
         point(ContactPointTypeEmail, QStringLiteral("not-main@bakke.example"), false)};
@@ -144,7 +144,8 @@ protected:
     devserver::DevServer m_server;
     bool m_serverListening;
     LaunchedApp m_app;
-    HandOffLog m_log;
+    // A handset with a Skype app.
+    HandOffLog m_log{{"http", "https", "tel", "sms", "mailto", "skype"}};
     DetailsDataFactory m_factory{DetailsResult{}};
 };
 
@@ -216,7 +217,7 @@ TEST_F(ActionDetailsDataFactoryTest, ADeviceThatCannotCallOrTextGetsNoCallTextOr
                            Strings::localized("NavigationTitle"), Strings::localized("SaveContactTitle")}));
 }
 
-// A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses too;
+// A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses only;
 // a row is offered only for such an address, and only where the device opens it.
 TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsTypeOpens) {
     struct Case {
@@ -226,7 +227,7 @@ TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsType
     };
     const Case cases[] = {
         {ContactPointTypeSkype, "skype:bakke?call", true},
-        {ContactPointTypeSkype, "https://skype.example/bakke", true},
+        {ContactPointTypeSkype, "https://skype.example/bakke", false},
         {ContactPointTypeSkype, "callto:bakke", false},
         {ContactPointTypeYouTube, "skype:bakke?call", false},
         {ContactPointTypeTwitter, "javascript:alert(1)", false},
@@ -269,7 +270,7 @@ TEST_F(ActionDetailsDataFactoryTest, EachCompanyRowLogsItsEventAndThenHandsOff) 
         {"ShowFacebookProfileTitle",
          {},
          {"event facebook C1", "open https://www.facebook.com/pages/bakke/123"}},
-        {"ShowSkypeProfileTitle", {}, {"event skype C1", "open https://skype.example/bakke"}},
+        {"ShowSkypeProfileTitle", {}, {"event skype C1", "open skype:bakke?call"}},
         {"ShowInMapTitle", {}, {"event map C1"}},
         {"DirectionsFromHereTitle", {}, {"event direction C1"}},
         {"ShowVindhovInfoTitle",

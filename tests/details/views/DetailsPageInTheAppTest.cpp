@@ -14,6 +14,8 @@
 #include "client/details/CacheSingleton.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
+#include "details/media/VideoUtils.h"
+#include "details/media/VideoView.h"
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
@@ -22,6 +24,7 @@
 #include "platform/compose/RecordingMessageSender.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
+#include "platform/media/RecordingMoviePlayer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
@@ -73,20 +76,28 @@ public:
     // Searches from the main menu, picks the entry's list and taps the entry; the page shown then
     // (a screen of its own on a phone, the search screen's panel on a tablet), or nullptr.
     DetailsScrollView* open(const SampleEntry& entry) {
-        app.searchFromMenu(QString::fromUtf8(entry.query));
-        auto* search = qobject_cast<BaseSearchController*>(app.front());
-        if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
+        if (!tapResult(entry))
             return nullptr;
-        app.settle();
-        app.selectList(search, entry.list);
-        ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
-        if (!row)
-            return nullptr;
-        app.tap(row);
         DetailsScrollView* page = nullptr;
         app.waitFor([&] { return (page = shownPage(QString::fromUtf8(entry.name))) != nullptr; });
         app.settle();
         return page;
+    }
+
+    // Searches from the main menu, picks the entry's list and taps the entry; false when there is
+    // no such row.
+    bool tapResult(const SampleEntry& entry) {
+        app.searchFromMenu(QString::fromUtf8(entry.query));
+        auto* search = qobject_cast<BaseSearchController*>(app.front());
+        if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
+            return false;
+        app.settle();
+        app.selectList(search, entry.list);
+        ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
+        if (!row)
+            return false;
+        app.tap(row);
+        return true;
     }
 
     void tap(DetailsScrollView* page, ui::View* view) {
@@ -118,14 +129,33 @@ private:
     }
 };
 
-// The fact row titled so; nullptr when the page has none.
-EntryDetailCell* factRowTitled(const DetailsScrollView* page, const QString& title) {
+// The fact row whose title (or value) label reads so; nullptr when the page has none.
+EntryDetailCell* factRowReading(const DetailsScrollView* page, const QString& text,
+                                ui::Label* (EntryDetailCell::*label)() const = &EntryDetailCell::title) {
     for (ui::View* view : page->entryDetailsView()->subviews()) {
         auto* row = qobject_cast<EntryDetailCell*>(view);
-        if (row && row->title() && row->title()->text() == title)
+        if (row && (row->*label)() && (row->*label)()->text() == text)
             return row;
     }
     return nullptr;
+}
+
+EntryDetailCell* factRowTitled(const DetailsScrollView* page, const QString& title) {
+    return factRowReading(page, title);
+}
+
+EntryDetailCell* factRowShowing(const DetailsScrollView* page, const QString& value) {
+    return factRowReading(page, value, &EntryDetailCell::value);
+}
+
+// How many action rows show the value on their second line.
+qsizetype actionRowsShowing(const DetailsScrollView* page, const QString& value) {
+    qsizetype rows = 0;
+    for (ui::View* view : page->actionDetailsView()->subviews()) {
+        const auto* row = qobject_cast<ActionDetailCell*>(view);
+        rows += row && row->value() && row->value()->text() == value ? 1 : 0;
+    }
+    return rows;
 }
 
 QString callRowTitle() {
@@ -134,7 +164,8 @@ QString callRowTitle() {
 }
 
 // A phone or a tablet, with or without the app that the rows under test hand over to: the
-// dialler for numbers, the browser for web pages.
+// dialler for numbers, the messages app for mobile numbers, the browser for web pages, the Skype
+// app for Skype addresses.
 struct DeviceCase {
     const char* name;
     ui::Idiom idiom;
@@ -205,22 +236,28 @@ INSTANTIATE_TEST_SUITE_P(Dialler, MainNumberTest, testing::ValuesIn(kDevices), d
 
 namespace {
 
-// Company 5200025's details with its home pages written without a scheme, as a directory may
-// give them: its main one, an action row, and its shop's, a fact.
-QByteArray gardenerWithBareHomePages() {
-    const QJsonArray contactPoints{
-        QJsonObject{{"type", "WEBADDRESS"},
-                    {"displayValue", "hansen-hagedesign.example"},
-                    {"value", "www.hansen-hagedesign.example"},
-                    {"mainInfo", true}},
-        QJsonObject{{"type", "WEBADDRESS"}, {"value", "www.hagebutikken.example"}, {"mainInfo", false}}};
-    const QJsonObject contact{
-        {"resultId", kGardenerId}, {"name", kGardener.name}, {"contactPoints", contactPoints}};
-    return QJsonDocument(QJsonObject{{"resultCode", "SUCCESS"},
-                                     {"type", "COMPANY"},
-                                     {"_links", QJsonArray()},
-                                     {"contact", contact}})
-        .toJson();
+// Company 5200025's details reply with the fields given, as a directory may give them, in place
+// of its own; pushed as a fault of the details request, so that it answers the next one.
+devserver::Fault gardenerWith(const QJsonObject& fields) {
+    QJsonObject contact = fields;
+    contact.insert("resultId", kGardenerId);
+    contact.insert("name", kGardener.name);
+    const QJsonObject reply{
+        {"resultCode", "SUCCESS"}, {"type", "COMPANY"}, {"_links", QJsonArray()}, {"contact", contact}};
+    return {.body = QJsonDocument(reply).toJson(),
+            .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId};
+}
+
+// Its home pages written without a scheme: its main one, an action row, and its shop's, a fact.
+devserver::Fault gardenerWithBareHomePages() {
+    return gardenerWith(
+        {{"contactPoints", QJsonArray{QJsonObject{{"type", "WEBADDRESS"},
+                                                  {"displayValue", "hansen-hagedesign.example"},
+                                                  {"value", "www.hansen-hagedesign.example"},
+                                                  {"mainInfo", true}},
+                                      QJsonObject{{"type", "WEBADDRESS"},
+                                                  {"value", "www.hagebutikken.example"},
+                                                  {"mainInfo", false}}}}});
 }
 
 class HomePageTest : public testing::TestWithParam<DeviceCase> {};
@@ -232,8 +269,7 @@ class HomePageTest : public testing::TestWithParam<DeviceCase> {};
 TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
     DetailsPageInTheApp details(GetParam().idiom);
     details.app.opener.setSchemes(GetParam().withApp ? kWebOnly : QSet<QString>());
-    details.app.server.pushFault({.body = gardenerWithBareHomePages(),
-                                  .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId});
+    details.app.server.pushFault(gardenerWithBareHomePages());
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
@@ -258,27 +294,127 @@ TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
 
 INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), deviceCaseName);
 
-// A Skype call address is offered only where the device opens "skype:", and a tap opens it.
-TEST(ProfileRowTest, SkypeOpensItsOwnAddressWhereTheDeviceCan) {
-    const QString title = Strings::localized("ShowSkypeProfileTitle");
-    {
-        DetailsPageInTheApp details(ui::Idiom::Phone);
-        DetailsScrollView* page = details.open(kGardener);
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(actionRowTitled(page, title), nullptr);
-    }
-    DetailsPageInTheApp details(ui::Idiom::Phone);
-    details.app.opener.setSchemes(kWebOnly + QSet<QString>{QStringLiteral("skype")});
+namespace {
+
+class SkypeTest : public testing::TestWithParam<DeviceCase> {};
+class UnlabelledMainNumberTest : public testing::TestWithParam<DeviceCase> {};
+
+} // namespace
+
+// A main Skype call address is an action row where the device opens "skype:", and a tap opens
+// it; elsewhere it stands among the facts without a tap.
+TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
+    const QString address = QStringLiteral("skype:hansen-hagedesign?call");
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("skype")}
+                                                     : kWebOnly);
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
-    ActionDetailCell* skype = actionRowTitled(page, title);
-    ASSERT_NE(skype, nullptr);
 
-    details.tap(page, skype);
+    ActionDetailCell* call = actionRowTitled(page, Strings::localized("ShowSkypeProfileTitle"));
+    EntryDetailCell* fact = factRowTitled(page, Strings::localized("SkypeTitle"));
+    ASSERT_EQ(call != nullptr, GetParam().withApp);
+    ASSERT_EQ(fact != nullptr, !GetParam().withApp);
+    if (fact) {
+        ASSERT_NE(fact->value(), nullptr);
+        EXPECT_EQ(fact->value()->text(), address);
+        details.tap(page, fact->value());
+    } else {
+        details.tap(page, call);
+    }
 
-    EXPECT_EQ(details.app.opener.opened(), QList<QUrl>{QUrl(QStringLiteral("skype:hansen-hagedesign?call"))});
-    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")), QStringList{"skype " + kGardenerId});
+    EXPECT_EQ(details.app.opener.opened(), GetParam().withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")),
+              GetParam().withApp ? QStringList{"skype " + kGardenerId} : QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest, testing::ValuesIn(kDevices), deviceCaseName);
+
+// Where the device cannot call, an unlabelled main number stands among the facts titled by its
+// type; a mobile number that a text row shows, where the device has a messages app, stands there
+// only.
+TEST_P(UnlabelledMainNumberTest, IsAFactTitledByItsTypeUnlessATextRowShowsIt) {
+    const QString landline = QStringLiteral("22 00 11 22");
+    const QString mobile = QStringLiteral("900 11 222");
+    DetailsPageInTheApp details(GetParam().idiom);
+    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("sms")}
+                                                     : kWebOnly);
+    details.app.server.pushFault(gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{{"type", "PHONE"}, {"displayValue", landline}, {"mainInfo", true}},
+                     QJsonObject{{"type", "MOBILE_PHONE"}, {"displayValue", mobile}, {"mainInfo", true}}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    EntryDetailCell* landlineFact = factRowShowing(page, landline);
+    ASSERT_NE(landlineFact, nullptr);
+    EXPECT_EQ(landlineFact->title()->text(), Strings::localized("LandlineTitle"));
+    EXPECT_EQ(actionRowsShowing(page, landline), 0);
+    EntryDetailCell* mobileFact = factRowShowing(page, mobile);
+    ASSERT_EQ(mobileFact != nullptr, !GetParam().withApp);
+    if (mobileFact) {
+        EXPECT_EQ(mobileFact->title()->text(), Strings::localized("MobileTitle"));
+    }
+    EXPECT_EQ(actionRowsShowing(page, mobile), GetParam().withApp ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, UnlabelledMainNumberTest, testing::ValuesIn(kDevices), deviceCaseName);
+
+namespace {
+
+// A video address and whether the video player takes it.
+struct VideoCase {
+    const char* name;
+    const char* address;
+    bool plays;
+};
+
+const VideoCase kVideoAddresses[] = {
+    {"Https", "https://video.example/hagedesign.mp4", true},
+    {"JavaScript", "javascript:alert(1)", false},
+    {"File", "file:///etc/passwd", false},
+    {"Data", "data:video/mp4;base64,AAAA", false},
+};
+
+class VideoOfferTest : public testing::TestWithParam<std::tuple<ui::Idiom, VideoCase>> {
+protected:
+    VideoOfferTest() { VideoUtils::sharedInstance().setMoviePlayer(&player); }
+    ~VideoOfferTest() override { VideoUtils::sharedInstance().setMoviePlayer(nullptr); }
+
+    media::RecordingMoviePlayer player;
+};
+
+} // namespace
+
+// A company's video is offered, as a row on a phone and as a section on a tablet, only for an
+// address the video player takes; a tap plays it.
+TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
+    const auto& [idiom, video] = GetParam();
+    DetailsPageInTheApp details(idiom);
+    const QString thumbnail = details.app.server.baseUrl().toString() + "media/thumbnails/5200108.png";
+    details.app.server.pushFault(
+        gardenerWith({{"video", QJsonObject{{"thumnailUri", thumbnail}, {"videoUri", video.address}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    ui::View* offer = idiom == ui::Idiom::Pad ? static_cast<ui::View*>(page->videoView())
+                                              : actionRowTitled(page, Strings::localized("ShowVideoTitle"));
+    ASSERT_EQ(offer != nullptr, video.plays);
+    if (offer)
+        details.tap(page, offer);
+
+    EXPECT_EQ(player.played(),
+              video.plays ? QList<QUrl>{QUrl(QString::fromUtf8(video.address))} : QList<QUrl>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, VideoOfferTest,
+                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                                          testing::ValuesIn(kVideoAddresses)),
+                         [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
+                             return std::string(std::get<0>(info.param) == ui::Idiom::Pad ? "Tablet"
+                                                                                          : "Phone") +
+                                    std::get<1>(info.param).name;
+                         });
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
@@ -472,4 +608,43 @@ TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
     EXPECT_FALSE(qtMessages.linesContaining("'" + kWebMapPage + "'").isEmpty());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
     EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+}
+
+namespace {
+
+// A person with roles, whose financial-figures page carries the name and the unit id.
+const SampleEntry kPersonWithRoles{
+    "per hansen", ResultTypeSelectionView::kPersons, "Per Hansen", "488 69 144", "Mobil", "488 69 144"};
+
+} // namespace
+
+// An address the desktop did not open and a request that failed reach the log by their host and
+// the service's own path words: no name, unit id, result id or e-mail address.
+TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
+    const BareDesktop desktop;
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    ui::Application::shared().setUrlOpener(nullptr);
+    const MessageCapture log;
+
+    DetailsScrollView* page = details.open(kPersonWithRoles);
+    ASSERT_NE(page, nullptr);
+    details.tap(page, actionRowTitled(page, Strings::localized("ShowVindhovRolesTitle")));
+    details.app.backToMenu();
+    page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    EntryDetailCell* email = factRowTitled(page, Strings::localized("EmailTitle"));
+    ASSERT_NE(email, nullptr);
+    details.tap(page, email->value());
+    details.app.backToMenu();
+    details.app.server.pushFault({.dropConnection = true, .pathPrefix = "/kvserver/api/v1/search/details/"});
+    ASSERT_TRUE(details.tapResult(kPerson));
+    EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
+
+    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("mailto:<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("URL Failed: " + details.app.server.baseUrl().toString() +
+                                     "kvserver/api/v1/search/details/<id>")
+                     .isEmpty());
+    for (const char* secret : {"per-hansen", "U000008", "post@", "hagedesign", "3100001"})
+        EXPECT_EQ(log.linesContaining(QString::fromLatin1(secret)), QStringList()) << secret;
 }

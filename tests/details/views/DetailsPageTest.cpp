@@ -220,7 +220,8 @@ TEST_F(DetailsPageTest, AnEntryWithoutContactPointsHasOnlyItsFixedRows) {
 }
 
 // Where the device cannot call, each main number stands among the facts in the contact points'
-// order, titled with its label or the mobile title; where it can, its call row shows it instead.
+// order, titled with its label or the mobile title; where it can, its call row shows it instead,
+// and where it can text, its text row a mobile number.
 TEST_F(DetailsPageTest, WithoutADiallerEveryMainNumberIsAFactInItsOrder) {
     auto company = std::make_shared<CompanyEntry>();
     company->contactPoints = {
@@ -233,10 +234,13 @@ TEST_F(DetailsPageTest, WithoutADiallerEveryMainNumberIsAFactInItsOrder) {
     result.entry = company;
     const QString email = Strings::localized("EmailTitle") + "=post@bakke.example";
 
-    m_log.setSchemes({"http", "https", "sms"});
+    m_log.setSchemes({"http", "https"});
     EXPECT_EQ(titlesOf(DetailsDataFactory(result).entryDetailsSource()),
               QStringList({"Sentralbord=22 00 11 22", email,
                            Strings::localized("MobileTitle") + "=900 11 222", "Faks=22 00 11 23"}));
+    m_log.setSchemes({"http", "https", "sms"});
+    EXPECT_EQ(titlesOf(DetailsDataFactory(result).entryDetailsSource()),
+              QStringList({"Sentralbord=22 00 11 22", email, "Faks=22 00 11 23"}));
     m_log.setSchemes({"http", "https", "tel", "sms"});
     EXPECT_EQ(titlesOf(DetailsDataFactory(result).entryDetailsSource()),
               QStringList({email, "Faks=22 00 11 23"}));

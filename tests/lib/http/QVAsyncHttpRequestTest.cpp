@@ -16,6 +16,7 @@
 #include "lib/QVAsyncHttpRequest.h"
 #include "lib/QVHttpReplyReader.h"
 #include "support/EventLoop.h"
+#include "support/HookScope.h"
 #include "support/LogCapture.h"
 
 using devserver::Fault;
@@ -218,6 +219,9 @@ TEST_F(QVAsyncHttpRequestTest, ARedirectedExchangeReadsTheFinalResponse) {
 }
 
 TEST_F(QVAsyncHttpRequestTest, AFailedUrlIsLoggedWithoutItsQuery) {
+    const QStringList pathWords = kPath.split(QLatin1Char('/'));
+    const HookScope<&foundation::Log::setPathWords> words(
+        QSet<QString>(pathWords.cbegin(), pathWords.cend()));
     const LogCapture log;
     m_server.pushFault(Fault{.dropConnection = true});
     auto request = start(&m_delegate, kPath + QStringLiteral("?q=Kari%20Nordmann&lat=59.91&client-id=abc"));

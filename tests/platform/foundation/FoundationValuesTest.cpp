@@ -6,6 +6,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/HookScope.h"
 #include "support/TestEnvironment.h"
 
 using namespace foundation;
@@ -58,9 +59,16 @@ struct UrlCase {
     const char* shown;
 };
 
-class UrlForLogTest : public testing::TestWithParam<UrlCase> {};
+// The words a service might set; a name, an id or an address in a path is none of them.
+const QSet<QString> kServiceWords{"kvserver", "api",           "v1",    "search",  "freetext",
+                                  "details",  "client-events", "pages", "regnskap"};
 
-TEST_P(UrlForLogTest, ShowsNoQueryUserInfoFragmentOrIdSegment) {
+class UrlForLogTest : public testing::TestWithParam<UrlCase> {
+protected:
+    HookScope<&Log::setPathWords> m_words{kServiceWords};
+};
+
+TEST_P(UrlForLogTest, ShowsTheHostAndTheServicesPathWordsOnly) {
     EXPECT_EQ(Log::urlForLog(QUrl(QString::fromUtf8(GetParam().url))), QString::fromUtf8(GetParam().shown));
 }
 
@@ -70,17 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"Query",
                 "http://127.0.0.1:5775/kvserver/api/v1/search/freetext?q=Kari%20Nordmann&lat=59.91&lon=10.75",
                 "http://127.0.0.1:5775/kvserver/api/v1/search/freetext"},
-        UrlCase{"UserInfoAndFragment", "https://kari:secret@example.com/pages/app#top",
-                "https://example.com/pages/app"},
+        UrlCase{"UserInfoAndFragment", "https://kari:secret@example.com/pages/#top",
+                "https://example.com/pages/"},
         UrlCase{"InstallationId",
                 "http://127.0.0.1:5775/kvserver/api/v1/client-events/0F8FAD5B-D9CB-469F-A165-70867728950E"
                 "?client-id=0F8FAD5B-D9CB-469F-A165-70867728950E",
                 "http://127.0.0.1:5775/kvserver/api/v1/client-events/<id>"},
-        UrlCase{"IdInBracesInsideThePath", "http://example.com/a/{0f8fad5b-d9cb-469f-a165-70867728950e}/b",
-                "http://example.com/a/<id>/b"},
-        UrlCase{"OtherSegmentsStay", "http://example.com/kvserver/api/v1/search/details/5200003",
-                "http://example.com/kvserver/api/v1/search/details/5200003"}),
+        UrlCase{"ResultId", "http://example.com/kvserver/api/v1/search/details/5200003",
+                "http://example.com/kvserver/api/v1/search/details/<id>"},
+        UrlCase{"NameAndUnitId",
+                "http://127.0.0.1:5775/pages/regnskap/roller-per-hansen_U000008?utm_source=5775%20App",
+                "http://127.0.0.1:5775/pages/regnskap/<id>"},
+        UrlCase{"CompanyNameWithAServiceWord", "https://www.facebook.com/pages/Hansen%20Hagedesign/123",
+                "https://www.facebook.com/pages/<id>/<id>"},
+        UrlCase{"PlainName", "https://www.facebook.com/hansenhagedesign", "https://www.facebook.com/<id>"},
+        UrlCase{"MailAddress", "mailto:post@hansen-hagedesign.example?subject=Hei", "mailto:<id>"},
+        UrlCase{"PhoneNumber", "tel:+4723587162", "tel:<id>"},
+        UrlCase{"SkypeName", "skype:hansen-hagedesign?call", "skype:<id>"},
+        UrlCase{"HostOnly", "https://hansen-hagedesign.example", "https://hansen-hagedesign.example"}),
     [](const testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.name); });
+
+TEST(UrlForLogWithoutWordsTest, MasksEveryPathSegment) {
+    EXPECT_EQ(
+        Log::urlForLog(QUrl(QStringLiteral("http://127.0.0.1:5775/kvserver/api/v1/search/details/5200003"))),
+        QStringLiteral("http://127.0.0.1:5775/<id>/<id>/<id>/<id>/<id>/<id>"));
+}
 
 TEST(BodyForLogTest, TellsTheSizeAndTypeButNoneOfTheBytes) {
     const QByteArray echo("{\"q\":\"Kari Nordmann\",\"lat\":59.91}");

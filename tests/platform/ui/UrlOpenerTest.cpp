@@ -7,6 +7,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
 #include "support/BareDesktop.h"
+#include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/MessageCapture.h"
 
@@ -104,11 +105,12 @@ TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
 }
 
 // Without the stand-in, the log says why a web page or an e-mail may not open; it names no query,
-// which carries what the user typed.
+// which carries what the user typed, and no e-mail address.
 TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
     BareDesktop xdg;
     xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
               "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
+    const HookScope<&foundation::Log::setPathWords> words({"pages", "socialnett", "share.php"});
     QStringList lines;
     {
         const LogCapture capture;
@@ -124,7 +126,7 @@ TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
                        {QStringLiteral("No application on this desktop is registered for http: addresses, "
                                        "so http://127.0.0.1:5775/pages/socialnett/share.php may not open"),
                         QStringLiteral("No application on this desktop is registered for mailto: addresses, "
-                                       "so mailto:kari@example.no may not open")}));
+                                       "so mailto:<id> may not open")}));
 }
 
 // A text that no URL holds reaches the application registered for its scheme through xdg-open,
