@@ -11,13 +11,14 @@
 #include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/SqliteDisk.h"
+#include "support/SqliteFiles.h"
 
 using foundation::Strings;
 
 namespace {
 
 // A person saves contacts on a phone, by taps and keys, while the disk under the address book fills
-// up or the address book may not be written.
+// up or the address book may not be written, and edits a contact that another program wrote.
 class ContactSaveJourneyTest : public testing::Test {
 protected:
     ContactSaveJourneyTest() { storeContact({.firstName = "Kari", .lastName = "Nordmann"}); }
@@ -160,6 +161,48 @@ TEST_F(ContactSaveJourneyTest, TheTelemarketingContactThatCannotBeSavedIsToldNot
     EXPECT_EQ(notSavedAlert()->message(), Strings::localized("ContactNotSavedDiskFull"));
     disk.setFull(false);
     EXPECT_EQ(storedContacts().size(), 1);
+}
+
+// A contact another program wrote, with lines the app does not know, a picture it cannot show, a
+// number it cannot read and a note that is no UTF-8: merging a company into it adds the company's
+// lines and keeps every one of those as it was.
+TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange) {
+    const QByteArray written = "BEGIN:VCARD\r\n"
+                               "VERSION:3.0\r\n"
+                               "FN:Kari Nordmann\r\n"
+                               "N:Nordmann;Kari;Marie;Dr.;\r\n"
+                               "BDAY:1980-01-01\r\n"
+                               "TITLE:Daglig leder\r\n"
+                               "X-ABUID:5775-TEST\r\n"
+                               "item1.TEL;type=pref:+47 22 00 00 01\r\n"
+                               "item1.X-ABLabel:Sentralbord\r\n"
+                               "TEL;TYPE=\"cell:99 88 77 66\r\n"
+                               "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQ==\r\n"
+                               "NOTE:Ring f\xf8r kl. 9\r\n"
+                               "END:VCARD\r\n";
+    runSql(store.databasePath(),
+           QByteArray("UPDATE contacts SET vcard = CAST(X'" + written.toHex() + "' AS TEXT)").constData());
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(save->contacts().size(), 1);
+    ui::TableViewCell* row = save->table()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(row, nullptr);
+    app.tap(row);
+    ui::NavigationController* editing = screens.waitForEditor(save);
+    ASSERT_NE(editing, nullptr);
+
+    tapDone(editing);
+
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
+    const QList<QByteArray> writtenLines = written.chopped(2).split('\n');
+    const QList<QByteArray> stored = storedVCards(store.databasePath()).first().chopped(2).split('\n');
+    QList<QByteArray> kept = stored;
+    kept.removeIf([&writtenLines](const QByteArray& line) { return !writtenLines.contains(line); });
+    EXPECT_EQ(kept, writtenLines) << stored.join('\n').toStdString();
+    EXPECT_GT(stored.size(), kept.size());
+    const QVAddressBookContact merged = QVAddressBookHelper().contacts().first();
+    EXPECT_FALSE(merged.emails().isEmpty());
+    EXPECT_GT(merged.numbers().size(), 1);
 }
 
 } // namespace
