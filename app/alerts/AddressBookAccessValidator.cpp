@@ -6,6 +6,7 @@
 #include "app/errors/ErrorHandler.h"
 #include "client/config/Is.h"
 #include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/ContactNotSavedAlert.h"
 #include "platform/foundation/MainQueue.h"
 
 bool AddressBookAccessValidator::hasAccess() {
@@ -59,8 +60,11 @@ void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::func
                 if (guard)
                     denialClosed();
             };
-            // A store that cannot be read is no refusal by the user: it gets its own message.
-            if (error)
+            // A store that cannot be read is no refusal by the user: it gets its own message. A full
+            // disk or a read-only store can take no contact, and the alert says so.
+            if (error && addressbook::ContactNotSavedAlert::isStorageError(*error))
+                ErrorHandler::handleContactNotSaved(*error, std::move(closed));
+            else if (error)
                 ErrorHandler::handleError(*error, std::move(closed));
             else
                 DialogFactory::showAddressBookDeniedWithCloseBlock(std::move(closed));

@@ -1,5 +1,6 @@
 #include "ErrorHandler.h"
 
+#include "platform/addressbook/ContactNotSavedAlert.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 
@@ -28,6 +29,13 @@ void ErrorHandler::handleError(const foundation::Error& error, AlertView::CloseB
         showForcedUpgradeAlert();
     else
         showErrorAlert(error, std::move(closeBlock));
+}
+
+void ErrorHandler::handleContactNotSaved(const foundation::Error& error, AlertView::CloseBlock closeBlock) {
+    using addressbook::ContactNotSavedAlert;
+    AlertView::alertViewWithTitle(ContactNotSavedAlert::title(), ContactNotSavedAlert::message(error),
+                                  Strings::localized("Close"), QString(), std::move(closeBlock))
+        ->show();
 }
 
 bool ErrorHandler::errorHasMessage(const foundation::Error& error) {

@@ -170,7 +170,7 @@ void MarketingContactController::marketingContactHelperContactNotSaved(const fou
 
 void MarketingContactController::showSaveError(const foundation::Error& error) {
     dismissAlertView();
-    ErrorHandler::handleError(error);
+    ErrorHandler::handleContactNotSaved(error);
 }
 
 void MarketingContactController::showContactAddedAlert(qint64 numberCount) {

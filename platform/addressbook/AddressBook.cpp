@@ -182,7 +182,7 @@ std::optional<AddressBook::StoredRecord> AddressBook::write(const Person& person
         return StoredRecord{*recordId, person.m_current};
     }
     // Only the fields this handle changed are written, onto the record as another handle may have
-    // saved it since this one read it.
+    // saved it since this one read it; the card's other lines stay as they are stored.
     const std::optional<QByteArray> vcard = m_database->contactVCard(person.m_recordId, error);
     if (!vcard)
         return std::nullopt;
@@ -198,7 +198,7 @@ std::optional<AddressBook::StoredRecord> AddressBook::write(const Person& person
                                       .arg(person.m_recordId));
         return std::nullopt;
     }
-    if (!m_database->updateContact(person.m_recordId, VCard::write(*record), error))
+    if (!m_database->updateContact(person.m_recordId, VCard::update(*vcard, *record), error))
         return std::nullopt;
     return StoredRecord{person.m_recordId, *record};
 }

@@ -48,7 +48,8 @@ public:
     bool hasUnsavedChanges() const;
     // Writes every unsaved change in one transaction; on failure nothing is written and the
     // changes stay unsaved. New people get their record ids here. A changed person has only the
-    // fields changed through this handle written, onto the record as it is stored now, and then
+    // fields changed through this handle written, onto the record as it is stored now (the lines
+    // of its card that hold no changed field stay as stored, those it cannot read too), and then
     // holds that record; when another handle saved a change to one of those fields since this
     // handle read it, the save fails with a conflict.
     std::optional<foundation::Error> save();

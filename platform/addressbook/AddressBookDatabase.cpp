@@ -1,5 +1,7 @@
 #include "AddressBookDatabase.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -21,32 +23,47 @@ const QString kAccessGranted = QStringLiteral("granted");
 const QString kAccessDenied = QStringLiteral("denied");
 const QByteArray kSqliteHeader("SQLite format 3\0", 16);
 
+// What went wrong, by SQLite's result and, for a failed read or write of a file, the system's error.
+AddressBookErrorCode codeOf(sqlite3* connection, int result) {
+    const int primary = result & 0xff;
+    const int systemError = connection && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+                                ? sqlite3_system_errno(connection)
+                                : 0;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        return AddressBookErrorCode::NotADatabase;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
+        return AddressBookErrorCode::DiskFull;
+    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+        return AddressBookErrorCode::ReadOnly;
+    return AddressBookErrorCode::StoreFailed;
+}
+
 foundation::Error errorOf(sqlite3* connection, int result) {
-    const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
     return addressBookError(
-        damaged ? AddressBookErrorCode::NotADatabase : AddressBookErrorCode::StoreFailed,
+        codeOf(connection, result),
         QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result)));
 }
 
-// One prepared statement with its parameters bound by position.
+// One prepared statement with its parameters bound by position. Its error is taken as it fails,
+// since the connection's message is that of its latest call (a ROLLBACK that follows, say).
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql)
         : m_connection(connection) {
-        m_result = sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr);
+        setResult(sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr));
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Q_DISABLE_COPY_MOVE(Statement)
 
     Statement& bind(int index, qint64 value) {
         if (m_result == SQLITE_OK)
-            m_result = sqlite3_bind_int64(m_statement, index, value);
+            setResult(sqlite3_bind_int64(m_statement, index, value));
         return *this;
     }
     Statement& bind(int index, const QByteArray& utf8) {
         if (m_result == SQLITE_OK)
-            m_result = sqlite3_bind_text64(m_statement, index, utf8.constData(), quint64(utf8.size()),
-                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+            setResult(sqlite3_bind_text64(m_statement, index, utf8.constData(), quint64(utf8.size()),
+                                          SQLITE_TRANSIENT, SQLITE_UTF8));
         return *this;
     }
     Statement& bind(int index, const QString& text) { return bind(index, text.toUtf8()); }
@@ -55,7 +72,7 @@ public:
     bool next() {
         if (m_result != SQLITE_OK && m_result != SQLITE_ROW)
             return false;
-        m_result = sqlite3_step(m_statement);
+        setResult(sqlite3_step(m_statement));
         return m_result == SQLITE_ROW;
     }
     bool run() {
@@ -64,7 +81,7 @@ public:
         return !failed();
     }
     bool failed() const { return m_result != SQLITE_OK && m_result != SQLITE_ROW && m_result != SQLITE_DONE; }
-    foundation::Error error() const { return errorOf(m_connection, m_result); }
+    const foundation::Error& error() const { return m_error; }
 
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
     QByteArray bytes(int column) const {
@@ -74,9 +91,16 @@ public:
     QString text(int column) const { return QString::fromUtf8(bytes(column)); }
 
 private:
+    void setResult(int result) {
+        m_result = result;
+        if (failed())
+            m_error = errorOf(m_connection, result);
+    }
+
     sqlite3* m_connection;
     sqlite3_stmt* m_statement = nullptr;
     int m_result = SQLITE_OK;
+    foundation::Error m_error;
 };
 
 bool report(const Statement& statement, foundation::Error* error) {

@@ -16,6 +16,8 @@ enum class AddressBookErrorCode {
     StoreFailed = 4,        // the database refused a read or a write
     Conflict = 5,           // another handle saved a change to the same field, or removed the record
     UnreadableContacts = 6, // stored contacts that cannot be read, kept as they are
+    DiskFull = 7,           // the disk has no room left for the write
+    ReadOnly = 8,           // the file or its folder may not be written
 };
 
 foundation::Error addressBookError(AddressBookErrorCode code, const QString& description);

@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/View.h"
 
+#include "ContactNotSavedAlert.h"
 #include "PersonFieldCell.h"
 
 namespace addressbook {
@@ -75,20 +76,26 @@ void NewPersonViewController::done() {
         QV_LOG_ERROR(this, QStringLiteral("The contact editor has no address book to save into"));
         return;
     }
-    const std::shared_ptr<Person> person = m_displayedPerson ? m_displayedPerson : Person::create();
-    m_form.applyTo(*person);
-    if (!person->isInAddressBook()) {
-        if (const auto error = m_addressBook->addRecord(person)) {
-            QV_LOG_ERROR(this, error->localizedDescription());
-            return;
-        }
-    }
-    if (const auto error = m_addressBook->save()) {
-        QV_LOG_ERROR(this, error->localizedDescription());
+    if (!m_displayedPerson)
+        m_displayedPerson = Person::create(); // kept, so that Done once more saves this one again
+    m_form.applyTo(*m_displayedPerson);
+    if (const std::optional<foundation::Error> error = addAndSave(m_displayedPerson)) {
+        // The editor stays with what was typed: Done once more may succeed, Cancel drops it all.
+        QV_LOG_ERROR(this,
+                     QStringLiteral("The contact was not saved: %1").arg(error->localizedDescription()));
+        ContactNotSavedAlert::show(*error);
         return;
     }
     if (m_delegate)
-        m_delegate->newPersonViewController(this, person);
+        m_delegate->newPersonViewController(this, m_displayedPerson);
+}
+
+std::optional<foundation::Error> NewPersonViewController::addAndSave(const std::shared_ptr<Person>& person) {
+    if (!person->isInAddressBook()) {
+        if (const auto error = m_addressBook->addRecord(person))
+            return error;
+    }
+    return m_addressBook->save();
 }
 
 void NewPersonViewController::cancel() {

@@ -3,9 +3,10 @@
 // The contact editor: shows a new or an existing person of an address-book handle and edits its
 // names, organisation, numbers, e-mail addresses, postal addresses, home page and note. Done
 // writes the edits into the person (a new one when none is displayed), adds it to the address
-// book when needed, saves the handle and reports the person; Cancel reverts the handle and
-// reports no person. Its Cancel button is the navigation item's left item and may be replaced.
-// GUI thread only; does not own its delegate.
+// book when needed, saves the handle and reports the person; when the save fails, an alert says
+// why and the editor stays as it is. Cancel reverts the handle and reports no person. Its Cancel
+// button is the navigation item's left item and may be replaced. GUI thread only; does not own
+// its delegate.
 
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     QString tableViewTitleForHeaderInSection(ui::TableView* tableView, int section) override;
 
 private:
+    // Adds the person to the address book when it is not in it yet, and saves; the error, or nothing.
+    std::optional<foundation::Error> addAndSave(const std::shared_ptr<Person>& person);
     // Groups the form's fields into sections by their section title, in order.
     void groupFieldsIntoSections();
 

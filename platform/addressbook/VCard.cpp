@@ -1,7 +1,10 @@
 #include "VCard.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
+#include "VCardLines.h"
 #include "VCardSyntax.h"
 
 namespace addressbook {
@@ -138,6 +141,134 @@ void readLine(const VCardContentLine& line, PersonData& person, QMap<Property, M
     }
 }
 
+std::optional<PersonData> readLines(const VCardLines& lines) {
+    if (!lines.isVCard())
+        return std::nullopt;
+    PersonData person;
+    QMap<Property, MultiValue> multiValues;
+    for (const qsizetype line : lines.contentLines())
+        readLine(lines.content(line), person, multiValues);
+    for (auto it = multiValues.cbegin(); it != multiValues.cend(); ++it)
+        person.setMultiValue(it.key(), it.value());
+    return person;
+}
+
+QString photoLine(const QByteArray& png) {
+    return QStringLiteral("PHOTO:") + kPngDataPrefix + QString::fromLatin1(png.toBase64());
+}
+
+// The value of a one-line field from the value of its line as stored (empty when there is none);
+// nothing when the field needs no line.
+using LineValue = std::function<std::optional<QString>(const QString& storedValue)>;
+
+// A one-line field's new value goes into its last line, the one a reader takes, keeping that line's
+// group, name and parameters; without a line it gets one. A field that needs no line loses them all,
+// so that no earlier one takes over.
+void updateOneLineField(VCardLines& lines, const QString& name, const LineValue& lineValue) {
+    const QList<qsizetype> named = lines.linesNamed(name);
+    const std::optional<QString> value =
+        lineValue(named.isEmpty() ? QString() : lines.content(named.last()).value);
+    if (!value) {
+        for (const qsizetype line : named)
+            lines.drop(line);
+    } else if (named.isEmpty()) {
+        lines.insertAfter(lines.lastLineBeforeEnd(), name + QLatin1Char(':') + *value);
+    } else {
+        lines.rewrite(named.last(), lines.head(named.last()) + QLatin1Char(':') + *value);
+    }
+}
+
+// A structured value with some components replaced and the others as stored; nothing when every
+// component is empty.
+std::optional<QString> withComponents(const QString& storedValue, const QList<std::pair<int, QString>>& set) {
+    QStringList components = VCardSyntax::splitComponents(storedValue);
+    for (const auto& [index, component] : set) {
+        while (components.size() <= index)
+            components.append(QString());
+        components[index] = component;
+    }
+    if (std::all_of(components.cbegin(), components.cend(), [](const QString& c) { return c.isEmpty(); }))
+        return std::nullopt;
+    return joinEscaped(components);
+}
+
+std::optional<QString> escapedUnlessEmpty(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return VCardSyntax::escapeText(text);
+}
+
+// For each entry, the line that already holds it (the first one not taken), or -1.
+QList<qsizetype> storedLinesOf(const MultiValue& entries, const QList<qsizetype>& lines,
+                               const MultiValue& stored) {
+    QList<qsizetype> found(entries.size(), -1);
+    QList<bool> taken(lines.size(), false);
+    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+        for (qsizetype index = 0; index < lines.size() && index < stored.size(); ++index) {
+            if (!taken.at(index) && stored.at(index) == entries.at(entry)) {
+                taken[index] = true;
+                found[entry] = lines.at(index);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The lines a reader took for the property's entries: those that still hold an entry stay where
+// they are, those of entries that are gone go, and new entries go after the line of the entry
+// before them. Entries put in another order are all written anew where the first line was.
+void updateMultiValueField(VCardLines& lines, const MultiValueName& field, const MultiValue& stored,
+                           const MultiValue& entries) {
+    const QList<qsizetype> named = lines.linesNamed(QLatin1String(field.name));
+    QList<qsizetype> kept = storedLinesOf(entries, named, stored);
+    QList<qsizetype> keptInOrder = kept;
+    keptInOrder.removeAll(-1);
+    if (!std::is_sorted(keptInOrder.cbegin(), keptInOrder.cend())) {
+        kept.fill(-1);
+        keptInOrder.clear();
+    }
+    for (const qsizetype line : named) {
+        if (!keptInOrder.contains(line))
+            lines.drop(line);
+    }
+    qsizetype previous = named.isEmpty() ? lines.lastLineBeforeEnd() : named.first() - 1;
+    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+        if (kept.at(entry) >= 0)
+            previous = kept.at(entry);
+        else
+            lines.insertAfter(previous, multiValueLine(field.property, field.name, entries.at(entry)));
+    }
+}
+
+// The formatted name, the name's parts and the organisation, each where it changed.
+void updateNameFields(VCardLines& lines, const PersonData& before, const PersonData& person) {
+    const QString composite = person.compositeName();
+    if (before.compositeName() != composite)
+        updateOneLineField(lines, QStringLiteral("FN"),
+                           [&composite](const QString&) { return VCardSyntax::escapeText(composite); });
+    const QString first = person.text(Property::FirstName);
+    const QString last = person.text(Property::LastName);
+    if (before.text(Property::FirstName) != first || before.text(Property::LastName) != last)
+        updateOneLineField(lines, QStringLiteral("N"), [&first, &last](const QString& value) {
+            return withComponents(value, {{0, last}, {1, first}});
+        });
+    const QString organization = person.text(Property::Organization);
+    if (before.text(Property::Organization) != organization)
+        updateOneLineField(lines, QStringLiteral("ORG"), [&organization](const QString& value) {
+            return withComponents(value, {{0, organization}});
+        });
+}
+
+// Every PHOTO line goes, the ones a reader cannot use too; the new picture comes where the first was.
+void updatePhoto(VCardLines& lines, const QByteArray& png) {
+    const QList<qsizetype> named = lines.linesNamed(QStringLiteral("PHOTO"));
+    for (const qsizetype line : named)
+        lines.drop(line);
+    if (!png.isEmpty())
+        lines.insertAfter(named.isEmpty() ? lines.lastLineBeforeEnd() : named.first() - 1, photoLine(png));
+}
+
 } // namespace
 
 QByteArray VCard::write(const PersonData& person) {
@@ -156,26 +287,36 @@ QByteArray VCard::write(const PersonData& person) {
     }
     appendTextLine(text, "NOTE", person.text(Property::Note));
     if (!person.imageData().isEmpty())
-        appendLine(text, QStringLiteral("PHOTO:") + kPngDataPrefix +
-                             QString::fromLatin1(person.imageData().toBase64()));
+        appendLine(text, photoLine(person.imageData()));
     appendLine(text, QStringLiteral("END:VCARD"));
     return text;
 }
 
 std::optional<PersonData> VCard::read(const QByteArray& utf8) {
-    const QStringList lines = VCardSyntax::unfoldLines(QString::fromUtf8(utf8));
-    if (lines.size() < 2 || lines.first().compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) != 0 ||
-        lines.last().compare(QLatin1String("END:VCARD"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    PersonData person;
-    QMap<Property, MultiValue> multiValues;
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-        if (const auto line = VCardSyntax::parseContentLine(lines.at(i)))
-            readLine(*line, person, multiValues);
+    return readLines(VCardLines(utf8));
+}
+
+QByteArray VCard::update(const QByteArray& stored, const PersonData& person) {
+    VCardLines lines(stored);
+    const std::optional<PersonData> before = readLines(lines);
+    if (!before)
+        return write(person);
+    if (*before == person)
+        return stored;
+    updateNameFields(lines, *before, person);
+    for (const MultiValueName& known : kMultiValueNames) {
+        const MultiValue entries = person.multiValue(known.property).value_or(MultiValue());
+        const MultiValue storedEntries = before->multiValue(known.property).value_or(MultiValue());
+        if (entries != storedEntries)
+            updateMultiValueField(lines, known, storedEntries, entries);
     }
-    for (auto it = multiValues.cbegin(); it != multiValues.cend(); ++it)
-        person.setMultiValue(it.key(), it.value());
-    return person;
+    const QString note = person.text(Property::Note);
+    if (before->text(Property::Note) != note)
+        updateOneLineField(lines, QStringLiteral("NOTE"),
+                           [&note](const QString&) { return escapedUnlessEmpty(note); });
+    if (before->imageData() != person.imageData())
+        updatePhoto(lines, person.imageData());
+    return lines.text();
 }
 
 } // namespace addressbook

@@ -78,6 +78,24 @@ qsizetype valueColonIndex(const QString& line) {
     return -1;
 }
 
+// The physical lines of a text, each with its line feed.
+QList<QByteArray> physicalLines(const QByteArray& utf8) {
+    QList<QByteArray> lines = utf8.split('\n');
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line)
+        lines[line].append('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray withoutLineEnd(QByteArray physical) {
+    if (physical.endsWith('\n'))
+        physical.chop(1);
+    if (physical.endsWith('\r'))
+        physical.chop(1);
+    return physical;
+}
+
 } // namespace
 
 QString VCardSyntax::escapeText(const QString& text) {
@@ -155,18 +173,26 @@ QByteArray VCardSyntax::foldLine(const QString& line) {
     return folded;
 }
 
-QStringList VCardSyntax::unfoldLines(const QString& text) {
-    QStringList lines;
-    for (QString physical : text.split(QLatin1Char('\n'))) {
-        if (physical.endsWith(QLatin1Char('\r')))
-            physical.chop(1);
-        const bool continuation =
-            physical.startsWith(QLatin1Char(' ')) || physical.startsWith(QLatin1Char('\t'));
-        if (continuation && !lines.isEmpty())
-            lines.last().append(QStringView(physical).mid(1));
-        else if (!physical.isEmpty())
-            lines.append(physical);
+QList<VCardStoredLine> VCardSyntax::splitLines(const QByteArray& utf8) {
+    QList<VCardStoredLine> lines;
+    QList<QByteArray> unfolded;
+    QByteArray blankLinesBefore; // those before the first line are stored with it
+    for (const QByteArray& physical : physicalLines(utf8)) {
+        const QByteArray content = withoutLineEnd(physical);
+        const bool continues = content.isEmpty() || content.startsWith(' ') || content.startsWith('\t');
+        if (continues && !lines.isEmpty()) {
+            lines.last().stored.append(physical);
+            unfolded.last().append(content.mid(1));
+        } else if (content.isEmpty()) {
+            blankLinesBefore.append(physical);
+        } else {
+            lines.append({blankLinesBefore + physical, QString()});
+            unfolded.append(content);
+            blankLinesBefore.clear();
+        }
     }
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        lines[line].text = QString::fromUtf8(unfolded.at(line));
     return lines;
 }
 

@@ -11,6 +11,13 @@
 
 namespace addressbook {
 
+// One logical line of a vCard text as stored: its bytes (every physical line it was folded into,
+// their line ends and the blank lines around it that belong to no other line) and its unfolded text.
+struct VCardStoredLine {
+    QByteArray stored;
+    QString text;
+};
+
 // One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased.
 struct VCardContentLine {
     QString name;
@@ -32,8 +39,10 @@ public:
     // One line in UTF-8, folded so that no line exceeds 75 octets, never inside a character;
     // every physical line ends with CRLF.
     static QByteArray foldLine(const QString& line);
-    // The logical lines of a text: physical lines joined where a line starts with a blank or tab.
-    static QStringList unfoldLines(const QString& text);
+    // The logical lines of a text: physical lines joined where a line starts with a blank or tab,
+    // blank lines dropped. Each line is unfolded before it is decoded, so a character folded in two
+    // reads whole. The lines' stored bytes together give the text back exactly.
+    static QList<VCardStoredLine> splitLines(const QByteArray& utf8);
 
     // Nothing when the line has no name or no colon.
     static std::optional<VCardContentLine> parseContentLine(const QString& line);

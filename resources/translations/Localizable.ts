@@ -119,6 +119,22 @@
         <source>ErrorAddressBookAccessNotGranted</source>
         <translation>Appen har ikke tilgang til kontaktene dine. Du kan gi tilgang under Innstillinger.</translation>
     </message>
+    <message id="ContactNotSavedTitle">
+        <source>ContactNotSavedTitle</source>
+        <translation>Kunne ikke lagre kontakten</translation>
+    </message>
+    <message id="ContactNotSavedDiskFull">
+        <source>ContactNotSavedDiskFull</source>
+        <translation>Det er ikke nok ledig plass på enheten. Frigjør plass og prøv igjen.</translation>
+    </message>
+    <message id="ContactNotSavedReadOnly">
+        <source>ContactNotSavedReadOnly</source>
+        <translation>Adresseboken er skrivebeskyttet, så endringer kan ikke lagres i den.</translation>
+    </message>
+    <message id="ContactNotSavedStoreFailed">
+        <source>ContactNotSavedStoreFailed</source>
+        <translation>Adresseboken kunne ikke lagre endringen. Prøv igjen senere.</translation>
+    </message>
     <message id="ErrorMissingLocation">
         <source>ErrorMissingLocation</source>
         <translation>Vi vet ikke hvor du er. Slå på stedstjenester og prøv igjen.</translation>

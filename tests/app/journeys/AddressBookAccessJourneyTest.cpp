@@ -1,22 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../../details/DetailsPageRows.h"
 #include "../../details/contacts/ContactFixtures.h"
-#include "../RunningApp.h"
+#include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
-#include "app/more/ChoiceHelper.h"
-#include "app/more/MoreChoicesPhoneController.h"
-#include "app/more/MoreChoicesTabletController.h"
-#include "app/more/MoreChoicesView.h"
-#include "app/results/CompanyEntryCell.h"
-#include "app/search/ResultTypeSelectionView.h"
-#include "app/search/SearchTabletController.h"
-#include "details/contacts/SaveContactController.h"
-#include "details/contacts/UpdateContactsController.h"
-#include "details/contacts/UpdateContactsTabletController.h"
-#include "details/telemarketing/MarketingContactController.h"
-#include "details/views/CompanyDetailsPhoneController.h"
-#include "details/views/CompanyDetailsView.h"
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/ContactsSettingsPage.h"
@@ -90,102 +76,14 @@ protected:
                                       view->convertRect(view->bounds(), nullptr).center());
         app->settle();
     }
-    // The contact editor's navigation that the save-contact screen shows over itself, once there.
-    ui::NavigationController* waitForEditor(SaveContactController* save) {
-        ui::NavigationController* shown = nullptr;
-        app->waitFor([&] {
-            shown = qobject_cast<ui::NavigationController*>(save->presentedViewController());
-            return shown && qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController());
-        });
-        app->settle();
-        return shown;
-    }
-
-    // A company's details page, found by a search: a screen of its own on a phone, the search
-    // screen's sliding panel on a tablet.
-    DetailsScrollView* openACompanysDetails() {
-        app->searchFromMenu(QStringLiteral("hansen"));
-        BaseSearchController* search = app->waitForResults();
-        if (!search)
-            return nullptr;
-        app->selectList(search, ResultTypeSelectionView::kCompanies);
-        // The companies come from the service too.
-        CompanyEntryCell* company = nullptr;
-        if (!app->waitFor([&] {
-                return (company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView())) !=
-                       nullptr;
-            }))
-            return nullptr;
-        app->tap(company);
-        // The details come from the service: the page is whole once its rows are in.
-        DetailsScrollView* page = nullptr;
-        app->waitFor([&] {
-            page = shownDetailsPage(search);
-            return page && actionRowTitled(page, Strings::localized("SaveContactTitle"));
-        });
-        return page;
-    }
-    DetailsScrollView* shownDetailsPage(BaseSearchController* search) {
-        if (auto* tablet = qobject_cast<SearchTabletController*>(search)) {
-            return tablet->animationLogic()->isDetailsDisplayed()
-                       ? tablet->companyDetailsView()->cachedDetailsScrollView()
-                       : nullptr;
-        }
-        auto* phone = app->frontAs<CompanyDetailsPhoneController>();
-        return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
-    }
-    SaveContactController* openSaveContact() {
-        DetailsScrollView* page = openACompanysDetails();
-        ActionDetailCell* save =
-            page ? actionRowTitled(page, Strings::localized("SaveContactTitle")) : nullptr;
-        if (!save)
-            return nullptr;
-        // The tablet's panel may still be sliding in.
-        app->settle();
-        ui::ScrollView* scroll = page->scrollView();
-        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
-            scrollIntoSight(page, save);
-        app->tap(save);
-        // The row runs its action once its highlight has shown.
-        app->waitFor([this] { return app->frontAs<SaveContactController>() != nullptr; });
-        return app->frontAs<SaveContactController>();
-    }
-    MoreChoicesView* openMoreChoices() {
-        app->tap(app->menu()->settingsIcon());
-        if (auto* phone = app->frontAs<MoreChoicesPhoneController>())
-            return phone->moreChoicesView();
-        auto* tablet = app->frontAs<MoreChoicesTabletController>();
-        return tablet ? tablet->moreChoicesView() : nullptr;
-    }
-    MarketingContactController* openTelemarketingWarning() {
-        MoreChoicesView* choices = openMoreChoices();
-        if (!choices)
-            return nullptr;
-        app->tap(choices->entryViewAtIndex(ChoiceHelper::MarketingContact));
-        if (auto* phone = app->frontAs<MarketingContactController>())
-            return phone;
-        auto* tablet = app->frontAs<MoreChoicesTabletController>();
-        const QList<ui::ViewController*> pane =
-            tablet ? tablet->childViewControllers() : QList<ui::ViewController*>();
-        return pane.isEmpty() ? nullptr : qobject_cast<MarketingContactController*>(pane.last());
-    }
-    // The tablet's menu offers the contact update; the phone's more-choices menu does.
-    UpdateContactsController* openContactUpdates() {
-        if (MainMenuGridCell* cell = app->gridCellTitled(Strings::localized("MainMenuButtonUpdateContacts")))
-            app->tap(cell);
-        else if (MoreChoicesView* choices = openMoreChoices())
-            app->tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
-        if (auto* tablet = app->frontAs<UpdateContactsTabletController>())
-            return tablet->contactsController();
-        return app->frontAs<UpdateContactsController>();
-    }
+    ContactScreens screens() { return ContactScreens(*app); }
 
     addressbook::TemporaryStore addressBook{addressbook::TemporaryStore::Access::NotDetermined};
     std::optional<RunningApp> app;
 };
 
 TEST_P(AddressBookAccessJourneyTest, AskedAtTheFirstUseAndNotAgainOnceAllowed) {
-    SaveContactController* save = openSaveContact();
+    SaveContactController* save = screens().openSaveContact();
     ASSERT_NE(save, nullptr);
     ui::DialogView* asked = question();
     ASSERT_NE(asked, nullptr);
@@ -197,20 +95,20 @@ TEST_P(AddressBookAccessJourneyTest, AskedAtTheFirstUseAndNotAgainOnceAllowed) {
               addressbook::AuthorizationStatus::Authorized);
     app->backToMenu();
 
-    MarketingContactController* warning = openTelemarketingWarning();
+    MarketingContactController* warning = screens().openTelemarketingWarning();
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_FALSE(warning->addButton()->isHidden());
     app->backToMenu();
 
-    UpdateContactsController* contacts = openContactUpdates();
+    UpdateContactsController* contacts = screens().openContactUpdates();
     ASSERT_NE(contacts, nullptr);
     EXPECT_TRUE(app->waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 }
 
 TEST_P(AddressBookAccessJourneyTest, TheRefusalShowsOnlyAfterTheAnswerDontAllow) {
-    UpdateContactsController* contacts = openContactUpdates();
+    UpdateContactsController* contacts = screens().openContactUpdates();
     ASSERT_NE(contacts, nullptr);
     AlertView* refused = refuseAccess();
     ASSERT_NE(refused, nullptr);
@@ -220,7 +118,7 @@ TEST_P(AddressBookAccessJourneyTest, TheRefusalShowsOnlyAfterTheAnswerDontAllow)
     app->backToMenu();
 
     // Remembered: the next screen that needs the contacts tells at once.
-    ASSERT_NE(openTelemarketingWarning(), nullptr);
+    ASSERT_NE(screens().openTelemarketingWarning(), nullptr);
     EXPECT_NE(refusal(), nullptr);
 }
 
@@ -228,7 +126,7 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     // The system version the app runs as when main() starts it.
     ui::Device::current().setSystemVersion(ui::Device().systemVersion());
     const QStringList before = storeContactsBeforeTheFirstUse();
-    ASSERT_NE(openSaveContact(), nullptr);
+    ASSERT_NE(screens().openSaveContact(), nullptr);
     AlertView* refused = refuseAccess();
     ASSERT_NE(refused, nullptr);
     ASSERT_EQ(refused->buttonTitleAtIndex(0), Strings::localized("Settings"));
@@ -244,12 +142,12 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     page.close();
     app->backToMenu();
 
-    SaveContactController* save = openSaveContact();
+    SaveContactController* save = screens().openSaveContact();
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_EQ(save->contacts().size(), before.size());
     app->tap(save->saveButton());
-    ui::NavigationController* editing = waitForEditor(save);
+    ui::NavigationController* editing = screens().waitForEditor(save);
     ASSERT_NE(editing, nullptr);
     auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
     const QString created = rowText(QVAddressBookContact(editor->displayedPerson()));
@@ -261,13 +159,13 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
 
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {
     const QStringList before = storeContactsBeforeTheFirstUse();
-    ASSERT_NE(openSaveContact(), nullptr);
+    ASSERT_NE(screens().openSaveContact(), nullptr);
     AlertView* refused = refuseAccess();
     ASSERT_NE(refused, nullptr);
     app->tap(refused->buttonAtIndex(refused->numberOfButtons() - 1));
 
     restartApp({QStringLiteral("5775"), AddressBookStore::kResetAccessArgument});
-    SaveContactController* save = openSaveContact();
+    SaveContactController* save = screens().openSaveContact();
     ASSERT_NE(save, nullptr);
     ui::DialogView* asked = question();
     ASSERT_NE(asked, nullptr);
@@ -278,7 +176,7 @@ TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheCont
 
 TEST_P(AddressBookAccessJourneyTest, WithoutASettingsPageTheRefusalOffersOnlyOk) {
     ui::Application::shared().setSettingsPage(nullptr);
-    ASSERT_NE(openContactUpdates(), nullptr);
+    ASSERT_NE(screens().openContactUpdates(), nullptr);
     AlertView* refused = refuseAccess();
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->numberOfButtons(), 1);

@@ -60,23 +60,6 @@ void grantAccessAndSaveAPerson() {
     savedPerson(QStringLiteral("Ola"));
 }
 
-// Every stored contact's vCard text by its record id, as the file holds it.
-QMap<qint64, QByteArray> storedRows(const QString& path) {
-    sqlite3* connection = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &connection);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT id, vcard FROM contacts", -1, &statement, nullptr);
-    QMap<qint64, QByteArray> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        rows.insert(sqlite3_column_int64(statement, 0),
-                    QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 1)),
-                               sqlite3_column_bytes(statement, 1)));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return rows;
-}
-
 } // namespace
 
 TEST(AddressBookTest, SavedPersonReadsBackFieldForFieldAfterReopening) {
@@ -157,7 +140,7 @@ TEST_P(DamagedContactTest, IsLeftOutReportedOnceAndNeverWritten) {
         ASSERT_FALSE(book->save().has_value());
     }
     GetParam().damage(store.databasePath());
-    const QMap<qint64, QByteArray> before = storedRows(store.databasePath());
+    const QMap<qint64, QByteArray> before = storedVCards(store.databasePath());
 
     std::shared_ptr<AddressBook> first;
     std::shared_ptr<AddressBook> second;
@@ -187,7 +170,7 @@ TEST_P(DamagedContactTest, IsLeftOutReportedOnceAndNeverWritten) {
     second->people().last()->setText(Property::Note, QStringLiteral("changed too"));
     ASSERT_FALSE(second->save().has_value());
 
-    const QMap<qint64, QByteArray> after = storedRows(store.databasePath());
+    const QMap<qint64, QByteArray> after = storedVCards(store.databasePath());
     EXPECT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.value(unreadable), before.value(unreadable));
     EXPECT_EQ(openBook()->people().first()->text(Property::Note), QStringLiteral("changed"));
@@ -499,12 +482,12 @@ TEST(AddressBookStoreTest, OnlyTheResetSwitchForgetsTheAnswerAndTheContactsStay)
         TemporaryStore store(TemporaryStore::Access::NotDetermined);
         grantAccessAndSaveAPerson();
         ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Denied));
-        const QMap<qint64, QByteArray> contacts = storedRows(store.databasePath());
+        const QMap<qint64, QByteArray> contacts = storedVCards(store.databasePath());
         ASSERT_EQ(contacts.size(), 1);
 
         AddressBookStore::configureFromArguments(c.arguments);
         EXPECT_EQ(AddressBookStore::authorizationStatus(), c.expected) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(storedRows(store.databasePath()), contacts);
+        EXPECT_EQ(storedVCards(store.databasePath()), contacts);
     }
 }
 

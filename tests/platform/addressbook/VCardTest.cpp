@@ -141,6 +141,89 @@ TEST(VCardTest, RefusesTextThatIsNoVCard) {
         EXPECT_FALSE(VCard::read(text).has_value()) << text.toStdString();
 }
 
+// ---- Updating a stored card ----
+
+// A card another program wrote, with lines this one does not read: a property it does not know, a
+// labelling line of a group, a number whose line does not parse, a picture it cannot show, a folded
+// line and a note that is no UTF-8.
+const QByteArray kWrittenElsewhere =
+    "BEGIN:VCARD\r\n"
+    "VERSION:4.0\r\n"
+    "FN:Dr. Kari Nordmann\r\n"
+    "N:Nordmann;Kari;Marie;Dr.;\r\n"
+    "BDAY:19800101\r\n"
+    "item1.TEL;TYPE=cell,pref:+47 912 34 567\r\n"
+    "item1.X-ABLabel:Mobil\r\n"
+    "TEL;TYPE=\"cell:99 88 77 66\r\n"
+    "TEL;VALUE=text;TYPE=home:22 33 44 55\r\n"
+    "PHOTO;MEDIATYPE=image/jpeg:https://example.test/kari.jpg\r\n"
+    "NOTE:Ugyldig \xff UTF-8\r\n"
+    "X-LONG:A long unknown line that is folded because a line may hold at most\r\n"
+    "  seventy-five octets\r\n"
+    "END:VCARD\r\n";
+
+struct CardUpdate {
+    const char* name;
+    void (*change)(PersonData& person);
+    // The card as updated: the stored one with these lines replaced (an empty one: dropped).
+    QList<std::pair<QByteArray, QByteArray>> lines;
+};
+
+class VCardUpdateTest : public testing::TestWithParam<CardUpdate> {};
+
+TEST_P(VCardUpdateTest, RewritesTheLinesOfChangedFieldsOnlyAndReadsBackAsThePerson) {
+    std::optional<PersonData> person = VCard::read(kWrittenElsewhere);
+    ASSERT_TRUE(person.has_value());
+    GetParam().change(*person);
+    QByteArray expected = kWrittenElsewhere;
+    for (const auto& [stored, updated] : GetParam().lines) {
+        ASSERT_TRUE(expected.contains(stored)) << stored.toStdString();
+        expected.replace(stored, updated);
+    }
+
+    const QByteArray updated = VCard::update(kWrittenElsewhere, *person);
+
+    EXPECT_EQ(updated, expected);
+    EXPECT_TRUE(VCard::read(updated) == person);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, VCardUpdateTest,
+    testing::Values(
+        CardUpdate{"Nothing", [](PersonData&) {}, {}},
+        CardUpdate{"FirstName",
+                   [](PersonData& person) { person.setText(Property::FirstName, QStringLiteral("Kristin")); },
+                   {{"FN:Dr. Kari Nordmann\r\n", "FN:Kristin Nordmann\r\n"},
+                    {"N:Nordmann;Kari;Marie;Dr.;\r\n", "N:Nordmann;Kristin;Marie;Dr.;\r\n"}}},
+        CardUpdate{
+            "AddedNumber",
+            [](PersonData& person) {
+                MultiValue phones = *person.multiValue(Property::Phone);
+                phones.append({kWorkLabel, QStringLiteral("+47 22 00 00 00")});
+                person.setMultiValue(Property::Phone, phones);
+            },
+            {{"TEL;VALUE=text;TYPE=home:22 33 44 55\r\n",
+              "TEL;VALUE=text;TYPE=home:22 33 44 55\r\nTEL;VALUE=text;TYPE=work:+47 22 00 00 00\r\n"}}},
+        CardUpdate{"RemovedNumber",
+                   [](PersonData& person) {
+                       person.setMultiValue(Property::Phone, {person.multiValue(Property::Phone)->at(1)});
+                   },
+                   {{"item1.TEL;TYPE=cell,pref:+47 912 34 567\r\n", ""}}},
+        CardUpdate{"ClearedNote",
+                   [](PersonData& person) { person.setText(Property::Note, QString()); },
+                   {{"NOTE:Ugyldig \xff UTF-8\r\n", ""}}},
+        CardUpdate{"NewPicture",
+                   [](PersonData& person) { person.setImageData("png"); },
+                   {{"PHOTO;MEDIATYPE=image/jpeg:https://example.test/kari.jpg\r\n",
+                     "PHOTO:data:image/png;base64,cG5n\r\n"}}},
+        CardUpdate{
+            "FirstEmail",
+            [](PersonData& person) {
+                person.setMultiValue(Property::Email, {{kWorkLabel, QStringLiteral("kari@example.test")}});
+            },
+            {{"END:VCARD\r\n", "EMAIL;TYPE=work:kari@example.test\r\nEND:VCARD\r\n"}}}),
+    [](const testing::TestParamInfo<CardUpdate>& info) { return std::string(info.param.name); });
+
 TEST(VCardSyntaxTest, StructuredValuesSplitOnlyAtUnescapedSemicolons) {
     EXPECT_EQ(VCardSyntax::splitComponents(QStringLiteral("a\\;b;c\\\\;;d\\,e")),
               QStringList({QStringLiteral("a;b"), QStringLiteral("c\\"), QString(), QStringLiteral("d,e")}));

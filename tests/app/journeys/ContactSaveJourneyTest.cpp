@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "../../details/contacts/ContactFixtures.h"
+#include "ContactScreens.h"
+#include "platform/addressbook/NewPersonViewController.h"
+#include "platform/addressbook/PersonFieldCell.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/TextField.h"
+#include "support/LogCapture.h"
+#include "support/SqliteDisk.h"
+#include "support/SqliteFiles.h"
+
+using foundation::Strings;
+
+namespace {
+
+// A person saves contacts on a phone, by taps and keys, while the disk under the address book fills
+// up or the address book may not be written, and edits a contact that another program wrote.
+class ContactSaveJourneyTest : public testing::Test {
+protected:
+    ContactSaveJourneyTest() { storeContact({.firstName = "Kari", .lastName = "Nordmann"}); }
+
+    static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
+    // The alert that the contact was not saved, when it is the one dialog on screen.
+    static ui::DialogView* notSavedAlert() {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 && shown.first()->title() == Strings::localized("ContactNotSavedTitle")
+                   ? shown.first()
+                   : nullptr;
+    }
+    static addressbook::NewPersonViewController* editorOf(ui::NavigationController* editing) {
+        return qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
+    }
+    // The editor's field with the caption, when it is on screen.
+    static ui::TextField* editorField(addressbook::NewPersonViewController* editor, const QString& caption) {
+        for (ui::TableViewCell* visible : editor->tableView()->visibleCells()) {
+            auto* cell = qobject_cast<addressbook::PersonFieldCell*>(visible);
+            if (cell && editor->form().fields().at(cell->fieldIndex()).caption == caption)
+                return cell->textField();
+        }
+        return nullptr;
+    }
+    void tapDone(ui::NavigationController* editing) {
+        const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
+        ASSERT_FALSE(doneButtons.isEmpty());
+        app.tap(doneButtons.first());
+    }
+    // From a company's details to the editor of a new contact, with a first name typed in.
+    ui::NavigationController* typeANewContact(SaveContactController* save) {
+        app.tap(save->saveButton());
+        ui::NavigationController* editing = screens.waitForEditor(save);
+        ui::TextField* firstName = editing ? editorField(editorOf(editing), "Fornavn") : nullptr;
+        if (!firstName)
+            return nullptr;
+        app.click(firstName);
+        app.typeKeys(QStringLiteral("Ola"));
+        return editing;
+    }
+
+    // Every connection to the address book goes through the disk, so it is made first.
+    SqliteDisk disk;
+    addressbook::TemporaryStore store;
+    RunningApp app;
+    ContactScreens screens{app};
+    const LogCapture log;
+};
+
+struct SaveFailure {
+    const char* name;
+    void (SqliteDisk::*fault)(bool);
+    bool faultBeforeTheScreen; // a read-only file opens read-only; a disk fills up at any time
+    const char* reason;        // the alert's message, by its key
+    const char* logged;        // the store's own error
+};
+
+class SaveFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredChanges) {
+    const SaveFailure& failure = GetParam();
+    const QStringList before = storedContacts();
+    if (failure.faultBeforeTheScreen)
+        (disk.*failure.fault)(true);
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ui::NavigationController* editing = typeANewContact(save);
+    ASSERT_NE(editing, nullptr);
+    (disk.*failure.fault)(true);
+
+    tapDone(editing);
+
+    ui::DialogView* alert = notSavedAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), Strings::localized(failure.reason));
+    EXPECT_TRUE(log.text().contains(failure.logged)) << log.text().toStdString();
+    app.tap(alert->buttonAtIndex(0));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(save->presentedViewController(), editing);
+    ASSERT_NE(editorField(editorOf(editing), "Fornavn"), nullptr);
+    EXPECT_EQ(editorField(editorOf(editing), "Fornavn")->text(), "Ola");
+    (disk.*failure.fault)(false);
+    EXPECT_EQ(storedContacts(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
+                         testing::Values(SaveFailure{"DiskFull", &SqliteDisk::setFull, false,
+                                                     "ContactNotSavedDiskFull", "database or disk is full"},
+                                         SaveFailure{"ReadOnly", &SqliteDisk::setReadOnly, true,
+                                                     "ContactNotSavedReadOnly",
+                                                     "attempt to write a readonly database"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
+    const QStringList before = storedContacts();
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ui::NavigationController* editing = typeANewContact(save);
+    ASSERT_NE(editing, nullptr);
+    disk.setFull(true);
+    tapDone(editing);
+    ASSERT_NE(notSavedAlert(), nullptr);
+    app.tap(notSavedAlert()->buttonAtIndex(0));
+
+    disk.setFull(false);
+    tapDone(editing);
+
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
+    const QList<QVAddressBookContact> after = QVAddressBookHelper().contacts();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.last().firstName(), "Ola");
+    EXPECT_FALSE(after.last().organization().isEmpty());
+}
+
+// Too little room even to open the address book: the screen says why and goes, rather than list
+// no contacts.
+TEST_F(ContactSaveJourneyTest, ADiskTooFullToOpenTheAddressBookIsToldAndTheScreenGoes) {
+    disk.setFull(true);
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(app.waitFor([] { return notSavedAlert() != nullptr; }));
+    EXPECT_EQ(notSavedAlert()->message(), Strings::localized("ContactNotSavedDiskFull"));
+
+    app.tap(notSavedAlert()->buttonAtIndex(0));
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
+    disk.setFull(false);
+    EXPECT_EQ(storedContacts().size(), 1);
+}
+
+TEST_F(ContactSaveJourneyTest, TheTelemarketingContactThatCannotBeSavedIsToldNotCounted) {
+    MarketingContactController* warning = screens.openTelemarketingWarning();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(app.waitFor([warning] { return !warning->addButton()->isHidden(); }));
+    disk.setFull(true);
+
+    app.tap(warning->addButton());
+
+    ASSERT_TRUE(app.waitFor([] { return notSavedAlert() != nullptr; }));
+    EXPECT_EQ(notSavedAlert()->message(), Strings::localized("ContactNotSavedDiskFull"));
+    disk.setFull(false);
+    EXPECT_EQ(storedContacts().size(), 1);
+}
+
+// A contact another program wrote, with lines the app does not know, a picture it cannot show, a
+// number it cannot read and a note that is no UTF-8: merging a company into it adds the company's
+// lines and keeps every one of those as it was.
+TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange) {
+    const QByteArray written = "BEGIN:VCARD\r\n"
+                               "VERSION:3.0\r\n"
+                               "FN:Kari Nordmann\r\n"
+                               "N:Nordmann;Kari;Marie;Dr.;\r\n"
+                               "BDAY:1980-01-01\r\n"
+                               "TITLE:Daglig leder\r\n"
+                               "X-ABUID:5775-TEST\r\n"
+                               "item1.TEL;type=pref:+47 22 00 00 01\r\n"
+                               "item1.X-ABLabel:Sentralbord\r\n"
+                               "TEL;TYPE=\"cell:99 88 77 66\r\n"
+                               "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQ==\r\n"
+                               "NOTE:Ring f\xf8r kl. 9\r\n"
+                               "END:VCARD\r\n";
+    runSql(store.databasePath(),
+           QByteArray("UPDATE contacts SET vcard = CAST(X'" + written.toHex() + "' AS TEXT)").constData());
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(save->contacts().size(), 1);
+    ui::TableViewCell* row = save->table()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(row, nullptr);
+    app.tap(row);
+    ui::NavigationController* editing = screens.waitForEditor(save);
+    ASSERT_NE(editing, nullptr);
+
+    tapDone(editing);
+
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
+    const QList<QByteArray> writtenLines = written.chopped(2).split('\n');
+    const QList<QByteArray> stored = storedVCards(store.databasePath()).first().chopped(2).split('\n');
+    QList<QByteArray> kept = stored;
+    kept.removeIf([&writtenLines](const QByteArray& line) { return !writtenLines.contains(line); });
+    EXPECT_EQ(kept, writtenLines) << stored.join('\n').toStdString();
+    EXPECT_GT(stored.size(), kept.size());
+    const QVAddressBookContact merged = QVAddressBookHelper().contacts().first();
+    EXPECT_FALSE(merged.emails().isEmpty());
+    EXPECT_GT(merged.numbers().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+// Reaching the screens of a running app that work on the address book, by taps as a person does:
+// the save-contact screen from a company's details, the contact editor it shows, the
+// telemarketing-warning screen and the contact updates from the menus. Each gives nullptr when
+// its screen does not come.
+
+#include "../../details/DetailsPageRows.h"
+#include "../RunningApp.h"
+#include "app/more/ChoiceHelper.h"
+#include "app/more/MoreChoicesPhoneController.h"
+#include "app/more/MoreChoicesTabletController.h"
+#include "app/more/MoreChoicesView.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/search/ResultTypeSelectionView.h"
+#include "app/search/SearchTabletController.h"
+#include "details/contacts/SaveContactController.h"
+#include "details/contacts/UpdateContactsController.h"
+#include "details/contacts/UpdateContactsTabletController.h"
+#include "details/telemarketing/MarketingContactController.h"
+#include "details/views/CompanyDetailsPhoneController.h"
+#include "details/views/CompanyDetailsView.h"
+#include "platform/addressbook/NewPersonViewController.h"
+#include "platform/foundation/Strings.h"
+
+class ContactScreens {
+public:
+    explicit ContactScreens(RunningApp& app)
+        : m_app(app) {}
+
+    // A company's details page, found by a search: a screen of its own on a phone, the search
+    // screen's sliding panel on a tablet.
+    DetailsScrollView* openACompanysDetails() {
+        m_app.searchFromMenu(QStringLiteral("hansen"));
+        BaseSearchController* search = m_app.waitForResults();
+        if (!search)
+            return nullptr;
+        m_app.selectList(search, ResultTypeSelectionView::kCompanies);
+        // The companies come from the service too.
+        CompanyEntryCell* company = nullptr;
+        if (!m_app.waitFor([&] {
+                return (company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView())) !=
+                       nullptr;
+            }))
+            return nullptr;
+        m_app.tap(company);
+        // The details come from the service: the page is whole once its rows are in.
+        DetailsScrollView* page = nullptr;
+        m_app.waitFor([&] {
+            page = shownDetailsPage(search);
+            return page && actionRowTitled(page, foundation::Strings::localized("SaveContactTitle"));
+        });
+        return page;
+    }
+    SaveContactController* openSaveContact() {
+        DetailsScrollView* page = openACompanysDetails();
+        ActionDetailCell* save =
+            page ? actionRowTitled(page, foundation::Strings::localized("SaveContactTitle")) : nullptr;
+        if (!save)
+            return nullptr;
+        // The tablet's panel may still be sliding in.
+        m_app.settle();
+        ui::ScrollView* scroll = page->scrollView();
+        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
+            scrollIntoSight(page, save);
+        m_app.tap(save);
+        // The row runs its action once its highlight has shown.
+        m_app.waitFor([this] { return m_app.frontAs<SaveContactController>() != nullptr; });
+        return m_app.frontAs<SaveContactController>();
+    }
+    // The contact editor's navigation that the save-contact screen shows over itself, once there.
+    ui::NavigationController* waitForEditor(SaveContactController* save) {
+        ui::NavigationController* shown = nullptr;
+        m_app.waitFor([&] {
+            shown = qobject_cast<ui::NavigationController*>(save->presentedViewController());
+            return shown && qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController());
+        });
+        m_app.settle();
+        return shown;
+    }
+    MoreChoicesView* openMoreChoices() {
+        m_app.tap(m_app.menu()->settingsIcon());
+        if (auto* phone = m_app.frontAs<MoreChoicesPhoneController>())
+            return phone->moreChoicesView();
+        auto* tablet = m_app.frontAs<MoreChoicesTabletController>();
+        return tablet ? tablet->moreChoicesView() : nullptr;
+    }
+    MarketingContactController* openTelemarketingWarning() {
+        MoreChoicesView* choices = openMoreChoices();
+        if (!choices)
+            return nullptr;
+        m_app.tap(choices->entryViewAtIndex(ChoiceHelper::MarketingContact));
+        if (auto* phone = m_app.frontAs<MarketingContactController>())
+            return phone;
+        auto* tablet = m_app.frontAs<MoreChoicesTabletController>();
+        const QList<ui::ViewController*> pane =
+            tablet ? tablet->childViewControllers() : QList<ui::ViewController*>();
+        return pane.isEmpty() ? nullptr : qobject_cast<MarketingContactController*>(pane.last());
+    }
+    // The tablet's menu offers the contact update; the phone's more-choices menu does.
+    UpdateContactsController* openContactUpdates() {
+        if (MainMenuGridCell* cell =
+                m_app.gridCellTitled(foundation::Strings::localized("MainMenuButtonUpdateContacts")))
+            m_app.tap(cell);
+        else if (MoreChoicesView* choices = openMoreChoices())
+            m_app.tap(choices->entryViewAtIndex(ChoiceHelper::UpdateContacts));
+        if (auto* tablet = m_app.frontAs<UpdateContactsTabletController>())
+            return tablet->contactsController();
+        return m_app.frontAs<UpdateContactsController>();
+    }
+
+private:
+    DetailsScrollView* shownDetailsPage(BaseSearchController* search) {
+        if (auto* tablet = qobject_cast<SearchTabletController*>(search)) {
+            return tablet->animationLogic()->isDetailsDisplayed()
+                       ? tablet->companyDetailsView()->cachedDetailsScrollView()
+                       : nullptr;
+        }
+        auto* phone = m_app.frontAs<CompanyDetailsPhoneController>();
+        return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
+    }
+
+    RunningApp& m_app;
+};
