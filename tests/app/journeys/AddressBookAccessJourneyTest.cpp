@@ -19,10 +19,10 @@
 #include "details/views/CompanyDetailsView.h"
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBookStore.h"
-#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
+#include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/SearchBar.h"
@@ -84,12 +84,6 @@ protected:
     }
     // The rows of every contact in the address book, read once the app has access.
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
-    // A tap on the settings page, a window of its own.
-    void tapInSettingsPage(ui::View* view) {
-        ui::TouchRouter::shared().tap(&app->settingsPage,
-                                      view->convertRect(view->bounds(), nullptr).center());
-        app->settle();
-    }
     // The contact editor's navigation that the save-contact screen shows over itself, once there.
     ui::NavigationController* waitForEditor(SaveContactController* save) {
         ui::NavigationController* shown = nullptr;
@@ -235,12 +229,12 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     app->tap(refused->buttonAtIndex(0));
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 
-    addressbook::ContactsSettingsPage& page = app->settingsPage;
+    settings::AppSettingsPage& page = app->settingsPage;
     ASSERT_TRUE(page.isVisible());
     EXPECT_EQ(page.contactsLabel()->text(), "Kontakter");
-    EXPECT_FALSE(page.accessSwitch()->isOn());
-    tapInSettingsPage(page.accessSwitch());
-    EXPECT_TRUE(page.accessSwitch()->isOn());
+    EXPECT_FALSE(page.contactsSwitch()->isOn());
+    app->tapInSettingsPage(page.contactsSwitch());
+    EXPECT_TRUE(page.contactsSwitch()->isOn());
     page.close();
     app->backToMenu();
 

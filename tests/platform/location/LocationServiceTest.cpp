@@ -148,4 +148,10 @@ TEST(AuthorizationTest, TheDesktopUserGrantsWhatTheAppAsksFor) {
     Authorization::setStatus(Denied);
     LocationService().requestWhenInUseAuthorization();
     EXPECT_EQ(Authorization::status(), Denied);
+
+    // Allowed again in the settings page: what the app asked for.
+    Authorization::setAllowed(true);
+    EXPECT_EQ(Authorization::status(), AuthorizedWhenInUse);
+    Authorization::setAllowed(false);
+    EXPECT_EQ(Authorization::status(), Denied);
 }
