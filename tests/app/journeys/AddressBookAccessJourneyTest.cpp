@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "../../details/DetailsPageRows.h"
 #include "../../details/contacts/ContactFixtures.h"
-#include "../RunningApp.h"
+#include "CompanyDetailsInTheApp.h"
 #include "app/alerts/AlertView.h"
 #include "app/more/ChoiceHelper.h"
 #include "app/more/MoreChoicesPhoneController.h"
 #include "app/more/MoreChoicesTabletController.h"
 #include "app/more/MoreChoicesView.h"
-#include "app/results/CompanyEntryCell.h"
-#include "app/search/ResultTypeSelectionView.h"
-#include "app/search/SearchTabletController.h"
 #include "details/contacts/SaveContactController.h"
 #include "details/contacts/UpdateContactsController.h"
 #include "details/contacts/UpdateContactsTabletController.h"
 #include "details/telemarketing/MarketingContactController.h"
-#include "details/views/CompanyDetailsPhoneController.h"
-#include "details/views/CompanyDetailsView.h"
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/NewPersonViewController.h"
@@ -84,6 +78,22 @@ protected:
     }
     // The rows of every contact in the address book, read once the app has access.
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
+    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens,
+    // then off again when told; whether the switch went on.
+    bool giveAccessBackFrom(AlertView* refused) {
+        if (!refused || refused->buttonTitleAtIndex(0) != Strings::localized("Settings"))
+            return false;
+        app->tap(refused->buttonAtIndex(0));
+        ui::Switch* contacts = app->settingsPage.contactsSwitch();
+        if (!app->settingsPage.isVisible() || contacts->isOn())
+            return false;
+        app->tapInSettingsPage(contacts);
+        return contacts->isOn();
+    }
+    void takeAccessAway() {
+        app->tapInSettingsPage(app->settingsPage.contactsSwitch());
+        app->backToMenu();
+    }
     // The contact editor's navigation that the save-contact screen shows over itself, once there.
     ui::NavigationController* waitForEditor(SaveContactController* save) {
         ui::NavigationController* shown = nullptr;
@@ -95,51 +105,10 @@ protected:
         return shown;
     }
 
-    // A company's details page, found by a search: a screen of its own on a phone, the search
-    // screen's sliding panel on a tablet.
-    DetailsScrollView* openACompanysDetails() {
-        app->searchFromMenu(QStringLiteral("hansen"));
-        BaseSearchController* search = app->waitForResults();
-        if (!search)
-            return nullptr;
-        app->selectList(search, ResultTypeSelectionView::kCompanies);
-        // The companies come from the service too.
-        CompanyEntryCell* company = nullptr;
-        if (!app->waitFor([&] {
-                return (company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView())) !=
-                       nullptr;
-            }))
-            return nullptr;
-        app->tap(company);
-        // The details come from the service: the page is whole once its rows are in.
-        DetailsScrollView* page = nullptr;
-        app->waitFor([&] {
-            page = shownDetailsPage(search);
-            return page && actionRowTitled(page, Strings::localized("SaveContactTitle"));
-        });
-        return page;
-    }
-    DetailsScrollView* shownDetailsPage(BaseSearchController* search) {
-        if (auto* tablet = qobject_cast<SearchTabletController*>(search)) {
-            return tablet->animationLogic()->isDetailsDisplayed()
-                       ? tablet->companyDetailsView()->cachedDetailsScrollView()
-                       : nullptr;
-        }
-        auto* phone = app->frontAs<CompanyDetailsPhoneController>();
-        return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
-    }
     SaveContactController* openSaveContact() {
-        DetailsScrollView* page = openACompanysDetails();
-        ActionDetailCell* save =
-            page ? actionRowTitled(page, Strings::localized("SaveContactTitle")) : nullptr;
-        if (!save)
+        DetailsScrollView* page = openACompanysDetails(*app);
+        if (!page || !tapActionRow(*app, page, "SaveContactTitle"))
             return nullptr;
-        // The tablet's panel may still be sliding in.
-        app->settle();
-        ui::ScrollView* scroll = page->scrollView();
-        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
-            scrollIntoSight(page, save);
-        app->tap(save);
         // The row runs its action once its highlight has shown.
         app->waitFor([this] { return app->frontAs<SaveContactController>() != nullptr; });
         return app->frontAs<SaveContactController>();
@@ -251,6 +220,33 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     ASSERT_FALSE(doneButtons.isEmpty());
     app->tap(doneButtons.first());
     EXPECT_EQ(storedContacts(), before + QStringList{created});
+}
+
+// The screen behind the refusal catches up as soon as the settings page gives access back: the
+// telemarketing warning offers its button, the contact update its search, and the save-contact
+// screen lists the contacts and makes new ones.
+TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAccessIsGivenBack) {
+    const QStringList before = storeContactsBeforeTheFirstUse();
+    MarketingContactController* warning = openTelemarketingWarning();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refuseAccess()));
+    EXPECT_FALSE(warning->addButton()->isHidden());
+    takeAccessAway();
+
+    UpdateContactsController* contacts = openContactUpdates();
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refusal()));
+    EXPECT_TRUE(app->waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
+    takeAccessAway();
+
+    SaveContactController* save = openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refusal()));
+    EXPECT_EQ(app->front(), save);
+    EXPECT_EQ(save->segmentedControl()->selectedSegmentIndex(), SaveContactController::kAllContactsSegment);
+    EXPECT_EQ(save->table()->visibleCells().size(), before.size());
+    app->tap(save->saveButton());
+    EXPECT_NE(waitForEditor(save), nullptr);
 }
 
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {
