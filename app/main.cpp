@@ -5,10 +5,10 @@
 
 #include "app/AppDelegate.h"
 #include "platform/addressbook/AddressBookStore.h"
-#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/foundation/TerminationSignalHandler.h"
 #include "platform/location/PositionSourceFactory.h"
+#include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BrowserEngineLoader.h"
 #include "platform/ui/Device.h"
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
     addressbook::AddressBookStore::configureFromArguments(QApplication::arguments());
     // The denied dialogs' "Settings" opens this page, where access can be given back.
-    addressbook::ContactsSettingsPage settingsPage;
+    settings::AppSettingsPage settingsPage;
     ui::Application::shared().setSettingsPage(&settingsPage);
     // With "--handset" a stand-in phone shows every call, text message and navigation hand-off.
     std::unique_ptr<ui::HandsetUrlOpener> handset;

@@ -7,7 +7,9 @@
 #include "maps/DirectionsTabletController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
+#include "platform/location/Authorization.h"
 #include "platform/ui/NavigationController.h"
 
 using foundation::Strings;
@@ -37,6 +39,9 @@ DirectionsController::~DirectionsController() {
 void DirectionsController::viewDidLoad() {
     configure();
     BaseController::viewDidLoad();
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        this, location::kAuthorizationDidChangeNotification,
+        [this](const QVariantMap&) { planOncePositionIsAllowed(); });
     startPlanning();
     // Once the push that loads this screen has finished with the stack.
     foundation::MainQueue::async(this, [this] { removeRouteFormsFromStack(); });
@@ -47,6 +52,11 @@ void DirectionsController::viewWillAppear(bool animated) {
     // Back from the edit form: an own-position end follows the position again.
     if (m_manager && !m_start)
         m_manager->startLocationUpdates();
+}
+
+void DirectionsController::viewDidAppear(bool animated) {
+    BaseController::viewDidAppear(animated);
+    planOncePositionIsAllowed();
 }
 
 // The manager stays: coming back from the route form shows the same working screen.
@@ -70,6 +80,7 @@ void DirectionsController::startPlanning() {
 
 void DirectionsController::startPlanningUsingOwnLocation() {
     if (!LocationManager::isAuthorized()) {
+        m_waitingForPositionAccess = true;
         DialogFactory::showLocationDeniedWithCloseBlock([screen = QPointer(this)] {
             if (screen)
                 screen->popController();
@@ -79,6 +90,15 @@ void DirectionsController::startPlanningUsingOwnLocation() {
     m_failTimer.start(kFailTimeoutMs, this, [this] { directionsManagerFailedRouteUpdate(); });
     m_manager->startLocationUpdates();
     directionsUpdatedTo(std::nullopt);
+}
+
+void DirectionsController::planOncePositionIsAllowed() {
+    if (!m_waitingForPositionAccess || !isAppeared() || !LocationManager::isAuthorized())
+        return;
+    m_waitingForPositionAccess = false;
+    startPlanningUsingOwnLocation();
+    // The waiting alert of the first plan, held back while the position was refused.
+    directionsManagerDidStartRouteUpdate(true);
 }
 
 void DirectionsController::directionsManagerDidStartRouteUpdate(bool initial) {

@@ -3,6 +3,7 @@
 // The base of the route screens: plans the route from a start (or the own position) to a
 // destination through a DirectionsManager, shows the waiting alert while a plan runs, gives up
 // after 30 seconds without a route when planning from the own position, and reports failures.
+// Refused the position, it plans once the user allows it in the settings page, as soon as it shows.
 // The phone and tablet screens show the route. GUI thread only.
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // DirectionsManagerDelegate
@@ -73,6 +75,8 @@ protected:
     void createDirectionsManagerWithMapContainer(ui::View* mapContainer);
     void startPlanning();
     void startPlanningUsingOwnLocation();
+    // Plans from the own position when it was refused, is now allowed and the screen shows.
+    void planOncePositionIsAllowed();
     void createProgressAlert(bool initial);
     void dismissAlert();
     void invalidateFailTimer();
@@ -85,4 +89,5 @@ private:
     std::unique_ptr<DirectionsManager> m_manager;
     QPointer<AlertView> m_progressAlert;
     foundation::DelayedCall m_failTimer;
+    bool m_waitingForPositionAccess = false;
 };

@@ -8,6 +8,8 @@
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/ContactNotSavedAlert.h"
 #include "platform/foundation/MainQueue.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ViewController.h"
 
 bool AddressBookAccessValidator::hasAccess() {
     if (!Is::version6OrHigher())
@@ -68,5 +70,16 @@ void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::func
                 ErrorHandler::handleError(*error, std::move(closed));
             else
                 DialogFactory::showAddressBookDeniedWithCloseBlock(std::move(closed));
+        });
+}
+
+void AddressBookAccessValidator::catchUpWhenAccessIsGiven(ui::ViewController* screen,
+                                                          std::function<void()> granted) {
+    // The screen observes: once it is gone, nothing runs.
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        screen, addressbook::kAuthorizationStatusDidChangeNotification,
+        [screen, granted = std::move(granted)](const QVariantMap&) {
+            if (screen->isAppeared() && hasAccess())
+                granted();
         });
 }

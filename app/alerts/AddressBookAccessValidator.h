@@ -10,6 +10,10 @@
 
 class QObject;
 
+namespace ui {
+class ViewController;
+} // namespace ui
+
 class AddressBookAccessValidator {
 public:
     using CompletionHandler = std::function<void(bool granted)>;
@@ -23,6 +27,9 @@ public:
     // runs denialClosed. Neither runs once the screen is gone.
     static void checkAccessForScreen(QObject* screen, std::function<void()> granted,
                                      std::function<void()> denialClosed);
+    // Runs granted whenever the user gives access in the settings page while the screen shows, so
+    // that a screen left refused catches up at once; a screen not showing checks as it appears.
+    static void catchUpWhenAccessIsGiven(ui::ViewController* screen, std::function<void()> granted);
 
 private:
     // The error, when there is one, tells that the store could not be read.

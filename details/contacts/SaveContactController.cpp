@@ -69,6 +69,7 @@ void SaveContactController::viewDidLoad() {
     m_buttonContainer->addSubview(m_saveBtn);
 
     updateSegments();
+    AddressBookAccessValidator::catchUpWhenAccessIsGiven(this, [this] { addressBookAccessGranted(); });
 }
 
 void SaveContactController::viewWillAppear(bool animated) {

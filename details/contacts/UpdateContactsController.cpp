@@ -93,6 +93,7 @@ void UpdateContactsController::viewDidLoad() {
     m_spinner->setFrame(QRectF(kSpinnerOrigin, m_spinner->frame().size()));
     view()->addSubview(m_spinner);
     m_spinner->startAnimating();
+    AddressBookAccessValidator::catchUpWhenAccessIsGiven(this, [this] { addressBookAccessGranted(); });
 }
 
 void UpdateContactsController::viewDidAppear(bool animated) {

@@ -54,6 +54,7 @@ void MarketingContactController::viewDidLoad() {
     m_addButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(), ui::Control::Highlighted);
     m_addButton->setHidden(true);
     view()->addSubview(m_addButton);
+    AddressBookAccessValidator::catchUpWhenAccessIsGiven(this, [this] { addressBookAccessGranted(); });
 }
 
 // The text as tall as it needs at the width the screen has now (a tablet's pane is narrower than

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/foundation/NotificationCenter.h"
+
 namespace location {
 
 namespace {
@@ -31,6 +33,11 @@ bool Authorization::allowsUpdates() {
 
 void Authorization::requestWhenInUse() {
     state().whenInUseRequested = true;
+}
+
+void Authorization::setAllowed(bool allowed) {
+    state().fixedStatus = allowed ? std::nullopt : std::optional(Denied);
+    foundation::NotificationCenter::defaultCenter().post(kAuthorizationDidChangeNotification);
 }
 
 void Authorization::setStatus(AuthorizationStatus status) {

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "platform/foundation/NotificationCenter.h"
+
 #include "Authorization.h"
 #include "GeoDistance.h"
 #include "PositionSourceFactory.h"
@@ -22,6 +24,8 @@ ErrorCode codeForSourceError(QGeoPositionInfoSource::Error error) {
 LocationService::LocationService(QObject* parent)
     : QObject(parent)
     , m_source(PositionSourceFactory::createSource(this)) {
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        this, kAuthorizationDidChangeNotification, [this](const QVariantMap&) { authorizationChanged(); });
     if (!m_source)
         return;
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &LocationService::sourceUpdated);
@@ -29,6 +33,7 @@ LocationService::LocationService(QObject* parent)
 }
 
 LocationService::~LocationService() {
+    foundation::NotificationCenter::defaultCenter().removeObserver(this);
     stopUpdatingLocation();
 }
 
@@ -45,6 +50,11 @@ void LocationService::requestWhenInUseAuthorization() {
 }
 
 void LocationService::startUpdatingLocation() {
+    m_updatesWanted = true;
+    startIfAllowed();
+}
+
+void LocationService::startIfAllowed() {
     if (Authorization::status() == NotDetermined)
         return; // waits for the user's answer
     if (!Authorization::allowsUpdates())
@@ -63,9 +73,22 @@ void LocationService::startSource() {
 }
 
 void LocationService::stopUpdatingLocation() {
+    m_updatesWanted = false;
+    stopSource();
+}
+
+void LocationService::stopSource() {
     m_updating = false;
     if (m_source)
         m_source->stopUpdates();
+}
+
+void LocationService::authorizationChanged() {
+    if (!m_updatesWanted)
+        return;
+    if (!Authorization::allowsUpdates())
+        stopSource();
+    startIfAllowed();
 }
 
 void LocationService::sourceUpdated(const QGeoPositionInfo& location) {

@@ -3,7 +3,9 @@
 // One client of the device position: starts and stops a position source chosen by
 // PositionSourceFactory, passes on the first fix after updates start and then each fix once the
 // device has moved at least the distance filter from the last one, and reports failures, refusal
-// included, as errors. GUI thread only; owns its source unless a test installed one.
+// included, as errors. Updates asked for follow the user's answer: they start once it allows them
+// and stop, with the refusal reported, once it does not. GUI thread only; owns its source unless a
+// test installed one.
 
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
@@ -37,8 +39,8 @@ public:
     double desiredAccuracy() const { return m_desiredAccuracy; }
 
     void requestWhenInUseAuthorization();
-    // Without the user's permission, reports the refusal instead of starting. Starting again
-    // while updates run brings no new first fix.
+    // Without the user's permission, reports the refusal instead of starting, and starts once the
+    // user allows it. Starting again while updates run brings no new first fix.
     void startUpdatingLocation();
     void stopUpdatingLocation();
 
@@ -48,7 +50,10 @@ signals:
     void failed(const foundation::Error& error);
 
 private:
+    void startIfAllowed();
+    void authorizationChanged();
     void startSource();
+    void stopSource();
     void sourceUpdated(const QGeoPositionInfo& location);
     void sourceFailed(QGeoPositionInfoSource::Error error);
     bool movedEnoughSinceLastFix(const QGeoPositionInfo& location) const;
@@ -58,6 +63,9 @@ private:
     double m_distanceFilter = 0;
     double m_desiredAccuracy = 0;
     QGeoPositionInfo m_lastFix;
+    // Whether the app asked for updates and did not stop them since.
+    bool m_updatesWanted = false;
+    // Whether the source runs.
     bool m_updating = false;
     // Whether the next fix opens a run of updates, so passes on however little the device moved.
     bool m_firstFixDue = false;

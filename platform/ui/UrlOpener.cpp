@@ -15,13 +15,16 @@ QString UrlOpener::schemeOf(const QString& text) {
 }
 
 bool DesktopUrlOpener::openURL(const QUrl& url) {
-    if (!canOpenURL(url))
+    if (!url.isValid())
         return false;
-    if (!XdgSchemeHandlers::hasHandler(url.scheme()))
+    if (!canOpenURL(url)) {
+        if (!kWebAndMailSchemes.contains(url.scheme()))
+            return false;
         foundation::Log::debug(
             QStringLiteral(
                 "No application on this desktop is registered for %1: addresses, so %2 may not open")
                 .arg(url.scheme(), foundation::Log::urlForLog(url)));
+    }
     const foundation::QtMessageUrlFilter qtMessages(url);
     if (QDesktopServices::openUrl(url))
         return true;
@@ -47,8 +50,7 @@ bool DesktopUrlOpener::openURLText(const QString& text) {
 }
 
 bool DesktopUrlOpener::canOpenURL(const QUrl& url) const {
-    return url.isValid() &&
-           (kWebAndMailSchemes.contains(url.scheme()) || XdgSchemeHandlers::hasHandler(url.scheme()));
+    return url.isValid() && XdgSchemeHandlers::hasHandler(url.scheme());
 }
 
 bool RecordingUrlOpener::openURL(const QUrl& url) {

@@ -23,12 +23,14 @@ public:
 };
 
 // The desktop's handlers, through QDesktopServices: web pages, mail, and every scheme for which
-// the desktop has an application registered (XdgSchemeHandlers). A web page or an e-mail that no
-// registered application takes is still handed over, and the log says why it may not open. Qt's
-// own warnings about an address that does not open name it as the log does, without its query.
+// the desktop has an application registered (XdgSchemeHandlers). It can open a URL only where such
+// an application is registered; a web page or an e-mail that the app opens all the same is still
+// handed over, and the log says why it may not open. Qt's own warnings about an address that does
+// not open name it as the log does, without its query.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    // Web pages and mail, which a desktop is taken to open with its browser and mail application.
+    // Web pages and mail, which a desktop may open without a registered application (a browser
+    // or mail program it finds by other means).
     static inline const QSet<QString> kWebAndMailSchemes{QStringLiteral("http"), QStringLiteral("https"),
                                                          QStringLiteral("mailto")};
 

@@ -29,7 +29,6 @@
 #include "client/logging/ClientEventWriter.h"
 #include "client/logging/SharedClientLogger.h"
 #include "devserver/DevServer.h"
-#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/kits/AdSpace.h"
 #include "platform/kits/AudienceMeasurement.h"
@@ -42,6 +41,7 @@
 #include "platform/mapkit/ReverseGeocoder.h"
 #include "platform/mapkit/RoutePlanner.h"
 #include "platform/mapkit/TileUrlTemplate.h"
+#include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogView.h"
 #include "platform/ui/Label.h"
@@ -178,6 +178,11 @@ public:
             QSpontaneKeyEvent::setSpontaneous(&event);
             QCoreApplication::instance()->notify(window()->windowHandle(), &event);
         }
+        settle();
+    }
+    // A tap on the app's settings page, a window of its own.
+    void tapInSettingsPage(ui::View* view) {
+        ui::TouchRouter::shared().tap(&settingsPage, view->convertRect(view->bounds(), nullptr).center());
         settle();
     }
     void type(ui::TextField* field, const QString& text) {
@@ -317,7 +322,7 @@ public:
     kits::RecordingActivationDelivery activations;
     ui::RecordingUrlOpener opener{{QStringLiteral("http"), QStringLiteral("https")}};
     // The app's page in the system settings, as main() installs it.
-    addressbook::ContactsSettingsPage settingsPage;
+    settings::AppSettingsPage settingsPage;
     UsageEventRecorder& events = UsageEventRecorder::attached();
     AppDelegate delegate;
 };

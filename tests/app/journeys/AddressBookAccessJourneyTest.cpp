@@ -5,10 +5,10 @@
 #include "app/alerts/AlertView.h"
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBookStore.h"
-#include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
+#include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/SearchBar.h"
@@ -70,11 +70,21 @@ protected:
     }
     // The rows of every contact in the address book, read once the app has access.
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
-    // A tap on the settings page, a window of its own.
-    void tapInSettingsPage(ui::View* view) {
-        ui::TouchRouter::shared().tap(&app->settingsPage,
-                                      view->convertRect(view->bounds(), nullptr).center());
-        app->settle();
+    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens,
+    // then off again when told; whether the switch went on.
+    bool giveAccessBackFrom(AlertView* refused) {
+        if (!refused || refused->buttonTitleAtIndex(0) != Strings::localized("Settings"))
+            return false;
+        app->tap(refused->buttonAtIndex(0));
+        ui::Switch* contacts = app->settingsPage.contactsSwitch();
+        if (!app->settingsPage.isVisible() || contacts->isOn())
+            return false;
+        app->tapInSettingsPage(contacts);
+        return contacts->isOn();
+    }
+    void takeAccessAway() {
+        app->tapInSettingsPage(app->settingsPage.contactsSwitch());
+        app->backToMenu();
     }
     ContactScreens screens() { return ContactScreens(*app); }
 
@@ -133,12 +143,12 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     app->tap(refused->buttonAtIndex(0));
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 
-    addressbook::ContactsSettingsPage& page = app->settingsPage;
+    settings::AppSettingsPage& page = app->settingsPage;
     ASSERT_TRUE(page.isVisible());
     EXPECT_EQ(page.contactsLabel()->text(), "Kontakter");
-    EXPECT_FALSE(page.accessSwitch()->isOn());
-    tapInSettingsPage(page.accessSwitch());
-    EXPECT_TRUE(page.accessSwitch()->isOn());
+    EXPECT_FALSE(page.contactsSwitch()->isOn());
+    app->tapInSettingsPage(page.contactsSwitch());
+    EXPECT_TRUE(page.contactsSwitch()->isOn());
     page.close();
     app->backToMenu();
 
@@ -155,6 +165,33 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     ASSERT_FALSE(doneButtons.isEmpty());
     app->tap(doneButtons.first());
     EXPECT_EQ(storedContacts(), before + QStringList{created});
+}
+
+// The screen behind the refusal catches up as soon as the settings page gives access back: the
+// telemarketing warning offers its button, the contact update its search, and the save-contact
+// screen lists the contacts and makes new ones.
+TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAccessIsGivenBack) {
+    const QStringList before = storeContactsBeforeTheFirstUse();
+    MarketingContactController* warning = screens().openTelemarketingWarning();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refuseAccess()));
+    EXPECT_FALSE(warning->addButton()->isHidden());
+    takeAccessAway();
+
+    UpdateContactsController* contacts = screens().openContactUpdates();
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refusal()));
+    EXPECT_TRUE(app->waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
+    takeAccessAway();
+
+    SaveContactController* save = screens().openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(giveAccessBackFrom(refusal()));
+    EXPECT_EQ(app->front(), save);
+    EXPECT_EQ(save->segmentedControl()->selectedSegmentIndex(), SaveContactController::kAllContactsSegment);
+    EXPECT_EQ(save->table()->visibleCells().size(), before.size());
+    app->tap(save->saveButton());
+    EXPECT_NE(screens().waitForEditor(save), nullptr);
 }
 
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {

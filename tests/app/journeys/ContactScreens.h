@@ -5,21 +5,15 @@
 // telemarketing-warning screen and the contact updates from the menus. Each gives nullptr when
 // its screen does not come.
 
-#include "../../details/DetailsPageRows.h"
-#include "../RunningApp.h"
+#include "CompanyDetailsInTheApp.h"
 #include "app/more/ChoiceHelper.h"
 #include "app/more/MoreChoicesPhoneController.h"
 #include "app/more/MoreChoicesTabletController.h"
 #include "app/more/MoreChoicesView.h"
-#include "app/results/CompanyEntryCell.h"
-#include "app/search/ResultTypeSelectionView.h"
-#include "app/search/SearchTabletController.h"
 #include "details/contacts/SaveContactController.h"
 #include "details/contacts/UpdateContactsController.h"
 #include "details/contacts/UpdateContactsTabletController.h"
 #include "details/telemarketing/MarketingContactController.h"
-#include "details/views/CompanyDetailsPhoneController.h"
-#include "details/views/CompanyDetailsView.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/foundation/Strings.h"
 
@@ -28,42 +22,10 @@ public:
     explicit ContactScreens(RunningApp& app)
         : m_app(app) {}
 
-    // A company's details page, found by a search: a screen of its own on a phone, the search
-    // screen's sliding panel on a tablet.
-    DetailsScrollView* openACompanysDetails() {
-        m_app.searchFromMenu(QStringLiteral("hansen"));
-        BaseSearchController* search = m_app.waitForResults();
-        if (!search)
-            return nullptr;
-        m_app.selectList(search, ResultTypeSelectionView::kCompanies);
-        // The companies come from the service too.
-        CompanyEntryCell* company = nullptr;
-        if (!m_app.waitFor([&] {
-                return (company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView())) !=
-                       nullptr;
-            }))
-            return nullptr;
-        m_app.tap(company);
-        // The details come from the service: the page is whole once its rows are in.
-        DetailsScrollView* page = nullptr;
-        m_app.waitFor([&] {
-            page = shownDetailsPage(search);
-            return page && actionRowTitled(page, foundation::Strings::localized("SaveContactTitle"));
-        });
-        return page;
-    }
     SaveContactController* openSaveContact() {
-        DetailsScrollView* page = openACompanysDetails();
-        ActionDetailCell* save =
-            page ? actionRowTitled(page, foundation::Strings::localized("SaveContactTitle")) : nullptr;
-        if (!save)
+        DetailsScrollView* page = openACompanysDetails(m_app);
+        if (!page || !tapActionRow(m_app, page, "SaveContactTitle"))
             return nullptr;
-        // The tablet's panel may still be sliding in.
-        m_app.settle();
-        ui::ScrollView* scroll = page->scrollView();
-        if (!scroll->bounds().contains(save->convertRect(save->bounds(), scroll)))
-            scrollIntoSight(page, save);
-        m_app.tap(save);
         // The row runs its action once its highlight has shown.
         m_app.waitFor([this] { return m_app.frontAs<SaveContactController>() != nullptr; });
         return m_app.frontAs<SaveContactController>();
@@ -110,15 +72,5 @@ public:
     }
 
 private:
-    DetailsScrollView* shownDetailsPage(BaseSearchController* search) {
-        if (auto* tablet = qobject_cast<SearchTabletController*>(search)) {
-            return tablet->animationLogic()->isDetailsDisplayed()
-                       ? tablet->companyDetailsView()->cachedDetailsScrollView()
-                       : nullptr;
-        }
-        auto* phone = m_app.frontAs<CompanyDetailsPhoneController>();
-        return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
-    }
-
     RunningApp& m_app;
 };

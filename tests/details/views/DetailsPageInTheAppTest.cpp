@@ -497,13 +497,16 @@ const NavigationCase kNavigationApps[] = {
     {"Google Maps", "Web page: " + kWebMapPage + "?saddr=&daddr=59.926877,10.956966 (Emil Hansen)"},
 };
 
-// Taps the page's navigation row and then the app's button in the chooser it shows; false when
-// there is no such row, chooser or button.
+// Taps the page's navigation row and then the app's button in the chooser it shows where it offers
+// several apps; false when there is no such row, chooser or button.
 bool navigateWith(DetailsPageInTheApp& details, DetailsScrollView* page, const QString& app) {
     ActionDetailCell* row = actionRowTitled(page, Strings::localized("NavigationTitle"));
     if (!row)
         return false;
     details.tap(page, row);
+    // The one app offered gets the destination at once.
+    if (NavigationManager::supportedNavigationSchemes() == QStringList{app})
+        return true;
     ui::DialogView* chooser = ui::DialogView::shownDialogs().value(0);
     for (int index = 0; chooser && index < chooser->numberOfButtons(); ++index) {
         if (chooser->buttonTitleAtIndex(index) == app) {
@@ -546,7 +549,7 @@ TEST_P(NavigationHandOffTest, TheHandsetListsEachAppsLaunchTextExactly) {
 INSTANTIATE_TEST_SUITE_P(Devices, NavigationHandOffTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad));
 
 // Without --handset, TomTom's launch text goes as it stands to the application that the desktop
-// registers for it.
+// registers for it, the only navigation app there is.
 TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsItStands) {
     BareDesktop desktop;
     desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
@@ -564,12 +567,14 @@ TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsIt
 
 namespace {
 
-// Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with an
-// application registered for TomTom's addresses and no other, and without xdg-open to reach it.
+// Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with
+// applications registered for TomTom's and web addresses and no other, and no program (xdg-open
+// or a browser) to reach them.
 class BareDesktopDetailsTest : public testing::Test {
 protected:
     BareDesktopDetailsTest() {
         desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
+        desktop.registerApplicationFor(QStringLiteral("http"));
         ui::Application::shared().setUrlOpener(nullptr);
         page = details.open(kPerson);
     }

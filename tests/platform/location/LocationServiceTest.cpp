@@ -115,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Statuses, LocationServiceRefusalTest,
                                          RefusalCase{AuthorizedAlways, std::nullopt},
                                          RefusalCase{AuthorizedWhenInUse, std::nullopt}));
 
+// The user's answer in the settings page: updates asked for follow it, those stopped do not.
+TEST_F(LocationServiceTest, UpdatesAskedForFollowTheUsersAnswer) {
+    Authorization::setStatus(Denied);
+    m_service.startUpdatingLocation();
+    Authorization::setAllowed(true);
+    EXPECT_TRUE(m_source.isUpdating());
+    EXPECT_TRUE(m_source.deliver(kStart));
+    ASSERT_EQ(m_updates.size(), 1);
+
+    Authorization::setAllowed(false);
+    EXPECT_FALSE(m_source.isUpdating());
+    // The refusal of the first start, then that of the answer taken back.
+    ASSERT_TRUE(processEventsUntil([this] { return m_failures.size() == 2; }));
+    EXPECT_EQ(m_failures[1].code(), ErrorDenied);
+
+    m_service.stopUpdatingLocation();
+    Authorization::setAllowed(true);
+    EXPECT_FALSE(m_source.isUpdating());
+}
+
 struct SourceErrorCase {
     QGeoPositionInfoSource::Error error;
     ErrorCode code;
@@ -147,5 +167,11 @@ TEST(AuthorizationTest, TheDesktopUserGrantsWhatTheAppAsksFor) {
 
     Authorization::setStatus(Denied);
     LocationService().requestWhenInUseAuthorization();
+    EXPECT_EQ(Authorization::status(), Denied);
+
+    // Allowed again in the settings page: what the app asked for.
+    Authorization::setAllowed(true);
+    EXPECT_EQ(Authorization::status(), AuthorizedWhenInUse);
+    Authorization::setAllowed(false);
     EXPECT_EQ(Authorization::status(), Denied);
 }

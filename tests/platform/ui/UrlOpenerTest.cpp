@@ -35,10 +35,14 @@ TEST(XdgSchemeHandlersTest, ASchemeCountsWhenADesktopFileHandlesIt) {
     EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("empty")));
     EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QString()));
 
+    // A web page or an e-mail too opens only where an application is registered for it.
     DesktopUrlOpener desktop;
     EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("tel:+4722334455"))));
-    EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
     EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("sms:123"))));
+    EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
+    EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("mailto:kari@example.no"))));
+    xdg.registerApplicationFor(QStringLiteral("https"));
+    EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
 }
 
 TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {

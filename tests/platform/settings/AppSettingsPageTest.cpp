@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/addressbook/AddressBookStore.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/location/Authorization.h"
+#include "platform/settings/AppSettingsPage.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TouchRouter.h"
+#include "support/SqliteFiles.h"
+
+using addressbook::AddressBookStore;
+using addressbook::AuthorizationStatus;
+using addressbook::TemporaryStore;
+using settings::AppSettingsPage;
+
+namespace {
+
+void tap(AppSettingsPage& page, ui::Switch* accessSwitch) {
+    ui::TouchRouter::shared().tap(&page, accessSwitch->convertRect(accessSwitch->bounds(), nullptr).center());
+}
+
+// Counts the notifications of one name while it lives.
+struct NotificationCount {
+    explicit NotificationCount(const QString& name) {
+        foundation::NotificationCenter::defaultCenter().addObserver(&observer, name,
+                                                                    [this](const QVariantMap&) { ++count; });
+    }
+    QObject observer;
+    int count = 0;
+};
+
+// Ends with the position's answer of a first launch.
+class AppSettingsPageTest : public testing::Test {
+protected:
+    ~AppSettingsPageTest() override { location::Authorization::reset(); }
+};
+
+struct SwitchCase {
+    const char* name;
+    TemporaryStore::Access kept;
+    bool shownOn;
+    AuthorizationStatus afterTap;
+};
+
+class ContactsSwitchTest : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ContactsSwitchTest, ShowsTheKeptAnswerAndATapStoresTheOtherAndTellsTheApp) {
+    TemporaryStore store(GetParam().kept);
+    NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
+    AppSettingsPage page;
+    page.open();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(page.contactsLabel()->text(), "Kontakter");
+    EXPECT_EQ(page.contactsSwitch()->isOn(), GetParam().shownOn);
+
+    tap(page, page.contactsSwitch());
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), GetParam().afterTap);
+    EXPECT_EQ(page.contactsSwitch()->isOn(), GetParam().afterTap == AuthorizationStatus::Authorized);
+    EXPECT_EQ(changes.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ContactsSwitchTest,
+                         testing::Values(SwitchCase{"NotAskedYet", TemporaryStore::Access::NotDetermined,
+                                                    false, AuthorizationStatus::Authorized},
+                                         SwitchCase{"Refused", TemporaryStore::Access::Denied, false,
+                                                    AuthorizationStatus::Authorized},
+                                         SwitchCase{"Allowed", TemporaryStore::Access::Granted, true,
+                                                    AuthorizationStatus::Denied}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The page reads the answers each time it opens: those given in the app meanwhile show.
+TEST_F(AppSettingsPageTest, ShowsTheAnswersKeptWhenItOpens) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    AppSettingsPage page;
+    page.open();
+    EXPECT_TRUE(page.positionSwitch()->isOn());
+    page.close();
+    ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Authorized));
+    location::Authorization::setStatus(location::Denied);
+    page.open();
+    EXPECT_TRUE(page.contactsSwitch()->isOn());
+    EXPECT_FALSE(page.positionSwitch()->isOn());
+}
+
+TEST_F(AppSettingsPageTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
+                                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
+    AppSettingsPage page;
+    page.open();
+    tap(page, page.contactsSwitch());
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
+    EXPECT_FALSE(page.contactsSwitch()->isOn());
+    EXPECT_EQ(changes.count, 0);
+}
+
+// The position switch takes the app's access to the position away and gives back what it asked for.
+TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {
+    TemporaryStore store(TemporaryStore::Access::Granted);
+    location::Authorization::requestWhenInUse();
+    NotificationCount changes(location::kAuthorizationDidChangeNotification);
+    AppSettingsPage page;
+    page.open();
+    EXPECT_EQ(page.positionLabel()->text(), "Sted");
+
+    tap(page, page.positionSwitch());
+    EXPECT_FALSE(page.positionSwitch()->isOn());
+    EXPECT_EQ(location::Authorization::status(), location::Denied);
+    tap(page, page.positionSwitch());
+    EXPECT_TRUE(page.positionSwitch()->isOn());
+    EXPECT_EQ(location::Authorization::status(), location::AuthorizedWhenInUse);
+    EXPECT_EQ(changes.count, 2);
+    // The contacts' answer is another one.
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+} // namespace
