@@ -181,19 +181,24 @@ void DetailsDataFactory::addContactPointsAsEntries(const QList<ContactPoint>& co
                                                    QList<DetailData>& rows, const QString& entryId) {
     for (const ContactPoint& point : contactPoints) {
         if (point.mainInfo)
-            addMainAsEntry(point, rows);
+            addMainAsEntry(point, rows, entryId);
         else
             addAsEntry(point, rows, entryId);
     }
 }
 
-void DetailsDataFactory::addMainAsEntry(const ContactPoint& point, QList<DetailData>& rows) {
+void DetailsDataFactory::addMainAsEntry(const ContactPoint& point, QList<DetailData>& rows,
+                                        const QString& entryId) {
     if (point.isPhoneNumber())
         addDetail(
             EntryDetailsDataFactory::mainNumberDetailWithNumber(point.displayValue, point.label, point.type),
             rows);
     else if (point.type == ContactPointTypeSkype)
         addDetail(EntryDetailsDataFactory::skypeDetailWithAddress(point.value, point.displayValue), rows);
+    else if (point.type == ContactPointTypeWebAddress)
+        addDetail(
+            EntryDetailsDataFactory::mainHomePageDetailWithUrl(point.value, point.displayValue, entryId),
+            rows);
 }
 
 void DetailsDataFactory::addAsEntry(const ContactPoint& point, QList<DetailData>& rows,

@@ -48,8 +48,9 @@ public:
     static void addContactPointsAsEntries(const QList<ContactPoint>& contactPoints, QList<DetailData>& rows,
                                           const QString& entryId);
     static void addAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows, const QString& entryId);
-    // A main number or Skype address that no action row shows on this device, as a plain fact.
-    static void addMainAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows);
+    // A main number, Skype address or home page that no action row shows on this device, as a fact.
+    static void addMainAsEntry(const ContactPoint& contactPoint, QList<DetailData>& rows,
+                               const QString& entryId);
     // Appends a row that was made; nothing for none.
     static void addDetail(const std::optional<DetailData>& detail, QList<DetailData>& rows);
 

@@ -93,6 +93,15 @@ EntryDetailsDataFactory::Row EntryDetailsDataFactory::homePageDetailWithUrl(cons
     return row;
 }
 
+EntryDetailsDataFactory::Row EntryDetailsDataFactory::mainHomePageDetailWithUrl(const QString& url,
+                                                                                const QString& displayValue,
+                                                                                const QString& entryId) {
+    Row row = homePageDetailWithUrl(url, displayValue, entryId);
+    if (row && row->action)
+        return std::nullopt;
+    return row;
+}
+
 EntryDetailsDataFactory::Row
 EntryDetailsDataFactory::openingHoursDetailWithOpeningHours(const QString& openingHours) {
     return plainRow(Strings::localized("OpeningHoursTitle"), openingHours, false);

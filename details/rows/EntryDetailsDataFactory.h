@@ -34,6 +34,10 @@ public:
     static Row postAddressDetailWithAddress(const QString& address);
     static Row emailDetailWithAddress(const QString& address, const QString& entryId);
     static Row homePageDetailWithUrl(const QString& url, const QString& displayValue, const QString& entryId);
+    // A main home page where nothing on the device opens it, so that no action row shows it; without
+    // an action.
+    static Row mainHomePageDetailWithUrl(const QString& url, const QString& displayValue,
+                                         const QString& entryId);
     static Row openingHoursDetailWithOpeningHours(const QString& openingHours);
     static Row industryDetailWithIndustry(const QString& industry);
     static Row ratingDetailWithCreditRating(const CreditRating& creditRating);

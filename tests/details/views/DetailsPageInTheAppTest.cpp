@@ -265,7 +265,7 @@ class HomePageTest : public testing::TestWithParam<DeviceCase> {};
 } // namespace
 
 // A home page is a fact wherever the device is: where nothing opens it, its row stands without a
-// tap and no action row offers it. An address without a scheme opens as an http one.
+// tap and no action row offers it, the main one too. An address without a scheme opens as an http one.
 TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
     DetailsPageInTheApp details(GetParam().idiom);
     details.app.opener.setSchemes(GetParam().withApp ? kWebOnly : QSet<QString>());
@@ -273,11 +273,15 @@ TEST_P(HomePageTest, StandsAsAFactAndOpensWithHttpInFrontWhereABrowserIs) {
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
-    EntryDetailCell* fact = factRowTitled(page, Strings::localized("HomePageTitle"));
+    EntryDetailCell* fact = factRowShowing(page, QStringLiteral("www.hagebutikken.example"));
     ASSERT_NE(fact, nullptr);
-    ASSERT_NE(fact->value(), nullptr);
-    EXPECT_EQ(fact->value()->text(), QStringLiteral("www.hagebutikken.example"));
+    EXPECT_EQ(fact->title()->text(), Strings::localized("HomePageTitle"));
     details.tap(page, fact->value());
+    EntryDetailCell* mainFact = factRowShowing(page, QStringLiteral("hansen-hagedesign.example"));
+    ASSERT_EQ(mainFact == nullptr, GetParam().withApp);
+    if (mainFact) {
+        EXPECT_EQ(mainFact->title()->text(), Strings::localized("HomePageTitle"));
+    }
     ActionDetailCell* action = actionRowTitled(page, Strings::localized("ShowHomePageTitle"));
     ASSERT_EQ(action != nullptr, GetParam().withApp);
     if (action) {
