@@ -69,6 +69,8 @@ QRgb shownAt(ui::View* view, const QPointF& point) {
 // by the user; meanwhile it asks again only after a wait.
 TEST_P(MapTilesWindowTest, TilesThatFailedWhileTheServiceWasDownFillInOnceItAnswers) {
     app.server.setDown(true);
+    // Opening the screen lets time pass, during which the first tiles may already be asked for.
+    const qint64 beforeTheMap = app.clock.nowMs();
     mapkit::MapView* map = nullptr;
     if (GetParam() == ui::Idiom::Phone) {
         app.tap(app.menu()->gridView()->subviews().value(0));
@@ -83,7 +85,6 @@ TEST_P(MapTilesWindowTest, TilesThatFailedWhileTheServiceWasDownFillInOnceItAnsw
     }
     const QPointF spot(map->bounds().width() / 4, map->bounds().height() / 4);
     ASSERT_TRUE(processEventsUntil([&] { return app.server.requestCount(QStringLiteral("/tiles/")) > 0; }));
-    const qint64 firstAsked = app.clock.nowMs();
     const QRgb blank = shownAt(map, spot);
 
     // A tile is asked for once (and sent once more by the network stack itself), then again only
@@ -94,7 +95,7 @@ TEST_P(MapTilesWindowTest, TilesThatFailedWhileTheServiceWasDownFillInOnceItAnsw
             tile = request.path;
     }
     ASSERT_TRUE(app.waitFor([&] { return app.server.requestCount(tile) >= 3; }));
-    EXPECT_GE(app.clock.nowMs() - firstAsked, mapkit::TileLoader::kRetryAfterMs);
+    EXPECT_GE(app.clock.nowMs() - beforeTheMap, mapkit::TileLoader::kRetryAfterMs);
 
     app.server.setDown(false);
     EXPECT_TRUE(app.waitFor([&] { return shownAt(map, spot) != blank; }));
