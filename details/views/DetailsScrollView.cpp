@@ -146,7 +146,9 @@ void DetailsScrollView::configureInfoLabel() {
     wrapInBox(m_infoLabel);
 }
 
+// The picture keeps its proportions in a section as wide as its column.
 void DetailsScrollView::configureProfileView() {
+    m_profileView->setContentMode(ui::ContentMode::ScaleAspectFit);
     m_profileView->setCacheWriteEnabled(false);
     m_profileView->setLoadingIndicatorStyle(ui::ActivityIndicator::Style::Gray);
     wrapInBox(m_profileView);

@@ -72,6 +72,7 @@ EntrySummaryLabel* EntrySummaryLabel::awakeAfterUsingCoder() {
 void EntrySummaryLabel::awakeFromNib() {
     tagSubViews();
     m_logoView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    m_profileView->setContentMode(ui::ContentMode::ScaleAspectFit);
 }
 
 void EntrySummaryLabel::tagSubViews() {

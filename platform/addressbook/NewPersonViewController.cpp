@@ -10,11 +10,14 @@
 
 namespace addressbook {
 
-NewPersonViewController::NewPersonViewController() {
+NewPersonViewController::NewPersonViewController()
+    : m_sizingCell(std::make_unique<PersonFieldCell>()) {
     navigationItem()->setLeftBarButtonItem(new ui::BarButtonItem(kCancelTitle, [this] { cancel(); }));
     navigationItem()->setRightBarButtonItem(
         new ui::BarButtonItem(QStringLiteral("Ferdig"), [this] { done(); }));
 }
+
+NewPersonViewController::~NewPersonViewController() = default;
 
 void NewPersonViewController::setDisplayedPerson(std::shared_ptr<Person> person) {
     m_displayedPerson = std::move(person);
@@ -32,6 +35,8 @@ void NewPersonViewController::groupFieldsIntoSections() {
             m_sections.append(QList<qsizetype>());
         m_sections.last().append(index);
     }
+    m_captionColumnWidth = m_sizingCell->widestCaptionWidth(fields);
+    m_sizingCell->setCaptionColumnWidth(m_captionColumnWidth);
 }
 
 void NewPersonViewController::viewDidLoad() {
@@ -39,6 +44,7 @@ void NewPersonViewController::viewDidLoad() {
     m_tableView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     m_tableView->setAllowsSelection(false);
     m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
     view()->addSubview(m_tableView);
     groupFieldsIntoSections();
     m_tableView->reloadData();
@@ -60,10 +66,21 @@ ui::TableViewCell* NewPersonViewController::tableViewCellForRowAtIndexPath(ui::T
         cell = new PersonFieldCell;
         connect(cell, &PersonFieldCell::fieldEdited, this,
                 [this](qsizetype index, const QString& text) { m_form.setText(index, text); });
+        // Once the table is done with what ended the editing (handing the cell out again, for one).
+        connect(cell, &PersonFieldCell::editingEnded, m_tableView, &ui::TableView::reloadRowHeights,
+                Qt::QueuedConnection);
     }
     const qsizetype index = m_sections.at(indexPath.section).at(indexPath.row);
+    cell->setCaptionColumnWidth(m_captionColumnWidth);
     cell->showField(index, m_form.fields().at(index));
     return cell;
+}
+
+qreal NewPersonViewController::tableViewHeightForRowAtIndexPath(ui::TableView* tableView,
+                                                                const ui::IndexPath& indexPath) {
+    const qsizetype index = m_sections.at(indexPath.section).at(indexPath.row);
+    m_sizingCell->showField(index, m_form.fields().at(index));
+    return m_sizingCell->sizeThatFits(QSizeF(tableView->bounds().width(), 0)).height();
 }
 
 QString NewPersonViewController::tableViewTitleForHeaderInSection(ui::TableView* /*tableView*/, int section) {

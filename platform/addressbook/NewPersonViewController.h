@@ -22,7 +22,11 @@
 
 namespace addressbook {
 
-class NewPersonViewController : public ui::ViewController, public ui::TableViewDataSource {
+class PersonFieldCell;
+
+class NewPersonViewController : public ui::ViewController,
+                                public ui::TableViewDataSource,
+                                public ui::TableViewDelegate {
     Q_OBJECT
 
 public:
@@ -30,6 +34,7 @@ public:
     static inline const QString kCancelTitle = QStringLiteral("Avbryt");
 
     NewPersonViewController();
+    ~NewPersonViewController() override;
 
     const std::shared_ptr<AddressBook>& addressBook() const { return m_addressBook; }
     void setAddressBook(std::shared_ptr<AddressBook> addressBook) { m_addressBook = std::move(addressBook); }
@@ -53,11 +58,14 @@ public:
     ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                       const ui::IndexPath& indexPath) override;
     QString tableViewTitleForHeaderInSection(ui::TableView* tableView, int section) override;
+    // As high as the row's caption and value need at the table's width.
+    qreal tableViewHeightForRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
 
 private:
     // Adds the person to the address book when it is not in it yet, and saves; the error, or nothing.
     std::optional<foundation::Error> addAndSave(const std::shared_ptr<Person>& person);
-    // Groups the form's fields into sections by their section title, in order.
+    // Groups the form's fields into sections by their section title, in order, and fits the
+    // caption column to their captions.
     void groupFieldsIntoSections();
 
     std::shared_ptr<AddressBook> m_addressBook;
@@ -66,6 +74,9 @@ private:
     PersonForm m_form{PersonData()};
     QList<QList<qsizetype>> m_sections; // the field indices of each section
     ui::TableView* m_tableView = nullptr;
+    // Shows each field in turn to measure its row; never on screen.
+    std::unique_ptr<PersonFieldCell> m_sizingCell;
+    qreal m_captionColumnWidth = 0;
 };
 
 } // namespace addressbook

@@ -20,6 +20,9 @@ constexpr qreal kTitlePadding = 10;
 // Behind the segments that are not selected, so their tinted titles read on any background (a
 // control tinted in the blue of the bar it stands on, for one).
 const QColor kSegmentFill = Qt::white;
+// The selected segment's fill stands this far inside the segment, so a band of the white fill
+// sets it off from whatever lies behind the control, a bar of the tint's own colour too.
+constexpr qreal kSelectedInset = 2.5;
 
 QFont& defaultFont() {
     static QFont font = Fonts::font(Fonts::Weight::Regular, 13);
@@ -146,7 +149,6 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
     const QRectF outline = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(outline, kCornerRadius, kCornerRadius);
-    painter.setClipPath(path);
     painter.fillPath(path, kSegmentFill);
     const QList<QRectF> rects = segmentRects();
     painter.setFont(m_font);
@@ -154,17 +156,25 @@ void SegmentedControl::drawRect(QPainter& painter, const QRectF& rect) {
         const QRectF segment = rects.at(index).translated(rect.topLeft() - bounds().topLeft());
         const bool selected = index == m_selected;
         if (selected)
-            painter.fillRect(segment, m_tint);
+            drawSelectedFill(painter, segment.intersected(outline));
         painter.setPen(selected ? QColor(Qt::white) : titleColor());
         painter.drawText(segment, Qt::AlignCenter, m_titles.at(index));
-        if (index > 0) {
+        // The selected segment's own band parts it from its neighbours.
+        if (index > 0 && !selected && index - 1 != m_selected) {
             painter.setPen(m_tint);
             painter.drawLine(segment.topLeft(), segment.bottomLeft());
         }
     }
-    painter.setClipping(false);
     painter.setPen(m_tint);
     painter.drawPath(path);
+}
+
+void SegmentedControl::drawSelectedFill(QPainter& painter, const QRectF& segment) const {
+    const qreal radius = kCornerRadius - kSelectedInset / 2;
+    QPainterPath fill;
+    fill.addRoundedRect(segment.adjusted(kSelectedInset, kSelectedInset, -kSelectedInset, -kSelectedInset),
+                        radius, radius);
+    painter.fillPath(fill, m_tint);
 }
 
 } // namespace ui

@@ -1,9 +1,10 @@
 #pragma once
 
 // A row of segments, equally wide or each as wide as its title asks, one of them selected;
-// tapping another selects it and sends ValueChanged. The selected segment is filled with the tint
-// colour under a white title, the others are white under titles in the tint colour. sizeToFit()
-// gives every segment room for its title. GUI thread only.
+// tapping another selects it and sends ValueChanged. The control is white inside an outline of the
+// tint colour, the titles in the tint colour; the selected segment is filled with the tint under a
+// white title, within a band of white, so it stands out on any background. sizeToFit() gives every
+// segment room for its title. GUI thread only.
 
 #include <QFont>
 #include <QStringList>
@@ -56,6 +57,7 @@ private:
     // What a segment needs to show its title.
     qreal naturalWidth(const QString& title) const;
     QColor titleColor() const;
+    void drawSelectedFill(QPainter& painter, const QRectF& segment) const;
 
     QStringList m_titles;
     int m_selected = kNoSegment;

@@ -69,7 +69,13 @@ void TableView::reloadData() {
     setNeedsLayout();
 }
 
+void TableView::reloadRowHeights() {
+    measureSections();
+    setNeedsLayout();
+}
+
 void TableView::measureSections() {
+    m_measuredWidth = bounds().width();
     qDeleteAll(m_headers);
     m_headers.clear();
     m_sections.clear();
@@ -175,6 +181,8 @@ void TableView::recycle(TableViewCell* cell) {
 void TableView::layoutSubviews() {
     if (!m_loaded)
         reloadData();
+    else if (bounds().width() != m_measuredWidth)
+        measureSections();
     setContentSize(QSizeF(bounds().width(), contentSize().height()));
     for (int section = 0; section < m_headers.size(); ++section)
         m_headers.at(section)->setFrame(rectForHeaderInSection(section));

@@ -1,9 +1,10 @@
 #pragma once
 
 // A scrolling list of rows in sections, asked of a data source: rows of a fixed height (or the
-// delegate's), section headers with titles, an index of section titles along the right edge,
-// cells made or reused for the rows in sight, selection by tapping and taps on accessory
-// buttons reported to the delegate. GUI thread only; data source and delegate are not owned.
+// delegate's, asked again when the table's width changes), section headers with titles, an index
+// of section titles along the right edge, cells made or reused for the rows in sight, selection by
+// tapping and taps on accessory buttons reported to the delegate. GUI thread only; data source and
+// delegate are not owned.
 
 #include <optional>
 
@@ -67,6 +68,9 @@ public:
 
     // Asks the data source again; cells are made at the next layout.
     void reloadData();
+    // Asks the delegate for the rows' heights again and moves the rows to them, keeping the cells in
+    // sight and what they hold. The table does so itself when its width changes.
+    void reloadRowHeights();
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRowsInSection(int section) const;
     QRectF rectForRowAtIndexPath(const IndexPath& indexPath) const;
@@ -114,6 +118,7 @@ private:
     bool m_separatorsVisible = true;
     bool m_allowsSelection = true;
     bool m_loaded = false;
+    qreal m_measuredWidth = 0;
     QList<Section> m_sections;
     QList<View*> m_headers;
     QHash<IndexPath, TableViewCell*> m_visibleCells;

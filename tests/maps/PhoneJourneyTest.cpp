@@ -8,6 +8,7 @@
 
 #include "../details/DetailsPageRows.h"
 #include "../details/LaunchedApp.h"
+#include "ChosenSegment.h"
 #include "StandInService.h"
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
@@ -119,6 +120,13 @@ protected:
         scrollIntoSight(page, row);
         tap(row);
     }
+    // The map row's screen; nullptr when the row opens none.
+    MapPhoneController* theMapFromTheDetails(DetailsScrollView* page) {
+        if (!page)
+            return nullptr;
+        tapRow(page, Strings::localized("ShowInMapTitle"));
+        return qobject_cast<MapPhoneController*>(front());
+    }
     // Waits for the route from the own position and its summary of distance, time and tolls.
     void waitForTheRoute(DirectionsPhoneController* route) {
         ASSERT_TRUE(position.source.deliver(kDevicePosition));
@@ -176,11 +184,7 @@ TEST_F(PhoneJourneyTest, TheRouteRowOpensTheListThenTheMapAndBackLeadsToTheDetai
 }
 
 TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin) {
-    DetailsScrollView* page = openTheCompanysDetails();
-    ASSERT_NE(page, nullptr);
-
-    tapRow(page, Strings::localized("ShowInMapTitle"));
-    auto* map = qobject_cast<MapPhoneController*>(front());
+    MapPhoneController* map = theMapFromTheDetails(openTheCompanysDetails());
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->entry().has_value());
     EXPECT_EQ(map->entry()->coordinate(), kCompanyPosition);
@@ -203,9 +207,7 @@ TEST_F(PhoneJourneyTest, TheMapRowsCalloutInformationButtonOpensTheRouteToThePin
 
 TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
     DetailsScrollView* page = openTheCompanysDetails();
-    ASSERT_NE(page, nullptr);
-    tapRow(page, Strings::localized("ShowInMapTitle"));
-    auto* map = qobject_cast<MapPhoneController*>(front());
+    MapPhoneController* map = theMapFromTheDetails(page);
     ASSERT_NE(map, nullptr);
     expectEveryTitleReadable(map->segmentControl());
 
@@ -213,6 +215,29 @@ TEST_F(PhoneJourneyTest, TheMapAndRouteScreensShowEveryModeTitleReadably) {
     DirectionsPhoneController* route = theRouteFromTheDetails(page);
     ASSERT_NE(route, nullptr);
     expectEveryTitleReadable(route->segmentControl());
+}
+
+// On the blue bars of the map and the route, the chosen mode is set off from the bar, at either
+// end of the control and between two others.
+TEST_F(PhoneJourneyTest, TheMapAndRouteScreensSetTheChosenModeOffFromTheirBlueBars) {
+    DetailsScrollView* page = openTheCompanysDetails();
+    MapPhoneController* map = theMapFromTheDetails(page);
+    ASSERT_NE(map, nullptr);
+    ui::SegmentedControl* styles = map->segmentControl();
+    for (const int style : {0, 1, 2}) {
+        tap(styles, styles->segmentRects().at(style).center());
+        ASSERT_EQ(styles->selectedSegmentIndex(), style);
+        EXPECT_TRUE(chosenSegmentStandsOut(styles));
+    }
+
+    tapBack();
+    DirectionsPhoneController* route = theRouteFromTheDetails(page);
+    ASSERT_NE(route, nullptr);
+    ui::SegmentedControl* modes = route->segmentControl();
+    EXPECT_TRUE(chosenSegmentStandsOut(modes));
+    tap(modes, modes->segmentRects().at(1).center());
+    ASSERT_EQ(modes->selectedSegmentIndex(), 1);
+    EXPECT_TRUE(chosenSegmentStandsOut(modes));
 }
 
 // The financial-figures page and the web map's directions page (where no navigation or maps app

@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "../details/LaunchedApp.h"
+#include "ChosenSegment.h"
 #include "StandInService.h"
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 
+#include "details/views/DetailsTypeSelectionView.h"
 #include "maps/DirectionsTabletController.h"
 #include "maps/StartDirectionsTabletViewController.h"
 #include "platform/foundation/ManualClock.h"
@@ -36,6 +38,24 @@ protected:
         ui::TouchRouter::shared().tap(window(), view->convertPoint(view->bounds().center(), window()));
         clock.clock.advance(1000);
     }
+    // The route form's screen, opened as the main menu opens it.
+    StartDirectionsTabletViewController* openTheRouteForm() {
+        app.delegate.pushNewController(new StartDirectionsTabletViewController);
+        clock.clock.advance(1000);
+        return qobject_cast<StartDirectionsTabletViewController*>(front());
+    }
+    // Picks the first address suggested for "Hansenl" as the destination and starts the route; the
+    // screen on top then.
+    ui::ViewController* startARouteFrom(StartDirectionsView* form) {
+        form->toField()->becomeFirstResponder();
+        form->getSuggestionsFromServer(QStringLiteral("Hansenl"));
+        EXPECT_TRUE(processEventsUntil([&] { return !form->toSuggestions()->items().isEmpty(); }));
+        form->toSuggestions()->tableViewDidSelectRowAtIndexPath(form->toSuggestions()->table(),
+                                                                ui::IndexPath{0, 0});
+        tap(form->startButton());
+        processEventsFor(10);
+        return front();
+    }
     // The bar's view for the item, laid out.
     ui::View* barView(ui::BarButtonItem* item) {
         app.delegate.navCon()->navigationBar()->layoutIfNeeded();
@@ -52,9 +72,7 @@ protected:
 };
 
 TEST_F(TabletJourneyTest, TheRouteFormInThePaneSlidesOutAndInThenOpensTheTwoPaneRoute) {
-    app.delegate.pushNewController(new StartDirectionsTabletViewController);
-    clock.clock.advance(1000);
-    auto* formScreen = qobject_cast<StartDirectionsTabletViewController*>(front());
+    StartDirectionsTabletViewController* formScreen = openTheRouteForm();
     ASSERT_NE(formScreen, nullptr);
     TabletView* frame = formScreen->tabletView();
     StartDirectionsView* form = formScreen->startDirectionsView();
@@ -70,15 +88,7 @@ TEST_F(TabletJourneyTest, TheRouteFormInThePaneSlidesOutAndInThenOpensTheTwoPane
     EXPECT_FALSE(frame->leftView()->isHidden());
     EXPECT_EQ(frame->mapView()->frame(), mapFrame);
 
-    form->toField()->becomeFirstResponder();
-    form->getSuggestionsFromServer(QStringLiteral("Hansenl"));
-    ASSERT_TRUE(processEventsUntil([&] { return !form->toSuggestions()->items().isEmpty(); }));
-    form->toSuggestions()->tableViewDidSelectRowAtIndexPath(form->toSuggestions()->table(),
-                                                            ui::IndexPath{0, 0});
-    tap(form->startButton());
-    processEventsFor(10);
-
-    auto* route = qobject_cast<DirectionsTabletController*>(front());
+    auto* route = qobject_cast<DirectionsTabletController*>(startARouteFrom(form));
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(route->destination().name(), "Hansenløkka 2, 1352 Kolsås");
     ASSERT_TRUE(position.source.deliver(QGeoCoordinate(59.934224, 10.818405)));
@@ -86,6 +96,21 @@ TEST_F(TabletJourneyTest, TheRouteFormInThePaneSlidesOutAndInThenOpensTheTwoPane
     EXPECT_TRUE(route->directionsContainer()->isDescendantOfView(route->splitView()->leftView()));
     for (ui::ViewController* screen : app.delegate.controllerStack())
         EXPECT_EQ(qobject_cast<StartDirectionsTabletViewController*>(screen), nullptr);
+}
+
+// Over the map of the route form's frame and of the route screen, the chosen map style stands out.
+TEST_F(TabletJourneyTest, TheMapStyleControlsSetTheChosenStyleOffFromTheMap) {
+    StartDirectionsTabletViewController* formScreen = openTheRouteForm();
+    ASSERT_NE(formScreen, nullptr);
+    ui::SegmentedControl* frameStyles =
+        formScreen->tabletView()->mapSegmentView()->detailTypeSegmentedControl();
+    ASSERT_NE(frameStyles->selectedSegmentIndex(), ui::SegmentedControl::kNoSegment);
+    EXPECT_TRUE(chosenSegmentStandsOut(frameStyles));
+
+    auto* route =
+        qobject_cast<DirectionsTabletController*>(startARouteFrom(formScreen->startDirectionsView()));
+    ASSERT_NE(route, nullptr);
+    EXPECT_TRUE(chosenSegmentStandsOut(route->segmentControl()));
 }
 
 } // namespace

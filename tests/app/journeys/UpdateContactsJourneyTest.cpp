@@ -2,6 +2,8 @@
 
 #include "../../details/contacts/ContactFixtures.h"
 #include "../RunningApp.h"
+#include "ContactEditorRows.h"
+#include "ContactScreens.h"
 #include "app/results/CompanyEntryCell.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchPhoneController.h"
@@ -38,47 +40,63 @@ protected:
         return nullptr;
     }
 
+    // The contact-update screen that the main menu's button opens, its contacts listed.
+    UpdateContactsTabletController* openTheUpdate() {
+        UpdateContactsController* contacts = screens.openContactUpdates();
+        if (!contacts || !app.waitFor([contacts] { return contacts->searchField()->isEnabled(); }))
+            return nullptr;
+        app.settle();
+        return app.frontAs<UpdateContactsTabletController>();
+    }
+    // Searches the first contact's organisation, picked on the sheet of its texts.
+    SearchPhoneController* searchTheFirstContactsOrganisation(UpdateContactsController* contacts) {
+        ui::TableViewCell* row = contacts->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
+        if (!row)
+            return nullptr;
+        app.tap(row);
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        if (shown.size() != 1)
+            return nullptr;
+        EXPECT_EQ(shown.first()->buttonTitleAtIndex(0), "Advokat Hansen");
+        app.tap(shown.first()->buttonAtIndex(0));
+        return contacts->searchController();
+    }
+    // Opens Advokat Hansen among the search's companies; the editor of the merged contact in the
+    // popover then.
+    addressbook::NewPersonViewController* openAdvokatHansen(UpdateContactsTabletController* host,
+                                                            SearchPhoneController* search) {
+        if (!app.waitFor([search] { return RunningApp::showsResults(search); }))
+            return nullptr;
+        app.settle();
+        app.selectList(search, ResultTypeSelectionView::kCompanies);
+        CompanyEntryCell* company = companyRow(search->resultScrollView(), kAdvokatHansenId);
+        if (!company)
+            return nullptr;
+        app.tap(company);
+        if (!app.waitFor([host] { return host->popover() && host->popover()->isPopoverVisible(); }))
+            return nullptr;
+        app.settle();
+        auto* editorNavigation =
+            qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
+        return editorNavigation ? qobject_cast<addressbook::NewPersonViewController*>(
+                                      editorNavigation->topViewController())
+                                : nullptr;
+    }
+
     addressbook::TemporaryStore store;
     RunningApp app{ui::Idiom::Pad};
+    ContactScreens screens{app};
 };
 
 TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditorWithTheMergedContact) {
-    MainMenuGridCell* update =
-        app.gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonUpdateContacts")));
-    ASSERT_NE(update, nullptr);
-    app.tap(update);
-    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-update")).size(), 1);
-    auto* host = app.frontAs<UpdateContactsTabletController>();
+    UpdateContactsTabletController* host = openTheUpdate();
     ASSERT_NE(host, nullptr);
+    EXPECT_EQ(app.eventsOfType(QStringLiteral("main-update")).size(), 1);
     UpdateContactsController* contacts = host->contactsController();
-    ASSERT_NE(contacts, nullptr);
-    ASSERT_TRUE(app.waitFor([contacts] { return contacts->searchField()->isEnabled(); }));
-    app.settle();
-
-    ui::TableViewCell* row = contacts->table()->cellForRowAtIndexPath(ui::IndexPath{0, 0});
-    ASSERT_NE(row, nullptr);
-    app.tap(row);
-    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-    ASSERT_EQ(shown.size(), 1);
-    ASSERT_EQ(shown.first()->buttonTitleAtIndex(0), "Advokat Hansen");
-    app.tap(shown.first()->buttonAtIndex(0));
-
-    SearchPhoneController* search = contacts->searchController();
+    SearchPhoneController* search = searchTheFirstContactsOrganisation(contacts);
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(host->tabletView()->numberOfControllers(), 2);
-    ASSERT_TRUE(app.waitFor([search] { return RunningApp::showsResults(search); }));
-    app.settle();
-    app.selectList(search, ResultTypeSelectionView::kCompanies);
-    CompanyEntryCell* company = companyRow(search->resultScrollView(), kAdvokatHansenId);
-    ASSERT_NE(company, nullptr);
-    app.tap(company);
-
-    ASSERT_TRUE(app.waitFor([host] { return host->popover() && host->popover()->isPopoverVisible(); }));
-    app.settle();
-    auto* editorNavigation =
-        qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
-    ASSERT_NE(editorNavigation, nullptr);
-    auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editorNavigation->topViewController());
+    addressbook::NewPersonViewController* editor = openAdvokatHansen(host, search);
     ASSERT_NE(editor, nullptr);
     const QVAddressBookContact merged(editor->displayedPerson());
     EXPECT_EQ(merged.organization(), "Advokat Hansen");
@@ -86,7 +104,7 @@ TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditor
     EXPECT_EQ(merged.homepage(), "https://advokat-hansen.example");
     EXPECT_EQ(merged.address().street(), "Hansenløkka 99");
 
-    const QList<ui::View*> doneButtons = editorNavigation->navigationBar()->rightViews();
+    const QList<ui::View*> doneButtons = editor->navigationController()->navigationBar()->rightViews();
     ASSERT_FALSE(doneButtons.isEmpty());
     app.tap(doneButtons.first());
     EXPECT_FALSE(host->popover()->isPopoverVisible());
@@ -97,6 +115,19 @@ TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditor
         auto* list = dynamic_cast<UpdateContactsDataSource*>(contacts->table()->dataSource());
         return rowsOf(list->tableSections()) == QStringList{"Advokat Hansen 99887766,+4723723989"};
     }));
+}
+
+// The popover, narrower than the editor of a phone's screen, shows every caption and value whole,
+// the merged e-mail address and the note of several lines too.
+TEST_F(TabletUpdateContactsJourneyTest, TheEditorsPopoverShowsEveryCaptionAndValueWhole) {
+    UpdateContactsTabletController* host = openTheUpdate();
+    ASSERT_NE(host, nullptr);
+    SearchPhoneController* search = searchTheFirstContactsOrganisation(host->contactsController());
+    ASSERT_NE(search, nullptr);
+    addressbook::NewPersonViewController* editor = openAdvokatHansen(host, search);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_GE(QVAddressBookContact(editor->displayedPerson()).note().count(QLatin1Char('\n')), 2);
+    expectEveryRowShownWhole(editor);
 }
 
 } // namespace

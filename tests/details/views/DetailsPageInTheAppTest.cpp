@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +15,7 @@
 #include "app/search/BaseSearchController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "client/details/CacheSingleton.h"
+#include "client/images/ImageView.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
 #include "details/media/VideoUtils.h"
@@ -19,6 +23,7 @@
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
+#include "details/views/EntrySummaryLabel.h"
 #include "maps/NavigationManager.h"
 #include "platform/compose/MessageComposeViewController.h"
 #include "platform/compose/RecordingMessageSender.h"
@@ -657,3 +662,56 @@ TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
     for (const char* secret : {"per-hansen", "U000008", "post@", "hagedesign", "3100001"})
         EXPECT_EQ(log.linesContaining(QString::fromLatin1(secret)), QStringList()) << secret;
 }
+
+namespace {
+
+// The light disc that the stand-in service draws on every profile picture, as the view draws it:
+// its width along the picture's middle row and its height along its middle column, in pixels.
+QSize drawnDiscSize(const ImageView* view) {
+    const QRect drawn = view->convertRect(view->imageRect(), nullptr).toAlignedRect();
+    const QImage picture = view->window()->grab(drawn).toImage();
+    const QPoint middle(picture.width() / 2, picture.height() / 2);
+    // Halfway between the disc's grey and the ground's, at a corner.
+    const int threshold = (qGray(picture.pixel(middle)) + qGray(picture.pixel(1, 1))) / 2;
+    QSize disc;
+    for (int x = 0; x < picture.width(); ++x)
+        disc.rwidth() += qGray(picture.pixel(x, middle.y())) > threshold ? 1 : 0;
+    for (int y = 0; y < picture.height(); ++y)
+        disc.rheight() += qGray(picture.pixel(middle.x(), y)) > threshold ? 1 : 0;
+    return disc;
+}
+
+class ProfilePictureTest : public testing::TestWithParam<ui::Idiom> {};
+
+} // namespace
+
+// A person's round picture is drawn round wherever it shows: in the summary, and on a tablet in
+// the page's picture section as wide as its column.
+TEST_P(ProfilePictureTest, KeepsItsProportions) {
+    DetailsPageInTheApp details(GetParam());
+    DetailsScrollView* page = details.open(kPerson);
+    ASSERT_NE(page, nullptr);
+    QList<ImageView*> shown;
+    for (ImageView* view : {page->summaryView()->profileView(), page->profileView()}) {
+        if (view && view->isVisible())
+            shown.append(view);
+    }
+    ASSERT_EQ(shown.contains(page->profileView()), GetParam() == ui::Idiom::Pad);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_TRUE(details.app.waitFor([&shown] {
+        return std::all_of(shown.cbegin(), shown.cend(),
+                           [](ImageView* view) { return !view->image().isNull(); });
+    }));
+    details.app.settle();
+
+    for (ImageView* view : std::as_const(shown)) {
+        const QSizeF image = view->image().size();
+        const QRectF drawn = view->imageRect();
+        EXPECT_NEAR(drawn.width() / drawn.height(), image.width() / image.height(), 0.01);
+        const QSize disc = drawnDiscSize(view);
+        EXPECT_GT(disc.width(), 10);
+        EXPECT_NEAR(disc.width(), disc.height(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ProfilePictureTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad));

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ContactEditorRows.h"
+#include "ContactScreens.h"
+#include "platform/addressbook/TemporaryStore.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+// A person saves a company as a new contact, on a phone and in the tablet's editor as wide as the
+// screen, and reads what the editor shows.
+class ContactEditorJourneyTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    // The editor of the new contact made of the first company found for "hansen".
+    addressbook::NewPersonViewController* openTheEditor() {
+        SaveContactController* save = screens.openSaveContact();
+        if (!save)
+            return nullptr;
+        app.tap(save->saveButton());
+        ui::NavigationController* shown = screens.waitForEditor(save);
+        return shown ? qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController())
+                     : nullptr;
+    }
+    // The row of the form's field with that caption in that section, scrolled into sight.
+    static addressbook::PersonFieldCell* rowOf(addressbook::NewPersonViewController* editor,
+                                               const QString& section, const QString& caption) {
+        ui::TableView* table = editor->tableView();
+        for (int sectionIndex = 0; sectionIndex < table->numberOfSections(); ++sectionIndex) {
+            for (int row = 0; row < table->numberOfRowsInSection(sectionIndex); ++row) {
+                table->scrollToRowAtIndexPath(ui::IndexPath{sectionIndex, row}, false);
+                table->layoutIfNeeded();
+                auto* cell = qobject_cast<addressbook::PersonFieldCell*>(
+                    table->cellForRowAtIndexPath({sectionIndex, row}));
+                const addressbook::PersonForm::Field& field = editor->form().fields().at(cell->fieldIndex());
+                if (field.section == section && field.caption == caption)
+                    return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    addressbook::TemporaryStore store;
+    RunningApp app{GetParam()};
+    ContactScreens screens{app};
+};
+
+TEST_P(ContactEditorJourneyTest, ShowsEveryCaptionAndValueWholeAndTheNoteLineByLine) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    const QString note = editor->form().fields().last().text;
+    ASSERT_GE(note.count(QLatin1Char('\n')), 2) << note.toStdString();
+    expectEveryRowShownWhole(editor);
+}
+
+// A value typed longer than its line wraps once the person moves on to another field, which goes
+// on editing until its row is scrolled out of sight.
+TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    addressbook::PersonFieldCell* mail = rowOf(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
+    ASSERT_NE(mail, nullptr);
+    const qsizetype field = mail->fieldIndex();
+    app.click(mail->textField());
+    ASSERT_TRUE(mail->textField()->isEditing());
+    app.press(Qt::Key_End);
+    app.typeKeys(QStringLiteral(".og.en.adresse.som.ikke.får.plass.på.én.linje"));
+    app.click(rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    EXPECT_EQ(editor->form().fields().at(field).text,
+              "post@advokat-hansen.example.og.en.adresse.som.ikke.får.plass.på.én.linje");
+    EXPECT_EQ(ui::TextField::firstResponder(),
+              rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    expectEveryRowShownWhole(editor);
+    // Scrolled out of sight, the field ended its editing; no other field began one unasked.
+    EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         [](const auto& info) {
+                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
+                         });
+
+} // namespace
