@@ -121,12 +121,14 @@ void Window::keyPressEvent(QKeyEvent* event) {
         View::keyPressEvent(event);
 }
 
+// Views come in drawing order, back to front, so the front one is met first from the end.
 bool Window::tapControlForKey(const QKeyEvent& event) {
     if (event.modifiers() != Qt::NoModifier)
         return false;
     const QList<Control*> controls = findChildren<Control*>();
-    for (Control* control : controls) {
-        if (control->keyEquivalent() == event.key() && reachesByTouch(control)) {
+    for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
+        Control* control = *it;
+        if (control->answersKey(event.key()) && reachesByTouch(control)) {
             control->sendActions(Control::Event::TouchUpInside);
             return true;
         }

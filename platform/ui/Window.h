@@ -36,7 +36,8 @@ public:
     static qreal statusBarThickness();
     StatusBar* statusBar() const { return m_statusBar; }
     // Taps the shown control that has the key as its key equivalent and that a touch at its centre
-    // reaches (not hidden, covered or out of the window); false when there is none.
+    // reaches (not hidden, covered or out of the window), the front one where several do; false
+    // when there is none.
     bool tapControlForKey(const QKeyEvent& event);
 
     void layoutSubviews() override;

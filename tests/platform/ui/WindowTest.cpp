@@ -172,6 +172,28 @@ TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReach
     EXPECT_EQ(taps, 2);
 }
 
+// As a pane's close button that takes Escape only while its panel shows, in front of the back button.
+TEST(WindowKeyTest, WhereTwoControlsTakeAKeyTheFrontOneGetsItWhileItsConditionHolds) {
+    Window window;
+    window.makeKeyAndVisible();
+    QStringList tapped;
+    bool panelShows = false;
+    auto* back = new Button(QRectF(10, 40, 80, 40));
+    back->setKeyEquivalent(Qt::Key_Escape);
+    auto* close = new Button(QRectF(100, 40, 80, 40));
+    close->setKeyEquivalent(Qt::Key_Escape, [&panelShows] { return panelShows; });
+    for (const auto& [button, name] : {std::pair{back, "back"}, {close, "close"}}) {
+        button->addTarget(Control::Event::TouchUpInside, &window,
+                          [&tapped, label = name] { tapped.append(label); });
+        window.addSubview(button);
+    }
+
+    pressIn(window, Qt::Key_Escape);
+    panelShows = true;
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_EQ(tapped, (QStringList{"back", "close"}));
+}
+
 // Fields under another view are passed over; what is typed after Tab goes on after the text.
 TEST(WindowKeyTest, TabAndShiftTabGoRoundTheFieldsATouchReaches) {
     Window window;
