@@ -4,7 +4,8 @@
 // names, organisation, numbers, e-mail addresses, postal addresses, home page and note. Done
 // writes the edits into the person (a new one when none is displayed), adds it to the address
 // book when needed, saves the handle and reports the person; Cancel reverts the handle and
-// reports no person. Its Cancel button is the navigation item's left item and may be replaced.
+// reports no person. Its Cancel button is the navigation item's left item, takes Escape, and may
+// be replaced.
 // GUI thread only; does not own its delegate.
 
 #include <memory>

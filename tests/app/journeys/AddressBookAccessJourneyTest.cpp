@@ -39,7 +39,7 @@ using addressbook::AuthorizationStatus;
 
 // A person on a fresh installation meets the question for the contacts the first time a screen
 // needs them and answers it once; a refusal is undone in the app's settings page or by a start with
-// the reset switch. Every step a tap on the screens.
+// the reset switch. Every step a tap or a key on the screens.
 class AddressBookAccessJourneyTest : public testing::TestWithParam<ui::Idiom> {
 protected:
     AddressBookAccessJourneyTest() { app.emplace(GetParam()); }
@@ -257,6 +257,22 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     ASSERT_FALSE(doneButtons.isEmpty());
     app->tap(doneButtons.first());
     EXPECT_EQ(storedContacts(), before + QStringList{created});
+}
+
+// Escape leaves the new contact's editor as its "Avbryt" does: nothing is saved, the screen stays.
+TEST_P(AddressBookAccessJourneyTest, EscapeCancelsTheNewContactsEditor) {
+    SaveContactController* save = openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ui::DialogView* asked = question();
+    ASSERT_NE(asked, nullptr);
+    app->tap(asked->buttonAtIndex(AccessPromptDialog::kAllowButton));
+    app->tap(save->saveButton());
+    ASSERT_NE(waitForEditor(save), nullptr);
+
+    app->press(Qt::Key_Escape);
+    EXPECT_EQ(save->presentedViewController(), nullptr);
+    EXPECT_EQ(app->front(), save);
+    EXPECT_TRUE(storedContacts().isEmpty());
 }
 
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {
