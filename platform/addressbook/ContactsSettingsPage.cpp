@@ -1,5 +1,7 @@
 #include "ContactsSettingsPage.h"
 
+#include <QKeyEvent>
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Fonts.h"
@@ -80,6 +82,14 @@ void ContactsSettingsPage::accessSwitched() {
             QStringLiteral("The contacts access could not be changed: %1").arg(error.localizedDescription()));
     // A store that refused the change keeps its answer, and the switch shows it.
     showStoredAnswer();
+}
+
+void ContactsSettingsPage::keyPressEvent(QKeyEvent* event) {
+    const QKeyCombination pressed = event->keyCombination();
+    if (pressed == QKeyCombination(Qt::Key_Escape) || pressed == QKeyCombination(Qt::CTRL, Qt::Key_W))
+        close();
+    else
+        ui::View::keyPressEvent(event);
 }
 
 } // namespace addressbook

@@ -3,7 +3,7 @@
 // The app's page in the system settings, as a window of its own: the app's access to the contacts
 // with a switch that gives it back or takes it away. The switch shows the answer the store keeps
 // (off while none is kept); flipping it stores the new answer and leaves the contacts as they are.
-// GUI thread only.
+// Escape and Ctrl+W close the page. GUI thread only.
 
 #include "platform/ui/SettingsPage.h"
 #include "platform/ui/View.h"
@@ -28,6 +28,9 @@ public:
 
     ui::Label* contactsLabel() const { return m_contactsLabel; }
     ui::Switch* accessSwitch() const { return m_accessSwitch; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void addContactsRow(qreal top);

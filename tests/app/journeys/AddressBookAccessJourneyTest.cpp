@@ -90,6 +90,12 @@ protected:
                                       view->convertRect(view->bounds(), nullptr).center());
         app->settle();
     }
+    // A key pressed in the settings page, a window of its own.
+    void pressInSettingsPage(Qt::Key key, const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(app->settingsPage.windowHandle(), &event);
+        app->settle();
+    }
     // The contact editor's navigation that the save-contact screen shows over itself, once there.
     ui::NavigationController* waitForEditor(SaveContactController* save) {
         ui::NavigationController* shown = nullptr;
@@ -257,6 +263,26 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     ASSERT_FALSE(doneButtons.isEmpty());
     app->tap(doneButtons.first());
     EXPECT_EQ(storedContacts(), before + QStringList{created});
+}
+
+// The refusal's Escape opens the settings page; there Space flips the switch that has the keyboard
+// (Tab goes round the page's switches) and Escape closes the page.
+TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSettingsPage) {
+    ASSERT_NE(openSaveContact(), nullptr);
+    ASSERT_NE(refuseAccess(), nullptr);
+    app->press(Qt::Key_Escape);
+    addressbook::ContactsSettingsPage& page = app->settingsPage;
+    ASSERT_TRUE(page.isVisible());
+
+    const qsizetype switches = page.findChildren<ui::Switch*>().size();
+    for (qsizetype tabs = 0; tabs < switches && page.focusWidget() != page.accessSwitch(); ++tabs)
+        pressInSettingsPage(Qt::Key_Tab);
+    ASSERT_EQ(page.focusWidget(), page.accessSwitch());
+    pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(page.accessSwitch()->isOn());
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
+    pressInSettingsPage(Qt::Key_Escape);
+    EXPECT_FALSE(page.isVisible());
 }
 
 // Escape leaves the new contact's editor as its "Avbryt" does: nothing is saved, the screen stays.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QWindow>
+
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/ContactsSettingsPage.h"
 #include "platform/addressbook/TemporaryStore.h"
@@ -72,5 +75,31 @@ TEST(ContactsSettingsPageOpeningTest, AChangeTheStoreRefusesLeavesTheSwitchShowi
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
     EXPECT_FALSE(page.accessSwitch()->isOn());
 }
+
+struct CloseKeyCase {
+    const char* name;
+    QKeyCombination keys;
+    bool closes;
+};
+
+class ContactsSettingsPageKeyTest : public testing::TestWithParam<CloseKeyCase> {};
+
+TEST_P(ContactsSettingsPageKeyTest, EscapeAndCtrlWCloseThePage) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    ContactsSettingsPage page;
+    page.open();
+
+    QKeyEvent press(QEvent::KeyPress, GetParam().keys.key(), GetParam().keys.keyboardModifiers());
+    QCoreApplication::sendEvent(page.windowHandle(), &press);
+    EXPECT_EQ(page.isVisible(), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ContactsSettingsPageKeyTest,
+                         testing::Values(CloseKeyCase{"Escape", QKeyCombination(Qt::Key_Escape), true},
+                                         CloseKeyCase{"CtrlW", QKeyCombination(Qt::CTRL, Qt::Key_W), true},
+                                         CloseKeyCase{"W", QKeyCombination(Qt::Key_W), false}),
+                         [](const testing::TestParamInfo<CloseKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
