@@ -4,7 +4,9 @@ QVSpecialBarButtonItem::QVSpecialBarButtonItem(addressbook::NewPersonViewControl
                                                addressbook::NewPersonViewController* controller)
     : ui::BarButtonItem(addressbook::NewPersonViewController::kCancelTitle, [this] { wasInvoked(); })
     , m_delegate(delegate)
-    , m_controller(controller) {}
+    , m_controller(controller) {
+    setKeyEquivalent(Qt::Key_Escape);
+}
 
 void QVSpecialBarButtonItem::wasInvoked() {
     if (m_delegate)

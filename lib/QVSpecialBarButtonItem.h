@@ -2,8 +2,8 @@
 
 // The Cancel button that replaces the contact editor's own: it tells the editor's delegate that
 // no person was made, as the editor does when the user cancels, and leaves reverting the address
-// book to the delegate. Holds neither the delegate nor the editor; both read as nullptr once
-// gone. GUI thread only.
+// book to the delegate. It takes Escape, as the editor's own does. Holds neither the delegate nor
+// the editor; both read as nullptr once gone. GUI thread only.
 
 #include <QPointer>
 

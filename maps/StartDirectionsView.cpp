@@ -52,6 +52,7 @@ StartDirectionsView* StartDirectionsView::buildFromInterface() {
     view->m_startButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(),
                                             ui::Control::Highlighted);
     view->m_startButton->addTarget(ui::Control::Event::TouchUpInside, view, [view] { view->startTouched(); });
+    view->m_startButton->setKeyEquivalent(Qt::Key_Return, [view] { return view->hasBothEnds(); });
     view->m_fromSuggestions = new QVSuggestionsView;
     view->m_toSuggestions = new QVSuggestionsView;
     for (ui::View* part : QList<ui::View*>{view->m_fromField, view->m_toField, view->m_startButton,
@@ -243,6 +244,10 @@ ui::TextField* StartDirectionsView::fieldWithPlaceNotPicked() const {
             return field;
     }
     return nullptr;
+}
+
+bool StartDirectionsView::hasBothEnds() const {
+    return m_chosenTo && !fieldWithPlaceNotPicked();
 }
 
 void StartDirectionsView::showEmptyToError() {

@@ -103,6 +103,11 @@ void SearchTabletController::viewWillAppear(bool animated) {
 void SearchTabletController::configureNavBarButtons() {
     ui::Button* close = DesignElements::closeDetailsButton();
     close->addTarget(ui::Control::Event::TouchUpInside, this, [this] { triggerSlideOutDetails(); });
+    // While the panel shows, Escape closes it rather than going back.
+    close->setKeyEquivalent(Qt::Key_Escape, [this] {
+        return m_searchTabletControllerAnimationLogic &&
+               m_searchTabletControllerAnimationLogic->isDetailsDisplayed();
+    });
     setCloseDetailButton(new ui::BarButtonItem(close));
 }
 

@@ -4,7 +4,8 @@
 // there (the free-text results with their selector, the nearby categories or the search history)
 // over a full-size map that always shows the pins of the current list, and a details panel that
 // slides in from the bottom over the map with the chosen person's or company's details page. A
-// close button in the bar slides the panel out; switching lists or loading a page closes it too.
+// close button in the bar slides the panel out (so does Escape while the panel shows); switching
+// lists or loading a page closes it too.
 // GUI thread only. The screen owns its frame, panel, details pages, animation logic and
 // behaviour object.
 

@@ -12,7 +12,9 @@ namespace addressbook {
 
 NewPersonViewController::NewPersonViewController()
     : m_sizingCell(std::make_unique<PersonFieldCell>()) {
-    navigationItem()->setLeftBarButtonItem(new ui::BarButtonItem(kCancelTitle, [this] { cancel(); }));
+    auto* cancelItem = new ui::BarButtonItem(kCancelTitle, [this] { cancel(); });
+    cancelItem->setKeyEquivalent(Qt::Key_Escape);
+    navigationItem()->setLeftBarButtonItem(cancelItem);
     navigationItem()->setRightBarButtonItem(
         new ui::BarButtonItem(QStringLiteral("Ferdig"), [this] { done(); }));
 }

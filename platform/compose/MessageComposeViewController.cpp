@@ -62,6 +62,7 @@ void MessageComposeViewController::loadView() {
                              QRectF(size.width() - kMargin - kButtonWidth, 0, kButtonWidth, kBarHeight));
     m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
     m_cancelButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { cancel(); });
+    m_cancelButton->setKeyEquivalent(Qt::Key_Escape);
     m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
     const double textWidth = size.width() - 2 * kMargin;
     m_bodyLabel = new ui::Label(QRectF(kMargin, kBarHeight + kRecipientsHeight, textWidth, 0));

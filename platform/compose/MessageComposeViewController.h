@@ -2,8 +2,8 @@
 
 // The text-message composer: a sheet, presented modally, with a field for the recipients (apart
 // by commas or semicolons) and the body, that sends the message on (MessageSender) or is
-// cancelled, telling its delegate how it ended. GUI thread only; the delegate is not owned, the
-// installed sender neither.
+// cancelled (its Cancel button or Escape), telling its delegate how it ended. GUI thread only; the
+// delegate is not owned, the installed sender neither.
 
 #include <QPointer>
 #include <QStringList>

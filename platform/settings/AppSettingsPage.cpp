@@ -1,5 +1,7 @@
 #include "AppSettingsPage.h"
 
+#include <QKeyEvent>
+
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
@@ -100,6 +102,14 @@ void AppSettingsPage::contactsSwitched() {
             QStringLiteral("The contacts access could not be changed: %1").arg(error.localizedDescription()));
     // A store that refused the change keeps its answer, and the switch shows it.
     showKeptAnswers();
+}
+
+void AppSettingsPage::keyPressEvent(QKeyEvent* event) {
+    const QKeyCombination pressed = event->keyCombination();
+    if (pressed == QKeyCombination(Qt::Key_Escape) || pressed == QKeyCombination(Qt::CTRL, Qt::Key_W))
+        close();
+    else
+        ui::View::keyPressEvent(event);
 }
 
 } // namespace settings

@@ -4,7 +4,7 @@
 // position and to the contacts, each with a switch that gives it back or takes it away. A switch
 // shows the answer kept (the contacts' is off while none is kept); flipping it keeps the new answer
 // and tells the app, so that a screen left refused catches up. The contacts stay as they are.
-// GUI thread only.
+// Escape and Ctrl+W close the page. GUI thread only.
 
 #include "platform/ui/SettingsPage.h"
 #include "platform/ui/View.h"
@@ -32,6 +32,9 @@ public:
     ui::Switch* positionSwitch() const { return m_positionSwitch; }
     ui::Label* contactsLabel() const { return m_contactsLabel; }
     ui::Switch* contactsSwitch() const { return m_contactsSwitch; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A row with the title and a switch whose flips run switched; the title's label goes to label.

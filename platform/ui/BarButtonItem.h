@@ -5,6 +5,7 @@
 // item it is listed in, unless its maker gave it an owner first; it owns its custom view. GUI thread only.
 
 #include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -33,6 +34,9 @@ public:
     qreal width() const { return m_width; }
     void setWidth(qreal width) { m_width = width; }
     void trigger() const;
+    // The key that taps the bar's button for a titled item (see Control::setKeyEquivalent).
+    std::optional<Qt::Key> keyEquivalent() const { return m_keyEquivalent; }
+    void setKeyEquivalent(Qt::Key key) { m_keyEquivalent = key; }
 
 private:
     explicit BarButtonItem(Kind kind);
@@ -42,6 +46,7 @@ private:
     QPointer<View> m_customView;
     qreal m_width = 0;
     std::function<void()> m_action;
+    std::optional<Qt::Key> m_keyEquivalent;
 };
 
 } // namespace ui

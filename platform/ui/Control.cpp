@@ -46,6 +46,15 @@ void Control::sendActions(Event event) {
     }
 }
 
+void Control::setKeyEquivalent(Qt::Key key, std::function<bool()> onlyWhile) {
+    m_keyEquivalent = key;
+    m_keyCondition = std::move(onlyWhile);
+}
+
+bool Control::answersKey(int key) const {
+    return m_keyEquivalent == key && (!m_keyCondition || m_keyCondition());
+}
+
 void Control::touchesBegan(const Touch& /*touch*/) {
     if (!isEnabled())
         return;

@@ -38,9 +38,10 @@ public:
     void sendActions(Event event);
 
     // A key that taps the control as a touch ending inside it would, while a touch could reach the
-    // control (Window hands such keys on).
-    std::optional<Qt::Key> keyEquivalent() const { return m_keyEquivalent; }
-    void setKeyEquivalent(Qt::Key key) { m_keyEquivalent = key; }
+    // control (Window hands such keys on) and, when a condition is given, while it holds.
+    void setKeyEquivalent(Qt::Key key, std::function<bool()> onlyWhile = {});
+    // Whether the key now taps the control, as its key equivalent.
+    bool answersKey(int key) const;
 
     void touchesBegan(const Touch& touch) override;
     void touchesMoved(const Touch& touch) override;
@@ -62,6 +63,7 @@ private:
     bool m_selected = false;
     QList<Target> m_targets;
     std::optional<Qt::Key> m_keyEquivalent;
+    std::function<bool()> m_keyCondition;
 };
 
 } // namespace ui

@@ -132,11 +132,21 @@ void DialogView::takeKeysOfWindow() {
         m_keySource->installEventFilter(this);
 }
 
+// A key's shortcut override comes first: taking it keeps the window's shortcuts (the map's zoom
+// keys) from running, and the key then comes as a key press.
 bool DialogView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_keySource || event->type() != QEvent::KeyPress)
+    if (watched != m_keySource)
         return View::eventFilter(watched, event);
-    answerKey(*static_cast<QKeyEvent*>(event));
-    return true;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        answerKey(*static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return View::eventFilter(watched, event);
+    }
 }
 
 void DialogView::answerKey(const QKeyEvent& event) {

@@ -4,8 +4,9 @@
 // window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
 // While it shows in a window, the dialog takes the keys sent to that window, wherever the focus
-// is: Return and Escape tap the buttons its kind gives them, any other key goes only to what the
-// dialog leaves uncovered (see Window), so nothing under it gets a key.
+// is, before the window's shortcuts: Return and Escape tap the buttons its kind gives them, any
+// other key goes only to what the dialog leaves uncovered (see Window), so nothing under it gets a
+// key.
 // Shown inside the key window, or in a view that is never shown when there is no window (tests).
 // Once shown the dialog belongs to that view and is deleted after it closes, so owners hold it
 // through a QPointer; a dialog never shown belongs to its creator.

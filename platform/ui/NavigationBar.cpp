@@ -101,14 +101,15 @@ Button* NavigationBar::makeButton(const QString& title, std::function<void()> ac
 
 NavigationBar::Slot NavigationBar::slotFor(BarButtonItem* item) {
     switch (item->kind()) {
-    case BarButtonItem::Kind::Titled:
-        return Slot{item,
-                    makeButton(item->title(),
-                               [item = QPointer<BarButtonItem>(item)] {
-                                   if (item)
-                                       item->trigger();
-                               }),
-                    true};
+    case BarButtonItem::Kind::Titled: {
+        Button* button = makeButton(item->title(), [item = QPointer<BarButtonItem>(item)] {
+            if (item)
+                item->trigger();
+        });
+        if (const std::optional<Qt::Key> key = item->keyEquivalent())
+            button->setKeyEquivalent(*key);
+        return Slot{item, button, true};
+    }
     case BarButtonItem::Kind::Custom:
         return Slot{item, item->customView(), false};
     default:

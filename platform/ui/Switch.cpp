@@ -1,13 +1,22 @@
 #include "Switch.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "Touch.h"
 
 namespace ui {
+namespace {
+
+const QColor kFocusRingColor(0, 122, 255);
+constexpr qreal kFocusRingWidth = 2;
+
+} // namespace
 
 Switch::Switch()
-    : Control(QRectF(QPointF(0, 0), kSize)) {}
+    : Control(QRectF(QPointF(0, 0), kSize)) {
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void Switch::setOn(bool on, bool /*animated*/) {
     m_on = on;
@@ -22,8 +31,18 @@ void Switch::setOnTintColor(const QColor& color) {
 void Switch::touchesEnded(const Touch& touch) {
     const bool inside = pointInside(touch.locationInView(this));
     Control::touchesEnded(touch);
-    if (!inside || !isEnabled())
-        return;
+    if (inside && isEnabled())
+        flip();
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+        flip();
+    else
+        Control::keyPressEvent(event);
+}
+
+void Switch::flip() {
     setOn(!m_on);
     sendActions(Event::ValueChanged);
 }
@@ -38,6 +57,11 @@ void Switch::drawRect(QPainter& painter, const QRectF& rect) {
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, rect.top() + 1, knob, knob));
+    if (hasFocus()) {
+        painter.setPen(QPen(kFocusRingColor, kFocusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    }
 }
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
-// An on/off switch; a tap flips it and sends ValueChanged. GUI thread only.
+// An on/off switch; a tap flips it and sends ValueChanged, and so does Space while it has the
+// keyboard. Tab gives it the keyboard, which a ring around it shows; a click leaves the keyboard
+// where it is. GUI thread only.
 
 #include "Control.h"
 
@@ -25,8 +27,11 @@ public:
 
 protected:
     void drawRect(QPainter& painter, const QRectF& rect) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void flip();
+
     bool m_on = false;
     QColor m_onTint{76, 217, 100};
 };

@@ -1,14 +1,18 @@
 #include "Window.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShowEvent>
 
 #include "Application.h"
 #include "Control.h"
 #include "Device.h"
 #include "StatusBar.h"
+#include "TextField.h"
 #include "ViewController.h"
 
 namespace ui {
@@ -117,20 +121,45 @@ void Window::keyPressEvent(QKeyEvent* event) {
         View::keyPressEvent(event);
 }
 
+// Views come in drawing order, back to front, so the front one is met first from the end.
 bool Window::tapControlForKey(const QKeyEvent& event) {
     if (event.modifiers() != Qt::NoModifier)
         return false;
     const QList<Control*> controls = findChildren<Control*>();
-    for (Control* control : controls) {
-        if (control->keyEquivalent() != event.key() || !control->isVisible() || !control->isEnabled())
-            continue;
-        const View* hit = hitTest(control->convertRect(control->bounds(), nullptr).center());
-        if (hit && hit->isDescendantOfView(control)) {
+    for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
+        Control* control = *it;
+        if (control->answersKey(event.key()) && reachesByTouch(control)) {
             control->sendActions(Control::Event::TouchUpInside);
             return true;
         }
     }
     return false;
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    QList<TextField*> fields = findChildren<TextField*>();
+    fields.removeIf([this](TextField* field) { return !reachesByTouch(field); });
+    // Nothing hidden or covered keeps the keyboard: with no field to go to, the window takes it.
+    if (fields.isEmpty()) {
+        setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!next)
+        std::reverse(fields.begin(), fields.end());
+    const auto current = std::find_if(fields.cbegin(), fields.cend(), [this](const TextField* field) {
+        return field->isEditing() || focusWidget() == field->lineEdit();
+    });
+    // From none, the first in the direction of travel.
+    const qsizetype following = current == fields.cend() ? 0 : current - fields.cbegin() + 1;
+    fields.at(following % fields.size())->becomeFirstResponder();
+    return true;
+}
+
+bool Window::reachesByTouch(View* view) {
+    if (!view->isVisible() || !view->isEnabled())
+        return false;
+    const View* hit = hitTest(view->convertRect(view->bounds(), nullptr).center());
+    return hit && hit->isDescendantOfView(view);
 }
 
 } // namespace ui

@@ -3,7 +3,8 @@
 // The app's top-level window: the device's screen size, the status bar on top and the root
 // view controller's view below it. Alerts and modal screens are shown inside it. A key that what
 // has the focus leaves taps the control whose key equivalent it is, where a touch could reach
-// that control. Owns its root view controller. GUI thread only.
+// that control; Tab and Shift+Tab go round the text fields a touch could reach. Owns its root
+// view controller. GUI thread only.
 
 #include <QPointer>
 
@@ -35,7 +36,8 @@ public:
     static qreal statusBarThickness();
     StatusBar* statusBar() const { return m_statusBar; }
     // Taps the shown control that has the key as its key equivalent and that a touch at its centre
-    // reaches (not hidden, covered or out of the window); false when there is none.
+    // reaches (not hidden, covered or out of the window), the front one where several do; false
+    // when there is none.
     bool tapControlForKey(const QKeyEvent& event);
 
     void layoutSubviews() override;
@@ -47,9 +49,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab (and Qt, when what has the keyboard hides): the next or previous text field
+    // a touch could reach begins editing, with the cursor after its text; with none, the window
+    // takes the keyboard.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void followWindowVisibility(bool onScreen);
+    // Whether a touch at the view's centre reaches it: shown and enabled, not covered, in the window.
+    bool reachesByTouch(View* view);
 
     StatusBar* m_statusBar = nullptr;
     bool m_minimized = false;

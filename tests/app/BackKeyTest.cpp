@@ -5,8 +5,11 @@
 #include "app/history/SearchHistoryTabletLogic.h"
 #include "app/history/SearchHistoryView.h"
 #include "app/lists/BaseCell.h"
+#include "app/results/CompanyEntryCell.h"
+#include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
 #include "app/tablet/TabletView.h"
+#include "client/details/CacheSingleton.h"
 #include "client/history/SearchHistoryFacade.h"
 
 namespace {
@@ -47,6 +50,30 @@ TEST(BackKeyTest, EscapeOnTheTabletClosesThePanesSearchThenLeaves) {
     app.press(Qt::Key_Escape);
     EXPECT_EQ(screen->tabletView()->numberOfControllers(), 0);
     EXPECT_EQ(app.front(), screen);
+    app.press(Qt::Key_Escape);
+    EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+}
+
+// With a company's details in the tablet's panel, Escape closes the panel as its close button does;
+// the next Escape leaves the search.
+TEST(BackKeyTest, EscapeOnTheTabletClosesTheDetailsPanelBeforeTheSearch) {
+    CacheSingleton::instance().detailsCache().clear();
+    RunningApp app(ui::Idiom::Pad);
+    app.searchFromMenu(QStringLiteral("hansen"));
+    auto* search = app.waitForResults<SearchTabletController>();
+    ASSERT_NE(search, nullptr);
+    app.selectList(search, ResultTypeSelectionView::kCompanies);
+    CompanyEntryCell* company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView());
+    ASSERT_NE(company, nullptr);
+    app.tap(company);
+    ASSERT_TRUE(app.waitFor([search] { return search->animationLogic()->isDetailsDisplayed(); }));
+    app.settle();
+
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(search->animationLogic()->isDetailsDisplayed());
+    EXPECT_TRUE(search->detailsView()->isHidden());
+    EXPECT_TRUE(search->lastPressedEntryId().isEmpty());
+    EXPECT_EQ(app.front(), search);
     app.press(Qt::Key_Escape);
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -250,10 +251,10 @@ public:
         type(menu()->inputField(), query);
         pressReturn(menu()->inputField());
     }
-    // A key pressed as a person presses it: the window hands it to what has the keyboard.
+    // A key pressed as a person presses it, handed over as the window system hands it: the window's
+    // shortcuts first, then the window, which hands it to what has the keyboard.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(window()->windowHandle(), &event);
+        QTest::keyPress(window()->windowHandle(), key, modifiers);
         settle();
     }
     // Types the text a key at a time wherever the keyboard is.

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "app/alerts/AlertView.h"
 #include "app/search/SearchPhoneController.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/DirectionsTabletController.h"
@@ -53,7 +54,48 @@ TEST_P(MapWindowTest, TheWheelAndTheZoomKeysZoomInAndOut) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapWindowTest, testing::Values(ui::Idiom::Phone), idiomName);
 
-using MapTilesWindowTest = RouteApp;
+// The map a screen of the idiom shows from the main menu.
+class IdiomMapTest : public RouteApp {
+protected:
+    // The phone's map screen, the tablet's route form over its map; nullptr when it did not open.
+    mapkit::MapView* openMap() {
+        if (GetParam() == ui::Idiom::Phone) {
+            app.tap(app.menu()->gridView()->subviews().value(0));
+            auto* screen = app.frontAs<MapPhoneController>();
+            return screen ? screen->manager()->map() : nullptr;
+        }
+        openRouteForm();
+        auto* screen = app.frontAs<StartDirectionsTabletViewController>();
+        return screen ? screen->tabletView()->mapManager()->map() : nullptr;
+    }
+};
+
+using AlertOverMapTest = IdiomMapTest;
+
+// The zoom keys reach the map behind an alert neither while it shows nor through it, only once it
+// has gone.
+TEST_P(AlertOverMapTest, TheZoomKeysWaitUntilTheAlertHasGone) {
+    mapkit::MapView* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const double start = map->zoomLevel();
+    AlertView* alert = AlertView::alertViewWithTitle(QString(), QStringLiteral("Melding"), QString(),
+                                                     foundation::Strings::localized(QStringLiteral("Ok")));
+    alert->show();
+
+    for (const Qt::Key key : {Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal})
+        app.press(key, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start);
+    EXPECT_TRUE(alert->isShown());
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    app.press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(map->zoomLevel(), start - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AlertOverMapTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
+
+using MapTilesWindowTest = IdiomMapTest;
 
 // A point of the view as the window last showed it: reading it paints nothing.
 QRgb shownAt(ui::View* view, const QPointF& point) {
@@ -71,18 +113,8 @@ TEST_P(MapTilesWindowTest, TilesThatFailedWhileTheServiceWasDownFillInOnceItAnsw
     app.server.setDown(true);
     // Opening the screen lets time pass, during which the first tiles may already be asked for.
     const qint64 beforeTheMap = app.clock.nowMs();
-    mapkit::MapView* map = nullptr;
-    if (GetParam() == ui::Idiom::Phone) {
-        app.tap(app.menu()->gridView()->subviews().value(0));
-        auto* screen = app.frontAs<MapPhoneController>();
-        ASSERT_NE(screen, nullptr);
-        map = screen->manager()->map();
-    } else {
-        ASSERT_NE(openRouteForm(), nullptr);
-        auto* screen = app.frontAs<StartDirectionsTabletViewController>();
-        ASSERT_NE(screen, nullptr);
-        map = screen->tabletView()->mapManager()->map();
-    }
+    mapkit::MapView* map = openMap();
+    ASSERT_NE(map, nullptr);
     const QPointF spot(map->bounds().width() / 4, map->bounds().height() / 4);
     ASSERT_TRUE(processEventsUntil([&] { return app.server.requestCount(QStringLiteral("/tiles/")) > 0; }));
     const QRgb blank = shownAt(map, spot);

@@ -58,6 +58,36 @@ TEST_P(RouteFormWindowTest, DownAndReturnPickASuggestionAndEscapeLeavesOnceNoLis
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
 }
 
+// Return starts the route as "Vis rute" does once both ends are set (a picked destination; a
+// picked start, or none for the own position), and before that leaves the form as it is.
+TEST_P(RouteFormWindowTest, ReturnStartsTheRouteOnceBothEndsAreSet) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    const auto expectFormStaysWithoutAlert = [&] {
+        EXPECT_EQ(shownForm(), form);
+        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    };
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
+    app.press(Qt::Key_Return);
+    expectFormStaysWithoutAlert();
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Return);
+    ASSERT_NE(form->chosenTo(), nullptr);
+    expectFormStaysWithoutAlert();
+
+    app.press(Qt::Key_Backtab);
+    ASSERT_TRUE(form->fromField()->isEditing());
+    app.typeKeys(QStringLiteral("Ha"));
+    ASSERT_TRUE(processEventsUntilExchangesEnd());
+    app.press(Qt::Key_Return);
+    expectFormStaysWithoutAlert();
+    app.press(Qt::Key_Backspace);
+    app.press(Qt::Key_Backspace);
+    ASSERT_TRUE(form->fromField()->text().isEmpty());
+    app.press(Qt::Key_Return);
+    EXPECT_NE(app.frontAs<DirectionsController>(), nullptr);
+}
+
 TEST_P(RouteFormWindowTest, SuggestionsForAFieldLeftBeforeTheyCameAreDropped) {
     StartDirectionsView* form = openRouteForm();
     ASSERT_NE(form, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
@@ -25,7 +27,7 @@ using addressbook::AuthorizationStatus;
 
 // A person on a fresh installation meets the question for the contacts the first time a screen
 // needs them and answers it once; a refusal is undone in the app's settings page or by a start with
-// the reset switch. Every step a tap on the screens.
+// the reset switch. Every step a tap or a key on the screens.
 class AddressBookAccessJourneyTest : public testing::TestWithParam<ui::Idiom> {
 protected:
     AddressBookAccessJourneyTest() { app.emplace(GetParam()); }
@@ -85,6 +87,12 @@ protected:
     void takeAccessAway() {
         app->tapInSettingsPage(app->settingsPage.contactsSwitch());
         app->backToMenu();
+    }
+    // A key pressed in the settings page, a window of its own.
+    void pressInSettingsPage(Qt::Key key, const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(app->settingsPage.windowHandle(), &event);
+        app->settle();
     }
     ContactScreens screens() { return ContactScreens(*app); }
 
@@ -192,6 +200,42 @@ TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAcces
     EXPECT_EQ(save->table()->visibleCells().size(), before.size());
     app->tap(save->saveButton());
     EXPECT_NE(screens().waitForEditor(save), nullptr);
+}
+
+// The refusal's Escape opens the settings page; there Space flips the switch that has the keyboard
+// (Tab goes round the page's switches) and Escape closes the page.
+TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSettingsPage) {
+    ASSERT_NE(screens().openSaveContact(), nullptr);
+    ASSERT_NE(refuseAccess(), nullptr);
+    app->press(Qt::Key_Escape);
+    settings::AppSettingsPage& page = app->settingsPage;
+    ASSERT_TRUE(page.isVisible());
+
+    const qsizetype switches = page.findChildren<ui::Switch*>().size();
+    for (qsizetype tabs = 0; tabs < switches && page.focusWidget() != page.contactsSwitch(); ++tabs)
+        pressInSettingsPage(Qt::Key_Tab);
+    ASSERT_EQ(page.focusWidget(), page.contactsSwitch());
+    pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(page.contactsSwitch()->isOn());
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
+    pressInSettingsPage(Qt::Key_Escape);
+    EXPECT_FALSE(page.isVisible());
+}
+
+// Escape leaves the new contact's editor as its "Avbryt" does: nothing is saved, the screen stays.
+TEST_P(AddressBookAccessJourneyTest, EscapeCancelsTheNewContactsEditor) {
+    SaveContactController* save = screens().openSaveContact();
+    ASSERT_NE(save, nullptr);
+    ui::DialogView* asked = question();
+    ASSERT_NE(asked, nullptr);
+    app->tap(asked->buttonAtIndex(AccessPromptDialog::kAllowButton));
+    app->tap(save->saveButton());
+    ASSERT_NE(screens().waitForEditor(save), nullptr);
+
+    app->press(Qt::Key_Escape);
+    EXPECT_EQ(save->presentedViewController(), nullptr);
+    EXPECT_EQ(app->front(), save);
+    EXPECT_TRUE(storedContacts().isEmpty());
 }
 
 TEST_P(AddressBookAccessJourneyTest, AStartWithTheResetSwitchAsksAgainAndTheContactsStay) {

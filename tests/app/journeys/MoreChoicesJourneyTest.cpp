@@ -109,6 +109,23 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
     EXPECT_NE(app.frontAs<BaseMainMenuController>(), nullptr);
 }
 
+// Escape leaves the composer as its Cancel button does, back on the share screen.
+TEST_P(MoreChoicesJourneyTest, EscapeCancelsTheTextMessage) {
+    app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+    ASSERT_NE(moreChoicesView(), nullptr);
+    app.tap(moreChoicesView()->entryViewAtIndex(5));
+    auto* share = opened<SharePhoneController>();
+    ASSERT_NE(share, nullptr);
+    app.tap(share->shareView()->actionView()->subviews().value(0));
+    ASSERT_NE(qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController()),
+              nullptr);
+
+    app.press(Qt::Key_Escape);
+    EXPECT_EQ(share->presentedViewController(), nullptr);
+    EXPECT_TRUE(messages.sent().isEmpty());
+    EXPECT_EQ(opened<SharePhoneController>(), share);
+}
+
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          [](const auto& info) {
                              return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");

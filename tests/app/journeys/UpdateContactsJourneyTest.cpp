@@ -25,7 +25,8 @@ namespace {
 
 const QString kAdvokatHansenId = QStringLiteral("5200008");
 
-// A person on a tablet completes an address-book contact from the directory, by taps only.
+// A person on a tablet completes an address-book contact from the directory, by taps only, or
+// leaves the editor with Escape.
 class TabletUpdateContactsJourneyTest : public testing::Test {
 protected:
     TabletUpdateContactsJourneyTest() {
@@ -128,6 +129,22 @@ TEST_F(TabletUpdateContactsJourneyTest, TheEditorsPopoverShowsEveryCaptionAndVal
     ASSERT_NE(editor, nullptr);
     ASSERT_GE(QVAddressBookContact(editor->displayedPerson()).note().count(QLatin1Char('\n')), 2);
     expectEveryRowShownWhole(editor);
+}
+
+// Escape leaves the editor's popover as its "Avbryt" does: the merge is thrown away and the search
+// stays in the pane.
+TEST_F(TabletUpdateContactsJourneyTest, EscapeInTheEditorThrowsTheMergeAway) {
+    UpdateContactsTabletController* host = openTheUpdate();
+    ASSERT_NE(host, nullptr);
+    SearchPhoneController* search = searchTheFirstContactsOrganisation(host->contactsController());
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(openAdvokatHansen(host, search), nullptr);
+
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(host->popover()->isPopoverVisible());
+    EXPECT_EQ(app.front(), host);
+    EXPECT_EQ(host->tabletView()->numberOfControllers(), 2);
+    EXPECT_TRUE(QVAddressBookHelper().contacts().first().emails().isEmpty());
 }
 
 } // namespace

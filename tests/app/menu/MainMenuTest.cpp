@@ -418,6 +418,25 @@ TEST_P(MainMenuKeyboardTest, TheSearchFieldHasTheKeyboardWheneverTheMenuShows) {
     }
 }
 
+// Tab closes the history's suggestions and moves on to the next field, here the field itself: what
+// is typed next goes on after the text, after a second Tab too.
+TEST_P(MainMenuKeyboardTest, TypingGoesOnInTheSearchFieldAfterTab) {
+    RunningApp app(GetParam());
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("pizza"));
+    ui::TextField* field = app.menu()->inputField();
+    app.typeKeys(QStringLiteral("pi"));
+    ASSERT_EQ(app.menu()->suggestionsView()->items().size(), 1);
+
+    app.press(Qt::Key_Tab);
+    EXPECT_TRUE(app.menu()->suggestionsView()->items().isEmpty());
+    app.typeKeys(QStringLiteral("zz"));
+    app.press(Qt::Key_Tab);
+    app.typeKeys(QStringLiteral("a"));
+    EXPECT_EQ(field->text(), QStringLiteral("pizza"));
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(field->lineEdit()->hasFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(Idioms, MainMenuKeyboardTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          [](const auto& info) {
                              return std::string(info.param == ui::Idiom::Phone ? "phone" : "tablet");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QWindow>
+
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -118,5 +121,31 @@ TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {
     // The contacts' answer is another one.
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
 }
+
+struct CloseKeyCase {
+    const char* name;
+    QKeyCombination keys;
+    bool closes;
+};
+
+class AppSettingsPageKeyTest : public testing::TestWithParam<CloseKeyCase> {};
+
+TEST_P(AppSettingsPageKeyTest, EscapeAndCtrlWCloseThePage) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    AppSettingsPage page;
+    page.open();
+
+    QKeyEvent press(QEvent::KeyPress, GetParam().keys.key(), GetParam().keys.keyboardModifiers());
+    QCoreApplication::sendEvent(page.windowHandle(), &press);
+    EXPECT_EQ(page.isVisible(), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AppSettingsPageKeyTest,
+                         testing::Values(CloseKeyCase{"Escape", QKeyCombination(Qt::Key_Escape), true},
+                                         CloseKeyCase{"CtrlW", QKeyCombination(Qt::CTRL, Qt::Key_W), true},
+                                         CloseKeyCase{"W", QKeyCombination(Qt::Key_W), false}),
+                         [](const testing::TestParamInfo<CloseKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

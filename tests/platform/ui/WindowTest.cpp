@@ -138,6 +138,12 @@ TEST(WindowLifecycleTest, EndEditingResignsTheFieldThatEditsInsideTheView) {
     EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
 }
 
+// A key sent to the window, which hands it to what has its keyboard.
+void pressIn(Window& window, Qt::Key key, const QString& text = QString()) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+}
+
 TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReachesIt) {
     Window window;
     window.makeKeyAndVisible();
@@ -147,8 +153,7 @@ TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReach
     button->addTarget(Control::Event::TouchUpInside, &window, [&taps] { ++taps; });
     window.addSubview(button);
     const auto press = [&window](Qt::Key key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.windowHandle(), &event);
+        pressIn(window, key);
     };
 
     press(Qt::Key_Return);
@@ -166,6 +171,53 @@ TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReach
     button->setHidden(false);
     press(Qt::Key_Escape);
     EXPECT_EQ(taps, 2);
+}
+
+// As a pane's close button that takes Escape only while its panel shows, in front of the back button.
+TEST(WindowKeyTest, WhereTwoControlsTakeAKeyTheFrontOneGetsItWhileItsConditionHolds) {
+    Window window;
+    window.makeKeyAndVisible();
+    QStringList tapped;
+    bool panelShows = false;
+    auto* back = new Button(QRectF(10, 40, 80, 40));
+    back->setKeyEquivalent(Qt::Key_Escape);
+    auto* close = new Button(QRectF(100, 40, 80, 40));
+    close->setKeyEquivalent(Qt::Key_Escape, [&panelShows] { return panelShows; });
+    for (const auto& [button, name] : {std::pair{back, "back"}, {close, "close"}}) {
+        button->addTarget(Control::Event::TouchUpInside, &window,
+                          [&tapped, label = name] { tapped.append(label); });
+        window.addSubview(button);
+    }
+
+    pressIn(window, Qt::Key_Escape);
+    panelShows = true;
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_EQ(tapped, (QStringList{"back", "close"}));
+}
+
+// Fields under another view are passed over; what is typed after Tab goes on after the text.
+TEST(WindowKeyTest, TabAndShiftTabGoRoundTheFieldsATouchReaches) {
+    Window window;
+    window.makeKeyAndVisible();
+    QList<TextField*> fields;
+    for (const QString& text :
+         {QStringLiteral("Oslo"), QStringLiteral("Bergen"), QStringLiteral("Covered")}) {
+        auto* field = new TextField(QRectF(10, 40 + 40 * fields.size(), 200, 30));
+        field->setText(text);
+        window.addSubview(field);
+        fields.append(field);
+    }
+    window.addSubview(new View(fields.last()->frame()));
+
+    const QList<std::pair<Qt::Key, qsizetype>> steps = {
+        {Qt::Key_Tab, 0}, {Qt::Key_Tab, 1}, {Qt::Key_Tab, 0}, {Qt::Key_Backtab, 1}};
+    for (const auto& [key, editing] : steps) {
+        pressIn(window, key);
+        EXPECT_TRUE(fields.at(editing)->isEditing()) << "field " << editing;
+        EXPECT_EQ(window.focusWidget(), fields.at(editing)->lineEdit());
+    }
+    pressIn(window, Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(fields.at(1)->text(), QStringLiteral("Bergens"));
 }
 
 } // namespace
