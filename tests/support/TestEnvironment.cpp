@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -32,11 +34,16 @@ TestEnvironment::~TestEnvironment() {
 }
 
 // Read from a copy: settings opened on the store's own file would share the values not yet saved.
+// Each read has a copy of its own name, as Qt keeps what it read of a settings file and reads the
+// file again only when its size or time has changed, which two copies made in one millisecond may
+// not show.
 QVariant TestEnvironment::userDefaultOnDisk(const QString& key) const {
-    const QString copy = path(QStringLiteral("defaults-on-disk.ini"));
-    QFile::remove(copy);
+    static std::atomic<int> copies = 0;
+    const QString copy = path(QStringLiteral("defaults-on-disk-%1.ini").arg(copies++));
     QFile::copy(path(kDefaultsFile), copy);
-    return UserDefaults(copy).object(key);
+    const QVariant value = UserDefaults(copy).object(key);
+    QFile::remove(copy);
+    return value;
 }
 
 void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {
