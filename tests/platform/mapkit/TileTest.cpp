@@ -375,6 +375,8 @@ struct TileFailureCase {
     const char* name;
     devserver::Fault fault;
     bool askedForAgainOnArrival;
+    // Requests for the tile the service sees: Qt resends a GET once by itself when its connection drops.
+    int requests;
 };
 
 void PrintTo(const TileFailureCase& failure, std::ostream* os) {
@@ -401,14 +403,16 @@ TEST_P(TileFailureTest, ATileIsAskedForAgainOnAnothersArrivalOnlyWhenTheServiceF
     time.clock.advance(TileLoader::kRetryAfterMs);
     EXPECT_EQ(fetchWentOutAndEnded(loader, oslo), !GetParam().askedForAgainOnArrival);
     EXPECT_FALSE(loader.tile(oslo).isNull());
+    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), GetParam().requests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, TileFailureTest,
-    testing::Values(TileFailureCase{"ServiceError", {.status = 503, .pathPrefix = "/tiles/"}, true},
-                    TileFailureCase{"NoConnection", {.dropConnection = true, .pathPrefix = "/tiles/"}, true},
-                    TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false},
-                    TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false}),
+    testing::Values(
+        TileFailureCase{"ServiceError", {.status = 503, .pathPrefix = "/tiles/"}, true, 2},
+        TileFailureCase{"NoConnection", {.dropConnection = true, .pathPrefix = "/tiles/"}, true, 3},
+        TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
