@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "http://127.0.0.1:5775/kvserver/api/v1/client-events/0F8FAD5B-D9CB-469F-A165-70867728950E"
                 "?client-id=0F8FAD5B-D9CB-469F-A165-70867728950E",
                 "http://127.0.0.1:5775/kvserver/api/v1/client-events/<id>"},
+        UrlCase{"IdInBracesInsideThePath",
+                "http://example.com/kvserver/{0f8fad5b-d9cb-469f-a165-70867728950e}/details",
+                "http://example.com/kvserver/<id>/details"},
         UrlCase{"ResultId", "http://example.com/kvserver/api/v1/search/details/5200003",
                 "http://example.com/kvserver/api/v1/search/details/<id>"},
         UrlCase{"NameAndUnitId",
