@@ -4,7 +4,7 @@
 // this process: its own Documents folder and bundle (pointed at the service), a fixed position in
 // Oslo, a manual clock, the app's settings page, and measurement reports, the social network's
 // activations, opened addresses and usage events recorded.
-// Taps and keys go through the screen layer.
+// Taps and keys go through the screen layer. For programs that link Qt6::Test, which presses the keys.
 
 #include <gtest/gtest.h>
 
