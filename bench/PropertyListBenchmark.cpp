@@ -39,7 +39,7 @@ Shape differentTexts(const std::string& name, int length) {
 }
 
 Shape oneSharedText(const std::string& name, int length) {
-    return {name, sharedTextBinaryPropertyList(kTexts, length),
+    return {name, binaryArrayReferringTo(kTexts, binaryAsciiText(QByteArray(length, 'x'))),
             QList<QByteArray>(kTexts, QByteArray(length, 'x'))};
 }
 

@@ -118,8 +118,8 @@ inline QByteArray binaryArrayOf(const QList<quint64>& references, const QList<QB
     return bytes;
 }
 
-// An array that refers to one text again and again: a small file that reads out into a text of that
-// length for every reference.
-inline QByteArray sharedTextBinaryPropertyList(int references, int textLength) {
-    return binaryArrayOf(QList<quint64>(references, 1), {binaryAsciiText(QByteArray(textLength, 'x'))});
+// An array that refers to one object again and again: a small file that reads out into a copy of the
+// object for every reference.
+inline QByteArray binaryArrayReferringTo(int references, const QByteArray& object) {
+    return binaryArrayOf(QList<quint64>(references, 1), {object});
 }

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"NestedFiftyThousandDeepBinary", nestedBinaryPropertyList(50'000, false)},
         BrokenFileCase{"EachLevelSharedTwiceSixtyFourDeepBinary", sharingBinaryPropertyList(64)},
         BrokenFileCase{"OneLongTextSharedByEveryReferenceBinary",
-                       sharedTextBinaryPropertyList(99'998, 16 * 1024)}),
+                       binaryArrayReferringTo(99'998, binaryAsciiText(QByteArray(16 * 1024, 'x')))}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {

@@ -230,12 +230,10 @@ class HeldBytesTest : public testing::TestWithParam<HeldBytes> {};
 // text more often than the byte bound allows reads as no list, however small the file.
 TEST_P(HeldBytesTest, AListThatWouldReadOutPastTheByteBoundReadsAsInvalid) {
     const HeldBytes& held = GetParam();
-    EXPECT_EQ(
-        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound, 1), {held.object})),
-        QVariant(QVariantList(kReferencesAtTheByteBound, held.value)));
+    EXPECT_EQ(PropertyList::fromData(binaryArrayReferringTo(kReferencesAtTheByteBound, held.object)),
+              QVariant(QVariantList(kReferencesAtTheByteBound, held.value)));
     EXPECT_FALSE(
-        PropertyList::fromData(binaryArrayOf(QList<quint64>(kReferencesAtTheByteBound + 1, 1), {held.object}))
-            .isValid());
+        PropertyList::fromData(binaryArrayReferringTo(kReferencesAtTheByteBound + 1, held.object)).isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(
