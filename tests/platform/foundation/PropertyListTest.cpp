@@ -170,8 +170,8 @@ TEST(PropertyListTest, ABinaryListThatWouldReadOutPastTheObjectLimitReadsAsInval
 
 namespace {
 
-// A binary list of one text, or of an array that holds it twice, with the trailer's widths of offsets
-// and references replaced.
+// A binary list of one text, or of an array that holds it twice, with the given width of references
+// and the trailer's width of offsets replaced (its offsets are one byte wide).
 QByteArray binaryListWithWidths(bool array, quint8 offsetWidth, quint8 referenceWidth) {
     QByteArray bytes("bplist00");
     QList<quint64> offsets;
@@ -181,9 +181,8 @@ QByteArray binaryListWithWidths(bool array, quint8 offsetWidth, quint8 reference
     }
     offsets.append(quint64(bytes.size()));
     bytes.append("\x51k");
-    appendBinaryTrailer(bytes, offsets, 1, 1);
+    appendBinaryTrailer(bytes, offsets, 1, referenceWidth);
     bytes[bytes.size() - 26] = char(offsetWidth);
-    bytes[bytes.size() - 25] = char(referenceWidth);
     return bytes;
 }
 
