@@ -61,6 +61,12 @@ protected:
     static QJsonObject json(const HttpTransfer& transfer) {
         return QJsonDocument::fromJson(transfer.body()).object();
     }
+    // The transfer ended in an error of its own with that code.
+    static void expectTransferError(const HttpTransfer& transfer, HttpTransfer::ErrorCode code) {
+        ASSERT_TRUE(transfer.error().has_value());
+        EXPECT_EQ(transfer.error()->domain(), HttpTransfer::kErrorDomain);
+        EXPECT_EQ(transfer.error()->code(), code);
+    }
     // Waits for the transfer to fail so, having sent that many requests.
     void expectFailure(const HttpTransfer& transfer, HttpTransfer::ErrorCode code, qsizetype requests) {
         ASSERT_TRUE(waitUntilFinished(transfer));
@@ -99,9 +105,7 @@ TEST_P(BodyCapTest, ABodyPastTheCapEndsTheExchangeAsAFailure) {
     const auto transfer = startAskingForGzip(GetParam().askForGzip);
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
-    ASSERT_TRUE(transfer->error().has_value());
-    EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
-    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kBodyTooLarge);
+    expectTransferError(*transfer, HttpTransfer::kBodyTooLarge);
     EXPECT_LE(transfer->body().size(), kCap);
 }
 
@@ -172,9 +176,7 @@ TEST_P(DamagedGzipTest, AGzipBodyThatDoesNotInflateWholeEndsAsAFailure) {
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
     EXPECT_EQ(transfer->statusCode(), 200);
-    ASSERT_TRUE(transfer->error().has_value());
-    EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
-    EXPECT_EQ(transfer->error()->code(), HttpTransfer::kUnreadableGzip);
+    expectTransferError(*transfer, HttpTransfer::kUnreadableGzip);
     EXPECT_FALSE(transfer->succeeded());
 }
 
@@ -241,9 +243,7 @@ TEST_P(ChunkedBodyTest, ABodyWhoseChunksCannotBeReadEndsAsAFailure) {
     ASSERT_TRUE(waitUntilFinished(*transfer));
     EXPECT_EQ(transfer->statusCode(), 200);
     if (GetParam().expected) {
-        ASSERT_TRUE(transfer->error().has_value());
-        EXPECT_EQ(transfer->error()->domain(), HttpTransfer::kErrorDomain);
-        EXPECT_EQ(transfer->error()->code(), *GetParam().expected);
+        expectTransferError(*transfer, *GetParam().expected);
     } else {
         EXPECT_FALSE(transfer->error().has_value());
         EXPECT_TRUE(transfer->succeeded());
