@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWindow>
-
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -12,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TouchRouter.h"
+#include "support/KeyPress.h"
 #include "support/SqliteFiles.h"
 
 using addressbook::AddressBookStore;
@@ -136,8 +133,7 @@ TEST_P(AppSettingsPageKeyTest, EscapeAndCtrlWCloseThePage) {
     AppSettingsPage page;
     page.open();
 
-    QKeyEvent press(QEvent::KeyPress, GetParam().keys.key(), GetParam().keys.keyboardModifiers());
-    QCoreApplication::sendEvent(page.windowHandle(), &press);
+    pressIn(page, GetParam().keys);
     EXPECT_EQ(page.isVisible(), !GetParam().closes);
 }
 

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWindow>
-
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
@@ -16,6 +12,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/DeviceScope.h"
+#include "support/KeyPress.h"
 
 using namespace ui;
 
@@ -138,12 +135,6 @@ TEST(WindowLifecycleTest, EndEditingResignsTheFieldThatEditsInsideTheView) {
     EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
 }
 
-// A key sent to the window, which hands it to what has its keyboard.
-void pressIn(Window& window, Qt::Key key, const QString& text = QString()) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window.windowHandle(), &event);
-}
-
 TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReachesIt) {
     Window window;
     window.makeKeyAndVisible();
@@ -152,24 +143,21 @@ TEST(WindowKeyTest, AKeyTapsTheControlItIsTheKeyEquivalentOfOnlyWhereATouchReach
     int taps = 0;
     button->addTarget(Control::Event::TouchUpInside, &window, [&taps] { ++taps; });
     window.addSubview(button);
-    const auto press = [&window](Qt::Key key) {
-        pressIn(window, key);
-    };
 
-    press(Qt::Key_Return);
+    pressIn(window, Qt::Key_Return);
     EXPECT_EQ(taps, 0);
-    press(Qt::Key_Escape);
+    pressIn(window, Qt::Key_Escape);
     EXPECT_EQ(taps, 1);
     auto* cover = new View(window.bounds());
     window.addSubview(cover);
-    press(Qt::Key_Escape);
+    pressIn(window, Qt::Key_Escape);
     EXPECT_EQ(taps, 1) << "covered";
     cover->setHidden(true);
     button->setHidden(true);
-    press(Qt::Key_Escape);
+    pressIn(window, Qt::Key_Escape);
     EXPECT_EQ(taps, 1) << "hidden";
     button->setHidden(false);
-    press(Qt::Key_Escape);
+    pressIn(window, Qt::Key_Escape);
     EXPECT_EQ(taps, 2);
 }
 
