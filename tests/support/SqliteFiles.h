@@ -19,6 +19,12 @@ inline void runSql(const QString& path, const char* sql) {
     sqlite3_close(database);
 }
 
+// From now on the file refuses to store an answer to the access prompt: the store's write of it fails.
+inline void refuseStoringTheAccessAnswer(const QString& path) {
+    runSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON settings"
+                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+}
+
 // Every stored contact's vCard text by its record id, as the file holds it.
 inline QMap<qint64, QByteArray> storedVCards(const QString& path) {
     sqlite3* connection = nullptr;

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <sqlite3.h>
-
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBook.h"
 #include "platform/addressbook/AddressBookError.h"
@@ -523,8 +521,7 @@ TEST(AddressBookStoreTest, ThePlatformDialogAsksAndItsAnswerIsRemembered) {
 TEST(AddressBookStoreTest, AnAnswerThatCannotBeStoredIsNotReportedAsGranted) {
     TemporaryStore store(TemporaryStore::Access::NotDetermined);
     ASSERT_TRUE(AddressBookStore::addSource(QStringLiteral("Jobb"), kSourceTypeExchange).has_value());
-    runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
-                                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseStoringTheAccessAnswer(store.databasePath());
     const HookScope<&AddressBookStore::setAccessPrompt> prompt(
         [](const AddressBookStore::AccessAnswer& answer) { answer(true); });
     std::optional<std::pair<bool, std::optional<foundation::Error>>> reply;

@@ -89,8 +89,7 @@ TEST_F(AppSettingsPageTest, ShowsTheAnswersKeptWhenItOpens) {
 
 TEST_F(AppSettingsPageTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
     TemporaryStore store(TemporaryStore::Access::Denied);
-    runSql(store.databasePath(), "CREATE TRIGGER refuse BEFORE INSERT ON settings"
-                                 " WHEN NEW.key = 'access' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseStoringTheAccessAnswer(store.databasePath());
     NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
     AppSettingsPage page;
     page.open();
