@@ -77,8 +77,7 @@ TEST_P(CampaignPageOnTheDesktopTest, TheCampaignPageOpensOnlyWhereSomethingShows
 
 std::string caseName(const testing::TestParamInfo<CampaignCase>& info) {
     const char* const desktops[] = {"WithoutBrowser", "WithBrowser", "Handset"};
-    return std::string(info.param.idiom == ui::Idiom::Pad ? "Tablet" : "Phone") +
-           desktops[int(info.param.desktop)];
+    return idiomName({info.param.idiom, info.index}) + desktops[int(info.param.desktop)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CampaignPageOnTheDesktopTest,

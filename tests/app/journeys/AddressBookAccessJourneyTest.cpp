@@ -265,8 +265,6 @@ TEST_P(AddressBookAccessJourneyTest, WithoutASettingsPageTheRefusalOffersOnlyOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, AddressBookAccessJourneyTest,
-                         testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), idiomName);
 
 } // namespace

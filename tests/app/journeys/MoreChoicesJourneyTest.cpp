@@ -127,6 +127,4 @@ TEST_P(MoreChoicesJourneyTest, EscapeCancelsTheTextMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);

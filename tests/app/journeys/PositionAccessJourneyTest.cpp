@@ -86,8 +86,6 @@ TEST_P(PositionAccessJourneyTest, TheRouteScreenPlansOnceThePositionIsAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, PositionAccessJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);
 
 } // namespace

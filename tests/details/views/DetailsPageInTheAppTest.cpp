@@ -416,14 +416,12 @@ TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
               video.plays ? QList<QUrl>{QUrl(QString::fromUtf8(video.address))} : QList<QUrl>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, VideoOfferTest,
-                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                                          testing::ValuesIn(kVideoAddresses)),
-                         [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
-                             return std::string(std::get<0>(info.param) == ui::Idiom::Pad ? "Tablet"
-                                                                                          : "Phone") +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, VideoOfferTest,
+    testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), testing::ValuesIn(kVideoAddresses)),
+    [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
+        return idiomName({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
+    });
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
