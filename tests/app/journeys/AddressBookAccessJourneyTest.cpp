@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
@@ -47,8 +45,7 @@ protected:
     }
     // The refusal, when it is the one dialog on screen.
     static AlertView* refusal() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        auto* alert = shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
+        AlertView* alert = RunningApp::shownAlert();
         return alert && alert->message() == Strings::localized("ErrorAddressBookAccessNotGranted") ? alert
                                                                                                    : nullptr;
     }
@@ -72,27 +69,14 @@ protected:
     }
     // The rows of every contact in the address book, read once the app has access.
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
-    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens,
-    // then off again when told; whether the switch went on.
+    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens;
+    // whether the switch went on.
     bool giveAccessBackFrom(AlertView* refused) {
-        if (!refused || refused->buttonTitleAtIndex(0) != Strings::localized("Settings"))
-            return false;
-        app->tap(refused->buttonAtIndex(0));
-        ui::Switch* contacts = app->settingsPage.contactsSwitch();
-        if (!app->settingsPage.isVisible() || contacts->isOn())
-            return false;
-        app->tapInSettingsPage(contacts);
-        return contacts->isOn();
+        return app->switchOnFromRefusal(refused, app->settingsPage.contactsSwitch());
     }
     void takeAccessAway() {
         app->tapInSettingsPage(app->settingsPage.contactsSwitch());
         app->backToMenu();
-    }
-    // A key pressed in the settings page, a window of its own.
-    void pressInSettingsPage(Qt::Key key, const QString& text = QString()) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(app->settingsPage.windowHandle(), &event);
-        app->settle();
     }
     ContactScreens screens() { return ContactScreens(*app); }
 
@@ -213,12 +197,12 @@ TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSetting
 
     const qsizetype switches = page.findChildren<ui::Switch*>().size();
     for (qsizetype tabs = 0; tabs < switches && page.focusWidget() != page.contactsSwitch(); ++tabs)
-        pressInSettingsPage(Qt::Key_Tab);
+        app->pressInSettingsPage(Qt::Key_Tab);
     ASSERT_EQ(page.focusWidget(), page.contactsSwitch());
-    pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
+    app->pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_TRUE(page.contactsSwitch()->isOn());
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
-    pressInSettingsPage(Qt::Key_Escape);
+    app->pressInSettingsPage(Qt::Key_Escape);
     EXPECT_FALSE(page.isVisible());
 }
 

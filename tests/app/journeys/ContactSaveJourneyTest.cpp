@@ -26,10 +26,8 @@ protected:
     static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
     // The alert that the contact was not saved, when it is the one dialog on screen.
     static ui::DialogView* notSavedAlert() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        return shown.size() == 1 && shown.first()->title() == Strings::localized("ContactNotSavedTitle")
-                   ? shown.first()
-                   : nullptr;
+        ui::DialogView* alert = RunningApp::shownAlert<ui::DialogView>();
+        return alert && alert->title() == Strings::localized("ContactNotSavedTitle") ? alert : nullptr;
     }
     static addressbook::NewPersonViewController* editorOf(ui::NavigationController* editing) {
         return qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
