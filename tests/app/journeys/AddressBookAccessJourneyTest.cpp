@@ -10,7 +10,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
@@ -67,8 +66,6 @@ protected:
         AddressBookStore::setAuthorizationStatus(AuthorizationStatus::NotDetermined);
         return rows;
     }
-    // The rows of every contact in the address book, read once the app has access.
-    static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
     // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens;
     // whether the switch went on.
     bool giveAccessBackFrom(AlertView* refused) {
@@ -151,11 +148,8 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     app->tap(save->saveButton());
     ui::NavigationController* editing = screens().waitForEditor(save);
     ASSERT_NE(editing, nullptr);
-    auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
-    const QString created = rowText(QVAddressBookContact(editor->displayedPerson()));
-    const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
-    ASSERT_FALSE(doneButtons.isEmpty());
-    app->tap(doneButtons.first());
+    const QString created = rowText(QVAddressBookContact(editorOf(editing)->displayedPerson()));
+    ASSERT_NO_FATAL_FAILURE(screens().tapDone(editing));
     EXPECT_EQ(storedContacts(), before + QStringList{created});
 }
 

@@ -18,8 +18,7 @@ protected:
             return nullptr;
         app.tap(save->saveButton());
         ui::NavigationController* shown = screens.waitForEditor(save);
-        return shown ? qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController())
-                     : nullptr;
+        return shown ? editorOf(shown) : nullptr;
     }
     // The row of the form's field with that caption in that section, scrolled into sight.
     static addressbook::PersonFieldCell* rowOf(addressbook::NewPersonViewController* editor,

@@ -7,7 +7,6 @@
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/SqliteDisk.h"
@@ -23,14 +22,10 @@ class ContactSaveJourneyTest : public testing::Test {
 protected:
     ContactSaveJourneyTest() { storeContact({.firstName = "Kari", .lastName = "Nordmann"}); }
 
-    static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
     // The alert that the contact was not saved, when it is the one dialog on screen.
     static ui::DialogView* notSavedAlert() {
         ui::DialogView* alert = RunningApp::shownAlert<ui::DialogView>();
         return alert && alert->title() == Strings::localized("ContactNotSavedTitle") ? alert : nullptr;
-    }
-    static addressbook::NewPersonViewController* editorOf(ui::NavigationController* editing) {
-        return qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
     }
     // The editor's field with the caption, when it is on screen.
     static ui::TextField* editorField(addressbook::NewPersonViewController* editor, const QString& caption) {
@@ -40,11 +35,6 @@ protected:
                 return cell->textField();
         }
         return nullptr;
-    }
-    void tapDone(ui::NavigationController* editing) {
-        const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
-        ASSERT_FALSE(doneButtons.isEmpty());
-        app.tap(doneButtons.first());
     }
     // From a company's details to the editor of a new contact, with a first name typed in.
     ui::NavigationController* typeANewContact(SaveContactController* save) {
@@ -87,7 +77,7 @@ TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredCh
     ASSERT_NE(editing, nullptr);
     (disk.*failure.fault)(true);
 
-    tapDone(editing);
+    screens.tapDone(editing);
 
     ui::DialogView* alert = notSavedAlert();
     ASSERT_NE(alert, nullptr);
@@ -117,12 +107,12 @@ TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
     ui::NavigationController* editing = typeANewContact(save);
     ASSERT_NE(editing, nullptr);
     disk.setFull(true);
-    tapDone(editing);
+    screens.tapDone(editing);
     ASSERT_NE(notSavedAlert(), nullptr);
     app.tap(notSavedAlert()->buttonAtIndex(0));
 
     disk.setFull(false);
-    tapDone(editing);
+    screens.tapDone(editing);
 
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
@@ -189,7 +179,7 @@ TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange)
     ui::NavigationController* editing = screens.waitForEditor(save);
     ASSERT_NE(editing, nullptr);
 
-    tapDone(editing);
+    screens.tapDone(editing);
 
     EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
     const QList<QByteArray> writtenLines = written.chopped(2).split('\n');
