@@ -20,23 +20,6 @@ protected:
         ui::NavigationController* shown = screens.waitForEditor(save);
         return shown ? editorOf(shown) : nullptr;
     }
-    // The row of the form's field with that caption in that section, scrolled into sight.
-    static addressbook::PersonFieldCell* rowOf(addressbook::NewPersonViewController* editor,
-                                               const QString& section, const QString& caption) {
-        ui::TableView* table = editor->tableView();
-        for (int sectionIndex = 0; sectionIndex < table->numberOfSections(); ++sectionIndex) {
-            for (int row = 0; row < table->numberOfRowsInSection(sectionIndex); ++row) {
-                table->scrollToRowAtIndexPath(ui::IndexPath{sectionIndex, row}, false);
-                table->layoutIfNeeded();
-                auto* cell = qobject_cast<addressbook::PersonFieldCell*>(
-                    table->cellForRowAtIndexPath({sectionIndex, row}));
-                const addressbook::PersonForm::Field& field = editor->form().fields().at(cell->fieldIndex());
-                if (field.section == section && field.caption == caption)
-                    return cell;
-            }
-        }
-        return nullptr;
-    }
 
     addressbook::TemporaryStore store;
     RunningApp app{GetParam()};
@@ -56,18 +39,19 @@ TEST_P(ContactEditorJourneyTest, ShowsEveryCaptionAndValueWholeAndTheNoteLineByL
 TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
     addressbook::NewPersonViewController* editor = openTheEditor();
     ASSERT_NE(editor, nullptr);
-    addressbook::PersonFieldCell* mail = rowOf(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
+    addressbook::PersonFieldCell* mail =
+        editorRow(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
     ASSERT_NE(mail, nullptr);
     const qsizetype field = mail->fieldIndex();
     app.click(mail->textField());
     ASSERT_TRUE(mail->textField()->isEditing());
     app.press(Qt::Key_End);
     app.typeKeys(QStringLiteral(".og.en.adresse.som.ikke.får.plass.på.én.linje"));
-    app.click(rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    app.click(editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
     EXPECT_EQ(editor->form().fields().at(field).text,
               "post@advokat-hansen.example.og.en.adresse.som.ikke.får.plass.på.én.linje");
     EXPECT_EQ(ui::TextField::firstResponder(),
-              rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+              editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
     expectEveryRowShownWhole(editor);
     // Scrolled out of sight, the field ended its editing; no other field began one unasked.
     EXPECT_EQ(ui::TextField::firstResponder(), nullptr);

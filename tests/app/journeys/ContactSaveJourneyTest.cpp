@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../details/contacts/ContactFixtures.h"
+#include "ContactEditorRows.h"
 #include "ContactScreens.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/PersonFieldCell.h"
@@ -31,7 +32,7 @@ protected:
     static ui::TextField* editorField(addressbook::NewPersonViewController* editor, const QString& caption) {
         for (ui::TableViewCell* visible : editor->tableView()->visibleCells()) {
             auto* cell = qobject_cast<addressbook::PersonFieldCell*>(visible);
-            if (cell && editor->form().fields().at(cell->fieldIndex()).caption == caption)
+            if (cell && fieldOf(editor, cell).caption == caption)
                 return cell->textField();
         }
         return nullptr;
