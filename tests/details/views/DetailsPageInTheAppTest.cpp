@@ -35,6 +35,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
 #include "support/MessageCapture.h"
+#include "support/ServicePaths.h"
 
 namespace {
 
@@ -249,8 +250,7 @@ devserver::Fault gardenerWith(const QJsonObject& fields) {
     contact.insert("name", kGardener.name);
     const QJsonObject reply{
         {"resultCode", "SUCCESS"}, {"type", "COMPANY"}, {"_links", QJsonArray()}, {"contact", contact}};
-    return {.body = QJsonDocument(reply).toJson(),
-            .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId};
+    return {.body = QJsonDocument(reply).toJson(), .pathPrefix = kDetailsPath + "/" + kGardenerId};
 }
 
 // Its home pages written without a scheme: its main one, an action row, and its shop's, a fact.
@@ -648,7 +648,7 @@ TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
     ASSERT_NE(email, nullptr);
     details.tap(page, email->value());
     details.app.backToMenu();
-    details.app.server.pushFault({.dropConnection = true, .pathPrefix = "/kvserver/api/v1/search/details/"});
+    details.app.server.pushFault({.dropConnection = true, .pathPrefix = kDetailsPath + "/"});
     ASSERT_TRUE(details.tapResult(kPerson));
     EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
 
