@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RunningApp.h"
+#include "journeys/CompanyDetailsInTheApp.h"
 #include "app/alerts/DialogFactory.h"
 #include "app/history/SearchHistoryTabletLogic.h"
 #include "app/history/SearchHistoryView.h"
 #include "app/lists/BaseCell.h"
-#include "app/results/CompanyEntryCell.h"
-#include "app/search/ResultTypeSelectionView.h"
 #include "app/search/SearchTabletController.h"
 #include "app/tablet/TabletView.h"
 #include "client/details/CacheSingleton.h"
@@ -59,14 +58,10 @@ TEST(BackKeyTest, EscapeOnTheTabletClosesThePanesSearchThenLeaves) {
 TEST(BackKeyTest, EscapeOnTheTabletClosesTheDetailsPanelBeforeTheSearch) {
     CacheSingleton::instance().detailsCache().clear();
     RunningApp app(ui::Idiom::Pad);
-    app.searchFromMenu(QStringLiteral("hansen"));
-    auto* search = app.waitForResults<SearchTabletController>();
+    ASSERT_NE(openACompanysDetails(app), nullptr);
+    auto* search = app.frontAs<SearchTabletController>();
     ASSERT_NE(search, nullptr);
-    app.selectList(search, ResultTypeSelectionView::kCompanies);
-    CompanyEntryCell* company = RunningApp::firstRow<CompanyEntryCell>(search->resultScrollView());
-    ASSERT_NE(company, nullptr);
-    app.tap(company);
-    ASSERT_TRUE(app.waitFor([search] { return search->animationLogic()->isDetailsDisplayed(); }));
+    // The panel ends its slide.
     app.settle();
 
     app.press(Qt::Key_Escape);

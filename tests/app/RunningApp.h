@@ -18,6 +18,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "app/AppDelegate.h"
+#include "app/alerts/AlertView.h"
 #include "app/lists/BaseCellScrollView.h"
 #include "app/lists/PullUpdateHelper.h"
 #include "app/menu/BaseMainMenuController.h"
@@ -31,6 +32,7 @@
 #include "client/logging/SharedClientLogger.h"
 #include "devserver/DevServer.h"
 #include "platform/foundation/ManualClock.h"
+#include "platform/foundation/Strings.h"
 #include "platform/kits/AdSpace.h"
 #include "platform/kits/AudienceMeasurement.h"
 #include "platform/kits/RecordingAdSource.h"
@@ -48,6 +50,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UrlOpener.h"
@@ -76,6 +79,11 @@ public:
 
     QStringList events;
 };
+
+// Names a test by the idiom it runs on.
+inline std::string idiomName(const testing::TestParamInfo<ui::Idiom>& info) {
+    return info.param == ui::Idiom::Pad ? "Tablet" : "Phone";
+}
 
 class RunningApp {
 public:
@@ -186,6 +194,23 @@ public:
         ui::TouchRouter::shared().tap(&settingsPage, view->convertRect(view->bounds(), nullptr).center());
         settle();
     }
+    // A key pressed in the settings page.
+    void pressInSettingsPage(Qt::Key key, const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(settingsPage.windowHandle(), &event);
+        settle();
+    }
+    // Taps the refusal's "Settings" and, in the settings page it opens, the setting's switch, off
+    // till then; whether the switch went on.
+    bool switchOnFromRefusal(AlertView* refused, ui::Switch* setting) {
+        if (!refused || refused->buttonTitleAtIndex(0) != foundation::Strings::localized("Settings"))
+            return false;
+        tap(refused->buttonAtIndex(0));
+        if (!settingsPage.isVisible() || setting->isOn())
+            return false;
+        tapInSettingsPage(setting);
+        return setting->isOn();
+    }
     void type(ui::TextField* field, const QString& text) {
         for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -293,6 +318,11 @@ public:
         QSpontaneKeyEvent::setSpontaneous(&turn);
         QCoreApplication::instance()->notify(window()->windowHandle(), &turn);
         settle();
+    }
+    // The one dialog on screen, as an alert of that kind; nullptr when none or more show.
+    template <typename Alert = AlertView> static Alert* shownAlert() {
+        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
+        return shown.size() == 1 ? qobject_cast<Alert*>(shown.first()) : nullptr;
     }
     // The usage events of one type, with their data.
     QStringList eventsOfType(const QString& type) const {

@@ -32,7 +32,6 @@ using foundation::Strings;
 
 namespace {
 
-const QGeoCoordinate kDevicePosition(59.934224, 10.818405);
 // Elektro Hansen AS, the sample company 5200003, and its street address.
 const QString kCompanyId = QStringLiteral("5200003");
 const QString kCompanyStreet = QStringLiteral("Hansenløkka 47");
@@ -129,7 +128,7 @@ protected:
     }
     // Waits for the route from the own position and its summary of distance, time and tolls.
     void waitForTheRoute(DirectionsPhoneController* route) {
-        ASSERT_TRUE(position.source.deliver(kDevicePosition));
+        ASSERT_TRUE(position.source.deliver(kOwnPosition));
         ASSERT_TRUE(processEventsUntil([&] {
             return !route->progressAlert() && route->directionsContainer()->summary()->subviews().size() == 6;
         }));

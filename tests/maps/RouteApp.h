@@ -104,7 +104,3 @@ protected:
     RunningApp app{GetParam(), false};
     ui::RecordingScreenSaver screenSaver;
 };
-
-inline std::string idiomName(const testing::TestParamInfo<ui::Idiom>& info) {
-    return info.param == ui::Idiom::Pad ? "Tablet" : "Phone";
-}

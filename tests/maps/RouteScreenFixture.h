@@ -19,8 +19,6 @@
 // Advokat Hansen's street address in the sample directory, some 18 km from the own position.
 inline const DirectionsPoint kCompany(QGeoCoordinate(59.904205, 10.499997),
                                       QStringLiteral("Hansenløkka 99, 1352 Kolsås"));
-// Hansenbakken 1, 0589 Oslo.
-inline const QGeoCoordinate kOwnPosition(59.934224, 10.818405);
 
 inline QString localized(const char* key) {
     return foundation::Strings::localized(QString::fromLatin1(key));

@@ -4,6 +4,8 @@
 // tile, financial-figures and web map addresses pointing at it (StandInServer); StandInService adds a manual
 // position source and a shared location manager of the test's own.
 
+#include <QGeoCoordinate>
+
 #include "client/location/LocationManager.h"
 #include "devserver/DevServer.h"
 #include "lib/QVUrlHelper.h"
@@ -12,6 +14,9 @@
 #include "platform/mapkit/RoutePlanner.h"
 #include "platform/mapkit/TileUrlTemplate.h"
 #include "support/TestEnvironment.h"
+
+// The position the tests' device reports: Hansenbakken 1, 0589 Oslo.
+inline const QGeoCoordinate kOwnPosition(59.934224, 10.818405);
 
 class StandInServer {
 public:

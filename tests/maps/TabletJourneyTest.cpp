@@ -91,7 +91,7 @@ TEST_F(TabletJourneyTest, TheRouteFormInThePaneSlidesOutAndInThenOpensTheTwoPane
     auto* route = qobject_cast<DirectionsTabletController*>(startARouteFrom(form));
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(route->destination().name(), "Hansenløkka 2, 1352 Kolsås");
-    ASSERT_TRUE(position.source.deliver(QGeoCoordinate(59.934224, 10.818405)));
+    ASSERT_TRUE(position.source.deliver(kOwnPosition));
     ASSERT_TRUE(processEventsUntil([&] { return !route->manager()->map()->polylines().isEmpty(); }));
     EXPECT_TRUE(route->directionsContainer()->isDescendantOfView(route->splitView()->leftView()));
     for (ui::ViewController* screen : app.delegate.controllerStack())

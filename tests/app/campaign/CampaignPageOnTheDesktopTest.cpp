@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include <QDesktopServices>
 
@@ -27,32 +28,30 @@ public slots:
 
 enum class Desktop { WithoutBrowser, WithBrowser, Handset };
 
-struct CampaignCase {
-    ui::Idiom idiom;
-    Desktop desktop;
-};
+using CampaignCase = std::tuple<ui::Idiom, Desktop>;
 
 // The app as main() starts it, with the desktop's own opener or with --handset, on a desktop whose
 // registered applications the test chooses.
 class CampaignPageOnTheDesktopTest : public testing::TestWithParam<CampaignCase> {
 protected:
     CampaignPageOnTheDesktopTest() {
-        if (GetParam().desktop == Desktop::WithBrowser) {
+        if (std::get<Desktop>(GetParam()) == Desktop::WithBrowser) {
             desktop.registerApplicationFor(QStringLiteral("http"));
             browser.emplace();
         }
-        ui::Application::shared().setUrlOpener(GetParam().desktop == Desktop::Handset ? &handset : nullptr);
+        ui::Application::shared().setUrlOpener(std::get<Desktop>(GetParam()) == Desktop::Handset ? &handset
+                                                                                                 : nullptr);
     }
 
     QUrl campaignPage() const {
-        const QString device = GetParam().idiom == ui::Idiom::Pad ? "nettbrett" : "mobil";
+        const QString device = std::get<ui::Idiom>(GetParam()) == ui::Idiom::Pad ? "nettbrett" : "mobil";
         return app.server.baseUrl().resolved(QUrl(QStringLiteral("pages/kampanje?enhet=") + device));
     }
 
     BareDesktop desktop;
     std::optional<Browser> browser;
     ui::HandsetUrlOpener handset;
-    RunningApp app{GetParam().idiom};
+    RunningApp app{std::get<ui::Idiom>(GetParam())};
 };
 
 // A search whose reply names a campaign page opens the page where something shows it; nobody asked
@@ -62,7 +61,7 @@ TEST_P(CampaignPageOnTheDesktopTest, TheCampaignPageOpensOnlyWhereSomethingShows
     ASSERT_NE(app.waitForResults(), nullptr);
 
     EXPECT_EQ(ui::DialogView::shownDialogs(), QList<ui::DialogView*>());
-    switch (GetParam().desktop) {
+    switch (std::get<Desktop>(GetParam())) {
     case Desktop::WithoutBrowser:
         EXPECT_EQ(handset.handOffs(), QStringList());
         break;
@@ -77,17 +76,14 @@ TEST_P(CampaignPageOnTheDesktopTest, TheCampaignPageOpensOnlyWhereSomethingShows
 
 std::string caseName(const testing::TestParamInfo<CampaignCase>& info) {
     const char* const desktops[] = {"WithoutBrowser", "WithBrowser", "Handset"};
-    return std::string(info.param.idiom == ui::Idiom::Pad ? "Tablet" : "Phone") +
-           desktops[int(info.param.desktop)];
+    return idiomName({std::get<ui::Idiom>(info.param), info.index}) +
+           desktops[int(std::get<Desktop>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CampaignPageOnTheDesktopTest,
-                         testing::Values(CampaignCase{ui::Idiom::Phone, Desktop::WithoutBrowser},
-                                         CampaignCase{ui::Idiom::Phone, Desktop::WithBrowser},
-                                         CampaignCase{ui::Idiom::Phone, Desktop::Handset},
-                                         CampaignCase{ui::Idiom::Pad, Desktop::WithoutBrowser},
-                                         CampaignCase{ui::Idiom::Pad, Desktop::WithBrowser},
-                                         CampaignCase{ui::Idiom::Pad, Desktop::Handset}),
+                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                                          testing::Values(Desktop::WithoutBrowser, Desktop::WithBrowser,
+                                                          Desktop::Handset)),
                          caseName);
 
 } // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
@@ -12,7 +10,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/settings/AppSettingsPage.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
@@ -47,8 +44,7 @@ protected:
     }
     // The refusal, when it is the one dialog on screen.
     static AlertView* refusal() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        auto* alert = shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
+        AlertView* alert = RunningApp::shownAlert();
         return alert && alert->message() == Strings::localized("ErrorAddressBookAccessNotGranted") ? alert
                                                                                                    : nullptr;
     }
@@ -70,29 +66,14 @@ protected:
         AddressBookStore::setAuthorizationStatus(AuthorizationStatus::NotDetermined);
         return rows;
     }
-    // The rows of every contact in the address book, read once the app has access.
-    static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
-    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens,
-    // then off again when told; whether the switch went on.
+    // Taps the refusal's "Settings" and switches the contacts on in the settings page it opens;
+    // whether the switch went on.
     bool giveAccessBackFrom(AlertView* refused) {
-        if (!refused || refused->buttonTitleAtIndex(0) != Strings::localized("Settings"))
-            return false;
-        app->tap(refused->buttonAtIndex(0));
-        ui::Switch* contacts = app->settingsPage.contactsSwitch();
-        if (!app->settingsPage.isVisible() || contacts->isOn())
-            return false;
-        app->tapInSettingsPage(contacts);
-        return contacts->isOn();
+        return app->switchOnFromRefusal(refused, app->settingsPage.contactsSwitch());
     }
     void takeAccessAway() {
         app->tapInSettingsPage(app->settingsPage.contactsSwitch());
         app->backToMenu();
-    }
-    // A key pressed in the settings page, a window of its own.
-    void pressInSettingsPage(Qt::Key key, const QString& text = QString()) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(app->settingsPage.windowHandle(), &event);
-        app->settle();
     }
     ContactScreens screens() { return ContactScreens(*app); }
 
@@ -167,11 +148,8 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageGivesAccessBackAndTheContact
     app->tap(save->saveButton());
     ui::NavigationController* editing = screens().waitForEditor(save);
     ASSERT_NE(editing, nullptr);
-    auto* editor = qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
-    const QString created = rowText(QVAddressBookContact(editor->displayedPerson()));
-    const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
-    ASSERT_FALSE(doneButtons.isEmpty());
-    app->tap(doneButtons.first());
+    const QString created = rowText(QVAddressBookContact(editorOf(editing)->displayedPerson()));
+    ASSERT_NO_FATAL_FAILURE(screens().tapDone(editing));
     EXPECT_EQ(storedContacts(), before + QStringList{created});
 }
 
@@ -213,12 +191,12 @@ TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSetting
 
     const qsizetype switches = page.findChildren<ui::Switch*>().size();
     for (qsizetype tabs = 0; tabs < switches && page.focusWidget() != page.contactsSwitch(); ++tabs)
-        pressInSettingsPage(Qt::Key_Tab);
+        app->pressInSettingsPage(Qt::Key_Tab);
     ASSERT_EQ(page.focusWidget(), page.contactsSwitch());
-    pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
+    app->pressInSettingsPage(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_TRUE(page.contactsSwitch()->isOn());
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
-    pressInSettingsPage(Qt::Key_Escape);
+    app->pressInSettingsPage(Qt::Key_Escape);
     EXPECT_FALSE(page.isVisible());
 }
 
@@ -265,8 +243,6 @@ TEST_P(AddressBookAccessJourneyTest, WithoutASettingsPageTheRefusalOffersOnlyOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, AddressBookAccessJourneyTest,
-                         testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), idiomName);
 
 } // namespace

@@ -18,25 +18,7 @@ protected:
             return nullptr;
         app.tap(save->saveButton());
         ui::NavigationController* shown = screens.waitForEditor(save);
-        return shown ? qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController())
-                     : nullptr;
-    }
-    // The row of the form's field with that caption in that section, scrolled into sight.
-    static addressbook::PersonFieldCell* rowOf(addressbook::NewPersonViewController* editor,
-                                               const QString& section, const QString& caption) {
-        ui::TableView* table = editor->tableView();
-        for (int sectionIndex = 0; sectionIndex < table->numberOfSections(); ++sectionIndex) {
-            for (int row = 0; row < table->numberOfRowsInSection(sectionIndex); ++row) {
-                table->scrollToRowAtIndexPath(ui::IndexPath{sectionIndex, row}, false);
-                table->layoutIfNeeded();
-                auto* cell = qobject_cast<addressbook::PersonFieldCell*>(
-                    table->cellForRowAtIndexPath({sectionIndex, row}));
-                const addressbook::PersonForm::Field& field = editor->form().fields().at(cell->fieldIndex());
-                if (field.section == section && field.caption == caption)
-                    return cell;
-            }
-        }
-        return nullptr;
+        return shown ? editorOf(shown) : nullptr;
     }
 
     addressbook::TemporaryStore store;
@@ -57,26 +39,25 @@ TEST_P(ContactEditorJourneyTest, ShowsEveryCaptionAndValueWholeAndTheNoteLineByL
 TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
     addressbook::NewPersonViewController* editor = openTheEditor();
     ASSERT_NE(editor, nullptr);
-    addressbook::PersonFieldCell* mail = rowOf(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
+    addressbook::PersonFieldCell* mail =
+        editorRow(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
     ASSERT_NE(mail, nullptr);
     const qsizetype field = mail->fieldIndex();
     app.click(mail->textField());
     ASSERT_TRUE(mail->textField()->isEditing());
     app.press(Qt::Key_End);
     app.typeKeys(QStringLiteral(".og.en.adresse.som.ikke.får.plass.på.én.linje"));
-    app.click(rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    app.click(editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
     EXPECT_EQ(editor->form().fields().at(field).text,
               "post@advokat-hansen.example.og.en.adresse.som.ikke.får.plass.på.én.linje");
     EXPECT_EQ(ui::TextField::firstResponder(),
-              rowOf(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+              editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
     expectEveryRowShownWhole(editor);
     // Scrolled out of sight, the field ended its editing; no other field began one unasked.
     EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QRegularExpression>
 
 #include "platform/addressbook/NewPersonViewController.h"
@@ -50,25 +52,59 @@ inline testing::AssertionResult drawsWhole(const ui::Label* label, const QString
     return testing::AssertionSuccess();
 }
 
-// Scrolls every row of the editor into sight in turn and reads its caption and, unless it is
-// empty, its value.
-inline void expectEveryRowShownWhole(addressbook::NewPersonViewController* editor) {
+// The form's field that the editor's row shows.
+inline const addressbook::PersonForm::Field& fieldOf(const addressbook::NewPersonViewController* editor,
+                                                     const addressbook::PersonFieldCell* cell) {
+    return editor->form().fields().at(cell->fieldIndex());
+}
+
+// Scrolls the editor's rows into sight one after another and hands each to the visit (nullptr
+// for a row the table did not make) until the visit returns true; that row, nullptr when it never
+// did.
+inline addressbook::PersonFieldCell*
+scrollThroughRows(addressbook::NewPersonViewController* editor,
+                  const std::function<bool(addressbook::PersonFieldCell*)>& visit) {
     ui::TableView* table = editor->tableView();
-    const ui::View* edge = editor->navigationController()->view();
     for (int section = 0; section < table->numberOfSections(); ++section) {
         for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
             table->scrollToRowAtIndexPath(ui::IndexPath{section, row}, false);
             table->layoutIfNeeded();
             auto* cell =
                 qobject_cast<addressbook::PersonFieldCell*>(table->cellForRowAtIndexPath({section, row}));
-            ASSERT_NE(cell, nullptr);
-            cell->layoutIfNeeded();
-            const addressbook::PersonForm::Field& field = editor->form().fields().at(cell->fieldIndex());
-            EXPECT_TRUE(drawsWhole(cell->textLabel(), field.caption, cell, edge));
-            if (!field.text.isEmpty()) {
-                EXPECT_TRUE(drawsWhole(cell->detailTextLabel(), field.text, cell, edge))
-                    << field.caption.toStdString();
-            }
+            if (visit(cell))
+                return cell;
         }
     }
+    return nullptr;
+}
+
+// The editor's row of the form's field with that caption in that section, scrolled into sight;
+// nullptr when there is none.
+inline addressbook::PersonFieldCell* editorRow(addressbook::NewPersonViewController* editor,
+                                               const QString& section, const QString& caption) {
+    return scrollThroughRows(editor, [&](const addressbook::PersonFieldCell* cell) {
+        return cell && fieldOf(editor, cell).section == section && fieldOf(editor, cell).caption == caption;
+    });
+}
+
+// Reads the row's caption and, unless it is empty, its value.
+inline void expectRowShownWhole(const addressbook::NewPersonViewController* editor,
+                                addressbook::PersonFieldCell* cell, const ui::View* edge) {
+    ASSERT_NE(cell, nullptr);
+    cell->layoutIfNeeded();
+    const addressbook::PersonForm::Field& field = fieldOf(editor, cell);
+    EXPECT_TRUE(drawsWhole(cell->textLabel(), field.caption, cell, edge));
+    if (!field.text.isEmpty()) {
+        EXPECT_TRUE(drawsWhole(cell->detailTextLabel(), field.text, cell, edge))
+            << field.caption.toStdString();
+    }
+}
+
+// Scrolls every row of the editor into sight in turn and reads it, up to a row that is not made.
+inline void expectEveryRowShownWhole(addressbook::NewPersonViewController* editor) {
+    const ui::View* edge = editor->navigationController()->view();
+    scrollThroughRows(editor, [&](addressbook::PersonFieldCell* cell) {
+        expectRowShownWhole(editor, cell, edge);
+        return testing::Test::HasFatalFailure();
+    });
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../../details/contacts/ContactFixtures.h"
+#include "ContactEditorRows.h"
 #include "ContactScreens.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/PersonFieldCell.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/SqliteDisk.h"
@@ -23,30 +23,19 @@ class ContactSaveJourneyTest : public testing::Test {
 protected:
     ContactSaveJourneyTest() { storeContact({.firstName = "Kari", .lastName = "Nordmann"}); }
 
-    static QStringList storedContacts() { return rowsOf(QVAddressBookHelper().contacts()); }
     // The alert that the contact was not saved, when it is the one dialog on screen.
     static ui::DialogView* notSavedAlert() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        return shown.size() == 1 && shown.first()->title() == Strings::localized("ContactNotSavedTitle")
-                   ? shown.first()
-                   : nullptr;
-    }
-    static addressbook::NewPersonViewController* editorOf(ui::NavigationController* editing) {
-        return qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
+        ui::DialogView* alert = RunningApp::shownAlert<ui::DialogView>();
+        return alert && alert->title() == Strings::localized("ContactNotSavedTitle") ? alert : nullptr;
     }
     // The editor's field with the caption, when it is on screen.
     static ui::TextField* editorField(addressbook::NewPersonViewController* editor, const QString& caption) {
         for (ui::TableViewCell* visible : editor->tableView()->visibleCells()) {
             auto* cell = qobject_cast<addressbook::PersonFieldCell*>(visible);
-            if (cell && editor->form().fields().at(cell->fieldIndex()).caption == caption)
+            if (cell && fieldOf(editor, cell).caption == caption)
                 return cell->textField();
         }
         return nullptr;
-    }
-    void tapDone(ui::NavigationController* editing) {
-        const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
-        ASSERT_FALSE(doneButtons.isEmpty());
-        app.tap(doneButtons.first());
     }
     // From a company's details to the editor of a new contact, with a first name typed in.
     ui::NavigationController* typeANewContact(SaveContactController* save) {
@@ -89,7 +78,7 @@ TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredCh
     ASSERT_NE(editing, nullptr);
     (disk.*failure.fault)(true);
 
-    tapDone(editing);
+    screens.tapDone(editing);
 
     ui::DialogView* alert = notSavedAlert();
     ASSERT_NE(alert, nullptr);
@@ -119,12 +108,12 @@ TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
     ui::NavigationController* editing = typeANewContact(save);
     ASSERT_NE(editing, nullptr);
     disk.setFull(true);
-    tapDone(editing);
+    screens.tapDone(editing);
     ASSERT_NE(notSavedAlert(), nullptr);
     app.tap(notSavedAlert()->buttonAtIndex(0));
 
     disk.setFull(false);
-    tapDone(editing);
+    screens.tapDone(editing);
 
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
@@ -191,7 +180,7 @@ TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange)
     ui::NavigationController* editing = screens.waitForEditor(save);
     ASSERT_NE(editing, nullptr);
 
-    tapDone(editing);
+    screens.tapDone(editing);
 
     EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
     const QList<QByteArray> writtenLines = written.chopped(2).split('\n');

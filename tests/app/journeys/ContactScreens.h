@@ -5,6 +5,8 @@
 // telemarketing-warning screen and the contact updates from the menus. Each gives nullptr when
 // its screen does not come.
 
+#include <gtest/gtest.h>
+
 #include "CompanyDetailsInTheApp.h"
 #include "app/more/ChoiceHelper.h"
 #include "app/more/MoreChoicesPhoneController.h"
@@ -16,6 +18,12 @@
 #include "details/telemarketing/MarketingContactController.h"
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/NavigationBar.h"
+
+// The contact editor that the navigation shows; nullptr when it shows another screen.
+inline addressbook::NewPersonViewController* editorOf(ui::NavigationController* editing) {
+    return qobject_cast<addressbook::NewPersonViewController*>(editing->topViewController());
+}
 
 class ContactScreens {
 public:
@@ -35,10 +43,16 @@ public:
         ui::NavigationController* shown = nullptr;
         m_app.waitFor([&] {
             shown = qobject_cast<ui::NavigationController*>(save->presentedViewController());
-            return shown && qobject_cast<addressbook::NewPersonViewController*>(shown->topViewController());
+            return shown && editorOf(shown);
         });
         m_app.settle();
         return shown;
+    }
+    // Taps the editor's "Ferdig".
+    void tapDone(ui::NavigationController* editing) {
+        const QList<ui::View*> doneButtons = editing->navigationBar()->rightViews();
+        ASSERT_FALSE(doneButtons.isEmpty());
+        m_app.tap(doneButtons.first());
     }
     MoreChoicesView* openMoreChoices() {
         m_app.tap(m_app.menu()->settingsIcon());

@@ -74,11 +74,11 @@ protected:
 } // namespace
 
 TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
-    app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+    app.tap(app.menu()->settingsIcon());
     ASSERT_NE(moreChoicesView(), nullptr);
     ui::ViewController* moreChoices = app.front();
 
-    app.tap(moreChoicesView()->entryViewAtIndex(5));
+    app.tap(moreChoicesView()->entryViewAtIndex(ChoiceHelper::Share));
     auto* share = opened<SharePhoneController>();
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(app.eventsOfType(QStringLiteral("more-share")).size(), 1);
@@ -96,7 +96,7 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
     EXPECT_EQ(app.front(), moreChoices);
     EXPECT_EQ(opened<SharePhoneController>(), nullptr);
 
-    app.tap(moreChoicesView()->entryViewAtIndex(0));
+    app.tap(moreChoicesView()->entryViewAtIndex(ChoiceHelper::MarketingContact));
     auto* warning = opened<MarketingContactController>();
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->label()->text().isEmpty());
@@ -111,9 +111,9 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
 
 // Escape leaves the composer as its Cancel button does, back on the share screen.
 TEST_P(MoreChoicesJourneyTest, EscapeCancelsTheTextMessage) {
-    app.tap(qobject_cast<BaseMainMenuController*>(app.front())->settingsIcon());
+    app.tap(app.menu()->settingsIcon());
     ASSERT_NE(moreChoicesView(), nullptr);
-    app.tap(moreChoicesView()->entryViewAtIndex(5));
+    app.tap(moreChoicesView()->entryViewAtIndex(ChoiceHelper::Share));
     auto* share = opened<SharePhoneController>();
     ASSERT_NE(share, nullptr);
     app.tap(share->shareView()->actionView()->subviews().value(0));
@@ -127,6 +127,4 @@ TEST_P(MoreChoicesJourneyTest, EscapeCancelsTheTextMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);

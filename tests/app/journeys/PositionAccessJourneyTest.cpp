@@ -6,7 +6,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/location/Authorization.h"
 #include "platform/settings/AppSettingsPage.h"
-#include "platform/ui/Switch.h"
 
 using foundation::Strings;
 
@@ -27,22 +26,15 @@ protected:
 
     // The refusal, when it is the one dialog on screen.
     static AlertView* refusal() {
-        const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-        auto* alert = shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
+        AlertView* alert = RunningApp::shownAlert();
         return alert && alert->message() == Strings::localized("ErrorLocationAccessNotGranted") ? alert
                                                                                                 : nullptr;
     }
-    // Taps the refusal's "Settings" and switches the position on in the settings page it opens;
-    // whether the switch went on.
+    // Taps the refusal's "Settings" and switches the position, "Sted", on in the settings page it
+    // opens; whether the switch went on.
     bool allowThePositionFrom(AlertView* refused) {
-        if (!refused || refused->buttonTitleAtIndex(0) != Strings::localized("Settings"))
-            return false;
-        app.tap(refused->buttonAtIndex(0));
-        settings::AppSettingsPage& page = app.settingsPage;
-        if (!page.isVisible() || page.positionLabel()->text() != "Sted" || page.positionSwitch()->isOn())
-            return false;
-        app.tapInSettingsPage(page.positionSwitch());
-        return page.positionSwitch()->isOn();
+        return app.switchOnFromRefusal(refused, app.settingsPage.positionSwitch()) &&
+               app.settingsPage.positionLabel()->text() == "Sted";
     }
     MainMenuGridCell* nearbyCell() const {
         return app.gridCellTitled(Strings::localized("MainMenuButtonNearBy"));
@@ -86,8 +78,6 @@ TEST_P(PositionAccessJourneyTest, TheRouteScreenPlansOnceThePositionIsAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, PositionAccessJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);
 
 } // namespace

@@ -136,7 +136,6 @@ TEST_P(HangingSearchTest, TheBackButtonLeavesItWhileItsProgressShows) {
 INSTANTIATE_TEST_SUITE_P(Devices, HangingSearchTest,
                          testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<ui::Idiom, bool>>& info) {
-                             return std::string(std::get<0>(info.param) == ui::Idiom::Phone ? "Phone"
-                                                                                            : "Tablet") +
+                             return idiomName({std::get<0>(info.param), info.index}) +
                                     (std::get<1>(info.param) ? "Escape" : "Tap");
                          });

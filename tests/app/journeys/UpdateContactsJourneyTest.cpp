@@ -17,7 +17,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -79,9 +78,7 @@ protected:
         app.settle();
         auto* editorNavigation =
             qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
-        return editorNavigation ? qobject_cast<addressbook::NewPersonViewController*>(
-                                      editorNavigation->topViewController())
-                                : nullptr;
+        return editorNavigation ? editorOf(editorNavigation) : nullptr;
     }
 
     addressbook::TemporaryStore store;
@@ -105,9 +102,7 @@ TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditor
     EXPECT_EQ(merged.homepage(), "https://advokat-hansen.example");
     EXPECT_EQ(merged.address().street(), "Hansenløkka 99");
 
-    const QList<ui::View*> doneButtons = editor->navigationController()->navigationBar()->rightViews();
-    ASSERT_FALSE(doneButtons.isEmpty());
-    app.tap(doneButtons.first());
+    ASSERT_NO_FATAL_FAILURE(screens.tapDone(editor->navigationController()));
     EXPECT_FALSE(host->popover()->isPopoverVisible());
     EXPECT_EQ(host->tabletView()->numberOfControllers(), 1);
     const QVAddressBookContact saved = QVAddressBookHelper().contacts().first();

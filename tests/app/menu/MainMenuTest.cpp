@@ -35,11 +35,6 @@ QList<MainMenuGridCell*> gridCells(const BaseMainMenuController* menu) {
     return cells;
 }
 
-AlertView* shownAlert() {
-    const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
-    return shown.size() == 1 ? qobject_cast<AlertView*>(shown.first()) : nullptr;
-}
-
 struct GridCase {
     const char* name;
     ui::Idiom idiom;
@@ -510,7 +505,7 @@ TEST_F(MainMenuTest, TheHistoryButtonWithAnEmptyHistoryShowsAnAlertAndLogsNothin
 
     app.tap(menu()->searchHistoryIcon());
 
-    AlertView* alert = shownAlert();
+    AlertView* alert = RunningApp::shownAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), foundation::Strings::localized(QStringLiteral("SearchHistoryEmpty")));
     EXPECT_TRUE(app.eventsOfType(QStringLiteral("main-history")).isEmpty());
@@ -539,7 +534,7 @@ TEST_P(NoPositionTest, TheNearbyButtonOpensNothingWithoutAPosition) {
     app.tap(gridCells(app.frontAs<BaseMainMenuController>())[2]);
 
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
-    AlertView* alert = shownAlert();
+    AlertView* alert = RunningApp::shownAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), foundation::Strings::localized(QString::fromLatin1(GetParam().messageKey)));
     EXPECT_TRUE(app.eventsOfType(QStringLiteral("main-nearby")).isEmpty());

@@ -195,9 +195,7 @@ TEST_P(MoreChoicesTest, TheBackButtonLeavesForTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);
 
 // On a phone the update row logs its event and opens the contact update.
 TEST(MoreChoicesPhoneTest, TheUpdateRowLogsItsEventAndOpensTheContactUpdate) {

@@ -47,6 +47,4 @@ TEST_P(ResultTypeStripTest, TheMapDoesNotShowThroughTheStripAroundTheSelector) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ResultTypeStripTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                         [](const auto& info) {
-                             return std::string(info.param == ui::Idiom::Phone ? "Phone" : "Tablet");
-                         });
+                         idiomName);

@@ -80,6 +80,11 @@ inline QStringList rowsOf(const QList<QVAddressBookContact>& contacts) {
     return rows;
 }
 
+// The rows of every contact in the address-book store.
+inline QStringList storedContacts() {
+    return rowsOf(QVAddressBookHelper().contacts());
+}
+
 // Keeps the work it is given until the test runs it, in any order, on the test's thread.
 class HeldQueue {
 public:

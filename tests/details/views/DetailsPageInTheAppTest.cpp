@@ -35,6 +35,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
 #include "support/MessageCapture.h"
+#include "support/ServicePaths.h"
 
 namespace {
 
@@ -249,8 +250,7 @@ devserver::Fault gardenerWith(const QJsonObject& fields) {
     contact.insert("name", kGardener.name);
     const QJsonObject reply{
         {"resultCode", "SUCCESS"}, {"type", "COMPANY"}, {"_links", QJsonArray()}, {"contact", contact}};
-    return {.body = QJsonDocument(reply).toJson(),
-            .pathPrefix = "/kvserver/api/v1/search/details/" + kGardenerId};
+    return {.body = QJsonDocument(reply).toJson(), .pathPrefix = kDetailsPath + "/" + kGardenerId};
 }
 
 // Its home pages written without a scheme: its main one, an action row, and its shop's, a fact.
@@ -416,14 +416,12 @@ TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
               video.plays ? QList<QUrl>{QUrl(QString::fromUtf8(video.address))} : QList<QUrl>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, VideoOfferTest,
-                         testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
-                                          testing::ValuesIn(kVideoAddresses)),
-                         [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
-                             return std::string(std::get<0>(info.param) == ui::Idiom::Pad ? "Tablet"
-                                                                                          : "Phone") +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, VideoOfferTest,
+    testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), testing::ValuesIn(kVideoAddresses)),
+    [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
+        return idiomName({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
+    });
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
@@ -650,7 +648,7 @@ TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
     ASSERT_NE(email, nullptr);
     details.tap(page, email->value());
     details.app.backToMenu();
-    details.app.server.pushFault({.dropConnection = true, .pathPrefix = "/kvserver/api/v1/search/details/"});
+    details.app.server.pushFault({.dropConnection = true, .pathPrefix = kDetailsPath + "/"});
     ASSERT_TRUE(details.tapResult(kPerson));
     EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
 
