@@ -297,13 +297,7 @@ struct ForegroundReturnCase {
     bool anonymousDataOn;
 };
 
-class ForegroundReturnTest : public testing::TestWithParam<ForegroundReturnCase> {
-protected:
-    static bool waitForNoExchange() {
-        return processEventsUntil(
-            [] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
-    }
-};
+class ForegroundReturnTest : public testing::TestWithParam<ForegroundReturnCase> {};
 
 // The user changes the anonymous-data setting while the app is minimised. The return applies it
 // before anything is sent: switched off, nothing leaves; on, the upload carries the return's
@@ -311,7 +305,7 @@ protected:
 TEST_P(ForegroundReturnTest, TheReturnAppliesTheSettingBeforeItUploads) {
     RunningApp app;
     app.tap(app.gridCellTitled(foundation::Strings::localized(QStringLiteral("MainMenuButtonOpenHomesUrl"))));
-    ASSERT_TRUE(waitForNoExchange());
+    ASSERT_TRUE(RunningApp::waitForExchangesAndUploadToEnd());
     ASSERT_FALSE(SharedClientLogger::sharedLogger().eventCache().isEmpty());
     const int uploadsBefore = app.server.requestCount(kUploadPath);
 
@@ -320,7 +314,7 @@ TEST_P(ForegroundReturnTest, TheReturnAppliesTheSettingBeforeItUploads) {
     foundation::UserDefaults::standard().synchronize();
     app.window()->setWindowState(Qt::WindowNoState);
     app.settle();
-    ASSERT_TRUE(waitForNoExchange());
+    ASSERT_TRUE(RunningApp::waitForExchangesAndUploadToEnd());
 
     if (!GetParam().anonymousDataOn) {
         EXPECT_EQ(app.server.requestCount(kUploadPath), uploadsBefore);

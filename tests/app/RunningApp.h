@@ -159,6 +159,14 @@ public:
             return condition();
         });
     }
+    // Waits until no request shows and the usage-event upload has ended: the logger skips a send
+    // while an upload is in flight, and an upload ends only once its reply has been handled.
+    static bool waitForExchangesAndUploadToEnd() {
+        return processEventsUntil([] {
+            return !ui::Application::shared().isNetworkActivityIndicatorVisible() &&
+                   !SharedClientLogger::sharedLogger().networkWriter().hasUploadInFlight();
+        });
+    }
     // Lets running animations, delayed calls and exchanges end.
     void settle() {
         for (int step = 0; step < 20; ++step) {

@@ -298,22 +298,19 @@ TEST_F(MainMenuTest, AsksForAnAdAtMostOnceInFiveSecondsAndOnlyOnTop) {
 // logger outlives each app, so what earlier tests queued leaves the queue first, and only what
 // this app's service receives from then on counts.
 TEST_F(MainMenuTest, NoAdIsUploadedAsAnEventWithEmptyData) {
-    const auto noExchange = [] {
-        return !ui::Application::shared().isNetworkActivityIndicatorVisible();
-    };
-    ASSERT_TRUE(processEventsUntil(noExchange));
+    ASSERT_TRUE(RunningApp::waitForExchangesAndUploadToEnd());
     EventFileCache& queue = SharedClientLogger::sharedLogger().eventCache();
     for (const ClientEvent& earlier : queue.events())
         queue.removeEventById(earlier.eventId);
     const qsizetype earlierUploads = app.server.uploadedEvents().size();
     ASSERT_TRUE(app.ads.answer(kits::AdReply::noAd()));
     app.settle();
-    ASSERT_TRUE(processEventsUntil(noExchange));
+    ASSERT_TRUE(RunningApp::waitForExchangesAndUploadToEnd());
 
     app.window()->setWindowState(Qt::WindowMinimized);
     app.window()->setWindowState(Qt::WindowNoState);
     app.settle();
-    ASSERT_TRUE(processEventsUntil(noExchange));
+    ASSERT_TRUE(RunningApp::waitForExchangesAndUploadToEnd());
 
     int noAds = 0;
     for (const QJsonObject& event : app.server.uploadedEvents().mid(earlierUploads)) {
