@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include <QHash>
+
 #include "VCardLines.h"
 #include "VCardSyntax.h"
 
@@ -201,16 +203,15 @@ std::optional<QString> escapedUnlessEmpty(const QString& text) {
 // For each entry, the line that already holds it (the first one not taken), or -1.
 QList<qsizetype> storedLinesOf(const MultiValue& entries, const QList<qsizetype>& lines,
                                const MultiValue& stored) {
-    QList<qsizetype> found(entries.size(), -1);
-    QList<bool> taken(lines.size(), false);
-    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-        for (qsizetype index = 0; index < lines.size() && index < stored.size(); ++index) {
-            if (!taken.at(index) && stored.at(index) == entries.at(entry)) {
-                taken[index] = true;
-                found[entry] = lines.at(index);
-                break;
-            }
-        }
+    // The lines of each stored entry, the first one last, where taking it is cheap.
+    QHash<LabeledValue, QList<qsizetype>> untaken;
+    for (qsizetype index = std::min(lines.size(), stored.size()) - 1; index >= 0; --index)
+        untaken[stored.at(index)].append(lines.at(index));
+    QList<qsizetype> found;
+    found.reserve(entries.size());
+    for (const LabeledValue& entry : entries) {
+        const auto holding = untaken.find(entry);
+        found.append(holding == untaken.end() || holding->isEmpty() ? -1 : holding->takeLast());
     }
     return found;
 }
@@ -228,8 +229,11 @@ void updateMultiValueField(VCardLines& lines, const MultiValueName& field, const
         kept.fill(-1);
         keptInOrder.clear();
     }
+    auto nextKept = keptInOrder.cbegin(); // both lists are in the card's order
     for (const qsizetype line : named) {
-        if (!keptInOrder.contains(line))
+        if (nextKept != keptInOrder.cend() && *nextKept == line)
+            ++nextKept;
+        else
             lines.drop(line);
     }
     qsizetype previous = named.isEmpty() ? lines.lastLineBeforeEnd() : named.first() - 1;

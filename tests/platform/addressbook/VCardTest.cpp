@@ -204,6 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{"TEL;VALUE=text;TYPE=home:22 33 44 55\r\n",
               "TEL;VALUE=text;TYPE=home:22 33 44 55\r\nTEL;VALUE=text;TYPE=work:+47 22 00 00 00\r\n"}}},
+        CardUpdate{"SwappedNumbers",
+                   [](PersonData& person) {
+                       const MultiValue phones = *person.multiValue(Property::Phone);
+                       person.setMultiValue(Property::Phone, {phones.at(1), phones.at(0)});
+                   },
+                   {{"TEL;VALUE=text;TYPE=home:22 33 44 55\r\n", ""},
+                    {"item1.TEL;TYPE=cell,pref:+47 912 34 567\r\n",
+                     "TEL;VALUE=text;TYPE=home:22 33 44 55\r\nTEL;VALUE=text;TYPE=cell:+47 912 34 567\r\n"}}},
         CardUpdate{"RemovedNumber",
                    [](PersonData& person) {
                        person.setMultiValue(Property::Phone, {person.multiValue(Property::Phone)->at(1)});
