@@ -1,5 +1,7 @@
 #include "VCardSyntax.h"
 
+#include <algorithm>
+
 namespace addressbook {
 namespace {
 
@@ -7,6 +9,40 @@ constexpr int kMaxLineOctets = 75;
 
 bool isUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// A character that a value writes as the escape character followed by a code.
+struct Escape {
+    QChar character;
+    QChar code;
+};
+using Escapes = QList<Escape>;
+
+// A line break in a value would end its line for other readers: every kind of value escapes both.
+const Escapes kLineBreakEscapes = {{u'\n', u'n'}, {u'\r', u'r'}};
+// Text values also escape the backslash and their separators, each coded as itself.
+const Escapes kTextEscapes = kLineBreakEscapes + Escapes{{u'\\', u'\\'}, {u',', u','}, {u';', u';'}};
+// Quoted parameter values also escape the caret and the double quote.
+const Escapes kParameterEscapes = kLineBreakEscapes + Escapes{{u'^', u'^'}, {u'"', u'\''}};
+
+QString encodeEscapes(const QString& text, QChar escape, const Escapes& escapes) {
+    QString encoded;
+    encoded.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        const auto found = std::find_if(escapes.cbegin(), escapes.cend(),
+                                        [c](const Escape& known) { return known.character == c; });
+        if (found != escapes.cend())
+            encoded.append(escape).append(found->code);
+        else
+            encoded.append(c);
+    }
+    return encoded;
+}
+
+std::optional<QChar> characterCodedAs(QChar code, const Escapes& escapes) {
+    const auto found = std::find_if(escapes.cbegin(), escapes.cend(),
+                                    [code](const Escape& known) { return known.code == code; });
+    return found != escapes.cend() ? std::optional<QChar>(found->character) : std::nullopt;
 }
 
 // Copies the text, letting decode write what each escape character and the character after it stand for.
@@ -22,24 +58,17 @@ QString decodeEscapes(const QString& text, QChar escape, void (*decode)(QChar ne
     return decoded;
 }
 
+// "\N" is a line feed too; a backslash before any other character stands for that character.
 void decodeTextEscape(QChar next, QString& decoded) {
-    if (next == QLatin1Char('n') || next == QLatin1Char('N'))
-        decoded.append(QLatin1Char('\n'));
-    else if (next == QLatin1Char('r'))
-        decoded.append(QLatin1Char('\r'));
-    else
-        decoded.append(next);
+    decoded.append(characterCodedAs(next == u'N' ? u'n' : next, kTextEscapes).value_or(next));
 }
 
+// A caret before a character that codes nothing stands for itself.
 void decodeCaretEscape(QChar next, QString& decoded) {
-    if (next == QLatin1Char('n'))
-        decoded.append(QLatin1Char('\n'));
-    else if (next == QLatin1Char('\''))
-        decoded.append(QLatin1Char('"'));
-    else if (next == QLatin1Char('^'))
-        decoded.append(QLatin1Char('^'));
+    if (const std::optional<QChar> character = characterCodedAs(next, kParameterEscapes))
+        decoded.append(*character);
     else
-        decoded.append(QLatin1Char('^')).append(next);
+        decoded.append(u'^').append(next);
 }
 
 QString decodeParameterValue(const QString& raw) {
@@ -99,30 +128,7 @@ QByteArray withoutLineEnd(QByteArray physical) {
 } // namespace
 
 QString VCardSyntax::escapeText(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\':
-            escaped.append(QLatin1String("\\\\"));
-            break;
-        case ',':
-            escaped.append(QLatin1String("\\,"));
-            break;
-        case ';':
-            escaped.append(QLatin1String("\\;"));
-            break;
-        case '\n':
-            escaped.append(QLatin1String("\\n"));
-            break;
-        case '\r':
-            escaped.append(QLatin1String("\\r"));
-            break;
-        default:
-            escaped.append(c);
-        }
-    }
-    return escaped;
+    return encodeEscapes(text, u'\\', kTextEscapes);
 }
 
 QString VCardSyntax::unescapeText(const QString& escaped) {
@@ -148,11 +154,7 @@ QStringList VCardSyntax::splitComponents(const QString& escaped) {
 }
 
 QString VCardSyntax::quoteParameterValue(const QString& value) {
-    QString encoded = value;
-    encoded.replace(QLatin1Char('^'), QLatin1String("^^"))
-        .replace(QLatin1Char('\n'), QLatin1String("^n"))
-        .replace(QLatin1Char('"'), QLatin1String("^'"));
-    return QLatin1Char('"') + encoded + QLatin1Char('"');
+    return u'"' + encodeEscapes(value, u'^', kParameterEscapes) + u'"';
 }
 
 QByteArray VCardSyntax::foldLine(const QString& line) {

@@ -33,7 +33,8 @@ public:
     // The components of a structured value ("a;b;c"), split at unescaped semicolons, unescaped.
     static QStringList splitComponents(const QString& escaped);
 
-    // A parameter value in double quotes, with ^, line feed and double quote caret-encoded.
+    // A parameter value in double quotes, with ^, line feed, carriage return and double quote
+    // caret-encoded (a carriage return as ^r, which other readers show as it stands).
     static QString quoteParameterValue(const QString& value);
 
     // One line in UTF-8, folded so that no line exceeds 75 octets, never inside a character;

@@ -32,6 +32,11 @@ PersonData personHolding(const QString& text) {
     return person;
 }
 
+// Whether every carriage return and line feed in the text is one of its CRLF line ends.
+bool breaksOnlyAtLineEnds(const QByteArray& text) {
+    return text.count('\r') == text.count("\r\n") && text.count('\n') == text.count("\r\n");
+}
+
 struct AwkwardText {
     const char* name;
     QString text;
@@ -49,6 +54,7 @@ TEST_P(VCardRoundTripTest, EveryFieldReadsBackIntact) {
     EXPECT_TRUE(*read == person);
     EXPECT_EQ(read->text(Property::Note), GetParam().text);
     EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, GetParam().text);
+    EXPECT_TRUE(breaksOnlyAtLineEnds(written)) << written.left(400).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
