@@ -42,6 +42,50 @@ const QString kLabelParameter = QStringLiteral("X-LABEL");
 const QString kTypeParameter = QStringLiteral("TYPE");
 const QLatin1String kPngDataPrefix("data:image/png;base64,");
 
+// A parameter that describes a line's value rather than what the line is: its transfer encoding,
+// character set, value type, media type or sort strings. A value written anew is plain UTF-8 text,
+// of which at most one value of each such parameter still holds.
+struct ValueParameter {
+    QString name;
+    QString holdingValue;      // none when empty
+    QStringList unnamedValues; // the values that vCard 2.1 may write without the name
+};
+
+const QList<ValueParameter> kValueParameters = {
+    {QStringLiteral("ENCODING"),
+     QStringLiteral("8BIT"),
+     {QStringLiteral("7BIT"), QStringLiteral("8BIT"), QStringLiteral("QUOTED-PRINTABLE"),
+      QStringLiteral("BASE64")}},
+    {QStringLiteral("CHARSET"), QStringLiteral("UTF-8"), {}},
+    {QStringLiteral("VALUE"),
+     QStringLiteral("TEXT"),
+     {QStringLiteral("INLINE"), QStringLiteral("URL"), QStringLiteral("CONTENT-ID"), QStringLiteral("CID")}},
+    {QStringLiteral("MEDIATYPE"), QString(), {}},
+    {QStringLiteral("SORT-AS"), QString(), {}},
+};
+
+// Whether a stored parameter ("NAME=value", or a vCard 2.1 value alone) still holds of a value written
+// anew. Those that say what the line is (TYPE, PREF, LANGUAGE, ALTID, PID, X-...) always do.
+bool holdsOfNewValue(const QString& parameter) {
+    const qsizetype equals = parameter.indexOf(u'=');
+    const QString name = parameter.left(equals).toUpper();
+    const QString value = parameter.mid(equals + 1).remove(u'"'); // all of it when it has no name
+    for (const ValueParameter& known : kValueParameters) {
+        if (equals < 0 ? known.unnamedValues.contains(value, Qt::CaseInsensitive) : name == known.name)
+            return value.compare(known.holdingValue, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+// A stored line's group, name and the parameters that still hold of a value written anew.
+QString headForNewValue(const QString& storedHead) {
+    QStringList parts = VCardSyntax::splitHead(storedHead); // the group and name first
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
+                               [](const QString& parameter) { return !holdsOfNewValue(parameter); }),
+                parts.end());
+    return parts.join(u';');
+}
+
 QString labelParameter(const QString& label) {
     if (label.isEmpty())
         return {};
@@ -164,8 +208,8 @@ QString photoLine(const QByteArray& png) {
 using LineValue = std::function<std::optional<QString>(const QString& storedValue)>;
 
 // A one-line field's new value goes into its last line, the one a reader takes, keeping that line's
-// group, name and parameters; without a line it gets one. A field that needs no line loses them all,
-// so that no earlier one takes over.
+// group, name and the parameters that hold of the new value; without a line it gets one. A field that
+// needs no line loses them all, so that no earlier one takes over.
 void updateOneLineField(VCardLines& lines, const QString& name, const LineValue& lineValue) {
     const QList<qsizetype> named = lines.linesNamed(name);
     const std::optional<QString> value =
@@ -176,7 +220,7 @@ void updateOneLineField(VCardLines& lines, const QString& name, const LineValue&
     } else if (named.isEmpty()) {
         lines.insertAfter(lines.lastLineBeforeEnd(), name + QLatin1Char(':') + *value);
     } else {
-        lines.rewrite(named.last(), lines.head(named.last()) + QLatin1Char(':') + *value);
+        lines.rewrite(named.last(), headForNewValue(lines.head(named.last())) + QLatin1Char(':') + *value);
     }
 }
 

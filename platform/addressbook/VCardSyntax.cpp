@@ -202,7 +202,7 @@ std::optional<VCardContentLine> VCardSyntax::parseContentLine(const QString& lin
     const qsizetype colon = valueColonIndex(line);
     if (colon <= 0)
         return std::nullopt;
-    QStringList head = splitOutsideQuotes(line.left(colon), QLatin1Char(';'));
+    QStringList head = splitHead(line.left(colon));
     VCardContentLine content;
     const QString name = head.takeFirst().toUpper();
     content.name = name.mid(name.indexOf(QLatin1Char('.')) + 1); // drops a group prefix
@@ -218,6 +218,10 @@ std::optional<VCardContentLine> VCardSyntax::parseContentLine(const QString& lin
     if (content.name.isEmpty())
         return std::nullopt;
     return content;
+}
+
+QStringList VCardSyntax::splitHead(const QString& head) {
+    return splitOutsideQuotes(head, QLatin1Char(';'));
 }
 
 } // namespace addressbook

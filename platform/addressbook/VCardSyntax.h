@@ -47,6 +47,9 @@ public:
 
     // Nothing when the line has no name or no colon.
     static std::optional<VCardContentLine> parseContentLine(const QString& line);
+    // A content line's text before its value split at the semicolons outside double quotes: the
+    // group and name, then each parameter as stored.
+    static QStringList splitHead(const QString& head);
 };
 
 } // namespace addressbook

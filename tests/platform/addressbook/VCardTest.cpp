@@ -238,6 +238,53 @@ INSTANTIATE_TEST_SUITE_P(
             {{"END:VCARD\r\n", "EMAIL;TYPE=work:kari@example.test\r\nEND:VCARD\r\n"}}}),
     [](const testing::TestParamInfo<CardUpdate>& info) { return std::string(info.param.name); });
 
+// Lines of vCard 2.1, 3.0 and 4.0 cards rewritten by an edit keep the parameters that say what the line
+// is and lose those that describe the stored value's form, which no longer hold of the new plain text.
+struct RewrittenLines {
+    const char* name;
+    QByteArray stored;
+    Property property;
+    QByteArray rewritten;
+};
+
+class VCardRewrittenLineTest : public testing::TestWithParam<RewrittenLines> {};
+
+TEST_P(VCardRewrittenLineTest, KeepsOnlyTheParametersThatHoldOfTheNewValue) {
+    const QByteArray card = "BEGIN:VCARD\r\n" + GetParam().stored + "END:VCARD\r\n";
+    std::optional<PersonData> person = VCard::read(card);
+    ASSERT_TRUE(person.has_value());
+    person->setText(GetParam().property, QStringLiteral("Ny"));
+
+    const QByteArray updated = VCard::update(card, *person);
+
+    EXPECT_EQ(updated, "BEGIN:VCARD\r\n" + GetParam().rewritten + "END:VCARD\r\n");
+    EXPECT_TRUE(VCard::read(updated) == person);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, VCardRewrittenLineTest,
+    testing::Values(
+        RewrittenLines{"QuotedPrintable", "NOTE;ENCODING=QUOTED-PRINTABLE:Gammel=0D=0Amerknad\r\n",
+                       Property::Note, "NOTE:Ny\r\n"},
+        RewrittenLines{"UnnamedEncodingAndOtherCharset",
+                       "NOTE;HOME;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gammel=E6\r\n", Property::Note,
+                       "NOTE;HOME:Ny\r\n"},
+        RewrittenLines{"Base64WithLanguage",
+                       "FN;ENCODING=b:RmlybWE=\r\nitem2.ORG;LANGUAGE=nb;ENCODING=BASE64:RmlybWE=\r\n",
+                       Property::Organization, "FN:Ny\r\nitem2.ORG;LANGUAGE=nb:Ny\r\n"},
+        RewrittenLines{"PlainUtf8TextHolds", "NOTE;CHARSET=\"utf-8\";ENCODING=8BIT;VALUE=text:Gammel\r\n",
+                       Property::Note, "NOTE;CHARSET=\"utf-8\";ENCODING=8BIT;VALUE=text:Ny\r\n"},
+        RewrittenLines{"OtherValueTypeAndMediaType",
+                       "NOTE;VALUE=uri;MEDIATYPE=text/html:https://x.test/n\r\n", Property::Note,
+                       "NOTE:Ny\r\n"},
+        RewrittenLines{
+            "SortStringsOfTheOldName",
+            "FN:Kari Nordmann\r\n"
+            "N;SORT-AS=\"Nordmann,Kari\";TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Nordmann;Kari;;;\r\n",
+            Property::LastName,
+            "FN:Kari Ny\r\nN;TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Ny;Kari;;;\r\n"}),
+    [](const testing::TestParamInfo<RewrittenLines>& info) { return std::string(info.param.name); });
+
 TEST(VCardSyntaxTest, StructuredValuesSplitOnlyAtUnescapedSemicolons) {
     EXPECT_EQ(VCardSyntax::splitComponents(QStringLiteral("a\\;b;c\\\\;;d\\,e")),
               QStringList({QStringLiteral("a;b"), QStringLiteral("c\\"), QString(), QStringLiteral("d,e")}));
