@@ -18,12 +18,18 @@ struct Escape {
 };
 using Escapes = QList<Escape>;
 
-// A line break in a value would end its line for other readers: every kind of value escapes both.
-const Escapes kLineBreakEscapes = {{u'\n', u'n'}, {u'\r', u'r'}};
-// Text values also escape the backslash and their separators, each coded as itself.
-const Escapes kTextEscapes = kLineBreakEscapes + Escapes{{u'\\', u'\\'}, {u',', u','}, {u';', u';'}};
-// Quoted parameter values also escape the caret and the double quote.
-const Escapes kParameterEscapes = kLineBreakEscapes + Escapes{{u'^', u'^'}, {u'"', u'\''}};
+// A raw line break would end a value's line for other readers. Text values escape both line-break
+// characters ("\r" is this program's own code, written and read as ever), the backslash and their
+// separators, each coded as itself.
+const Escapes kTextEscapes = {{u'\n', u'n'}, {u'\r', u'r'}, {u'\\', u'\\'}, {u',', u','}, {u';', u';'}};
+// Quoted parameter values code only the line feed, the caret and the double quote (RFC 6868).
+const Escapes kParameterEscapes = {{u'\n', u'n'}, {u'^', u'^'}, {u'"', u'\''}};
+
+// Parameter values have no code for a carriage return: each line break in one (CRLF, CR or LF) is
+// written and read as one line feed, so that what is read writes back the same.
+QString withLineFeeds(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
 
 QString encodeEscapes(const QString& text, QChar escape, const Escapes& escapes) {
     QString encoded;
@@ -73,7 +79,8 @@ void decodeCaretEscape(QChar next, QString& decoded) {
 
 QString decodeParameterValue(const QString& raw) {
     const bool quoted = raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"'));
-    return decodeEscapes(quoted ? raw.mid(1, raw.size() - 2) : raw, QLatin1Char('^'), decodeCaretEscape);
+    return withLineFeeds(
+        decodeEscapes(quoted ? raw.mid(1, raw.size() - 2) : raw, QLatin1Char('^'), decodeCaretEscape));
 }
 
 // Splits at every separator that is outside double quotes.
@@ -154,7 +161,7 @@ QStringList VCardSyntax::splitComponents(const QString& escaped) {
 }
 
 QString VCardSyntax::quoteParameterValue(const QString& value) {
-    return u'"' + encodeEscapes(value, u'^', kParameterEscapes) + u'"';
+    return u'"' + encodeEscapes(withLineFeeds(value), u'^', kParameterEscapes) + u'"';
 }
 
 QByteArray VCardSyntax::foldLine(const QString& line) {

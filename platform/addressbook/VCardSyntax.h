@@ -18,7 +18,8 @@ struct VCardStoredLine {
     QString text;
 };
 
-// One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased.
+// One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased;
+// the parameter values are decoded, each line break in them a line feed.
 struct VCardContentLine {
     QString name;
     QMultiMap<QString, QString> parameters;
@@ -33,8 +34,8 @@ public:
     // The components of a structured value ("a;b;c"), split at unescaped semicolons, unescaped.
     static QStringList splitComponents(const QString& escaped);
 
-    // A parameter value in double quotes, with ^, line feed, carriage return and double quote
-    // caret-encoded (a carriage return as ^r, which other readers show as it stands).
+    // A parameter value in double quotes, with ^, double quote and each line break caret-encoded, the
+    // line break as ^n (CRLF as one).
     static QString quoteParameterValue(const QString& value);
 
     // One line in UTF-8, folded so that no line exceeds 75 octets, never inside a character;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/addressbook/VCard.h"
 #include "platform/addressbook/VCardSyntax.h"
 
@@ -18,17 +20,18 @@ QVariantMap instantMessage(const QString& service, const QString& username) {
     return {{kInstantMessageServiceKey, service}, {kInstantMessageUsernameKey, username}};
 }
 
-// A person holding the text in every field that can carry one, and as a label.
-PersonData personHolding(const QString& text) {
+// A person holding the text in every field that can carry one, and the label text as a label and as
+// a messaging service, both of which travel as parameter values.
+PersonData personHolding(const QString& text, const QString& label) {
     PersonData person;
     for (Property property :
          {Property::FirstName, Property::LastName, Property::Organization, Property::Note})
         person.setText(property, text);
-    person.setMultiValue(Property::Phone, {{kMobileLabel, text}, {text, QStringLiteral("+47 22 33 44 55")}});
+    person.setMultiValue(Property::Phone, {{kMobileLabel, text}, {label, QStringLiteral("+47 22 33 44 55")}});
     person.setMultiValue(Property::Email, {{kWorkLabel, text}});
     person.setMultiValue(Property::Url, {{kHomePageLabel, text}});
     person.setMultiValue(Property::Address, {{kHomeLabel, address(text, text, text, text)}});
-    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(text, text)}});
+    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(label, text)}});
     return person;
 }
 
@@ -40,6 +43,7 @@ bool breaksOnlyAtLineEnds(const QByteArray& text) {
 struct AwkwardText {
     const char* name;
     QString text;
+    std::optional<QString> readFromParameter = {}; // when a parameter value gives back other text
 };
 
 class VCardRoundTripTest : public testing::TestWithParam<AwkwardText> {};
@@ -47,19 +51,22 @@ class VCardRoundTripTest : public testing::TestWithParam<AwkwardText> {};
 } // namespace
 
 TEST_P(VCardRoundTripTest, EveryFieldReadsBackIntact) {
-    const PersonData person = personHolding(GetParam().text);
-    const QByteArray written = VCard::write(person);
+    const QString& text = GetParam().text;
+    const QString label = GetParam().readFromParameter.value_or(text);
+    const QByteArray written = VCard::write(personHolding(text, text));
     const std::optional<PersonData> read = VCard::read(written);
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(*read == person);
-    EXPECT_EQ(read->text(Property::Note), GetParam().text);
-    EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, GetParam().text);
+    EXPECT_TRUE(*read == personHolding(text, label));
+    EXPECT_EQ(read->text(Property::Note), text);
+    EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, label);
     EXPECT_TRUE(breaksOnlyAtLineEnds(written)) << written.left(400).toStdString();
 }
 
+// Parameter values code line feeds alone: every other line break comes back as one, CRLF as one.
 INSTANTIATE_TEST_SUITE_P(
     Values, VCardRoundTripTest,
-    testing::Values(AwkwardText{"LineBreaks", QStringLiteral("first\nsecond\r\nthird\r")},
+    testing::Values(AwkwardText{"LineBreaks", QStringLiteral("first\nsecond\r\nthird\r\r\nfourth\n\rfifth\r"),
+                                QStringLiteral("first\nsecond\nthird\n\nfourth\n\nfifth\n")},
                     AwkwardText{"Separators", QStringLiteral("a;b,c:d\\e\\nf \"quoted\" ^caret^ =")},
                     AwkwardText{"NonAscii", QStringLiteral("Ærlige Østlandske Ålesund – 日本語 😀")},
                     AwkwardText{"EdgeBlanks", QStringLiteral("  \tpadded\t  ")},
@@ -138,6 +145,18 @@ TEST(VCardTest, ReadsFoldedLinesGroupsAndParameterForms) {
               MultiValue({{QStringLiteral("pri\"vate\n^"), QStringLiteral("kari@example.no")}}));
     EXPECT_EQ(person->text(Property::Organization), QStringLiteral("Firma, AS"));
     EXPECT_EQ(person->text(Property::Note), QStringLiteral("line\nnext"));
+}
+
+// Another program's parameter value keeps a caret before any character but n, ^ and ', as other
+// readers show it; a raw carriage return in one reads as the line feed that this writer gives back.
+TEST(VCardTest, KeepsUnknownCaretCodesAndReadsRawCarriageReturnsAsLineFeeds) {
+    const std::optional<PersonData> person = VCard::read("BEGIN:VCARD\r\n"
+                                                         "TEL;X-LABEL=\"a^rb^Nc^x^\":22\r\n"
+                                                         "EMAIL;X-LABEL=\"one\rtwo\":kari@example.no\r\n"
+                                                         "END:VCARD\r\n");
+    ASSERT_TRUE(person.has_value());
+    EXPECT_EQ(person->multiValue(Property::Phone)->at(0).label, QStringLiteral("a^rb^Nc^x^"));
+    EXPECT_EQ(person->multiValue(Property::Email)->at(0).label, QStringLiteral("one\ntwo"));
 }
 
 TEST(VCardTest, RefusesTextThatIsNoVCard) {
