@@ -52,6 +52,9 @@ struct LabeledValue {
     bool operator==(const LabeledValue&) const = default;
 };
 
+// Hashes the label and the value's text, or a map value's keys and texts: the values a person holds.
+size_t qHash(const LabeledValue& entry, size_t seed = 0);
+
 using MultiValue = QList<LabeledValue>;
 
 } // namespace addressbook

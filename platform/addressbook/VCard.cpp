@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include <QHash>
+
 #include "VCardLines.h"
 #include "VCardSyntax.h"
 
@@ -39,6 +41,50 @@ const QString kServiceTypeParameter = QStringLiteral("X-SERVICE-TYPE");
 const QString kLabelParameter = QStringLiteral("X-LABEL");
 const QString kTypeParameter = QStringLiteral("TYPE");
 const QLatin1String kPngDataPrefix("data:image/png;base64,");
+
+// A parameter that describes a line's value rather than what the line is: its transfer encoding,
+// character set, value type, media type or sort strings. A value written anew is plain UTF-8 text,
+// of which at most one value of each such parameter still holds.
+struct ValueParameter {
+    QString name;
+    QString holdingValue;      // none when empty
+    QStringList unnamedValues; // the values that vCard 2.1 may write without the name
+};
+
+const QList<ValueParameter> kValueParameters = {
+    {QStringLiteral("ENCODING"),
+     QStringLiteral("8BIT"),
+     {QStringLiteral("7BIT"), QStringLiteral("8BIT"), QStringLiteral("QUOTED-PRINTABLE"),
+      QStringLiteral("BASE64")}},
+    {QStringLiteral("CHARSET"), QStringLiteral("UTF-8"), {}},
+    {QStringLiteral("VALUE"),
+     QStringLiteral("TEXT"),
+     {QStringLiteral("INLINE"), QStringLiteral("URL"), QStringLiteral("CONTENT-ID"), QStringLiteral("CID")}},
+    {QStringLiteral("MEDIATYPE"), QString(), {}},
+    {QStringLiteral("SORT-AS"), QString(), {}},
+};
+
+// Whether a stored parameter ("NAME=value", or a vCard 2.1 value alone) still holds of a value written
+// anew. Those that say what the line is (TYPE, PREF, LANGUAGE, ALTID, PID, X-...) always do.
+bool holdsOfNewValue(const QString& parameter) {
+    const qsizetype equals = parameter.indexOf(u'=');
+    const QString name = parameter.left(equals).toUpper();
+    const QString value = parameter.mid(equals + 1).remove(u'"'); // all of it when it has no name
+    for (const ValueParameter& known : kValueParameters) {
+        if (equals < 0 ? known.unnamedValues.contains(value, Qt::CaseInsensitive) : name == known.name)
+            return value.compare(known.holdingValue, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+// A stored line's group, name and the parameters that still hold of a value written anew.
+QString headForNewValue(const QString& storedHead) {
+    QStringList parts = VCardSyntax::splitHead(storedHead); // the group and name first
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
+                               [](const QString& parameter) { return !holdsOfNewValue(parameter); }),
+                parts.end());
+    return parts.join(u';');
+}
 
 QString labelParameter(const QString& label) {
     if (label.isEmpty())
@@ -162,8 +208,8 @@ QString photoLine(const QByteArray& png) {
 using LineValue = std::function<std::optional<QString>(const QString& storedValue)>;
 
 // A one-line field's new value goes into its last line, the one a reader takes, keeping that line's
-// group, name and parameters; without a line it gets one. A field that needs no line loses them all,
-// so that no earlier one takes over.
+// group, name and the parameters that hold of the new value; without a line it gets one. A field that
+// needs no line loses them all, so that no earlier one takes over.
 void updateOneLineField(VCardLines& lines, const QString& name, const LineValue& lineValue) {
     const QList<qsizetype> named = lines.linesNamed(name);
     const std::optional<QString> value =
@@ -174,7 +220,7 @@ void updateOneLineField(VCardLines& lines, const QString& name, const LineValue&
     } else if (named.isEmpty()) {
         lines.insertAfter(lines.lastLineBeforeEnd(), name + QLatin1Char(':') + *value);
     } else {
-        lines.rewrite(named.last(), lines.head(named.last()) + QLatin1Char(':') + *value);
+        lines.rewrite(named.last(), headForNewValue(lines.head(named.last())) + QLatin1Char(':') + *value);
     }
 }
 
@@ -201,16 +247,15 @@ std::optional<QString> escapedUnlessEmpty(const QString& text) {
 // For each entry, the line that already holds it (the first one not taken), or -1.
 QList<qsizetype> storedLinesOf(const MultiValue& entries, const QList<qsizetype>& lines,
                                const MultiValue& stored) {
-    QList<qsizetype> found(entries.size(), -1);
-    QList<bool> taken(lines.size(), false);
-    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-        for (qsizetype index = 0; index < lines.size() && index < stored.size(); ++index) {
-            if (!taken.at(index) && stored.at(index) == entries.at(entry)) {
-                taken[index] = true;
-                found[entry] = lines.at(index);
-                break;
-            }
-        }
+    // The lines of each stored entry, the first one last, where taking it is cheap.
+    QHash<LabeledValue, QList<qsizetype>> untaken;
+    for (qsizetype index = std::min(lines.size(), stored.size()) - 1; index >= 0; --index)
+        untaken[stored.at(index)].append(lines.at(index));
+    QList<qsizetype> found;
+    found.reserve(entries.size());
+    for (const LabeledValue& entry : entries) {
+        const auto holding = untaken.find(entry);
+        found.append(holding == untaken.end() || holding->isEmpty() ? -1 : holding->takeLast());
     }
     return found;
 }
@@ -228,8 +273,11 @@ void updateMultiValueField(VCardLines& lines, const MultiValueName& field, const
         kept.fill(-1);
         keptInOrder.clear();
     }
+    auto nextKept = keptInOrder.cbegin(); // both lists are in the card's order
     for (const qsizetype line : named) {
-        if (!keptInOrder.contains(line))
+        if (nextKept != keptInOrder.cend() && *nextKept == line)
+            ++nextKept;
+        else
             lines.drop(line);
     }
     qsizetype previous = named.isEmpty() ? lines.lastLineBeforeEnd() : named.first() - 1;

@@ -1,5 +1,7 @@
 #include "VCardSyntax.h"
 
+#include <algorithm>
+
 namespace addressbook {
 namespace {
 
@@ -7,6 +9,46 @@ constexpr int kMaxLineOctets = 75;
 
 bool isUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// A character that a value writes as the escape character followed by a code.
+struct Escape {
+    QChar character;
+    QChar code;
+};
+using Escapes = QList<Escape>;
+
+// A raw line break would end a value's line for other readers. Text values escape both line-break
+// characters ("\r" is this program's own code, written and read as ever), the backslash and their
+// separators, each coded as itself.
+const Escapes kTextEscapes = {{u'\n', u'n'}, {u'\r', u'r'}, {u'\\', u'\\'}, {u',', u','}, {u';', u';'}};
+// Quoted parameter values code only the line feed, the caret and the double quote (RFC 6868).
+const Escapes kParameterEscapes = {{u'\n', u'n'}, {u'^', u'^'}, {u'"', u'\''}};
+
+// Parameter values have no code for a carriage return: each line break in one (CRLF, CR or LF) is
+// written and read as one line feed, so that what is read writes back the same.
+QString withLineFeeds(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+QString encodeEscapes(const QString& text, QChar escape, const Escapes& escapes) {
+    QString encoded;
+    encoded.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        const auto found = std::find_if(escapes.cbegin(), escapes.cend(),
+                                        [c](const Escape& known) { return known.character == c; });
+        if (found != escapes.cend())
+            encoded.append(escape).append(found->code);
+        else
+            encoded.append(c);
+    }
+    return encoded;
+}
+
+std::optional<QChar> characterCodedAs(QChar code, const Escapes& escapes) {
+    const auto found = std::find_if(escapes.cbegin(), escapes.cend(),
+                                    [code](const Escape& known) { return known.code == code; });
+    return found != escapes.cend() ? std::optional<QChar>(found->character) : std::nullopt;
 }
 
 // Copies the text, letting decode write what each escape character and the character after it stand for.
@@ -22,29 +64,23 @@ QString decodeEscapes(const QString& text, QChar escape, void (*decode)(QChar ne
     return decoded;
 }
 
+// "\N" is a line feed too; a backslash before any other character stands for that character.
 void decodeTextEscape(QChar next, QString& decoded) {
-    if (next == QLatin1Char('n') || next == QLatin1Char('N'))
-        decoded.append(QLatin1Char('\n'));
-    else if (next == QLatin1Char('r'))
-        decoded.append(QLatin1Char('\r'));
-    else
-        decoded.append(next);
+    decoded.append(characterCodedAs(next == u'N' ? u'n' : next, kTextEscapes).value_or(next));
 }
 
+// A caret before a character that codes nothing stands for itself.
 void decodeCaretEscape(QChar next, QString& decoded) {
-    if (next == QLatin1Char('n'))
-        decoded.append(QLatin1Char('\n'));
-    else if (next == QLatin1Char('\''))
-        decoded.append(QLatin1Char('"'));
-    else if (next == QLatin1Char('^'))
-        decoded.append(QLatin1Char('^'));
+    if (const std::optional<QChar> character = characterCodedAs(next, kParameterEscapes))
+        decoded.append(*character);
     else
-        decoded.append(QLatin1Char('^')).append(next);
+        decoded.append(u'^').append(next);
 }
 
 QString decodeParameterValue(const QString& raw) {
     const bool quoted = raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"'));
-    return decodeEscapes(quoted ? raw.mid(1, raw.size() - 2) : raw, QLatin1Char('^'), decodeCaretEscape);
+    return withLineFeeds(
+        decodeEscapes(quoted ? raw.mid(1, raw.size() - 2) : raw, QLatin1Char('^'), decodeCaretEscape));
 }
 
 // Splits at every separator that is outside double quotes.
@@ -99,30 +135,7 @@ QByteArray withoutLineEnd(QByteArray physical) {
 } // namespace
 
 QString VCardSyntax::escapeText(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\':
-            escaped.append(QLatin1String("\\\\"));
-            break;
-        case ',':
-            escaped.append(QLatin1String("\\,"));
-            break;
-        case ';':
-            escaped.append(QLatin1String("\\;"));
-            break;
-        case '\n':
-            escaped.append(QLatin1String("\\n"));
-            break;
-        case '\r':
-            escaped.append(QLatin1String("\\r"));
-            break;
-        default:
-            escaped.append(c);
-        }
-    }
-    return escaped;
+    return encodeEscapes(text, u'\\', kTextEscapes);
 }
 
 QString VCardSyntax::unescapeText(const QString& escaped) {
@@ -148,11 +161,7 @@ QStringList VCardSyntax::splitComponents(const QString& escaped) {
 }
 
 QString VCardSyntax::quoteParameterValue(const QString& value) {
-    QString encoded = value;
-    encoded.replace(QLatin1Char('^'), QLatin1String("^^"))
-        .replace(QLatin1Char('\n'), QLatin1String("^n"))
-        .replace(QLatin1Char('"'), QLatin1String("^'"));
-    return QLatin1Char('"') + encoded + QLatin1Char('"');
+    return u'"' + encodeEscapes(withLineFeeds(value), u'^', kParameterEscapes) + u'"';
 }
 
 QByteArray VCardSyntax::foldLine(const QString& line) {
@@ -200,7 +209,7 @@ std::optional<VCardContentLine> VCardSyntax::parseContentLine(const QString& lin
     const qsizetype colon = valueColonIndex(line);
     if (colon <= 0)
         return std::nullopt;
-    QStringList head = splitOutsideQuotes(line.left(colon), QLatin1Char(';'));
+    QStringList head = splitHead(line.left(colon));
     VCardContentLine content;
     const QString name = head.takeFirst().toUpper();
     content.name = name.mid(name.indexOf(QLatin1Char('.')) + 1); // drops a group prefix
@@ -216,6 +225,10 @@ std::optional<VCardContentLine> VCardSyntax::parseContentLine(const QString& lin
     if (content.name.isEmpty())
         return std::nullopt;
     return content;
+}
+
+QStringList VCardSyntax::splitHead(const QString& head) {
+    return splitOutsideQuotes(head, QLatin1Char(';'));
 }
 
 } // namespace addressbook

@@ -18,7 +18,8 @@ struct VCardStoredLine {
     QString text;
 };
 
-// One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased.
+// One unfolded content line: "NAME;PARAM=value:value". The name and parameter names are upper-cased;
+// the parameter values are decoded, each line break in them a line feed.
 struct VCardContentLine {
     QString name;
     QMultiMap<QString, QString> parameters;
@@ -33,7 +34,8 @@ public:
     // The components of a structured value ("a;b;c"), split at unescaped semicolons, unescaped.
     static QStringList splitComponents(const QString& escaped);
 
-    // A parameter value in double quotes, with ^, line feed and double quote caret-encoded.
+    // A parameter value in double quotes, with ^, double quote and each line break caret-encoded, the
+    // line break as ^n (CRLF as one).
     static QString quoteParameterValue(const QString& value);
 
     // One line in UTF-8, folded so that no line exceeds 75 octets, never inside a character;
@@ -46,6 +48,9 @@ public:
 
     // Nothing when the line has no name or no colon.
     static std::optional<VCardContentLine> parseContentLine(const QString& line);
+    // A content line's text before its value split at the semicolons outside double quotes: the
+    // group and name, then each parameter as stored.
+    static QStringList splitHead(const QString& head);
 };
 
 } // namespace addressbook

@@ -103,6 +103,9 @@ TEST(AddressBookTest, SavedPersonReadsBackFieldForFieldAfterReopening) {
 TEST(AddressBookTest, AwkwardLargeTextsSurviveTheStore) {
     TemporaryStore store;
     const QString awkward = QStringLiteral("Ø;,\\\n\r\"😀 ").repeated(1024 * 1024 / 10);
+    // A label travels as a parameter value, which has no code for a carriage return: it comes back a
+    // line feed.
+    const QString awkwardLabel = QStringLiteral("Ø;,\\\n\n\"😀 ").repeated(1024 * 1024 / 10);
     qint64 recordId = kInvalidRecordId;
     {
         const std::shared_ptr<AddressBook> book = openBook();
@@ -114,7 +117,7 @@ TEST(AddressBookTest, AwkwardLargeTextsSurviveTheStore) {
     const std::shared_ptr<Person> read = openBook()->personWithId(recordId);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text(Property::FirstName), awkward);
-    EXPECT_EQ(read->multiValue(Property::Email), MultiValue({{awkward, awkward}}));
+    EXPECT_EQ(read->multiValue(Property::Email), MultiValue({{awkwardLabel, awkward}}));
 }
 
 struct DamagedContact {

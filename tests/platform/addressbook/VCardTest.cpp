@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/addressbook/VCard.h"
 #include "platform/addressbook/VCardSyntax.h"
 
@@ -18,23 +20,30 @@ QVariantMap instantMessage(const QString& service, const QString& username) {
     return {{kInstantMessageServiceKey, service}, {kInstantMessageUsernameKey, username}};
 }
 
-// A person holding the text in every field that can carry one, and as a label.
-PersonData personHolding(const QString& text) {
+// A person holding the text in every field that can carry one, and the label text as a label and as
+// a messaging service, both of which travel as parameter values.
+PersonData personHolding(const QString& text, const QString& label) {
     PersonData person;
     for (Property property :
          {Property::FirstName, Property::LastName, Property::Organization, Property::Note})
         person.setText(property, text);
-    person.setMultiValue(Property::Phone, {{kMobileLabel, text}, {text, QStringLiteral("+47 22 33 44 55")}});
+    person.setMultiValue(Property::Phone, {{kMobileLabel, text}, {label, QStringLiteral("+47 22 33 44 55")}});
     person.setMultiValue(Property::Email, {{kWorkLabel, text}});
     person.setMultiValue(Property::Url, {{kHomePageLabel, text}});
     person.setMultiValue(Property::Address, {{kHomeLabel, address(text, text, text, text)}});
-    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(text, text)}});
+    person.setMultiValue(Property::InstantMessage, {{QString(), instantMessage(label, text)}});
     return person;
+}
+
+// Whether every carriage return and line feed in the text is one of its CRLF line ends.
+bool breaksOnlyAtLineEnds(const QByteArray& text) {
+    return text.count('\r') == text.count("\r\n") && text.count('\n') == text.count("\r\n");
 }
 
 struct AwkwardText {
     const char* name;
     QString text;
+    std::optional<QString> readFromParameter = {}; // when a parameter value gives back other text
 };
 
 class VCardRoundTripTest : public testing::TestWithParam<AwkwardText> {};
@@ -42,18 +51,22 @@ class VCardRoundTripTest : public testing::TestWithParam<AwkwardText> {};
 } // namespace
 
 TEST_P(VCardRoundTripTest, EveryFieldReadsBackIntact) {
-    const PersonData person = personHolding(GetParam().text);
-    const QByteArray written = VCard::write(person);
+    const QString& text = GetParam().text;
+    const QString label = GetParam().readFromParameter.value_or(text);
+    const QByteArray written = VCard::write(personHolding(text, text));
     const std::optional<PersonData> read = VCard::read(written);
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(*read == person);
-    EXPECT_EQ(read->text(Property::Note), GetParam().text);
-    EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, GetParam().text);
+    EXPECT_TRUE(*read == personHolding(text, label));
+    EXPECT_EQ(read->text(Property::Note), text);
+    EXPECT_EQ(read->multiValue(Property::Phone)->at(1).label, label);
+    EXPECT_TRUE(breaksOnlyAtLineEnds(written)) << written.left(400).toStdString();
 }
 
+// Parameter values code line feeds alone: every other line break comes back as one, CRLF as one.
 INSTANTIATE_TEST_SUITE_P(
     Values, VCardRoundTripTest,
-    testing::Values(AwkwardText{"LineBreaks", QStringLiteral("first\nsecond\r\nthird\r")},
+    testing::Values(AwkwardText{"LineBreaks", QStringLiteral("first\nsecond\r\nthird\r\r\nfourth\n\rfifth\r"),
+                                QStringLiteral("first\nsecond\nthird\n\nfourth\n\nfifth\n")},
                     AwkwardText{"Separators", QStringLiteral("a;b,c:d\\e\\nf \"quoted\" ^caret^ =")},
                     AwkwardText{"NonAscii", QStringLiteral("Ærlige Østlandske Ålesund – 日本語 😀")},
                     AwkwardText{"EdgeBlanks", QStringLiteral("  \tpadded\t  ")},
@@ -134,6 +147,18 @@ TEST(VCardTest, ReadsFoldedLinesGroupsAndParameterForms) {
     EXPECT_EQ(person->text(Property::Note), QStringLiteral("line\nnext"));
 }
 
+// Another program's parameter value keeps a caret before any character but n, ^ and ', as other
+// readers show it; a raw carriage return in one reads as the line feed that this writer gives back.
+TEST(VCardTest, KeepsUnknownCaretCodesAndReadsRawCarriageReturnsAsLineFeeds) {
+    const std::optional<PersonData> person = VCard::read("BEGIN:VCARD\r\n"
+                                                         "TEL;X-LABEL=\"a^rb^Nc^x^\":22\r\n"
+                                                         "EMAIL;X-LABEL=\"one\rtwo\":kari@example.no\r\n"
+                                                         "END:VCARD\r\n");
+    ASSERT_TRUE(person.has_value());
+    EXPECT_EQ(person->multiValue(Property::Phone)->at(0).label, QStringLiteral("a^rb^Nc^x^"));
+    EXPECT_EQ(person->multiValue(Property::Email)->at(0).label, QStringLiteral("one\ntwo"));
+}
+
 TEST(VCardTest, RefusesTextThatIsNoVCard) {
     for (const QByteArray& text :
          {QByteArray(), QByteArray("hello"), QByteArray("BEGIN:VCARD\r\nFN:x\r\n"),
@@ -204,6 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{"TEL;VALUE=text;TYPE=home:22 33 44 55\r\n",
               "TEL;VALUE=text;TYPE=home:22 33 44 55\r\nTEL;VALUE=text;TYPE=work:+47 22 00 00 00\r\n"}}},
+        CardUpdate{"SwappedNumbers",
+                   [](PersonData& person) {
+                       const MultiValue phones = *person.multiValue(Property::Phone);
+                       person.setMultiValue(Property::Phone, {phones.at(1), phones.at(0)});
+                   },
+                   {{"TEL;VALUE=text;TYPE=home:22 33 44 55\r\n", ""},
+                    {"item1.TEL;TYPE=cell,pref:+47 912 34 567\r\n",
+                     "TEL;VALUE=text;TYPE=home:22 33 44 55\r\nTEL;VALUE=text;TYPE=cell:+47 912 34 567\r\n"}}},
         CardUpdate{"RemovedNumber",
                    [](PersonData& person) {
                        person.setMultiValue(Property::Phone, {person.multiValue(Property::Phone)->at(1)});
@@ -223,6 +256,53 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{"END:VCARD\r\n", "EMAIL;TYPE=work:kari@example.test\r\nEND:VCARD\r\n"}}}),
     [](const testing::TestParamInfo<CardUpdate>& info) { return std::string(info.param.name); });
+
+// Lines of vCard 2.1, 3.0 and 4.0 cards rewritten by an edit keep the parameters that say what the line
+// is and lose those that describe the stored value's form, which no longer hold of the new plain text.
+struct RewrittenLines {
+    const char* name;
+    QByteArray stored;
+    Property property;
+    QByteArray rewritten;
+};
+
+class VCardRewrittenLineTest : public testing::TestWithParam<RewrittenLines> {};
+
+TEST_P(VCardRewrittenLineTest, KeepsOnlyTheParametersThatHoldOfTheNewValue) {
+    const QByteArray card = "BEGIN:VCARD\r\n" + GetParam().stored + "END:VCARD\r\n";
+    std::optional<PersonData> person = VCard::read(card);
+    ASSERT_TRUE(person.has_value());
+    person->setText(GetParam().property, QStringLiteral("Ny"));
+
+    const QByteArray updated = VCard::update(card, *person);
+
+    EXPECT_EQ(updated, "BEGIN:VCARD\r\n" + GetParam().rewritten + "END:VCARD\r\n");
+    EXPECT_TRUE(VCard::read(updated) == person);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, VCardRewrittenLineTest,
+    testing::Values(
+        RewrittenLines{"QuotedPrintable", "NOTE;ENCODING=QUOTED-PRINTABLE:Gammel=0D=0Amerknad\r\n",
+                       Property::Note, "NOTE:Ny\r\n"},
+        RewrittenLines{"UnnamedEncodingAndOtherCharset",
+                       "NOTE;HOME;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gammel=E6\r\n", Property::Note,
+                       "NOTE;HOME:Ny\r\n"},
+        RewrittenLines{"Base64WithLanguage",
+                       "FN;ENCODING=b:RmlybWE=\r\nitem2.ORG;LANGUAGE=nb;ENCODING=BASE64:RmlybWE=\r\n",
+                       Property::Organization, "FN:Ny\r\nitem2.ORG;LANGUAGE=nb:Ny\r\n"},
+        RewrittenLines{"PlainUtf8TextHolds", "NOTE;CHARSET=\"utf-8\";ENCODING=8BIT;VALUE=text:Gammel\r\n",
+                       Property::Note, "NOTE;CHARSET=\"utf-8\";ENCODING=8BIT;VALUE=text:Ny\r\n"},
+        RewrittenLines{"OtherValueTypeAndMediaType",
+                       "NOTE;VALUE=uri;MEDIATYPE=text/html:https://x.test/n\r\n", Property::Note,
+                       "NOTE:Ny\r\n"},
+        RewrittenLines{
+            "SortStringsOfTheOldName",
+            "FN:Kari Nordmann\r\n"
+            "N;SORT-AS=\"Nordmann,Kari\";TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Nordmann;Kari;;;\r\n",
+            Property::LastName,
+            "FN:Kari Ny\r\nN;TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Ny;Kari;;;\r\n"}),
+    [](const testing::TestParamInfo<RewrittenLines>& info) { return std::string(info.param.name); });
 
 TEST(VCardSyntaxTest, StructuredValuesSplitOnlyAtUnescapedSemicolons) {
     EXPECT_EQ(VCardSyntax::splitComponents(QStringLiteral("a\\;b;c\\\\;;d\\,e")),
