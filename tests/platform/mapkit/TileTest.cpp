@@ -383,6 +383,11 @@ void PrintTo(const TileFailureCase& failure, std::ostream* os) {
     *os << failure.name;
 }
 
+// A tile's error reply whose body came in chunks that brought nothing.
+devserver::Fault emptyInChunks(int status) {
+    return {.status = status, .body = QByteArray(), .pathPrefix = "/tiles/", .chunkSize = ""};
+}
+
 class TileFailureTest : public TileLoaderTest, public testing::WithParamInterface<TileFailureCase> {};
 
 // Another tile that arrives says the service answers again: a tile that failed for want of it is
@@ -411,7 +416,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TileFailureCase{"ServiceError", {.status = 503, .pathPrefix = "/tiles/"}, true, 2},
         TileFailureCase{"NoConnection", {.dropConnection = true, .pathPrefix = "/tiles/"}, true, 3},
+        TileFailureCase{"ServiceErrorInEmptyChunks", emptyInChunks(503), true, 2},
         TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"NotFoundInEmptyChunks", emptyInChunks(404), false, 2},
         TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
