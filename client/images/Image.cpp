@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "client/images/ImageCompleteness.h"
+#include "platform/foundation/ImageCompleteness.h"
 
 Image::Image(QImage image, bool highResolution)
     : ui::Image(std::move(image))
@@ -11,7 +11,7 @@ Image::Image(QImage image, bool highResolution)
 
 // Qt would make an image of what there is of a file cut short.
 Image Image::imageWithData(const QByteArray& data, bool highResolution) {
-    if (!ImageCompleteness::isWhole(data))
+    if (!foundation::ImageCompleteness::isWhole(data))
         return Image(QImage(), highResolution);
     return Image(QImage::fromData(data), highResolution);
 }

@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the check that an image runs to its format's end, as a downloaded or
 // cached body reaches it.
 
-#include "client/images/ImageCompleteness.h"
+#include "platform/foundation/ImageCompleteness.h"
 
 #include "FuzzInput.h"
+
+using foundation::ImageCompleteness;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzInput input(data, size);

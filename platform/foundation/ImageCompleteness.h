@@ -5,9 +5,12 @@
 // warning (a JPEG's missing rows grey), so a body cut in transit would pass for the image. Each
 // format is walked by its own structure, so an end marker inside a chunk or segment (a thumbnail's)
 // is not taken for the file's end; bytes after the end, which some encoders add, are allowed.
-// Formats without such an end are left to the decoder. Stateless; any thread.
+// Formats without such an end are left to the decoder. Asked before every image that comes over the
+// network is decoded: remote images, map tiles, ad pictures. Stateless; any thread.
 
 #include <QByteArray>
+
+namespace foundation {
 
 class ImageCompleteness {
 public:
@@ -19,3 +22,5 @@ private:
     static bool jpegIsWhole(const QByteArray& bytes);
     static bool gifIsWhole(const QByteArray& bytes);
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QtEndian>
 
+namespace foundation {
+
 namespace {
 
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
@@ -127,3 +129,5 @@ bool ImageCompleteness::gifIsWhole(const QByteArray& bytes) {
     }
     return false;
 }
+
+} // namespace foundation

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QtEndian>
 
-#include "client/images/ImageCompleteness.h"
+#include "platform/foundation/ImageCompleteness.h"
 #include "support/EncodedImages.h"
+
+using foundation::ImageCompleteness;
 
 namespace {
 
@@ -21,16 +23,16 @@ QByteArray jpegWithAThumbnail() {
     return image.left(2) + "\xff\xe1" + length + payload + image.mid(2);
 }
 
-struct FormatCase {
+struct EncodedFormatCase {
     const char* name;
     QByteArray (*whole)();
 };
 
-void PrintTo(const FormatCase& format, std::ostream* os) {
+void PrintTo(const EncodedFormatCase& format, std::ostream* os) {
     *os << format.name;
 }
 
-class ImageCompletenessTest : public testing::TestWithParam<FormatCase> {};
+class ImageCompletenessTest : public testing::TestWithParam<EncodedFormatCase> {};
 
 } // namespace
 
@@ -55,20 +57,20 @@ TEST_P(ImageCompletenessTest, EveryCutIsCaught) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageCompletenessTest,
-                         testing::Values(FormatCase{"Png",
-                                                    [] {
-                                                        return encodedImage(kPatternSize, "PNG");
-                                                    }},
-                                         FormatCase{"Jpeg",
-                                                    [] {
-                                                        return encodedImage(kPatternSize, "JPEG");
-                                                    }},
-                                         FormatCase{"JpegWithAThumbnail", &jpegWithAThumbnail},
-                                         FormatCase{"Gif",
-                                                    [] {
-                                                        return kOnePixelGif;
-                                                    }}),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
+                         testing::Values(EncodedFormatCase{"Png",
+                                                           [] {
+                                                               return encodedImage(kPatternSize, "PNG");
+                                                           }},
+                                         EncodedFormatCase{"Jpeg",
+                                                           [] {
+                                                               return encodedImage(kPatternSize, "JPEG");
+                                                           }},
+                                         EncodedFormatCase{"JpegWithAThumbnail", &jpegWithAThumbnail},
+                                         EncodedFormatCase{"Gif",
+                                                           [] {
+                                                               return kOnePixelGif;
+                                                           }}),
+                         [](const testing::TestParamInfo<EncodedFormatCase>& info) {
                              return std::string(info.param.name);
                          });
 
