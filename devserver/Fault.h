@@ -28,7 +28,8 @@ struct Fault {
                                       // in place of the endpoint
     QString pathPrefix{};             // empty: any request; else only a request whose path starts so
     // Send the body as one chunk ("Transfer-Encoding: chunked") under this size line, such as one that
-    // cannot be read, or under its own size when empty; none: framed by a Content-Length.
+    // cannot be read or one smaller than the body, or under its own size when empty (an empty body:
+    // the last chunk alone); none: framed by a Content-Length.
     std::optional<QByteArray> chunkSize{};
 };
 

@@ -58,13 +58,16 @@ bool ReplyWriter::namesEncoding(const QList<QPair<QByteArray, QByteArray>>& head
     });
 }
 
-// One chunk under the size line as given (its own size when empty), then the last chunk; without a
-// size line, the body as it is.
+// One chunk under the size line as given (its own size when empty), then the last chunk; an empty
+// body under its own size is the last chunk alone. Without a size line, the body as it is.
 QByteArray ReplyWriter::framedBody(const QByteArray& body, const std::optional<QByteArray>& chunkSize) {
+    const QByteArray lastChunk = "0\r\n\r\n";
     if (!chunkSize)
         return body;
+    if (chunkSize->isEmpty() && body.isEmpty())
+        return lastChunk;
     const QByteArray sizeLine = chunkSize->isEmpty() ? QByteArray::number(body.size(), 16) : *chunkSize;
-    return sizeLine + "\r\n" + body + "\r\n0\r\n\r\n";
+    return sizeLine + "\r\n" + body + "\r\n" + lastChunk;
 }
 
 QByteArray ReplyWriter::framingHeader(const QByteArray& body, const std::optional<QByteArray>& chunkSize) {

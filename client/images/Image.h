@@ -11,7 +11,7 @@ class Image : public ui::Image {
 public:
     Image() = default;
 
-    // Bytes that are no image give a null image.
+    // Bytes that are no image, or an image cut short, give a null image.
     static Image imageWithData(const QByteArray& data, bool highResolution);
 
     bool highResolution() const { return m_highResolution; }

@@ -1,9 +1,9 @@
 #pragma once
 
 // A view that shows an image loaded from an http or https URL: looked up in the DataCache (cached
-// bytes that are no image are removed and fetched again), else downloaded, decoded off the GUI
-// thread and shown on it, with an optional spinner while loading
-// and an optional tap action. Each view has at most one load: a new load ends the one before, whose
+// bytes that are no image, or one cut short, are removed and fetched again), else downloaded,
+// decoded off the GUI thread and shown on it, with an optional spinner while loading and an
+// optional tap action. Each view has at most one load: a new load ends the one before, whose
 // results are dropped. GUI thread only, except the two static endings of a load. The view owns its
 // spinner.
 

@@ -55,6 +55,11 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// A 2xx reply's body is what was asked for; a 204 has none, so Qt reads none.
+bool carriesContent(int status) {
+    return status >= 200 && status <= 299 && status != 204;
+}
+
 bool isRedirectStatus(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -270,12 +275,13 @@ std::optional<Error> HttpTransfer::networkError() const {
 
 // Qt takes a chunk size that it cannot read for the last chunk and ends the body there, leaving
 // nothing to tell it from an empty body. A service with nothing to send says so by a Content-Length
-// of 0 or a 204, so a body in chunks that brought nothing at all is taken as unreadable.
+// of 0 or a 204, so a content reply (2xx) in chunks that brought nothing at all is taken as
+// unreadable. An error reply is classified by its status, whatever its body.
 std::optional<Error> HttpTransfer::checkChunkedBody() const {
     const bool chunked = m_reply->rawHeader(QByteArrayLiteral("Transfer-Encoding"))
                              .toLower()
                              .contains(QByteArrayLiteral("chunked"));
-    if (!chunked || !m_body.isEmpty())
+    if (!chunked || !m_body.isEmpty() || !carriesContent(m_statusCode))
         return std::nullopt;
     return Error::withDescription(kErrorDomain, kUnreadableBody,
                                   QStringLiteral("The body's chunks could not be read."));

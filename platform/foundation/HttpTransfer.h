@@ -7,13 +7,14 @@
 // nor once inflated. Every request asks for gzip (unless it names its encodings itself) and a gzip
 // (or x-gzip) body is inflated here, never by Qt, every member of it: one that does not inflate
 // whole, damaged, cut short or followed by bytes that are no member, fails the exchange whatever its
-// status, as does a body in chunks that brought nothing (Qt ends a body at a chunk size it cannot
-// read). Qt holds at most kReadBufferBytes of a body that has not been read yet, so a flood costs
-// little more memory than the cap. Redirects are followed here, each hop only to the first URL's
-// scheme, host and port and at most kMaxRedirects of them; status, header fields and body are then
-// the final response's, and an informational (1xx) response is never taken for it. An HTTP error
-// status is no failure here: the caller classifies it. Runs on the thread that starts it, which must
-// run an event loop; time-outs run on that thread's clock. Owned by its parent.
+// status. A 2xx reply (but a 204) whose body came in chunks that brought nothing fails too: Qt ends
+// a body at a chunk size it cannot read. Qt holds at most kReadBufferBytes of a body that has not
+// been read yet, so a flood costs little more memory than the cap. Redirects are followed here, each
+// hop only to the first URL's scheme, host and port and at most kMaxRedirects of them; status,
+// header fields and body are then the final response's, and an informational (1xx) response is
+// never taken for it. An HTTP error status is no failure here: the caller classifies it. Runs on the
+// thread that starts it, which must run an event loop; time-outs run on that thread's clock. Owned
+// by its parent.
 
 #include <optional>
 

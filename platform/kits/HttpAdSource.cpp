@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
+#include "platform/foundation/ImageCompleteness.h"
+
 namespace kits {
 
 namespace {
@@ -103,7 +105,10 @@ void HttpAdSource::fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, con
                     done(AdReply::failed(*failure));
                     return;
                 }
-                ad.image = QImage::fromData(transfer->body());
+                // Qt would make an image of what there is of a picture cut short.
+                const QByteArray body = transfer->body();
+                if (foundation::ImageCompleteness::isWhole(body))
+                    ad.image = QImage::fromData(body);
                 if (ad.image.isNull()) {
                     done(AdReply::failed(
                         error(InvalidReply, QStringLiteral("The ad's image could not be read"))));

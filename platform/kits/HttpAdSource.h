@@ -4,8 +4,8 @@
 // network that names its placements otherwise) and then fetches the ad's picture. The endpoint answers 204
 // when it has no ad for the slot, else a JSON object with "format" ("banner" or "collapsed"), "adLayout"
 // ({"width", "height"}), "image" and "click" (URLs, relative ones against the endpoint). Only http and https
-// URLs are fetched or kept; both fetches keep to the transfer limits (see foundation::HttpTransfer). GUI
-// thread only.
+// URLs are fetched or kept; both fetches keep to the transfer limits (see foundation::HttpTransfer). A
+// picture that does not decode whole (see foundation::ImageCompleteness) fails the ad. GUI thread only.
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/ImageCompleteness.h"
 #include "platform/foundation/Log.h"
 
 namespace mapkit {
@@ -72,8 +73,12 @@ QImage TileLoader::tile(const TileKey& key) {
     if (isWaitedFor(key)) {
         return {};
     }
+    // Stored bytes that are no whole image, such as a tile an earlier version kept cut short, are
+    // fetched again and replaced once the tile comes whole.
     if (const std::optional<QByteArray> bytes = m_cache->tile(key)) {
-        return keep(key, *bytes);
+        if (const QImage image = keep(key, *bytes); !image.isNull()) {
+            return image;
+        }
     }
     fetch(key);
     return {};
@@ -84,8 +89,12 @@ bool TileLoader::isWaitedFor(const TileKey& key) const {
     return m_pending.contains(key) || m_failed.contains(key);
 }
 
-// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion.
+// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion. Qt
+// would make an image of what there is of a tile cut short: such a tile is no image.
 QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
+    if (!foundation::ImageCompleteness::isWhole(bytes)) {
+        return {};
+    }
     const QImage image = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         m_images.insert(key, new QImage(image));

@@ -1,16 +1,18 @@
 #pragma once
 
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
-// Documents folder (one open file per thread, shared by every map of the style), else fetched over
-// HTTP (each missing tile once at a time) and kept in the cache file. Fetches keep to the transfer
+// Documents folder (one open file per thread, shared by every map of the style; stored bytes that are
+// no whole image count as missing), else fetched over HTTP (each missing tile once at a time) and kept
+// in the cache file. Fetches keep to the transfer
 // limits (see foundation::HttpTransfer). Tiles whose fetch failed are not asked for again until
 // a retry is due: kRetryAfterMs on the current clock after a failure, twice as long after each
 // retry that fails too, up to kLongestRetryAfterMs; those that failed for want of the service (it
 // could not be reached, timed out or answered 5xx) also as soon as another tile arrives, which says
 // that it answers again. So a map drawn while the service cannot be reached sends no request every
 // frame and fills in once it can, and a tile that fails on its own (404, an image that does not
-// decode) keeps to the back-off however many others arrive. tileArrived() and failedTilesDue()
-// tell the map to draw again. GUI thread only; owned by its parent.
+// decode whole, such as one cut short in transit) keeps to the back-off however many others arrive;
+// it is neither shown nor kept in the cache file. tileArrived() and failedTilesDue() tell the map to
+// draw again. GUI thread only; owned by its parent.
 
 #include <memory>
 

@@ -115,6 +115,17 @@ TEST_F(DevServerTest, FaultSendsTheBodyInAChunk) {
     }
 }
 
+// An empty body under its own size is the last chunk alone, so nothing is left over on the connection.
+TEST_F(DevServerTest, FaultSendsAnEmptyBodyAsTheLastChunk) {
+    m_server.pushFault({.status = 403, .body = QByteArray(), .chunkSize = ""});
+
+    const QByteArray reply = rawReply(m_server.port(), kTelemarketing);
+
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 403 ")) << reply.constData();
+    EXPECT_TRUE(reply.contains("\r\nTransfer-Encoding: chunked\r\n")) << reply.constData();
+    EXPECT_EQ(reply.mid(reply.indexOf("\r\n\r\n") + 4), QByteArrayLiteral("0\r\n\r\n")) << reply.constData();
+}
+
 TEST_F(DevServerTest, DelayedHeadersLeaveTheEventLoopRunning) {
     m_server.pushFault({.headerDelayMs = 60000, .pathPrefix = "/kvserver/api/v1/telemarketing"});
     QNetworkReply* delayed = start("GET", kTelemarketing);

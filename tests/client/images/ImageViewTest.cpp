@@ -10,6 +10,7 @@
 #include "devserver/DevServer.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -127,17 +128,22 @@ TEST_F(ImageViewTest, WithoutCacheWritesShowsTheImageButStoresNothing) {
 
 struct UnusableReplyCase {
     const char* name;
-    devserver::Fault fault;
+    devserver::Fault (*fault)();
     bool clearsImage;
 };
 
+void PrintTo(const UnusableReplyCase& reply, std::ostream* os) {
+    *os << reply.name;
+}
+
 class UnusableImageReplyTest : public ImageViewTest, public testing::WithParamInterface<UnusableReplyCase> {};
 
-// An error page or a body that is no image must not stand in for the image for good.
+// An error page, a body that is no image or an image cut short must not stand in for the image for
+// good; one cut short is not shown either.
 TEST_P(UnusableImageReplyTest, IsNotStoredSoTheImageIsFetchedAgain) {
     ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/first.png")), kLogoSize));
     const QString url = mediaUrl(QStringLiteral("logos/second.png"));
-    m_server.pushFault(GetParam().fault);
+    m_server.pushFault(GetParam().fault());
     m_view.setLoadingIndicatorEnabled(true);
     m_view.loadNonHighResImageFromUrl(url);
 
@@ -149,19 +155,41 @@ TEST_P(UnusableImageReplyTest, IsNotStoredSoTheImageIsFetchedAgain) {
     EXPECT_EQ(imageRequests(), 3);
 }
 
+devserver::Fault withBody(const QByteArray& body) {
+    return {.body = body};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, UnusableImageReplyTest,
-    testing::Values(UnusableReplyCase{"NotFound", devserver::Fault{.status = 404}, false},
-                    UnusableReplyCase{"ServerError", devserver::Fault{.status = 500}, false},
-                    UnusableReplyCase{"OkButNoImage", devserver::Fault{.body = QByteArray("<html></html>")},
-                                      true}),
+    testing::Values(
+        UnusableReplyCase{"NotFound", [] { return devserver::Fault{.status = 404}; }, false},
+        UnusableReplyCase{"ServerError", [] { return devserver::Fault{.status = 500}; }, false},
+        UnusableReplyCase{"OkButNoImage", [] { return withBody("<html></html>"); }, true},
+        UnusableReplyCase{"JpegCutAfterAGoodChunk",
+                          [] { return cutAfterAGoodChunk(encodedImage(kLogoSize, "JPEG")); }, true},
+        UnusableReplyCase{"JpegWithoutItsEnd",
+                          [] { return withBody(encodedImage(kLogoSize, "JPEG").chopped(2)); }, true},
+        UnusableReplyCase{"PngWithoutItsEnd",
+                          [] { return withBody(encodedImage(kLogoSize, "PNG").chopped(4)); }, true},
+        UnusableReplyCase{"GifWithoutItsTrailer", [] { return withBody(kOnePixelGif.chopped(1)); }, true}),
     [](const testing::TestParamInfo<UnusableReplyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ImageViewTest, ACacheFileThatIsNoImageIsRemovedAndFetchedAgain) {
+struct SpoiledFileCase {
+    const char* name;
+    QByteArray (*content)();
+};
+
+void PrintTo(const SpoiledFileCase& spoiled, std::ostream* os) {
+    *os << spoiled.name;
+}
+
+class SpoiledCacheFileTest : public ImageViewTest, public testing::WithParamInterface<SpoiledFileCase> {};
+
+TEST_P(SpoiledCacheFileTest, IsRemovedAndTheImageFetchedAgain) {
     const QString url = mediaUrl(QStringLiteral("logos/spoiled.png"));
     QFile spoiled(cacheFileOf(url));
     ASSERT_TRUE(spoiled.open(QIODevice::WriteOnly));
-    spoiled.write("<html>Internal Server Error</html>");
+    spoiled.write(GetParam().content());
     spoiled.close();
 
     ASSERT_TRUE(loadAndWait(m_view, url, kLogoSize));
@@ -170,6 +198,20 @@ TEST_F(ImageViewTest, ACacheFileThatIsNoImageIsRemovedAndFetchedAgain) {
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImage::fromData(stored.readAll()).size(), kLogoSize);
 }
+
+// A file cut short stands for what an earlier version stored of a reply cut in transit.
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpoiledCacheFileTest,
+    testing::Values(SpoiledFileCase{"NoImage",
+                                    [] {
+                                        return QByteArray("<html>Internal Server Error</html>");
+                                    }},
+                    SpoiledFileCase{"JpegCutShort",
+                                    [] {
+                                        const QByteArray jpeg = encodedImage(QSize(120, 48), "JPEG");
+                                        return jpeg.left(jpeg.size() / 2);
+                                    }}),
+    [](const testing::TestParamInfo<SpoiledFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImageViewTest, AFailedDownloadKeepsTheImageAndStopsTheSpinner) {
     m_view.setLoadingIndicatorEnabled(true);

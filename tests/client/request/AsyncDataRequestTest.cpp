@@ -227,6 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StatusCase{"ForceWith403", Fault{.status = 403, .headers = {{"X-Client-Upgrade", "force"}}},
                    "HttpErrorDomain", 1002, &forcedUpgrade},
+        StatusCase{"ForceWith403InEmptyChunks",
+                   Fault{.status = 403,
+                         .headers = {{"X-Client-Upgrade", "force"}},
+                         .body = QByteArray(),
+                         .chunkSize = ""},
+                   "HttpErrorDomain", 1002, &forcedUpgrade},
         StatusCase{"ForceWith200", Fault{.headers = {{"X-Client-Upgrade", "force"}}}, nullptr, 0, {}},
         StatusCase{"WarnWith200", Fault{.headers = {{"X-Client-Upgrade", "warn"}}}, nullptr, 0, {}},
         StatusCase{"WarnWith500ReadAsUsual", Fault{.status = 500, .headers = {{"X-Client-Upgrade", "warn"}}},
@@ -254,6 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        return description(Strings::localized("ErrorServerOverload"));
                    }},
+        StatusCase{"NotFoundInEmptyChunks", Fault{.status = 404, .body = QByteArray(), .chunkSize = ""},
+                   "HttpErrorDomain", 404,
+                   [] {
+                       return badResponse(404);
+                   }},
+        StatusCase{"OkInEmptyChunks", Fault{.body = QByteArray(), .chunkSize = ""}, "HttpErrorDomain", 1001,
+                   &connectionFailure},
         StatusCase{"NotJsonError", Fault{.status = 502, .body = QByteArray("<html>Bad gateway</html>")},
                    "HttpErrorDomain", 502,
                    [] {

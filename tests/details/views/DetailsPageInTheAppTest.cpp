@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "app/search/BaseSearchController.h"
 #include "app/search/ResultTypeSelectionView.h"
 #include "client/details/CacheSingleton.h"
+#include "client/images/DataCache.h"
 #include "client/images/ImageView.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
+#include "support/EncodedImages.h"
 #include "support/MessageCapture.h"
 #include "support/ServicePaths.h"
 
@@ -79,10 +82,11 @@ public:
     }
     Q_DISABLE_COPY_MOVE(DetailsPageInTheApp)
 
-    // Searches from the main menu, picks the entry's list and taps the entry; the page shown then
-    // (a screen of its own on a phone, the search screen's panel on a tablet), or nullptr.
-    DetailsScrollView* open(const SampleEntry& entry) {
-        if (!tapResult(entry))
+    // Searches from the main menu, picks the entry's list and taps the entry, having run beforeTap
+    // once the list shows; the page shown then (a screen of its own on a phone, the search screen's
+    // panel on a tablet), or nullptr.
+    DetailsScrollView* open(const SampleEntry& entry, const std::function<void()>& beforeTap = {}) {
+        if (!tapResult(entry, beforeTap))
             return nullptr;
         DetailsScrollView* page = nullptr;
         app.waitFor([&] { return (page = shownPage(QString::fromUtf8(entry.name))) != nullptr; });
@@ -90,9 +94,9 @@ public:
         return page;
     }
 
-    // Searches from the main menu, picks the entry's list and taps the entry; false when there is
-    // no such row.
-    bool tapResult(const SampleEntry& entry) {
+    // Searches from the main menu, picks the entry's list and taps the entry, having run beforeTap
+    // once the list shows; false when there is no such row.
+    bool tapResult(const SampleEntry& entry, const std::function<void()>& beforeTap = {}) {
         app.searchFromMenu(QString::fromUtf8(entry.query));
         auto* search = qobject_cast<BaseSearchController*>(app.front());
         if (!search || !app.waitFor([search] { return search->currentResultList() != nullptr; }))
@@ -102,6 +106,8 @@ public:
         ui::View* row = rowNamed(search->currentResultList(), QString::fromUtf8(entry.name));
         if (!row)
             return false;
+        if (beforeTap)
+            beforeTap();
         app.tap(row);
         return true;
     }
@@ -713,3 +719,52 @@ TEST_P(ProfilePictureTest, KeepsItsProportions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ProfilePictureTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad));
+
+namespace {
+
+// A company with an advertiser's logo, and where the service keeps the logo.
+const SampleEntry kGarage{"bilverksted",        ResultTypeSelectionView::kCompanies,
+                          "Hansen Bilverksted", "22 18 36 17",
+                          "Vakttelefon",        "498 44 954"};
+const QString kGarageLogoPath = QStringLiteral("/media/logos/5200030.png");
+
+bool imageLoadsAreIdle() {
+    return ImageView::sharedLoadFromCacheQueue().activeThreadCount() == 0 &&
+           ImageView::sharedLoadQueue().activeThreadCount() == 0;
+}
+
+} // namespace
+
+// A logo that the service sends cut short, as Qt reads a chunk size it cannot read after good chunks,
+// shows nothing in the summary of a phone's details page rather than its upper part over grey, and
+// is not kept: the page opened again fetches it anew and shows it whole. (A tablet's details panel
+// shows no logo in its summary.)
+TEST(CutLogoTest, IsNeitherShownNorKept) {
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    devserver::DevServer& server = details.app.server;
+    const QUrl logoUrl = server.baseUrl().resolved(QUrl(kGarageLogoPath.mid(1)));
+    DataCache::sharedCache().removeDataForUrl(logoUrl);
+    // The result list shows the logo first; the page asks for it again once it is no longer kept.
+    int listRequests = 0;
+    DetailsScrollView* page = details.open(kGarage, [&] {
+        EXPECT_TRUE(details.app.waitFor([&server] { return server.requestCount(kGarageLogoPath) > 0; }));
+        EXPECT_TRUE(details.app.waitFor(imageLoadsAreIdle));
+        listRequests = server.requestCount(kGarageLogoPath);
+        DataCache::sharedCache().removeDataForUrl(logoUrl);
+        server.pushFault(cutAfterAGoodChunk(encodedImage(QSize(200, 80), "JPEG"), kGarageLogoPath));
+    });
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(details.app.waitFor([&server, &listRequests] {
+        return server.requestCount(kGarageLogoPath) == listRequests + 1 && imageLoadsAreIdle();
+    }));
+    details.app.settle();
+    const ImageView* logo = page->summaryView()->logoView();
+    EXPECT_EQ(logo->imageUrl(), logoUrl);
+    EXPECT_TRUE(logo->image().isNull());
+    EXPECT_FALSE(DataCache::sharedCache().dataForUrl(logoUrl).has_value());
+
+    details.app.backToMenu();
+    page = details.open(kGarage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(details.app.waitFor([page] { return !page->summaryView()->logoView()->image().isNull(); }));
+}

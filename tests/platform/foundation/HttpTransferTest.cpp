@@ -234,23 +234,31 @@ struct ChunkCase {
 
 class ChunkedBodyTest : public HttpTransferTest, public testing::WithParamInterface<ChunkCase> {};
 
-// Qt reads a chunk size it cannot read as the end of the body: a reply that brings nothing so is no
-// reply, whether or not it is gzip, while an empty body that says so and a body in a chunk pass.
-TEST_P(ChunkedBodyTest, ABodyWhoseChunksCannotBeReadEndsAsAFailure) {
+// Qt reads a chunk size it cannot read as the end of the body: a content reply (2xx) that brings
+// nothing so is no reply, whether or not it is gzip, while an empty body that says so and a body in a
+// chunk pass. An error reply with an empty body is left to its status.
+TEST_P(ChunkedBodyTest, AContentReplyWhoseChunksBroughtNothingEndsAsAFailure) {
     m_server.pushFault(GetParam().fault);
     const auto transfer = start();
 
     ASSERT_TRUE(waitUntilFinished(*transfer));
-    EXPECT_EQ(transfer->statusCode(), 200);
+    const int status = GetParam().fault.status == 0 ? 200 : GetParam().fault.status;
+    EXPECT_EQ(transfer->statusCode(), status);
     if (GetParam().expected) {
         expectTransferError(*transfer, *GetParam().expected);
     } else {
-        EXPECT_FALSE(transfer->error().has_value());
-        EXPECT_TRUE(transfer->succeeded());
+        EXPECT_FALSE(transfer->error().has_value())
+            << transfer->error()->localizedDescription().toStdString();
+        EXPECT_EQ(transfer->succeeded(), status <= 299);
     }
 }
 
 const QByteArray kFiveBytes = "hello";
+
+// An error reply whose body came in chunks that brought nothing.
+Fault emptyInChunks(int status) {
+    return Fault{.status = status, .body = QByteArray(), .chunkSize = ""};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Framings, ChunkedBodyTest,
@@ -260,8 +268,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"TooLarge", Fault{.body = kFiveBytes, .chunkSize = "ffffffffffffffffffff"},
                   HttpTransfer::kUnreadableBody},
         ChunkCase{"GzipNotHex", Fault{.gzip = true, .chunkSize = "zz"}, HttpTransfer::kUnreadableBody},
+        ChunkCase{"EmptyInChunks", emptyInChunks(200), HttpTransfer::kUnreadableBody},
         ChunkCase{"Readable", Fault{.body = kFiveBytes, .chunkSize = ""}, std::nullopt},
-        ChunkCase{"EmptyByLength", Fault{.body = QByteArray()}, std::nullopt}),
+        ChunkCase{"EmptyByLength", Fault{.body = QByteArray()}, std::nullopt},
+        ChunkCase{"NoContentInChunks", emptyInChunks(204), std::nullopt},
+        ChunkCase{"ForcedUpgradeInEmptyChunks",
+                  Fault{.status = 403,
+                        .headers = {{"X-Client-Upgrade", "force"}},
+                        .body = QByteArray(),
+                        .chunkSize = ""},
+                  std::nullopt},
+        ChunkCase{"NotFoundInEmptyChunks", emptyInChunks(404), std::nullopt},
+        ChunkCase{"ServerErrorInEmptyChunks", emptyInChunks(500), std::nullopt},
+        ChunkCase{"UnavailableInEmptyChunks", emptyInChunks(503), std::nullopt},
+        ChunkCase{"UnavailableNotHex", Fault{.status = 503, .body = kFiveBytes, .chunkSize = "zz"},
+                  std::nullopt}),
     [](const testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
 
 struct ClockCase {

@@ -4,6 +4,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/TransferLimits.h"
 #include "platform/kits/HttpAdSource.h"
+#include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
 
@@ -63,6 +64,19 @@ TEST_F(HttpAdSourceTest, AServerErrorFails) {
 
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+}
+
+// Qt takes a chunk size it cannot read after good chunks for the end of the body, so the picture
+// arrives cut short with no error; of a JPEG Qt would make its upper part over grey.
+TEST_F(HttpAdSourceTest, APictureCutShortFails) {
+    m_server.pushFault(
+        cutAfterAGoodChunk(encodedImage(QSize(320, 50), "JPEG"), QStringLiteral("/ads/banner/")));
+
+    const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+    EXPECT_EQ(m_server.requestCount(QStringLiteral("/ads/banner/")), 1);
 }
 
 TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
 #include "support/SqliteFiles.h"
@@ -16,6 +18,7 @@
 #include "support/TestEnvironment.h"
 #include "devserver/DevServer.h"
 #include "platform/foundation/HttpTransfer.h"
+#include "platform/foundation/ImageCompleteness.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/TransferLimits.h"
 #include "platform/mapkit/MapView.h"
@@ -359,6 +362,31 @@ TEST_F(TileLoaderTest, AFailedFetchKeepsNothingAndIsAskedForAgainOnlyAfterAWhile
     EXPECT_EQ(server.requestCount("/tiles/"), 2);
 }
 
+const QSize kTileSize(256, 256);
+
+// A tile as aerial photos come, in JPEG: Qt's reader makes an image of what there is of a JPEG cut
+// short, its missing rows grey (a PNG cut inside its image data it refuses).
+QByteArray aerialPhotoTile() {
+    return encodedImage(kTileSize, "JPEG");
+}
+
+// What an earlier version kept of a tile cut short in transit is fetched again and replaced.
+TEST_F(TileLoaderTest, ATileKeptCutShortIsFetchedAgainAndReplaced) {
+    const TileKey oslo{6, 33, 18};
+    const QByteArray whole = aerialPhotoTile();
+    ASSERT_TRUE(
+        TileCache(TileLoader::cachePath("5775", 0), "5775").store(oslo, whole.left(whole.size() / 2)));
+
+    const QImage shown = loadTile(oslo);
+
+    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), 1);
+    ASSERT_EQ(shown.size(), kTileSize);
+    const std::optional<QByteArray> kept = TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(foundation::ImageCompleteness::isWhole(*kept));
+    EXPECT_EQ(QImage::fromData(*kept).convertToFormat(shown.format()), shown);
+}
+
 // Asks for the tile, as a frame drawn does; when that sends a fetch, waits until the fetch has
 // ended. False when no fetch went out.
 bool fetchWentOutAndEnded(TileLoader& loader, const TileKey& key) {
@@ -381,6 +409,11 @@ struct TileFailureCase {
 
 void PrintTo(const TileFailureCase& failure, std::ostream* os) {
     *os << failure.name;
+}
+
+// A tile's error reply whose body came in chunks that brought nothing.
+devserver::Fault emptyInChunks(int status) {
+    return {.status = status, .body = QByteArray(), .pathPrefix = "/tiles/", .chunkSize = ""};
 }
 
 class TileFailureTest : public TileLoaderTest, public testing::WithParamInterface<TileFailureCase> {};
@@ -411,8 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TileFailureCase{"ServiceError", {.status = 503, .pathPrefix = "/tiles/"}, true, 2},
         TileFailureCase{"NoConnection", {.dropConnection = true, .pathPrefix = "/tiles/"}, true, 3},
+        TileFailureCase{"ServiceErrorInEmptyChunks", emptyInChunks(503), true, 2},
         TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false, 2},
-        TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2}),
+        TileFailureCase{"NotFoundInEmptyChunks", emptyInChunks(404), false, 2},
+        TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
@@ -480,6 +516,45 @@ TEST(FloodedTileLoaderTest, ATileFloodIsCutOffHavingTakenLittleMoreThanTheCap) {
     ASSERT_TRUE(flood.waitUntilRepliesEnd());
     EXPECT_LE(flood.bodyBytesTaken(), cap + FloodServer::kMostTakenPastTheCap);
     EXPECT_TRUE(loader.tile(oslo).isNull());
+}
+
+// Draws the map as a frame does, then waits until every tile fetch that sent has ended; what the
+// map shows then.
+QImage shownOnceTheFetchesEnded(MapView& view) {
+    view.grab();
+    processEventsUntil([&view] {
+        const QList<foundation::HttpTransfer*> transfers = view.findChildren<foundation::HttpTransfer*>();
+        return std::all_of(transfers.begin(), transfers.end(),
+                           [](const foundation::HttpTransfer* transfer) { return transfer->isFinished(); });
+    });
+    return view.grab().toImage();
+}
+
+// Qt takes a chunk size it cannot read after good chunks for the end of the body, so a tile arrives
+// cut short with no error. The map shows nothing of it, not its upper part over grey, and it is not
+// kept; as the tile's own failure it is asked for again once its retry is due.
+TEST_F(TileLoaderTest, TheMapShowsNothingOfATileCutShortAndKeepsNothingOfIt) {
+    const TileKey oslo{6, 33, 18};
+    foundation::ManualClockScope time;
+    server.pushFault(cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/5775/0/6/33/18.png"));
+    MapView view(QRectF(0, 0, 200, 200));
+    view.setMapContext(MapContext{0, Coordinate{59.913936, 10.752258}, 6.0});
+    view.setTileSource("5775");
+    // Oslo's tile spans the view's left 123 points and top 197 points; these show rows of its upper
+    // half, which came, and the tile east of it.
+    const QPoint inOslosTile(60, 40);
+    const QPoint inTheTileEastOfIt(150, 40);
+
+    QImage shown = shownOnceTheFetchesEnded(view);
+    EXPECT_EQ(shown.pixelColor(inOslosTile), view.backgroundColor());
+    EXPECT_NE(shown.pixelColor(inTheTileEastOfIt), view.backgroundColor());
+    EXPECT_FALSE(TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo).has_value());
+
+    time.clock.advance(TileLoader::kRetryAfterMs);
+    shown = shownOnceTheFetchesEnded(view);
+    EXPECT_NE(shown.pixelColor(inOslosTile), view.backgroundColor());
+    EXPECT_EQ(server.requestCount("/tiles/5775/0/6/33/18.png"), 2);
+    EXPECT_TRUE(TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo).has_value());
 }
 
 TEST_F(TileLoaderTest, TheMapAsksForTheTilesItShows) {

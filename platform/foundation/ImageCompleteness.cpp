@@ -1,0 +1,133 @@
+#include "ImageCompleteness.h"
+
+#include <QByteArrayView>
+#include <QtEndian>
+
+namespace foundation {
+
+namespace {
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// A chunk's length (4 bytes), type (4) and CRC (4) around its data.
+constexpr qsizetype kPngChunkFraming = 12;
+
+const QByteArray kJpegStartOfImage("\xff\xd8", 2);
+constexpr quint8 kJpegMarkerPrefix = 0xff;
+constexpr quint8 kJpegEndOfImage = 0xd9;
+
+const QByteArray kGifSignature("GIF8");
+// The header (6 bytes) and the logical screen descriptor (7), whose last but two byte holds the
+// flags of the global colour table.
+constexpr qsizetype kGifScreenEnd = 13;
+constexpr qsizetype kGifScreenFlags = 10;
+// An image descriptor: its separator, 8 bytes of position and size, and its flags.
+constexpr qsizetype kGifImageDescriptor = 10;
+constexpr qsizetype kGifImageFlags = 9;
+constexpr quint8 kGifExtension = 0x21;
+constexpr quint8 kGifImage = 0x2c;
+constexpr quint8 kGifTrailer = 0x3b;
+
+quint8 byteAt(const QByteArray& bytes, qsizetype position) {
+    return quint8(bytes.at(position));
+}
+
+// Markers without a length: byte stuffing (0x00), TEM, the restart markers and the start of image.
+bool jpegMarkerStandsAlone(quint8 marker) {
+    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
+}
+
+// A colour table's size in bytes from the flags byte that announces it.
+qsizetype gifColourTableSize(quint8 flags) {
+    return (flags & 0x80) != 0 ? qsizetype(3) << ((flags & 0x07) + 1) : 0;
+}
+
+// Where the sub-blocks that start at the position end: each is a size byte and that many bytes, the
+// last a size of 0. Past the bytes when they stop first.
+qsizetype gifAfterSubBlocks(const QByteArray& bytes, qsizetype position) {
+    while (position < bytes.size()) {
+        const quint8 size = byteAt(bytes, position++);
+        if (size == 0)
+            return position;
+        position += size;
+    }
+    return bytes.size() + 1;
+}
+
+} // namespace
+
+bool ImageCompleteness::isWhole(const QByteArray& bytes) {
+    if (bytes.startsWith(kPngSignature))
+        return pngIsWhole(bytes);
+    if (bytes.startsWith(kJpegStartOfImage))
+        return jpegIsWhole(bytes);
+    if (bytes.startsWith(kGifSignature))
+        return gifIsWhole(bytes);
+    return true;
+}
+
+// Chunk by chunk, each framed by its length, up to the IEND chunk.
+bool ImageCompleteness::pngIsWhole(const QByteArray& bytes) {
+    qsizetype position = kPngSignature.size();
+    while (bytes.size() - position >= kPngChunkFraming) {
+        const qsizetype end =
+            position + kPngChunkFraming + qsizetype(qFromBigEndian<quint32>(bytes.constData() + position));
+        if (end > bytes.size())
+            return false;
+        if (QByteArrayView(bytes).sliced(position + 4, 4) == "IEND")
+            return true;
+        position = end;
+    }
+    return false;
+}
+
+// Marker by marker up to the end of image. A segment's length (2 bytes that count themselves) is
+// skipped whole; the entropy-coded data after a start of scan holds the marker prefix only before a
+// marker that stands alone, so the search for the next prefix passes over it.
+bool ImageCompleteness::jpegIsWhole(const QByteArray& bytes) {
+    qsizetype position = kJpegStartOfImage.size();
+    while ((position = bytes.indexOf(char(kJpegMarkerPrefix), position)) >= 0) {
+        while (position + 1 < bytes.size() && byteAt(bytes, position + 1) == kJpegMarkerPrefix)
+            ++position;
+        if (position + 1 >= bytes.size())
+            return false;
+        const quint8 marker = byteAt(bytes, position + 1);
+        position += 2;
+        if (marker == kJpegEndOfImage)
+            return true;
+        if (jpegMarkerStandsAlone(marker))
+            continue;
+        if (bytes.size() - position < 2)
+            return false;
+        position += qFromBigEndian<quint16>(bytes.constData() + position);
+    }
+    return false;
+}
+
+// Block by block up to the trailer: extensions (their label, then sub-blocks) and images (their
+// descriptor, a local colour table when flagged, the LZW code size, then sub-blocks).
+bool ImageCompleteness::gifIsWhole(const QByteArray& bytes) {
+    if (bytes.size() < kGifScreenEnd)
+        return false;
+    qsizetype position = kGifScreenEnd + gifColourTableSize(byteAt(bytes, kGifScreenFlags));
+    while (position < bytes.size()) {
+        switch (byteAt(bytes, position)) {
+        case kGifTrailer:
+            return true;
+        case kGifExtension:
+            position = gifAfterSubBlocks(bytes, position + 2);
+            break;
+        case kGifImage:
+            if (bytes.size() - position < kGifImageDescriptor)
+                return false;
+            position = gifAfterSubBlocks(
+                bytes, position + kGifImageDescriptor +
+                           gifColourTableSize(byteAt(bytes, position + kGifImageFlags)) + 1);
+            break;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace foundation

@@ -1,0 +1,40 @@
+#pragma once
+
+// Images encoded as a service sends them, and replies that bring them cut short, for the tests of
+// images that must arrive whole.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "devserver/Fault.h"
+
+// An image of the size in the format ("PNG", "JPEG"), with a pattern that does not compress away.
+inline QByteArray encodedImage(const QSize& size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A 1 × 1 GIF: the header, the screen with a two-colour table whose first colour is the trailer's
+// byte over again, a graphic control extension, the image and the trailer.
+inline const QByteArray kOnePixelGif = QByteArray::fromHex(
+    "474946383961010001008000003b3b3b00000021f90401000000002c00000000010001000002024401003b");
+
+// A reply whose body comes in a good chunk of its first half, then under a chunk size that cannot be
+// read, which Qt takes for the end of the body: the body arrives cut short, with no error.
+inline devserver::Fault cutAfterAGoodChunk(const QByteArray& body, const QString& pathPrefix = {}) {
+    const qsizetype kept = body.size() / 2;
+    return {.body = body.left(kept) + "\r\nzz\r\n" + body.mid(kept),
+            .pathPrefix = pathPrefix,
+            .chunkSize = QByteArray::number(kept, 16)};
+}
