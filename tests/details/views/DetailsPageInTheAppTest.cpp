@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -183,6 +184,10 @@ const DeviceCase kDevices[] = {{"PhoneWithout", ui::Idiom::Phone, false},
                                {"PhoneWith", ui::Idiom::Phone, true},
                                {"TabletWith", ui::Idiom::Pad, true}};
 
+void PrintTo(const DeviceCase& device, std::ostream* os) {
+    *os << device.name;
+}
+
 std::string deviceCaseName(const testing::TestParamInfo<DeviceCase>& info) {
     return info.param.name;
 }
@@ -305,25 +310,53 @@ INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), dev
 
 namespace {
 
-class SkypeTest : public testing::TestWithParam<DeviceCase> {};
+// A main Skype address of the gardener, and the scheme of the app that opens it.
+struct SkypeAddressCase {
+    const char* name;
+    const char* address;
+    const char* openedBy;
+};
+
+const SkypeAddressCase kSkypeAddresses[] = {
+    {"CallAddress", "skype:hansen-hagedesign?call", "skype"},
+    {"WebAddress", "https://skype.example/hansen-hagedesign", "https"}};
+
+void PrintTo(const SkypeAddressCase& skype, std::ostream* os) {
+    *os << skype.address;
+}
+
+using SkypeCase = std::tuple<DeviceCase, SkypeAddressCase>;
+
+class SkypeTest : public testing::TestWithParam<SkypeCase> {};
 class UnlabelledMainNumberTest : public testing::TestWithParam<DeviceCase> {};
+
+std::string skypeCaseName(const testing::TestParamInfo<SkypeCase>& info) {
+    return std::string(std::get<DeviceCase>(info.param).name) + std::get<SkypeAddressCase>(info.param).name;
+}
 
 } // namespace
 
-// A main Skype call address is an action row where the device opens "skype:", and a tap opens
-// it; elsewhere it stands among the facts without a tap.
-TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
-    const QString address = QStringLiteral("skype:hansen-hagedesign?call");
-    DetailsPageInTheApp details(GetParam().idiom);
-    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("skype")}
-                                                     : kWebOnly);
+// A main Skype address, a call address or a web one, is an action row where the device has the
+// app that opens it (the Skype app, the browser), and a tap opens it; elsewhere, whatever other
+// apps the device has, it stands among the facts without a tap.
+TEST_P(SkypeTest, IsAnActionRowWhereAnAppOpensItAndAFactElsewhere) {
+    const auto& [device, skype] = GetParam();
+    const QString address = QString::fromLatin1(skype.address);
+    const QSet<QString> everyApp = kWebOnly + QSet<QString>{QStringLiteral("skype")};
+    DetailsPageInTheApp details(device.idiom);
+    details.app.opener.setSchemes(
+        device.withApp ? everyApp : everyApp - QSet<QString>{QString::fromLatin1(skype.openedBy)});
+    details.app.server.pushFault(gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{
+              {"type", "SKYPE"}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}}));
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
     ActionDetailCell* call = actionRowTitled(page, Strings::localized("ShowSkypeProfileTitle"));
     EntryDetailCell* fact = factRowTitled(page, Strings::localized("SkypeTitle"));
-    ASSERT_EQ(call != nullptr, GetParam().withApp);
-    ASSERT_EQ(fact != nullptr, !GetParam().withApp);
+    ASSERT_EQ(call != nullptr, device.withApp);
+    ASSERT_EQ(fact != nullptr, !device.withApp);
     if (fact) {
         ASSERT_NE(fact->value(), nullptr);
         EXPECT_EQ(fact->value()->text(), address);
@@ -332,12 +365,14 @@ TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
         details.tap(page, call);
     }
 
-    EXPECT_EQ(details.app.opener.opened(), GetParam().withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    EXPECT_EQ(details.app.opener.opened(), device.withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
     EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")),
-              GetParam().withApp ? QStringList{"skype " + kGardenerId} : QStringList());
+              device.withApp ? QStringList{"skype " + kGardenerId} : QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest, testing::ValuesIn(kDevices), deviceCaseName);
+INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest,
+                         testing::Combine(testing::ValuesIn(kDevices), testing::ValuesIn(kSkypeAddresses)),
+                         skypeCaseName);
 
 // Where the device cannot call, an unlabelled main number stands among the facts titled by its
 // type; a mobile number that a text row shows, where the device has a messages app, stands there
