@@ -35,8 +35,10 @@
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
+#include "support/LogCapture.h"
 #include "support/MessageCapture.h"
 #include "support/ServicePaths.h"
+#include "support/StandardErrorCapture.h"
 
 namespace {
 
@@ -610,13 +612,14 @@ TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsIt
 namespace {
 
 // Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with
-// applications registered for TomTom's and web addresses and no other, and no program (xdg-open
-// or a browser) to reach them.
+// applications registered for TomTom's and web addresses and no other, whose xdg-open finds no
+// program to reach them: it says so, naming the address, and fails.
 class BareDesktopDetailsTest : public testing::Test {
 protected:
     BareDesktopDetailsTest() {
         desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
         desktop.registerApplicationFor(QStringLiteral("http"));
+        desktop.installXdgOpen(4);
         ui::Application::shared().setUrlOpener(nullptr);
         page = details.open(kPerson);
     }
@@ -636,6 +639,7 @@ TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
         {NavigationManager::kGoogleMaps, "HandOffRefusedWebPage"}};
     for (const auto& [app, message] : refusals) {
         ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        details.app.waitFor([] { return !shownAlertMessage().isEmpty(); });
         EXPECT_EQ(shownAlertMessage(), Strings::localized(message)) << app.toStdString();
         EXPECT_FALSE(Strings::localized(message).isEmpty());
         ui::DialogView* alert = ui::DialogView::shownDialogs().value(0);
@@ -647,14 +651,25 @@ TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
     }
 }
 
-// Qt's own warning about the web map page the desktop did not open names no destination.
-TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
+// Nothing in the app's log names the destination that the desktop did not open: not what xdg-open
+// says of it, nor Qt's messages or the app's own lines.
+TEST_F(BareDesktopDetailsTest, TheLogNamesNoDestination) {
     ASSERT_NE(page, nullptr);
-    MessageCapture qtMessages;
-    ASSERT_TRUE(navigateWith(details, page, NavigationManager::kGoogleMaps));
-    EXPECT_FALSE(qtMessages.linesContaining("'" + kWebMapPage + "'").isEmpty());
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+    const StandardErrorCapture standardError;
+    const MessageCapture qtMessages;
+    const LogCapture log;
+    for (const QString& app : {NavigationManager::kTomTom, NavigationManager::kGoogleMaps}) {
+        ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        ASSERT_TRUE(details.app.waitFor([] { return !shownAlertMessage().isEmpty(); })) << app.toStdString();
+        details.app.tap(ui::DialogView::shownDialogs().first()->buttonAtIndex(0));
+    }
+
+    EXPECT_EQ(desktop.handedToXdgOpen().size(), 2);
+    for (const char* destination : {"Emil", "59.926877"}) {
+        EXPECT_FALSE(standardError.text().contains(QString::fromLatin1(destination))) << destination;
+        EXPECT_EQ(qtMessages.linesContaining(QString::fromLatin1(destination)), QStringList()) << destination;
+        EXPECT_FALSE(log.text().contains(QString::fromLatin1(destination))) << destination;
+    }
 }
 
 namespace {
@@ -687,8 +702,8 @@ TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
     ASSERT_TRUE(details.tapResult(kPerson));
     EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
 
-    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> may not open").isEmpty());
-    EXPECT_FALSE(log.linesContaining("mailto:<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> is not opened").isEmpty());
+    EXPECT_FALSE(log.linesContaining("mailto:<id> is not opened").isEmpty());
     EXPECT_FALSE(log.linesContaining("URL Failed: " + details.app.server.baseUrl().toString() +
                                      "kvserver/api/v1/search/details/<id>")
                      .isEmpty());
