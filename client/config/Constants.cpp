@@ -1,5 +1,7 @@
 #include "Constants.h"
 
+#include <optional>
+
 #include <QMutex>
 #include <QUrl>
 
@@ -36,13 +38,14 @@ Cache& currentCache() {
 }
 
 // The bundle keeps what it has read; a file that could not be read is tried again on the next call.
+// An empty dictionary is a file read: each key asked of it is missing.
 QVariantMap loadedConstants() {
-    const QVariantMap constants = foundation::Bundle::constants();
-    if (constants.isEmpty()) {
+    const std::optional<QVariantMap> constants = foundation::Bundle::loadedConstants();
+    if (!constants) {
         throw Exception(QStringLiteral("ConstantsNotFoundException"),
                         QStringLiteral("Could not find Constants.plist in the app bundle."));
     }
-    return constants;
+    return *constants;
 }
 
 QString requiredConstant(const QString& key) {

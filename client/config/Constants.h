@@ -15,7 +15,8 @@
 
 class Constants {
 public:
-    // Throws foundation::Exception "ConstantsNotFoundException" when the file is missing or unreadable.
+    // Throws foundation::Exception "ConstantsNotFoundException" when the file is missing, unreadable
+    // or holds no dictionary at the top.
     static QVariantMap constants();
     // Also throws "ConstantNotFoundException" for a missing or empty value.
     static QString requiredConstantForKey(const QString& key);

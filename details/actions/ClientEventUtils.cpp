@@ -22,13 +22,12 @@ const QString kHomeCountryLetters = QStringLiteral("NO");
 constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
-// What an address from a reply may open for a contact point of the type: a Skype address only
-// with "skype:", any other a web page. No other app is started through a reply's address.
+// What an address from a reply may open for a contact point of the type: a web page, and for
+// Skype its own "skype:" address too. No other app is started through a reply's address.
 bool hasSchemeOfType(const QString& address, ContactPointType type) {
     const QString scheme = QUrl(address).scheme().toLower();
-    if (type == ContactPointTypeSkype)
-        return scheme == QLatin1String("skype");
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
 }
 
 // The number as a dialler takes it: its digits and a leading "+". Separators, signs such as

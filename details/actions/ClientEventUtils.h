@@ -53,8 +53,8 @@ public:
     // own ("www.firma.no"); an address with a scheme stays as it is.
     static QString completedWebAddress(const QString& address);
 
-    // Whether a row of the contact-point type may offer the address: it is a "skype:" address for
-    // Skype and a web page for any other type, and the device has an app that opens it.
+    // Whether a row of the contact-point type may offer the address: it is a web page, or for
+    // Skype also a "skype:" address, and the device has an app that opens it.
     static bool canOpenAddress(const QString& address, ContactPointType type);
     // Opens an address from a reply when it has a scheme the type may open; nothing otherwise.
     static void openAddress(const QString& address, ContactPointType type);

@@ -4,6 +4,8 @@
 // (Info.plist: display name, short version) and its configuration (Constants.plist: the addresses
 // of the services and pages the app uses). Safe from any thread.
 
+#include <optional>
+
 #include <QString>
 #include <QVariantMap>
 
@@ -20,8 +22,11 @@ public:
     static QString pathForResource(const QString& name, const QString& type);
 
     static QVariantMap infoDictionary();
-    // Read once and kept for every reader of the app; empty when the file is missing or unreadable,
-    // which is not kept, so the next call reads it again.
+    // Read once and kept for every reader of the app; none when the file is missing, unreadable or
+    // holds no dictionary at the top, which is not kept, so the next call reads it again. A file that
+    // holds an empty dictionary is read: it is the keys that are missing.
+    static std::optional<QVariantMap> loadedConstants();
+    // The same dictionary, empty where none was read.
     static QVariantMap constants();
     static QString displayName();
     static QString shortVersion();

@@ -2,22 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHash>
 
-#include "AlertView.h"
+#include "HandOffRefusedAlert.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Strings.h"
 
 namespace ui {
 namespace {
 
 const QUrl kApplicationSettingsUrl(QStringLiteral("app-settings:"));
-
-// The alert's message for a hand-off that nothing took, by the URL's scheme.
-const QHash<QString, QString> kRefusedHandOffMessages{
-    {QStringLiteral("http"), QStringLiteral("HandOffRefusedWebPage")},
-    {QStringLiteral("https"), QStringLiteral("HandOffRefusedWebPage")},
-    {QStringLiteral("mailto"), QStringLiteral("HandOffRefusedEmail")}};
 
 } // namespace
 
@@ -50,13 +42,9 @@ bool Application::openURLText(const QString& text) {
 }
 
 bool Application::alertUnlessOpened(bool opened, const QString& scheme) {
-    if (opened)
-        return true;
-    const QString message = kRefusedHandOffMessages.value(scheme, QStringLiteral("HandOffRefused"));
-    (new AlertView(QString(), foundation::Strings::localized(message), QString(),
-                   {foundation::Strings::localized(QStringLiteral("Ok"))}))
-        ->show();
-    return false;
+    if (!opened)
+        HandOffRefusedAlert::show(scheme);
+    return opened;
 }
 
 bool Application::canOpenURL(const QUrl& url) const {

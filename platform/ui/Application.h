@@ -35,7 +35,8 @@ class Application : public QObject {
 public:
     static Application& shared();
 
-    // A hand-off that nothing takes tells the user so in an alert.
+    // A hand-off that nothing takes tells the user so in an alert: at once, or where the desktop
+    // learns it only later (xdg-open fails), then.
     bool openURL(const QUrl& url);
     // The URL text handed over exactly as it stands: as a URL where QUrl holds it unchanged,
     // else as text.

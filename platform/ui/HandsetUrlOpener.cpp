@@ -29,7 +29,7 @@ bool HandsetUrlOpener::takesHandOff(const QUrl& url) {
         return false;
     const QString scheme = url.scheme();
     return kHandsetSchemes.contains(scheme) ||
-           (DesktopUrlOpener::kWebAndMailSchemes.contains(scheme) && !XdgSchemeHandlers::hasHandler(scheme));
+           (kWebAndMailSchemes.contains(scheme) && !XdgSchemeHandlers::hasHandler(scheme));
 }
 
 bool HandsetUrlOpener::canOpenURL(const QUrl& url) const {

@@ -22,6 +22,9 @@ public:
     static inline const QSet<QString> kHandsetSchemes{QStringLiteral("tel"), QStringLiteral("sms"),
                                                       QStringLiteral("tomtomhome"), QStringLiteral("navigon"),
                                                       QStringLiteral("comgooglemaps")};
+    // Web pages and mail, which the handset takes where the desktop has no application for them.
+    static inline const QSet<QString> kWebAndMailSchemes{QStringLiteral("http"), QStringLiteral("https"),
+                                                         QStringLiteral("mailto")};
 
     HandsetUrlOpener();
     ~HandsetUrlOpener() override;

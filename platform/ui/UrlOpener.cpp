@@ -1,11 +1,10 @@
 #include "UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 
+#include "HandOffRefusedAlert.h"
 #include "XdgSchemeHandlers.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/QtMessageUrlFilter.h"
 
 namespace ui {
 
@@ -18,35 +17,52 @@ bool DesktopUrlOpener::openURL(const QUrl& url) {
     if (!url.isValid())
         return false;
     if (!canOpenURL(url)) {
-        if (!kWebAndMailSchemes.contains(url.scheme()))
-            return false;
         foundation::Log::debug(
             QStringLiteral(
-                "No application on this desktop is registered for %1: addresses, so %2 may not open")
+                "No application on this desktop is registered for %1: addresses, so %2 is not opened")
                 .arg(url.scheme(), foundation::Log::urlForLog(url)));
+        return false;
     }
-    const foundation::QtMessageUrlFilter qtMessages(url);
-    if (QDesktopServices::openUrl(url))
-        return true;
-    foundation::Log::debug(
-        QStringLiteral("The desktop did not open %1").arg(foundation::Log::urlForLog(url)));
-    return false;
+    startXdgOpen(url.toString(QUrl::FullyEncoded), url.scheme());
+    return true;
 }
 
 bool DesktopUrlOpener::openURLText(const QString& text) {
     const QString scheme = schemeOf(text);
     if (!XdgSchemeHandlers::hasHandler(scheme))
         return false;
-    QProcess xdgOpen;
-    xdgOpen.setProgram(QStringLiteral("xdg-open"));
-    xdgOpen.setArguments({text});
-    xdgOpen.setStandardOutputFile(QProcess::nullDevice());
-    xdgOpen.setStandardErrorFile(QProcess::nullDevice());
-    if (xdgOpen.startDetached())
-        return true;
-    foundation::Log::debug(
-        QStringLiteral("The desktop did not open a %1: address: xdg-open did not start").arg(scheme));
-    return false;
+    startXdgOpen(text, scheme);
+    return true;
+}
+
+void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) {
+    auto* xdgOpen = new QProcess(this);
+    xdgOpen->setProgram(QStringLiteral("xdg-open"));
+    xdgOpen->setArguments({text});
+    xdgOpen->setStandardInputFile(QProcess::nullDevice());
+    xdgOpen->setStandardOutputFile(QProcess::nullDevice());
+    xdgOpen->setStandardErrorFile(QProcess::nullDevice());
+    connect(xdgOpen, &QProcess::errorOccurred, xdgOpen, [xdgOpen, scheme](QProcess::ProcessError error) {
+        // Any other error ends in finished().
+        if (error != QProcess::FailedToStart)
+            return;
+        didNotOpen(scheme, QStringLiteral("xdg-open did not start"));
+        xdgOpen->deleteLater();
+    });
+    connect(xdgOpen, &QProcess::finished, xdgOpen,
+            [xdgOpen, scheme](int exitCode, QProcess::ExitStatus exitStatus) {
+                if (exitStatus != QProcess::NormalExit)
+                    didNotOpen(scheme, QStringLiteral("xdg-open crashed"));
+                else if (exitCode != 0)
+                    didNotOpen(scheme, QStringLiteral("xdg-open ended with status %1").arg(exitCode));
+                xdgOpen->deleteLater();
+            });
+    xdgOpen->start();
+}
+
+void DesktopUrlOpener::didNotOpen(const QString& scheme, const QString& why) {
+    foundation::Log::debug(QStringLiteral("The desktop did not open a %1: address: %2").arg(scheme, why));
+    HandOffRefusedAlert::show(scheme);
 }
 
 bool DesktopUrlOpener::canOpenURL(const QUrl& url) const {

@@ -3,6 +3,7 @@
 // Hands URLs to other applications (browser, phone, messages, mail, maps, navigation apps).
 
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -22,23 +23,26 @@ public:
     static QString schemeOf(const QString& text);
 };
 
-// The desktop's handlers, through QDesktopServices: web pages, mail, and every scheme for which
-// the desktop has an application registered (XdgSchemeHandlers). It can open a URL only where such
-// an application is registered; a web page or an e-mail that the app opens all the same is still
-// handed over, and the log says why it may not open. Qt's own warnings about an address that does
-// not open name it as the log does, without its query.
-class DesktopUrlOpener final : public UrlOpener {
-public:
-    // Web pages and mail, which a desktop may open without a registered application (a browser
-    // or mail program it finds by other means).
-    static inline const QSet<QString> kWebAndMailSchemes{QStringLiteral("http"), QStringLiteral("https"),
-                                                         QStringLiteral("mailto")};
+// The desktop's handlers, through xdg-open: every scheme for which the desktop has an application
+// registered whose desktop file is installed (XdgSchemeHandlers). Nothing else is handed over, so
+// xdg-open never starts for an address it has no application for. What xdg-open and the
+// application it starts print is dropped, as it names the address. A hand-off that xdg-open could
+// not make (it did not start, or ended with a failure) is told to the user in an alert once it
+// ends. The log shows an address only as Log::urlForLog does. GUI thread only.
+class DesktopUrlOpener final : public QObject, public UrlOpener {
+    Q_OBJECT
 
+public:
+    // False when no application is registered for the URL's scheme; the log says so.
     bool openURL(const QUrl& url) override;
-    // Through xdg-open, which hands any text to the application registered for its scheme;
-    // false when none is or xdg-open cannot start. What it and the application print is dropped.
+    // Hands any text to the application registered for its scheme; false when none is.
     bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override;
+
+private:
+    // Starts xdg-open on the text without waiting for it; the alert shows when it fails.
+    void startXdgOpen(const QString& text, const QString& scheme);
+    static void didNotOpen(const QString& scheme, const QString& why);
 };
 
 // A test double: records every URL it is asked to open; schemes it can open are set by the test.

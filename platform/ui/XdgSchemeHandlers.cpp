@@ -1,7 +1,10 @@
 #include "XdgSchemeHandlers.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace ui {
@@ -26,34 +29,42 @@ bool XdgSchemeHandlers::hasHandler(const QString& scheme) {
         return false;
     const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme.toLower();
     for (const QString& path : associationFiles()) {
-        if (fileNamesHandler(path, mimeType))
+        const QStringList handlers = handlersInFile(path, mimeType);
+        if (std::any_of(handlers.cbegin(), handlers.cend(), &XdgSchemeHandlers::isInstalled))
             return true;
     }
     return false;
 }
 
 QStringList XdgSchemeHandlers::associationFiles() {
-    const QString home = QDir::homePath();
     QStringList files;
-    files.append(environment("XDG_CONFIG_HOME", home + QStringLiteral("/.config")) +
+    files.append(environment("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
                  QStringLiteral("/mimeapps.list"));
     for (const QString& folder : folders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")))
         files.append(folder + QStringLiteral("/mimeapps.list"));
-    QStringList dataFolders{environment("XDG_DATA_HOME", home + QStringLiteral("/.local/share"))};
-    dataFolders.append(folders("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")));
-    for (const QString& folder : dataFolders) {
-        files.append(folder + QStringLiteral("/applications/mimeapps.list"));
-        files.append(folder + QStringLiteral("/applications/mimeinfo.cache"));
+    for (const QString& folder : applicationFolders()) {
+        files.append(folder + QStringLiteral("/mimeapps.list"));
+        files.append(folder + QStringLiteral("/mimeinfo.cache"));
     }
     return files;
 }
 
-bool XdgSchemeHandlers::fileNamesHandler(const QString& path, const QString& mimeType) {
+QStringList XdgSchemeHandlers::applicationFolders() {
+    QStringList dataFolders{environment("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
+    dataFolders.append(folders("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")));
+    QStringList applications;
+    for (const QString& folder : dataFolders)
+        applications.append(folder + QStringLiteral("/applications"));
+    return applications;
+}
+
+QStringList XdgSchemeHandlers::handlersInFile(const QString& path, const QString& mimeType) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return {};
     QTextStream lines(&file);
     bool inHandlerSection = false;
+    QStringList handlers;
     while (!lines.atEnd()) {
         const QString line = lines.readLine().trimmed();
         if (line.startsWith(QLatin1Char('['))) {
@@ -61,11 +72,22 @@ bool XdgSchemeHandlers::fileNamesHandler(const QString& path, const QString& mim
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (inHandlerSection && equals > 0 && line.left(equals).trimmed() == mimeType &&
-            !line.mid(equals + 1).trimmed().remove(QLatin1Char(';')).isEmpty())
-            return true;
+        if (inHandlerSection && equals > 0 && line.left(equals).trimmed() == mimeType) {
+            for (const QString& handler : line.mid(equals + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                handlers.append(handler.trimmed());
+        }
     }
-    return false;
+    return handlers;
+}
+
+bool XdgSchemeHandlers::isInstalled(const QString& desktopFile) {
+    // A name that leads out of the folder names no installed application.
+    if (desktopFile.isEmpty() || desktopFile.contains(QLatin1Char('/')))
+        return false;
+    const QStringList applications = applicationFolders();
+    return std::any_of(applications.cbegin(), applications.cend(), [&desktopFile](const QString& folder) {
+        return QFileInfo(folder + QLatin1Char('/') + desktopFile).isFile();
+    });
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "client/logging/SharedClientLogger.h"
 #include "lib/QVUrlHelper.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/AudienceMeasurement.h"
@@ -138,6 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
                     PageAddressCase{"RelativeFinancialFigures", QStringLiteral("FinancialFiguresURL"),
                                     QStringLiteral("//regnskap.example/")}),
     [](const testing::TestParamInfo<PageAddressCase>& info) { return std::string(info.param.name); });
+
+// A configuration that holds an empty dictionary is read, and refused the same way: the log names
+// each address it lacks.
+TEST_F(AppDelegateTest, AnEmptyConfigurationIsRefusedNamingEachAddress) {
+    m_environment.useBundleWithConstantsFile(foundation::PropertyList::toXml(QVariantMap()));
+    const LogCapture log;
+
+    EXPECT_FALSE(m_delegate.didFinishLaunching());
+
+    EXPECT_EQ(m_delegate.window(), nullptr);
+    ASSERT_EQ(log.lines().size(), 2) << log.text().toStdString();
+    EXPECT_TRUE(log.lines().value(0).contains(QStringLiteral("Not starting: Constants.plist has no ") +
+                                              QVUrlHelper::kWebMapUrlKey));
+    EXPECT_TRUE(log.lines().value(1).contains(
+        QStringLiteral("Not starting: Constants.plist has no FinancialFiguresURL")));
+}
 
 struct SettingsCase {
     bool historyOn;

@@ -43,28 +43,45 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    // Registers an application for the scheme's addresses, as the user's mimeapps.list does.
+    // Registers an application for the scheme's addresses, as the user's mimeapps.list does, and
+    // installs its desktop file.
     void registerApplicationFor(const QString& scheme) {
         m_registered += QStringLiteral("x-scheme-handler/%1=%1.desktop\n").arg(scheme).toUtf8();
         write("XDG_CONFIG_HOME", QStringLiteral("mimeapps.list"), "[Default Applications]\n" + m_registered);
+        installDesktopFile(scheme + QStringLiteral(".desktop"));
     }
-    // Puts the stand-in xdg-open on the PATH.
-    void installXdgOpen() const {
+    void installDesktopFile(const QString& name) const {
+        write("XDG_DATA_HOME", QStringLiteral("applications/") + name,
+              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true %u\n");
+    }
+    // Puts the stand-in xdg-open on the PATH. With a status other than 0 it fails as xdg-open does
+    // where no method opens the address: it says so on its error output, naming the address, and
+    // ends with that status.
+    void installXdgOpen(int exitStatus = 0) const {
         const QString program = folder("PATH") + QStringLiteral("/xdg-open");
-        write("PATH", QStringLiteral("xdg-open"),
-              "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + notesPath().toUtf8() + "'\n");
+        QByteArray script = "#!/bin/sh\n";
+        if (exitStatus != 0)
+            script += "echo \"xdg-open: no method available for opening '$1'\" >&2\n";
+        script += "printf '%s\\n' \"$1\" >> '" + notesPath().toUtf8() + "'\n";
+        script += "exit " + QByteArray::number(exitStatus) + "\n";
+        write("PATH", QStringLiteral("xdg-open"), script);
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    // The addresses the stand-in xdg-open was handed, oldest first, once there are that many.
+    // The addresses the stand-in xdg-open was handed so far, oldest first.
+    QStringList handedToXdgOpen() const {
+        QFile file(notesPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList notes = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // A note is whole once its line has ended.
+        notes.removeLast();
+        return notes;
+    }
+    // The same, once there are that many.
     QStringList handedToXdgOpen(qsizetype count) const {
         QStringList notes;
         processEventsUntil([&] {
-            QFile file(notesPath());
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            notes = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            // A note is whole once its line has ended.
-            notes.removeLast();
+            notes = handedToXdgOpen();
             return notes.size() >= count;
         });
         return notes;

@@ -67,3 +67,13 @@ void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {
     Bundle::setResourceDirectory(target);
     Strings::reload();
 }
+
+void TestEnvironment::useBundleWithConstantsFile(const QByteArray& content) {
+    useBundleWithConstants({});
+    QFile file(path(QStringLiteral("bundle/Constants.plist")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+    file.close();
+    // Read again, as it now stands.
+    Bundle::setResourceDirectory(Bundle::resourceDirectory());
+}

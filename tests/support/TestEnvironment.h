@@ -18,6 +18,8 @@ public:
     // A bundle of its own: a copy of the built one with these Constants.plist entries changed
     // (an invalid QVariant removes the key).
     void useBundleWithConstants(const QVariantMap& changes);
+    // A bundle of its own whose Constants.plist holds these bytes.
+    void useBundleWithConstantsFile(const QByteArray& content);
 
     // The user default as its file on disk holds it: what the app would read after a crash.
     QVariant userDefaultOnDisk(const QString& key) const;

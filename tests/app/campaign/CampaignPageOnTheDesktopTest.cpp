@@ -1,44 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <tuple>
-
-#include <QDesktopServices>
 
 #include "../RunningApp.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "support/BareDesktop.h"
+#include "support/EventLoop.h"
 
 namespace {
-
-// Stands for the browser that the desktop starts for web pages: keeps the pages it is handed.
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
-    Q_DISABLE_COPY_MOVE(Browser)
-
-    QList<QUrl> pages;
-
-public slots:
-    void open(const QUrl& page) { pages.append(page); }
-};
 
 enum class Desktop { WithoutBrowser, WithBrowser, Handset };
 
 using CampaignCase = std::tuple<ui::Idiom, Desktop>;
 
 // The app as main() starts it, with the desktop's own opener or with --handset, on a desktop whose
-// registered applications the test chooses.
+// registered applications the test chooses. Its xdg-open, through which the desktop hands a page
+// to its browser, notes every page it is handed, whatever the case.
 class CampaignPageOnTheDesktopTest : public testing::TestWithParam<CampaignCase> {
 protected:
     CampaignPageOnTheDesktopTest() {
-        if (std::get<Desktop>(GetParam()) == Desktop::WithBrowser) {
+        desktop.installXdgOpen();
+        if (std::get<Desktop>(GetParam()) == Desktop::WithBrowser)
             desktop.registerApplicationFor(QStringLiteral("http"));
-            browser.emplace();
-        }
         ui::Application::shared().setUrlOpener(std::get<Desktop>(GetParam()) == Desktop::Handset ? &handset
                                                                                                  : nullptr);
     }
@@ -49,7 +32,6 @@ protected:
     }
 
     BareDesktop desktop;
-    std::optional<Browser> browser;
     ui::HandsetUrlOpener handset;
     RunningApp app{std::get<ui::Idiom>(GetParam())};
 };
@@ -57,21 +39,20 @@ protected:
 // A search whose reply names a campaign page opens the page where something shows it; nobody asked
 // for it, so a desktop without a browser leaves it unopened and says nothing.
 TEST_P(CampaignPageOnTheDesktopTest, TheCampaignPageOpensOnlyWhereSomethingShowsIt) {
+    const Desktop desktopCase = std::get<Desktop>(GetParam());
     app.searchFromMenu(QStringLiteral("sommerfest"));
     ASSERT_NE(app.waitForResults(), nullptr);
 
+    const QStringList browserPages = desktopCase == Desktop::WithBrowser
+                                         ? QStringList{campaignPage().toString(QUrl::FullyEncoded)}
+                                         : QStringList();
+    if (browserPages.isEmpty())
+        processEventsFor(300);
+    EXPECT_EQ(desktop.handedToXdgOpen(browserPages.size()), browserPages);
+    EXPECT_EQ(handset.handOffs(), desktopCase == Desktop::Handset
+                                      ? QStringList{"Web page: " + campaignPage().toDisplayString()}
+                                      : QStringList());
     EXPECT_EQ(ui::DialogView::shownDialogs(), QList<ui::DialogView*>());
-    switch (std::get<Desktop>(GetParam())) {
-    case Desktop::WithoutBrowser:
-        EXPECT_EQ(handset.handOffs(), QStringList());
-        break;
-    case Desktop::WithBrowser:
-        EXPECT_EQ(browser->pages, QList<QUrl>{campaignPage()});
-        break;
-    case Desktop::Handset:
-        EXPECT_EQ(handset.handOffs(), QStringList{"Web page: " + campaignPage().toDisplayString()});
-        break;
-    }
 }
 
 std::string caseName(const testing::TestParamInfo<CampaignCase>& info) {
@@ -87,5 +68,3 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CampaignPageOnTheDesktopTest,
                          caseName);
 
 } // namespace
-
-#include "CampaignPageOnTheDesktopTest.moc"

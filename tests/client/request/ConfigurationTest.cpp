@@ -80,6 +80,58 @@ TEST(ConstantsTest, MissingFileRaisesUntilTheFileIsThere) {
     EXPECT_EQ(Constants::baseUrl(), "http://127.0.0.1:5775/");
 }
 
+namespace {
+
+// What Constants.plist holds, and what reading the base URL from it raises.
+struct ConstantsFileCase {
+    const char* name;
+    QByteArray content;
+    const char* exceptionName;
+    QString reason;
+};
+
+void PrintTo(const ConstantsFileCase& file, std::ostream* os) {
+    *os << file.name;
+}
+
+const QString kFileNotFound = QStringLiteral("Could not find Constants.plist in the app bundle.");
+
+} // namespace
+
+class ConstantsFileTest : public testing::TestWithParam<ConstantsFileCase> {
+protected:
+    TestEnvironment m_environment;
+};
+
+// A file that holds no dictionary cannot be read as the configuration; an empty dictionary is read,
+// and it is the key asked for that is missing.
+TEST_P(ConstantsFileTest, RaisesForTheFileOrForTheKeyAskedFor) {
+    m_environment.useBundleWithConstantsFile(GetParam().content);
+    try {
+        Constants::baseUrl();
+        FAIL() << "no exception";
+    } catch (const foundation::Exception& exception) {
+        EXPECT_EQ(exception.name(), GetParam().exceptionName);
+        EXPECT_EQ(exception.reason(), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ConstantsFileTest,
+    testing::Values(
+        ConstantsFileCase{"Empty", QByteArray(), "ConstantsNotFoundException", kFileNotFound},
+        ConstantsFileCase{"NotAPropertyList", "BaseURL = http://127.0.0.1:5775/\n",
+                          "ConstantsNotFoundException", kFileNotFound},
+        ConstantsFileCase{"AnArray", foundation::PropertyList::toXml(QVariantList{"http://127.0.0.1:5775/"}),
+                          "ConstantsNotFoundException", kFileNotFound},
+        ConstantsFileCase{"AText", foundation::PropertyList::toXml(QStringLiteral("http://127.0.0.1:5775/")),
+                          "ConstantsNotFoundException", kFileNotFound},
+        ConstantsFileCase{"AnEmptyDictionary", foundation::PropertyList::toXml(QVariantMap()),
+                          "ConstantNotFoundException",
+                          QStringLiteral("Could not find a required constants with key: BaseURL. "
+                                         "Add value to Constants.plist.")}),
+    [](const testing::TestParamInfo<ConstantsFileCase>& info) { return std::string(info.param.name); });
+
 // Read once for the app and for the library's and the platform's readers alike: a file changed
 // behind their backs is read only once the bundle is set again.
 TEST(ConstantsTest, TheFileIsReadOnceForEveryReader) {

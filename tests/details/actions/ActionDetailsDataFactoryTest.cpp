@@ -217,7 +217,7 @@ TEST_F(ActionDetailsDataFactoryTest, ADeviceThatCannotCallOrTextGetsNoCallTextOr
                            Strings::localized("NavigationTitle"), Strings::localized("SaveContactTitle")}));
 }
 
-// A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses only;
+// A profile or home-page row opens web pages, and a Skype row its own "skype:" addresses too;
 // a row is offered only for such an address, and only where the device opens it.
 TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsTypeOpens) {
     struct Case {
@@ -227,7 +227,7 @@ TEST_F(ActionDetailsDataFactoryTest, AProfileRowIsOfferedOnlyForAnAddressItsType
     };
     const Case cases[] = {
         {ContactPointTypeSkype, "skype:bakke?call", true},
-        {ContactPointTypeSkype, "https://skype.example/bakke", false},
+        {ContactPointTypeSkype, "https://skype.example/bakke", true},
         {ContactPointTypeSkype, "callto:bakke", false},
         {ContactPointTypeYouTube, "skype:bakke?call", false},
         {ContactPointTypeTwitter, "javascript:alert(1)", false},

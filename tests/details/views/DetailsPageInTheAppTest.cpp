@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -37,8 +38,10 @@
 #include "platform/ui/SegmentedControl.h"
 #include "support/BareDesktop.h"
 #include "support/EncodedImages.h"
+#include "support/LogCapture.h"
 #include "support/MessageCapture.h"
 #include "support/ServicePaths.h"
+#include "support/StandardErrorCapture.h"
 
 namespace {
 
@@ -189,6 +192,10 @@ const DeviceCase kDevices[] = {{"PhoneWithout", ui::Idiom::Phone, false},
                                {"PhoneWith", ui::Idiom::Phone, true},
                                {"TabletWith", ui::Idiom::Pad, true}};
 
+void PrintTo(const DeviceCase& device, std::ostream* os) {
+    *os << device.name;
+}
+
 std::string deviceCaseName(const testing::TestParamInfo<DeviceCase>& info) {
     return info.param.name;
 }
@@ -311,25 +318,53 @@ INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), dev
 
 namespace {
 
-class SkypeTest : public testing::TestWithParam<DeviceCase> {};
+// A main Skype address of the gardener, and the scheme of the app that opens it.
+struct SkypeAddressCase {
+    const char* name;
+    const char* address;
+    const char* openedBy;
+};
+
+const SkypeAddressCase kSkypeAddresses[] = {
+    {"CallAddress", "skype:hansen-hagedesign?call", "skype"},
+    {"WebAddress", "https://skype.example/hansen-hagedesign", "https"}};
+
+void PrintTo(const SkypeAddressCase& skype, std::ostream* os) {
+    *os << skype.address;
+}
+
+using SkypeCase = std::tuple<DeviceCase, SkypeAddressCase>;
+
+class SkypeTest : public testing::TestWithParam<SkypeCase> {};
 class UnlabelledMainNumberTest : public testing::TestWithParam<DeviceCase> {};
+
+std::string skypeCaseName(const testing::TestParamInfo<SkypeCase>& info) {
+    return std::string(std::get<DeviceCase>(info.param).name) + std::get<SkypeAddressCase>(info.param).name;
+}
 
 } // namespace
 
-// A main Skype call address is an action row where the device opens "skype:", and a tap opens
-// it; elsewhere it stands among the facts without a tap.
-TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
-    const QString address = QStringLiteral("skype:hansen-hagedesign?call");
-    DetailsPageInTheApp details(GetParam().idiom);
-    details.app.opener.setSchemes(GetParam().withApp ? kWebOnly + QSet<QString>{QStringLiteral("skype")}
-                                                     : kWebOnly);
+// A main Skype address, a call address or a web one, is an action row where the device has the
+// app that opens it (the Skype app, the browser), and a tap opens it; elsewhere, whatever other
+// apps the device has, it stands among the facts without a tap.
+TEST_P(SkypeTest, IsAnActionRowWhereAnAppOpensItAndAFactElsewhere) {
+    const auto& [device, skype] = GetParam();
+    const QString address = QString::fromLatin1(skype.address);
+    const QSet<QString> everyApp = kWebOnly + QSet<QString>{QStringLiteral("skype")};
+    DetailsPageInTheApp details(device.idiom);
+    details.app.opener.setSchemes(
+        device.withApp ? everyApp : everyApp - QSet<QString>{QString::fromLatin1(skype.openedBy)});
+    details.app.server.pushFault(gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{
+              {"type", "SKYPE"}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}}));
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
     ActionDetailCell* call = actionRowTitled(page, Strings::localized("ShowSkypeProfileTitle"));
     EntryDetailCell* fact = factRowTitled(page, Strings::localized("SkypeTitle"));
-    ASSERT_EQ(call != nullptr, GetParam().withApp);
-    ASSERT_EQ(fact != nullptr, !GetParam().withApp);
+    ASSERT_EQ(call != nullptr, device.withApp);
+    ASSERT_EQ(fact != nullptr, !device.withApp);
     if (fact) {
         ASSERT_NE(fact->value(), nullptr);
         EXPECT_EQ(fact->value()->text(), address);
@@ -338,12 +373,14 @@ TEST_P(SkypeTest, IsACallRowWhereTheDeviceOpensSkypeAndAFactElsewhere) {
         details.tap(page, call);
     }
 
-    EXPECT_EQ(details.app.opener.opened(), GetParam().withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+    EXPECT_EQ(details.app.opener.opened(), device.withApp ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
     EXPECT_EQ(details.app.eventsOfType(QStringLiteral("skype")),
-              GetParam().withApp ? QStringList{"skype " + kGardenerId} : QStringList());
+              device.withApp ? QStringList{"skype " + kGardenerId} : QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest, testing::ValuesIn(kDevices), deviceCaseName);
+INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest,
+                         testing::Combine(testing::ValuesIn(kDevices), testing::ValuesIn(kSkypeAddresses)),
+                         skypeCaseName);
 
 // Where the device cannot call, an unlabelled main number stands among the facts titled by its
 // type; a mobile number that a text row shows, where the device has a messages app, stands there
@@ -581,13 +618,14 @@ TEST(DesktopNavigationHandOffTest, TheDesktopsNavigationAppGetsTheLaunchTextAsIt
 namespace {
 
 // Emil Hansen's details page in the app as main() starts it without --handset, on a desktop with
-// applications registered for TomTom's and web addresses and no other, and no program (xdg-open
-// or a browser) to reach them.
+// applications registered for TomTom's and web addresses and no other, whose xdg-open finds no
+// program to reach them: it says so, naming the address, and fails.
 class BareDesktopDetailsTest : public testing::Test {
 protected:
     BareDesktopDetailsTest() {
         desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
         desktop.registerApplicationFor(QStringLiteral("http"));
+        desktop.installXdgOpen(4);
         ui::Application::shared().setUrlOpener(nullptr);
         page = details.open(kPerson);
     }
@@ -607,6 +645,7 @@ TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
         {NavigationManager::kGoogleMaps, "HandOffRefusedWebPage"}};
     for (const auto& [app, message] : refusals) {
         ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        details.app.waitFor([] { return !shownAlertMessage().isEmpty(); });
         EXPECT_EQ(shownAlertMessage(), Strings::localized(message)) << app.toStdString();
         EXPECT_FALSE(Strings::localized(message).isEmpty());
         ui::DialogView* alert = ui::DialogView::shownDialogs().value(0);
@@ -618,14 +657,25 @@ TEST_F(BareDesktopDetailsTest, TheUserReadsThatNothingTookTheDestination) {
     }
 }
 
-// Qt's own warning about the web map page the desktop did not open names no destination.
-TEST_F(BareDesktopDetailsTest, QtsWarningNamesNoDestination) {
+// Nothing in the app's log names the destination that the desktop did not open: not what xdg-open
+// says of it, nor Qt's messages or the app's own lines.
+TEST_F(BareDesktopDetailsTest, TheLogNamesNoDestination) {
     ASSERT_NE(page, nullptr);
-    MessageCapture qtMessages;
-    ASSERT_TRUE(navigateWith(details, page, NavigationManager::kGoogleMaps));
-    EXPECT_FALSE(qtMessages.linesContaining("'" + kWebMapPage + "'").isEmpty());
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+    const StandardErrorCapture standardError;
+    const MessageCapture qtMessages;
+    const LogCapture log;
+    for (const QString& app : {NavigationManager::kTomTom, NavigationManager::kGoogleMaps}) {
+        ASSERT_TRUE(navigateWith(details, page, app)) << app.toStdString();
+        ASSERT_TRUE(details.app.waitFor([] { return !shownAlertMessage().isEmpty(); })) << app.toStdString();
+        details.app.tap(ui::DialogView::shownDialogs().first()->buttonAtIndex(0));
+    }
+
+    EXPECT_EQ(desktop.handedToXdgOpen().size(), 2);
+    for (const char* destination : {"Emil", "59.926877"}) {
+        EXPECT_FALSE(standardError.text().contains(QString::fromLatin1(destination))) << destination;
+        EXPECT_EQ(qtMessages.linesContaining(QString::fromLatin1(destination)), QStringList()) << destination;
+        EXPECT_FALSE(log.text().contains(QString::fromLatin1(destination))) << destination;
+    }
 }
 
 namespace {
@@ -658,8 +708,8 @@ TEST(FailedAddressLogTest, NamesNoPersonCompanyIdOrMailbox) {
     ASSERT_TRUE(details.tapResult(kPerson));
     EXPECT_TRUE(details.app.waitFor([&log] { return !log.linesContaining("URL Failed").isEmpty(); }));
 
-    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> may not open").isEmpty());
-    EXPECT_FALSE(log.linesContaining("mailto:<id> may not open").isEmpty());
+    EXPECT_FALSE(log.linesContaining("http://127.0.0.1:5775/pages/regnskap/<id> is not opened").isEmpty());
+    EXPECT_FALSE(log.linesContaining("mailto:<id> is not opened").isEmpty());
     EXPECT_FALSE(log.linesContaining("URL Failed: " + details.app.server.baseUrl().toString() +
                                      "kvserver/api/v1/search/details/<id>")
                      .isEmpty());

@@ -3,13 +3,18 @@
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogView.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/XdgSchemeHandlers.h"
 #include "support/BareDesktop.h"
+#include "support/EventLoop.h"
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/MessageCapture.h"
+#include "support/StandardErrorCapture.h"
 
 namespace ui {
 namespace {
@@ -18,27 +23,34 @@ namespace {
 const QString kTomTomText =
     QStringLiteral("tomtomhome://geo:action=navigateto&lat=59.926877&long=10.956966&name=Emil%20Hansen");
 
-TEST(XdgSchemeHandlersTest, ASchemeCountsWhenADesktopFileHandlesIt) {
+TEST(XdgSchemeHandlersTest, ASchemeCountsWhenAnInstalledDesktopFileHandlesIt) {
     BareDesktop xdg;
     xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
               "[Default Applications]\nx-scheme-handler/tel=dialer.desktop\nx-scheme-handler/empty=\n"
+              "x-scheme-handler/skype=skype.desktop\n"
               "[Removed Associations]\nx-scheme-handler/sms=messages.desktop\n");
     xdg.write("XDG_DATA_DIRS", "applications/mimeinfo.cache",
-              "[MIME Cache]\nx-scheme-handler/navigon=navigon.desktop;\n");
+              "[MIME Cache]\nx-scheme-handler/navigon=gone.desktop;navigon.desktop;\n");
     xdg.write("XDG_DATA_HOME", "applications/mimeapps.list",
               "[Added Associations]\nx-scheme-handler/fb=social.desktop;\n");
+    for (const char* desktopFile : {"dialer.desktop", "messages.desktop", "social.desktop"})
+        xdg.installDesktopFile(QString::fromLatin1(desktopFile));
+    xdg.write("XDG_DATA_DIRS", "applications/navigon.desktop", "[Desktop Entry]\n");
 
     EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("tel")));
     EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("navigon")));
     EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("fb")));
     EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("sms")));
     EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("empty")));
+    // Named, but its desktop file is not installed.
+    EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QStringLiteral("skype")));
     EXPECT_FALSE(XdgSchemeHandlers::hasHandler(QString()));
 
     // A web page or an e-mail too opens only where an application is registered for it.
     DesktopUrlOpener desktop;
     EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("tel:+4722334455"))));
     EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("sms:123"))));
+    EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("skype:bakke?call"))));
     EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
     EXPECT_FALSE(desktop.canOpenURL(QUrl(QStringLiteral("mailto:kari@example.no"))));
     xdg.registerApplicationFor(QStringLiteral("https"));
@@ -88,9 +100,10 @@ TEST(HandsetUrlOpenerTest, TakesTheMailWhereTheDesktopHasNoMailApplication) {
 }
 
 // A web page the app opens on a desktop without a browser is listed with the other hand-offs; once
-// the desktop has a browser, pages go to it.
+// the desktop has a browser installed, pages go to it.
 TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
     BareDesktop xdg;
+    xdg.installXdgOpen();
     HandsetUrlOpener handset;
     const QUrl homePage(QStringLiteral("http://127.0.0.1:5775/pages/app"));
     ASSERT_TRUE(handset.canOpenURL(homePage));
@@ -105,15 +118,19 @@ TEST(HandsetUrlOpenerTest, TakesTheWebPagesWhereTheDesktopHasNoBrowser) {
     xdg.write("XDG_DATA_DIRS", "applications/mimeinfo.cache",
               "[MIME Cache]\nx-scheme-handler/http=browser.desktop;\n");
     handset.openURL(homePage);
-    EXPECT_EQ(handset.handOffs().size(), 2);
+    EXPECT_EQ(handset.handOffs().size(), 3);
+    xdg.installDesktopFile(QStringLiteral("browser.desktop"));
+    handset.openURL(homePage);
+    EXPECT_EQ(handset.handOffs().size(), 3);
+    EXPECT_EQ(xdg.handedToXdgOpen(1), QStringList{homePage.toString()});
 }
 
-// Without the stand-in, the log says why a web page or an e-mail may not open; it names no query,
+// Without the stand-in, the log says why a web page or an e-mail is not opened; it names no query,
 // which carries what the user typed, and no e-mail address.
 TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
     BareDesktop xdg;
-    xdg.write("XDG_CONFIG_HOME", "mimeapps.list",
-              "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
+    xdg.registerApplicationFor(QStringLiteral("https"));
+    xdg.installXdgOpen();
     const HookScope<&foundation::Log::setPathWords> words({"pages", "socialnett", "share.php"});
     QStringList lines;
     {
@@ -122,26 +139,22 @@ TEST(DesktopUrlOpenerTest, TheLogSaysWhenNoApplicationTakesAWebPageOrMail) {
         desktop.openURL(QUrl(QStringLiteral("http://127.0.0.1:5775/pages/socialnett/share.php?u=hemmelig")));
         desktop.openURL(QUrl(QStringLiteral("mailto:kari@example.no")));
         desktop.openURL(QUrl(QStringLiteral("https://example.no/")));
+        EXPECT_EQ(xdg.handedToXdgOpen(1), QStringList{QStringLiteral("https://example.no/")});
         lines = capture.lines();
     }
 
     const QStringList why = lines.filter(QStringLiteral("No application"));
     EXPECT_EQ(why, QStringList(
                        {QStringLiteral("No application on this desktop is registered for http: addresses, "
-                                       "so http://127.0.0.1:5775/pages/socialnett/share.php may not open"),
+                                       "so http://127.0.0.1:5775/pages/socialnett/share.php is not opened"),
                         QStringLiteral("No application on this desktop is registered for mailto: addresses, "
-                                       "so mailto:<id> may not open")}));
+                                       "so mailto:<id> is not opened")}));
 }
 
 // A text that no URL holds reaches the application registered for its scheme through xdg-open,
-// as it stands; a scheme without an application, or a desktop without xdg-open, opens nothing.
+// as it stands; a scheme without an application opens nothing.
 TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     const QString navigonText = QStringLiteral("navigon://coordinate/Emil Hansen/10.956966/59.926877");
-    {
-        BareDesktop desktop;
-        desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
-        EXPECT_FALSE(DesktopUrlOpener().openURLText(kTomTomText));
-    }
     BareDesktop desktop;
     desktop.installXdgOpen();
     DesktopUrlOpener opener;
@@ -151,24 +164,101 @@ TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
 }
 
-// Qt's own warning about an address the desktop did not open names it as the log does: where the
-// user goes, what they typed and who they are stay out of it.
-TEST(DesktopUrlOpenerTest, QtsWarningsNameTheAddressWithoutItsQuery) {
-    BareDesktop desktop;
-    MessageCapture qtMessages;
-    DesktopUrlOpener opener;
-    for (const char* address :
-         {"https://maps.example/maps?saddr=&daddr=59.926877,10.956966%20(Emil%20Hansen)",
-          "mailto:kari@example.no?subject=Emil%20Hansen&body=Hei"}) {
-        const QUrl url(QString::fromLatin1(address));
-        EXPECT_FALSE(opener.openURL(url)) << address;
-        EXPECT_FALSE(
-            qtMessages.linesContaining(foundation::Log::urlForLog(url) + QLatin1Char('\'')).isEmpty())
-            << address;
+// The desktop's opener as the app uses it, on a desktop whose registered applications and xdg-open
+// the case chooses.
+class DesktopHandOffTest : public testing::Test {
+protected:
+    ~DesktopHandOffTest() override {
+        for (DialogView* dialog : DialogView::shownDialogs())
+            dialog->dismiss(false);
     }
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
-    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("59.926877")), QStringList());
+
+    // The message of the one alert on screen; empty when there is none.
+    static QString alertMessage() {
+        const QList<DialogView*> dialogs = DialogView::shownDialogs();
+        return dialogs.size() == 1 ? dialogs.first()->message() : QString();
+    }
+
+    BareDesktop desktop;
+    const HookScope<&Application::setUrlOpener> desktopOpener{nullptr};
+};
+
+struct RefusedAddressCase {
+    const char* address;
+    const char* message;
+};
+
+void PrintTo(const RefusedAddressCase& refused, std::ostream* os) {
+    *os << refused.address;
 }
+
+class UnregisteredHandOffTest : public DesktopHandOffTest,
+                                public testing::WithParamInterface<RefusedAddressCase> {};
+
+// Where no installed application is registered for an address, xdg-open is not started at all: it
+// would name the address in its complaint. The user reads that nothing opened it.
+TEST_P(UnregisteredHandOffTest, StartsNothingAndTellsTheUser) {
+    const QString address = QString::fromLatin1(GetParam().address);
+    const QString scheme = UrlOpener::schemeOf(address);
+    desktop.installXdgOpen();
+    // Named in the user's associations, but not installed.
+    desktop.write(
+        "XDG_CONFIG_HOME", QStringLiteral("mimeapps.list"),
+        QStringLiteral("[Default Applications]\nx-scheme-handler/%1=%1.desktop\n").arg(scheme).toUtf8());
+
+    EXPECT_FALSE(Application::shared().openURLText(address));
+
+    EXPECT_EQ(alertMessage(), foundation::Strings::localized(QString::fromLatin1(GetParam().message)));
+    processEventsFor(200);
+    EXPECT_EQ(desktop.handedToXdgOpen(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, UnregisteredHandOffTest,
+    testing::Values(RefusedAddressCase{"https://example.no/side?q=Emil", "HandOffRefusedWebPage"},
+                    RefusedAddressCase{"mailto:kari@example.no?subject=Emil", "HandOffRefusedEmail"},
+                    RefusedAddressCase{"tel:+4722334455", "HandOffRefused"},
+                    RefusedAddressCase{"tomtomhome://geo:action=navigateto&name=Emil", "HandOffRefused"}));
+
+enum class XdgOpen { Opens, Fails, Missing };
+
+class RegisteredHandOffTest : public DesktopHandOffTest, public testing::WithParamInterface<XdgOpen> {};
+
+// Where an application is registered, the address goes to xdg-open, and the user reads that nothing
+// opened it once xdg-open fails or cannot start. Nothing that xdg-open says reaches the app's log.
+TEST_P(RegisteredHandOffTest, TellsTheUserOnceXdgOpenFails) {
+    const QUrl page(QStringLiteral("https://example.no/side?q=Emil%20Hansen"));
+    desktop.registerApplicationFor(QStringLiteral("https"));
+    if (GetParam() != XdgOpen::Missing)
+        desktop.installXdgOpen(GetParam() == XdgOpen::Opens ? 0 : 4);
+    const StandardErrorCapture standardError;
+    const MessageCapture qtMessages;
+    const LogCapture log;
+
+    EXPECT_TRUE(Application::shared().openURL(page));
+
+    if (GetParam() != XdgOpen::Missing) {
+        EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{page.toString(QUrl::FullyEncoded)});
+    }
+    const bool fails = GetParam() != XdgOpen::Opens;
+    if (fails)
+        processEventsUntil([] { return !DialogView::shownDialogs().isEmpty(); });
+    else
+        processEventsFor(300);
+    EXPECT_EQ(alertMessage(),
+              fails ? foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")) : QString());
+    EXPECT_FALSE(standardError.text().contains(QStringLiteral("Emil"))) << standardError.text().toStdString();
+    EXPECT_EQ(qtMessages.linesContaining(QStringLiteral("Emil")), QStringList());
+    EXPECT_FALSE(log.text().contains(QStringLiteral("Emil"))) << log.text().toStdString();
+}
+
+std::string xdgOpenName(const testing::TestParamInfo<XdgOpen>& info) {
+    const char* const names[] = {"Opens", "Fails", "Missing"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(XdgOpens, RegisteredHandOffTest,
+                         testing::Values(XdgOpen::Opens, XdgOpen::Fails, XdgOpen::Missing), xdgOpenName);
 
 } // namespace
 } // namespace ui
