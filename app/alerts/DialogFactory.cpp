@@ -70,7 +70,11 @@ void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertV
             ui::Application::shared().openURL(settingsUrl);
         };
     }
-    AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
-                                  std::move(openSettings), std::move(closeBlock))
-        ->show();
+    AlertView* alert =
+        AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
+                                      std::move(openSettings), std::move(closeBlock));
+    // Escape, which only cancels, must not open the settings page.
+    if (!settingsTitle.isEmpty())
+        alert->setEscapeTapsNoButton();
+    alert->show();
 }

@@ -23,6 +23,6 @@ public:
     static void showFetchingFacebookIdFailed();
 
     // "Settings" (where the system has a settings page for the app) opens that page; "Ok" runs
-    // the close block.
+    // the close block. Escape taps neither while "Settings" shows.
     static void showSettingsDialogWithMessage(const QString& message, AlertView::CloseBlock closeBlock);
 };

@@ -42,6 +42,9 @@ public:
     QString buttonTitleAtIndex(int index) const;
     Button* buttonAtIndex(int index) const { return m_buttons.value(index); }
     int cancelButtonIndex() const { return m_cancelButtonIndex; }
+    // Escape only ever cancels: where the button it would tap does more than close the dialog
+    // (opens a page, starts an update), Escape taps no button and the dialog stays.
+    void setEscapeTapsNoButton() { m_escapeTapsNoButton = true; }
 
     void show();
     // Over that view only, so what lies outside it (a navigation bar) still takes taps.
@@ -77,6 +80,7 @@ private:
     Label* m_messageLabel = nullptr;
     QList<Button*> m_buttons;
     int m_cancelButtonIndex = -1;
+    bool m_escapeTapsNoButton = false;
     Callback m_callback;
     bool m_shown = false;
     QPointer<QWindow> m_keySource;

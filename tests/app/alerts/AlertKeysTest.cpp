@@ -18,7 +18,7 @@ struct AlertKeyCase {
     const char* name;
     ShownAlert alert;
     Qt::Key key;
-    bool opensSettings;
+    bool closes;
 };
 
 class AlertKeysTest : public testing::TestWithParam<AlertKeyCase> {
@@ -36,8 +36,9 @@ protected:
 };
 
 // A user gets past an alert with the keyboard, and types on where the keyboard was before the
-// click that brought the alert.
-TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
+// click that brought the alert. Escape only ever cancels: it leaves the refusal, whose cancel
+// button "Settings" opens the settings page, showing, and what is typed then goes to the alert.
+TEST_P(AlertKeysTest, ReturnProceedsEscapeOnlyCancelsAndTheKeyboardGoesBack) {
     const AlertKeyCase& c = GetParam();
     app.delegate.didFinishLaunching();
     // Active, as the desktop makes it: the focus then follows what shows and hides.
@@ -48,19 +49,19 @@ TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
 
     app.press(c.key);
 
-    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
-    EXPECT_EQ(app.settingsPage.isVisible(), c.opensSettings);
+    EXPECT_EQ(ui::DialogView::shownDialogs().isEmpty(), c.closes);
+    EXPECT_FALSE(app.settingsPage.isVisible());
     EXPECT_TRUE(app.opener.opened().isEmpty());
     app.typeKeys(QStringLiteral("pizza"));
-    EXPECT_EQ(app.menu()->inputField()->text(), QStringLiteral("pizza"));
+    EXPECT_EQ(app.menu()->inputField()->text(), c.closes ? QStringLiteral("pizza") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Alerts, AlertKeysTest,
-    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return, false},
-                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape, true},
-                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return, false},
-                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape, false}),
+    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return, true},
+                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape, false},
+                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return, true},
+                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -180,13 +180,18 @@ TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAcces
     EXPECT_NE(screens().waitForEditor(save), nullptr);
 }
 
-// The refusal's Escape opens the settings page; there Space flips the switch that has the keyboard
-// (Tab goes round the page's switches) and Escape closes the page.
-TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSettingsPage) {
+// Escape only ever cancels: the refusal, whose cancel button "Settings" opens the settings page,
+// stays. Its "Settings" tapped, Space flips the switch that has the keyboard in the page (Tab goes
+// round the page's switches) and Escape closes the page.
+TEST_P(AddressBookAccessJourneyTest, EscapeLeavesTheRefusalAndTheSettingsPageAnswersTheKeyboard) {
     ASSERT_NE(screens().openSaveContact(), nullptr);
-    ASSERT_NE(refuseAccess(), nullptr);
+    AlertView* refused = refuseAccess();
+    ASSERT_NE(refused, nullptr);
     app->press(Qt::Key_Escape);
     settings::AppSettingsPage& page = app->settingsPage;
+    EXPECT_EQ(refusal(), refused);
+    EXPECT_FALSE(page.isVisible());
+    app->tap(refused->buttonAtIndex(0));
     ASSERT_TRUE(page.isVisible());
 
     const qsizetype switches = page.findChildren<ui::Switch*>().size();

@@ -66,6 +66,8 @@ struct AlertKeyCase {
     QStringList others;
     Qt::Key key;
     QList<int> tapped;
+    // For alerts whose button for Escape does more than close them.
+    bool escapeTapsNoButton = false;
 };
 
 class AlertKeyTest : public DialogTest, public testing::WithParamInterface<AlertKeyCase> {};
@@ -74,6 +76,8 @@ TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
     const AlertKeyCase& c = GetParam();
     auto* alert = new AlertView(QString(), QStringLiteral("Melding"), c.cancel, c.others);
     alert->setCallback([this](int index) { taps.append(index); });
+    if (c.escapeTapsNoButton)
+        alert->setEscapeTapsNoButton();
     alert->show();
 
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
@@ -85,15 +89,20 @@ TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AlertKeyTest,
-    testing::Values(AlertKeyCase{"returnProceeds", "Avbryt", {"OK"}, Qt::Key_Return, {1}},
-                    AlertKeyCase{"enterProceeds", "Avbryt", {"OK"}, Qt::Key_Enter, {1}},
-                    AlertKeyCase{"escapeCancels", "Avbryt", {"OK"}, Qt::Key_Escape, {0}},
-                    AlertKeyCase{"returnTapsTheOnlyButton", "", {"OK"}, Qt::Key_Return, {0}},
-                    AlertKeyCase{"escapeTapsTheOnlyButton", "", {"OK"}, Qt::Key_Escape, {0}},
-                    AlertKeyCase{"returnTapsTheOnlyCancelButton", "Lukk", {}, Qt::Key_Return, {0}},
-                    AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
-                    AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
-                    AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}}),
+    testing::Values(
+        AlertKeyCase{"returnProceeds", "Avbryt", {"OK"}, Qt::Key_Return, {1}},
+        AlertKeyCase{"enterProceeds", "Avbryt", {"OK"}, Qt::Key_Enter, {1}},
+        AlertKeyCase{"escapeCancels", "Avbryt", {"OK"}, Qt::Key_Escape, {0}},
+        AlertKeyCase{"returnTapsTheOnlyButton", "", {"OK"}, Qt::Key_Return, {0}},
+        AlertKeyCase{"escapeTapsTheOnlyButton", "", {"OK"}, Qt::Key_Escape, {0}},
+        AlertKeyCase{"returnTapsTheOnlyCancelButton", "Lukk", {}, Qt::Key_Return, {0}},
+        AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
+        AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
+        AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}},
+        AlertKeyCase{"escapeLeavesAnActingCancel", "Innstillinger", {"OK"}, Qt::Key_Escape, {}, true},
+        AlertKeyCase{"escapeLeavesAnActingOnlyButton", "", {"Oppdater"}, Qt::Key_Escape, {}, true},
+        AlertKeyCase{
+            "returnStillTapsBesideAnActingCancel", "Innstillinger", {"OK"}, Qt::Key_Return, {1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AnActionSheetTakesEscapeAsItsCancelAndReturnAsNothing) {
