@@ -52,7 +52,7 @@ StartDirectionsView* StartDirectionsView::buildFromInterface() {
     view->m_startButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(),
                                             ui::Control::Highlighted);
     view->m_startButton->addTarget(ui::Control::Event::TouchUpInside, view, [view] { view->startTouched(); });
-    view->m_startButton->setKeyEquivalent(Qt::Key_Return, [view] { return view->hasBothEnds(); });
+    view->m_startButton->setKeyEquivalent(Qt::Key_Return);
     view->m_fromSuggestions = new QVSuggestionsView;
     view->m_toSuggestions = new QVSuggestionsView;
     for (ui::View* part : QList<ui::View*>{view->m_fromField, view->m_toField, view->m_startButton,
@@ -129,6 +129,12 @@ void StartDirectionsView::touchesBegan(const ui::Touch& touch) {
 
 void StartDirectionsView::textFieldDidEndEditing(ui::TextField* field) {
     suggestionsOf(field)->setSuggestionItems({});
+}
+
+// A Return that picks no suggestion goes on to the start button, which the list may cover.
+bool StartDirectionsView::textFieldShouldReturn(ui::TextField* field) {
+    suggestionsOf(field)->setSuggestionItems({});
+    return true;
 }
 
 bool StartDirectionsView::textFieldShouldChangeCharactersInRange(ui::TextField* field, int location,
@@ -244,10 +250,6 @@ ui::TextField* StartDirectionsView::fieldWithPlaceNotPicked() const {
             return field;
     }
     return nullptr;
-}
-
-bool StartDirectionsView::hasBothEnds() const {
-    return m_chosenTo && !fieldWithPlaceNotPicked();
 }
 
 void StartDirectionsView::showEmptyToError() {
