@@ -1,7 +1,9 @@
 #include "StartDirectionsView.h"
 
 #include "app/alerts/AlertView.h"
+#include "app/alerts/DialogFactory.h"
 #include "app/style/DesignElements.h"
+#include "client/location/LocationManager.h"
 #include "client/network/ProdNetworkClient.h"
 #include "lib/QVView.h"
 #include "maps/MapUtils.h"
@@ -223,8 +225,18 @@ void StartDirectionsView::startTouched() {
         showEmptyToError();
         return;
     }
+    const std::optional<DirectionsPoint> from = createFromPoint();
+    if (takesOverOwnPosition(*to, from) && !LocationManager::isAuthorized()) {
+        DialogFactory::showLocationDenied();
+        return;
+    }
     if (StartDirectionsViewDelegate* screen = m_delegate.get())
-        screen->startDirections(*to, createFromPoint());
+        screen->startDirections(*to, from);
+}
+
+bool StartDirectionsView::takesOverOwnPosition(const DirectionsPoint& to,
+                                               const std::optional<DirectionsPoint>& from) {
+    return to.name().isEmpty() || (from && from->name().isEmpty());
 }
 
 std::optional<DirectionsPoint>
