@@ -73,8 +73,7 @@ void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertV
     AlertView* alert =
         AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
                                       std::move(openSettings), std::move(closeBlock));
-    // Escape, which only cancels, must not open the settings page.
-    if (!settingsTitle.isEmpty())
-        alert->setEscapeTapsNoButton();
+    // Escape taps "Ok", which only closes, never "Settings", which opens the settings page.
+    alert->setEscapeKeyButtonIndex(alert->proceedButtonIndex());
     alert->show();
 }

@@ -48,8 +48,8 @@ void ErrorHandler::showForcedUpgradeAlert() {
         foundation::Format::fill(Strings::localized("ErrorOldVersionForce"), {AppDelegate::appName()});
     AlertView* alert = AlertView::alertViewWithTitle(
         QString(), message, QString(), Strings::localized("Update"), {}, &AppDelegate::openApplicationUrl);
-    // Escape, which only cancels, must not open the store page.
-    alert->setEscapeTapsNoButton();
+    // Escape taps no button: the only one, "Update", opens the store page.
+    alert->setEscapeKeyButtonIndex(AlertView::kNoButton);
     alert->show();
 }
 

@@ -18,7 +18,6 @@ struct AlertKeyCase {
     const char* name;
     ShownAlert alert;
     Qt::Key key;
-    bool closes;
 };
 
 class AlertKeysTest : public testing::TestWithParam<AlertKeyCase> {
@@ -36,9 +35,9 @@ protected:
 };
 
 // A user gets past an alert with the keyboard, and types on where the keyboard was before the
-// click that brought the alert. Escape only ever cancels: it leaves the refusal, whose cancel
-// button "Settings" opens the settings page, showing, and what is typed then goes to the alert.
-TEST_P(AlertKeysTest, ReturnProceedsEscapeOnlyCancelsAndTheKeyboardGoesBack) {
+// click that brought the alert. Escape taps the button that only closes: the refusal's "Ok", never
+// its cancel button "Settings", which would open the settings page.
+TEST_P(AlertKeysTest, ReturnProceedsEscapeClosesAndTheKeyboardGoesBack) {
     const AlertKeyCase& c = GetParam();
     app.delegate.didFinishLaunching();
     // Active, as the desktop makes it: the focus then follows what shows and hides.
@@ -49,19 +48,19 @@ TEST_P(AlertKeysTest, ReturnProceedsEscapeOnlyCancelsAndTheKeyboardGoesBack) {
 
     app.press(c.key);
 
-    EXPECT_EQ(ui::DialogView::shownDialogs().isEmpty(), c.closes);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
     EXPECT_FALSE(app.settingsPage.isVisible());
     EXPECT_TRUE(app.opener.opened().isEmpty());
     app.typeKeys(QStringLiteral("pizza"));
-    EXPECT_EQ(app.menu()->inputField()->text(), c.closes ? QStringLiteral("pizza") : QString());
+    EXPECT_EQ(app.menu()->inputField()->text(), QStringLiteral("pizza"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Alerts, AlertKeysTest,
-    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return, true},
-                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape, false},
-                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return, true},
-                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape, true}),
+    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return},
+                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape},
+                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return},
+                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -125,8 +125,8 @@ struct EscapeCase {
 
 class ErrorAlertEscapeTest : public ErrorHandlerTest, public testing::WithParamInterface<EscapeCase> {};
 
-// Escape only ever cancels: it closes an error's alert as "Close" does, and leaves the forced
-// upgrade, whose one button opens the store page, showing.
+// Escape taps the button that only closes: "Close" on an error's alert. The forced upgrade has none
+// (its one button, "Update", opens the store page), so Escape taps nothing and it stays.
 TEST_P(ErrorAlertEscapeTest, EscapeClosesAnErrorButNeverOpensTheStorePage) {
     const EscapeCase& c = GetParam();
     ui::Window window;

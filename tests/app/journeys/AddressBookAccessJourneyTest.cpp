@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
@@ -180,18 +182,26 @@ TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAcces
     EXPECT_NE(screens().waitForEditor(save), nullptr);
 }
 
-// Escape only ever cancels: the refusal, whose cancel button "Settings" opens the settings page,
-// stays. Its "Settings" tapped, Space flips the switch that has the keyboard in the page (Tab goes
-// round the page's switches) and Escape closes the page.
-TEST_P(AddressBookAccessJourneyTest, EscapeLeavesTheRefusalAndTheSettingsPageAnswersTheKeyboard) {
+// Escape closes the refusal as its "Ok" does, so the contact updates leave too; it never taps the
+// cancel button "Settings", which would open the settings page.
+TEST_P(AddressBookAccessJourneyTest, EscapeClosesTheRefusalAsOkDoesAndOpensNoSettingsPage) {
+    ASSERT_NE(screens().openContactUpdates(), nullptr);
+    const QPointer<ui::ViewController> contactUpdates = app->front();
+    ASSERT_NE(refuseAccess(), nullptr);
+    app->press(Qt::Key_Escape);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_FALSE(app->settingsPage.isVisible());
+    EXPECT_TRUE(app->waitFor([this, contactUpdates] { return app->front() != contactUpdates; }));
+}
+
+// In the settings page the refusal's "Settings" opens, Space flips the switch that has the keyboard
+// (Tab goes round the page's switches) and Escape closes the page.
+TEST_P(AddressBookAccessJourneyTest, TheSettingsPageAnswersTheKeyboard) {
     ASSERT_NE(screens().openSaveContact(), nullptr);
     AlertView* refused = refuseAccess();
     ASSERT_NE(refused, nullptr);
-    app->press(Qt::Key_Escape);
-    settings::AppSettingsPage& page = app->settingsPage;
-    EXPECT_EQ(refusal(), refused);
-    EXPECT_FALSE(page.isVisible());
     app->tap(refused->buttonAtIndex(0));
+    settings::AppSettingsPage& page = app->settingsPage;
     ASSERT_TRUE(page.isVisible());
 
     const qsizetype switches = page.findChildren<ui::Switch*>().size();

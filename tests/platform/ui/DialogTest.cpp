@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -66,18 +68,18 @@ struct AlertKeyCase {
     QStringList others;
     Qt::Key key;
     QList<int> tapped;
-    // For alerts whose button for Escape does more than close them.
-    bool escapeTapsNoButton = false;
+    // The button set for Escape, for alerts whose cancel button does more than close them.
+    std::optional<int> escapeButton = std::nullopt;
 };
 
 class AlertKeyTest : public DialogTest, public testing::WithParamInterface<AlertKeyCase> {};
 
-TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
+TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelOrTheButtonSetForIt) {
     const AlertKeyCase& c = GetParam();
     auto* alert = new AlertView(QString(), QStringLiteral("Melding"), c.cancel, c.others);
     alert->setCallback([this](int index) { taps.append(index); });
-    if (c.escapeTapsNoButton)
-        alert->setEscapeTapsNoButton();
+    if (c.escapeButton)
+        alert->setEscapeKeyButtonIndex(*c.escapeButton);
     alert->show();
 
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
@@ -99,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
         AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
         AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}},
-        AlertKeyCase{"escapeLeavesAnActingCancel", "Innstillinger", {"OK"}, Qt::Key_Escape, {}, true},
-        AlertKeyCase{"escapeLeavesAnActingOnlyButton", "", {"Oppdater"}, Qt::Key_Escape, {}, true},
+        AlertKeyCase{"escapeTapsTheButtonSetForIt", "Innstillinger", {"OK"}, Qt::Key_Escape, {1}, 1},
         AlertKeyCase{
-            "returnStillTapsBesideAnActingCancel", "Innstillinger", {"OK"}, Qt::Key_Return, {1}, true}),
+            "escapeSetToNoButtonTapsNone", "", {"Oppdater"}, Qt::Key_Escape, {}, AlertView::kNoButton},
+        AlertKeyCase{
+            "returnKeepsItsButtonWhateverEscapeTaps", "Innstillinger", {"OK"}, Qt::Key_Return, {1}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AnActionSheetTakesEscapeAsItsCancelAndReturnAsNothing) {
