@@ -1,9 +1,11 @@
 #include "DirectionsManager.h"
 
+#include "client/location/LocationManager.h"
 #include "maps/MapManager.h"
 #include "maps/MapPanGestureRecognizer.h"
 #include "maps/MapUtils.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/location/Authorization.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 
@@ -84,6 +86,19 @@ void DirectionsManager::observeApplication() {
                        [this](const QVariantMap&) { startLocationUpdates(); });
     center.addObserver(this, ui::kApplicationDidEnterBackgroundNotification,
                        [this](const QVariantMap&) { stopLocationUpdates(); });
+    center.addObserver(this, location::kAuthorizationDidChangeNotification,
+                       [this](const QVariantMap&) { forgetOwnPositionUnlessAllowed(); });
+}
+
+// The last fix goes with the mark: once the position is allowed again, the next fix shows where the
+// user is then.
+void DirectionsManager::forgetOwnPositionUnlessAllowed() {
+    if (LocationManager::isAuthorized())
+        return;
+    cancelUserTracking();
+    if (m_myLocation && m_map)
+        m_map->removeAnnotation(m_myLocation);
+    m_myLocation.reset();
 }
 
 void DirectionsManager::runPlan() {
@@ -192,6 +207,8 @@ void DirectionsManager::toggleUserTracking() {
         cancelUserTracking();
         return;
     }
+    if (!LocationManager::isAuthorized())
+        return;
     m_trackingUserLocation = true;
     m_centeredUserView->setHidden(false);
     if (m_myLocation && m_map) {

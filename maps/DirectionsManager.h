@@ -3,7 +3,8 @@
 // The route map of a route screen: makes the map view in the screen's map area, plans the route
 // between the two ends through a DirectionsRoutePlanner, follows the own position with a location
 // source of its own (a fix names the own-position end and, until a route is found, plans it), and
-// offers two map buttons: follow the own position, and plan again from where the user is.
+// offers two map buttons: follow the own position, and plan again from where the user is. The map
+// shows and follows the own position only while the user allows the position.
 // GUI thread only. Owned by the route screen; the map view and buttons live in the map area while
 // the manager does; the delegate is not owned.
 
@@ -74,6 +75,8 @@ public:
 private:
     void addMapButtons();
     void observeApplication();
+    // While the position is not allowed the map neither shows nor follows it.
+    void forgetOwnPositionUnlessAllowed();
     // Plans between the current ends; waits for the own position while an end is still missing.
     void planRoute(bool initial);
     void locationUpdated(const QGeoPositionInfo& location);

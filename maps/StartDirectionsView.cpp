@@ -1,7 +1,9 @@
 #include "StartDirectionsView.h"
 
 #include "app/alerts/AlertView.h"
+#include "app/alerts/DialogFactory.h"
 #include "app/style/DesignElements.h"
+#include "client/location/LocationManager.h"
 #include "client/network/ProdNetworkClient.h"
 #include "lib/QVView.h"
 #include "maps/MapUtils.h"
@@ -52,7 +54,7 @@ StartDirectionsView* StartDirectionsView::buildFromInterface() {
     view->m_startButton->setBackgroundImage(DesignElements::btnGreenBgPressedImage(),
                                             ui::Control::Highlighted);
     view->m_startButton->addTarget(ui::Control::Event::TouchUpInside, view, [view] { view->startTouched(); });
-    view->m_startButton->setKeyEquivalent(Qt::Key_Return, [view] { return view->hasBothEnds(); });
+    view->m_startButton->setKeyEquivalent(Qt::Key_Return);
     view->m_fromSuggestions = new QVSuggestionsView;
     view->m_toSuggestions = new QVSuggestionsView;
     for (ui::View* part : QList<ui::View*>{view->m_fromField, view->m_toField, view->m_startButton,
@@ -129,6 +131,12 @@ void StartDirectionsView::touchesBegan(const ui::Touch& touch) {
 
 void StartDirectionsView::textFieldDidEndEditing(ui::TextField* field) {
     suggestionsOf(field)->setSuggestionItems({});
+}
+
+// A Return that picks no suggestion goes on to the start button, which the list may cover.
+bool StartDirectionsView::textFieldShouldReturn(ui::TextField* field) {
+    suggestionsOf(field)->setSuggestionItems({});
+    return true;
 }
 
 bool StartDirectionsView::textFieldShouldChangeCharactersInRange(ui::TextField* field, int location,
@@ -217,8 +225,18 @@ void StartDirectionsView::startTouched() {
         showEmptyToError();
         return;
     }
+    const std::optional<DirectionsPoint> from = createFromPoint();
+    if (takesOverOwnPosition(*to, from) && !LocationManager::isAuthorized()) {
+        DialogFactory::showLocationDenied();
+        return;
+    }
     if (StartDirectionsViewDelegate* screen = m_delegate.get())
-        screen->startDirections(*to, createFromPoint());
+        screen->startDirections(*to, from);
+}
+
+bool StartDirectionsView::takesOverOwnPosition(const DirectionsPoint& to,
+                                               const std::optional<DirectionsPoint>& from) {
+    return to.name().isEmpty() || (from && from->name().isEmpty());
 }
 
 std::optional<DirectionsPoint>
@@ -244,10 +262,6 @@ ui::TextField* StartDirectionsView::fieldWithPlaceNotPicked() const {
             return field;
     }
     return nullptr;
-}
-
-bool StartDirectionsView::hasBothEnds() const {
-    return m_chosenTo && !fieldWithPlaceNotPicked();
 }
 
 void StartDirectionsView::showEmptyToError() {

@@ -2,9 +2,11 @@
 
 // The route form: a "from" field (empty means the own position) and a "to" field, each with
 // live address suggestions from the directory service while typing, and a start button that
-// hands the two picked ends to the screen (Return does too, once both ends are set). A field's
+// hands the two picked ends to the screen (Return taps it, unless it picks a suggestion). A field's
 // suggestions show while it edits and for the text it asked them for; they close on Escape, when
 // the field ends editing (Tab to the other field, a touch on the form) and when one is picked.
+// An end that is the own position taken over from a route (an empty field) starts the route only
+// while the position is allowed; otherwise the start button shows the refusal.
 // Built under the interface name "StartDirectionsView". GUI thread only; the delegate is not owned.
 
 #include <memory>
@@ -72,6 +74,7 @@ public:
 
     // ui::TextFieldDelegate
     void textFieldDidEndEditing(ui::TextField* field) override;
+    bool textFieldShouldReturn(ui::TextField* field) override;
     bool textFieldShouldChangeCharactersInRange(ui::TextField* field, int location, int length,
                                                 const QString& replacement) override;
     bool textFieldShouldClear(ui::TextField* field) override;
@@ -97,9 +100,9 @@ private:
     // The field that names a place without a picked item, the destination's first; nullptr when
     // there is none.
     ui::TextField* fieldWithPlaceNotPicked() const;
-    // Whether the start would go ahead: a picked destination, and a picked start or none (the own
-    // position).
-    bool hasBothEnds() const;
+    // Whether an end is the own position taken over from a route: a picked point without a name,
+    // which the route takes only while the position is allowed.
+    static bool takesOverOwnPosition(const DirectionsPoint& to, const std::optional<DirectionsPoint>& from);
     static void showAlert(const QString& message);
     static std::optional<DirectionsPoint> pointFromItem(const std::shared_ptr<StartDirectionsItem>& item);
 

@@ -38,6 +38,8 @@ public:
     void setCancelTitle(const QString& title) { m_cancelTitle = title; }
     QString proceedTitle() const { return m_proceedTitle; }
     void setProceedTitle(const QString& title) { m_proceedTitle = title; }
+    // The proceed button follows the cancel button; kNoButton without one.
+    int proceedButtonIndex() const { return m_proceedTitle.isEmpty() ? kNoButton : numberOfButtons() - 1; }
 
     // Spins only where the platform shows a spinner in alerts (before iOS 7).
     void addSpinnerIfPossible();

@@ -70,7 +70,10 @@ void DialogFactory::showSettingsDialogWithMessage(const QString& message, AlertV
             ui::Application::shared().openURL(settingsUrl);
         };
     }
-    AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
-                                  std::move(openSettings), std::move(closeBlock))
-        ->show();
+    AlertView* alert =
+        AlertView::alertViewWithTitle(QString(), message, settingsTitle, Strings::localized("Ok"),
+                                      std::move(openSettings), std::move(closeBlock));
+    // Escape taps "Ok", which only closes, never "Settings", which opens the settings page.
+    alert->setEscapeKeyButtonIndex(alert->proceedButtonIndex());
+    alert->show();
 }

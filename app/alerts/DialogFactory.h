@@ -22,7 +22,7 @@ public:
     static QPointer<AlertView> showFetchingFacebookId();
     static void showFetchingFacebookIdFailed();
 
-    // "Settings" (where the system has a settings page for the app) opens that page; "Ok" runs
-    // the close block.
+    // "Settings" (where the system has a settings page for the app) opens that page; "Ok", which
+    // Escape taps too, runs the close block.
     static void showSettingsDialogWithMessage(const QString& message, AlertView::CloseBlock closeBlock);
 };

@@ -46,9 +46,11 @@ bool ErrorHandler::errorHasMessage(const foundation::Error& error) {
 void ErrorHandler::showForcedUpgradeAlert() {
     const QString message =
         foundation::Format::fill(Strings::localized("ErrorOldVersionForce"), {AppDelegate::appName()});
-    AlertView::alertViewWithTitle(QString(), message, QString(), Strings::localized("Update"), {},
-                                  &AppDelegate::openApplicationUrl)
-        ->show();
+    AlertView* alert = AlertView::alertViewWithTitle(
+        QString(), message, QString(), Strings::localized("Update"), {}, &AppDelegate::openApplicationUrl);
+    // Escape taps no button: the only one, "Update", opens the store page.
+    alert->setEscapeKeyButtonIndex(AlertView::kNoButton);
+    alert->show();
 }
 
 void ErrorHandler::showErrorAlert(const foundation::Error& error, AlertView::CloseBlock closeBlock) {

@@ -42,6 +42,7 @@ void VideoScreen::configureCloseButton() {
     m_closeButton = new ui::Button(QRectF(QPointF(kCloseButtonMargin, kCloseButtonMargin), kCloseButtonSize));
     m_closeButton->setTitle(foundation::Strings::localized(QStringLiteral("Close")));
     m_closeButton->setTitleColor(Qt::white);
+    m_closeButton->setKeyEquivalent(Qt::Key_Escape);
     m_closeButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { finish(); });
     view()->addSubview(m_closeButton);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The full-screen video screen, on black with a close button: the video player module's screen
-// plays the video on it. This screen alone shows why no video can be played (the player module
-// could not be loaded) until the user closes it. Tells of the end of the video (played to the end
-// or closed by the user) once. GUI thread only.
+// The full-screen video screen, on black with a close button (Escape taps it): the video player
+// module's screen plays the video on it. This screen alone shows why no video can be played (the player
+// module could not be loaded) until the user closes it. Tells of the end of the video (played to the end or
+// closed by the user) once. GUI thread only.
 
 #include <QUrl>
 

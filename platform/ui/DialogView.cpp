@@ -157,7 +157,7 @@ void DialogView::answerKey(const QKeyEvent& event) {
         button = returnKeyButtonIndex();
         break;
     case Qt::Key_Escape:
-        button = escapeKeyButtonIndex();
+        button = m_escapeKeyButtonIndex.value_or(escapeKeyButtonIndex());
         break;
     default:
         break;

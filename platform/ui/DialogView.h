@@ -4,7 +4,8 @@
 // window. Tapping a button (or tapButton(), for tests and code that drive the screen) runs the
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
 // While it shows in a window, the dialog takes the keys sent to that window, wherever the focus
-// is, before the window's shortcuts: Return and Escape tap the buttons its kind gives them, any
+// is, before the window's shortcuts: Return and Escape tap the buttons its kind gives them (or the
+// one set for Escape), any
 // other key goes only to what the dialog leaves uncovered (see Window), so nothing under it gets a
 // key.
 // Shown inside the key window, or in a view that is never shown when there is no window (tests).
@@ -13,6 +14,7 @@
 // GUI thread only.
 
 #include <functional>
+#include <optional>
 
 #include "View.h"
 
@@ -42,6 +44,11 @@ public:
     QString buttonTitleAtIndex(int index) const;
     Button* buttonAtIndex(int index) const { return m_buttons.value(index); }
     int cancelButtonIndex() const { return m_cancelButtonIndex; }
+    static constexpr int kNoButton = -1;
+    // The button Escape taps, in place of the one the dialog's kind gives it; kNoButton for none.
+    // Escape only closes: where the kind's button does more (opens a page), a dialog sets the
+    // button that only closes it, or none where no button does.
+    void setEscapeKeyButtonIndex(int index) { m_escapeKeyButtonIndex = index; }
 
     void show();
     // Over that view only, so what lies outside it (a navigation bar) still takes taps.
@@ -77,6 +84,7 @@ private:
     Label* m_messageLabel = nullptr;
     QList<Button*> m_buttons;
     int m_cancelButtonIndex = -1;
+    std::optional<int> m_escapeKeyButtonIndex;
     Callback m_callback;
     bool m_shown = false;
     QPointer<QWindow> m_keySource;

@@ -12,9 +12,11 @@
 #include "../app/RunningApp.h"
 
 #include "maps/DirectionsController.h"
+#include "maps/DirectionsPhoneController.h"
 #include "maps/StartDirectionsPhoneViewController.h"
 #include "maps/StartDirectionsTabletViewController.h"
 #include "platform/ui/ScreenSaver.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -89,6 +91,22 @@ protected:
             return nullptr;
         app.settle();
         return route;
+    }
+    // On the phone the map is one of the mode switch's choices; the tablet always shows it.
+    void showMap(DirectionsController* route) {
+        if (auto* phone = qobject_cast<DirectionsPhoneController*>(route)) {
+            ui::SegmentedControl* modes = phone->segmentControl();
+            ui::TouchRouter::shared().tap(app.window(),
+                                          modes->convertPoint(modes->segmentRects().at(1).center(), nullptr));
+            app.settle();
+        }
+    }
+    // Flips the position switch, "Sted", in the app's settings page, then closes the page.
+    void flipPositionInTheSettingsPage() {
+        app.settingsPage.open();
+        app.tapInSettingsPage(app.settingsPage.positionSwitch());
+        app.settingsPage.close();
+        app.settle();
     }
     // Until no plan runs and both ends are named. The app's clock stands still meanwhile, so the
     // screen's wait for a route does not run out.

@@ -58,29 +58,42 @@ TEST_P(RouteFormWindowTest, DownAndReturnPickASuggestionAndEscapeLeavesOnceNoLis
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
 }
 
-// Return starts the route as "Vis rute" does once both ends are set (a picked destination; a
-// picked start, or none for the own position), and before that leaves the form as it is.
-TEST_P(RouteFormWindowTest, ReturnStartsTheRouteOnceBothEndsAreSet) {
+QString placeNotFound(const QString& place) {
+    return foundation::Format::fill(foundation::Strings::localized(QStringLiteral("DirectionsPlaceNotFound")),
+                                    {place});
+}
+
+// Return does what "Vis rute" does in each state of the form, unless it picks a suggestion: it says
+// that the destination is missing or which typed place was not picked, or it starts the route.
+TEST_P(RouteFormWindowTest, ReturnDoesWhatTheStartButtonDoes) {
     StartDirectionsView* form = openRouteForm();
     ASSERT_NE(form, nullptr);
-    const auto expectFormStaysWithoutAlert = [&] {
-        EXPECT_EQ(shownForm(), form);
-        EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    // Presses Return; the message of the alert it brought, which Return then closes.
+    const auto alertAfterReturn = [this] {
+        app.press(Qt::Key_Return);
+        const AlertView* alert = RunningApp::shownAlert();
+        const QString message = alert ? alert->message() : QString();
+        if (alert)
+            app.press(Qt::Key_Return);
+        return message;
     };
+    EXPECT_EQ(alertAfterReturn(), foundation::Strings::localized(QStringLiteral("DirectionsToEmpty")));
+
     ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
-    app.press(Qt::Key_Return);
-    expectFormStaysWithoutAlert();
+    EXPECT_EQ(alertAfterReturn(), placeNotFound(QStringLiteral("Hansenl")));
+    EXPECT_EQ(shownForm(), form);
+    form->toField()->clearButtonTapped();
+    ASSERT_TRUE(typeAndWaitForSuggestions(form->toField(), form->toSuggestions(), "Hansenl"));
     app.press(Qt::Key_Down);
     app.press(Qt::Key_Return);
     ASSERT_NE(form->chosenTo(), nullptr);
-    expectFormStaysWithoutAlert();
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 
     app.press(Qt::Key_Backtab);
     ASSERT_TRUE(form->fromField()->isEditing());
     app.typeKeys(QStringLiteral("Ha"));
     ASSERT_TRUE(processEventsUntilExchangesEnd());
-    app.press(Qt::Key_Return);
-    expectFormStaysWithoutAlert();
+    EXPECT_EQ(alertAfterReturn(), placeNotFound(QStringLiteral("Ha")));
     app.press(Qt::Key_Backspace);
     app.press(Qt::Key_Backspace);
     ASSERT_TRUE(form->fromField()->text().isEmpty());

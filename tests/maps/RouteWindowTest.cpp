@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "maps/DirectionsPhoneController.h"
 #include "maps/RoutePointView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/location/Authorization.h"
@@ -11,16 +10,6 @@ namespace {
 
 using RouteWindowTest = RouteApp;
 
-// On the phone the map is one of the mode switch's choices; the tablet always shows it.
-void showMap(RunningApp& app, DirectionsController* route) {
-    if (auto* phone = qobject_cast<DirectionsPhoneController*>(route)) {
-        ui::SegmentedControl* modes = phone->segmentControl();
-        ui::TouchRouter::shared().tap(app.window(),
-                                      modes->convertPoint(modes->segmentRects().at(1).center(), nullptr));
-        app.settle();
-    }
-}
-
 QRectF onScreen(const ui::View* view) {
     return view->convertRect(view->bounds(), nullptr);
 }
@@ -28,7 +17,7 @@ QRectF onScreen(const ui::View* view) {
 TEST_P(RouteWindowTest, TheMapButtonsLieInTheMapAndAnswerTaps) {
     DirectionsController* route = openRouteFromOwnPosition();
     ASSERT_NE(route, nullptr);
-    showMap(app, route);
+    showMap(route);
     DirectionsManager* manager = route->manager();
     const QRectF map = onScreen(manager->map());
 

@@ -18,7 +18,6 @@ struct AlertKeyCase {
     const char* name;
     ShownAlert alert;
     Qt::Key key;
-    bool opensSettings;
 };
 
 class AlertKeysTest : public testing::TestWithParam<AlertKeyCase> {
@@ -36,8 +35,9 @@ protected:
 };
 
 // A user gets past an alert with the keyboard, and types on where the keyboard was before the
-// click that brought the alert.
-TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
+// click that brought the alert. Escape taps the button that only closes: the refusal's "Ok", never
+// its cancel button "Settings", which would open the settings page.
+TEST_P(AlertKeysTest, ReturnProceedsEscapeClosesAndTheKeyboardGoesBack) {
     const AlertKeyCase& c = GetParam();
     app.delegate.didFinishLaunching();
     // Active, as the desktop makes it: the focus then follows what shows and hides.
@@ -49,7 +49,7 @@ TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
     app.press(c.key);
 
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
-    EXPECT_EQ(app.settingsPage.isVisible(), c.opensSettings);
+    EXPECT_FALSE(app.settingsPage.isVisible());
     EXPECT_TRUE(app.opener.opened().isEmpty());
     app.typeKeys(QStringLiteral("pizza"));
     EXPECT_EQ(app.menu()->inputField()->text(), QStringLiteral("pizza"));
@@ -57,10 +57,10 @@ TEST_P(AlertKeysTest, ReturnProceedsEscapeCancelsAndTheKeyboardGoesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Alerts, AlertKeysTest,
-    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return, false},
-                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape, true},
-                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return, false},
-                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape, false}),
+    testing::Values(AlertKeyCase{"twoButtonsReturn", ShownAlert::AccessDenied, Qt::Key_Return},
+                    AlertKeyCase{"twoButtonsEscape", ShownAlert::AccessDenied, Qt::Key_Escape},
+                    AlertKeyCase{"oneButtonReturn", ShownAlert::EmptyHistory, Qt::Key_Return},
+                    AlertKeyCase{"oneButtonEscape", ShownAlert::EmptyHistory, Qt::Key_Escape}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "support/KeyPress.h"
 
 using foundation::Strings;
 
@@ -114,6 +116,34 @@ TEST_F(ErrorHandlerTest, ForcedUpgradeOffersOnlyUpdateWhichOpensTheStorePage) {
     EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(Constants::appStoreUrl())});
     EXPECT_EQ(closeBlockRuns, 0);
 }
+
+struct EscapeCase {
+    const char* name;
+    Error (*make)();
+    bool closes;
+};
+
+class ErrorAlertEscapeTest : public ErrorHandlerTest, public testing::WithParamInterface<EscapeCase> {};
+
+// Escape taps the button that only closes: "Close" on an error's alert. The forced upgrade has none
+// (its one button, "Update", opens the store page), so Escape taps nothing and it stays.
+TEST_P(ErrorAlertEscapeTest, EscapeClosesAnErrorButNeverOpensTheStorePage) {
+    const EscapeCase& c = GetParam();
+    ui::Window window;
+    window.makeKeyAndVisible();
+    ErrorHandler::handleError(c.make(), [this] { ++closeBlockRuns; });
+
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_EQ(ui::DialogView::shownDialogs().isEmpty(), c.closes);
+    EXPECT_EQ(closeBlockRuns, c.closes ? 1 : 0);
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorAlertEscapeTest,
+                         testing::Values(EscapeCase{"timeout", &ErrorFactory::connectionError, true},
+                                         EscapeCase{"forcedUpgrade", &ErrorFactory::forcedUpgradeError,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorHandlerTest, ForcedUpgradeShowsItsOwnTextWhateverTheErrorCarries) {
     ErrorHandler::handleError(Error(kHttp, 1002, {{foundation::kUnderlyingErrorKey, "Oppdater nå"}}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactScreens.h"
 #include "app/alerts/AlertView.h"
@@ -180,12 +182,25 @@ TEST_P(AddressBookAccessJourneyTest, TheScreenBehindTheRefusalCatchesUpOnceAcces
     EXPECT_NE(screens().waitForEditor(save), nullptr);
 }
 
-// The refusal's Escape opens the settings page; there Space flips the switch that has the keyboard
-// (Tab goes round the page's switches) and Escape closes the page.
-TEST_P(AddressBookAccessJourneyTest, TheKeyboardAloneGivesAccessBackInTheSettingsPage) {
-    ASSERT_NE(screens().openSaveContact(), nullptr);
+// Escape closes the refusal as its "Ok" does, so the contact updates leave too; it never taps the
+// cancel button "Settings", which would open the settings page.
+TEST_P(AddressBookAccessJourneyTest, EscapeClosesTheRefusalAsOkDoesAndOpensNoSettingsPage) {
+    ASSERT_NE(screens().openContactUpdates(), nullptr);
+    const QPointer<ui::ViewController> contactUpdates = app->front();
     ASSERT_NE(refuseAccess(), nullptr);
     app->press(Qt::Key_Escape);
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_FALSE(app->settingsPage.isVisible());
+    EXPECT_TRUE(app->waitFor([this, contactUpdates] { return app->front() != contactUpdates; }));
+}
+
+// In the settings page the refusal's "Settings" opens, Space flips the switch that has the keyboard
+// (Tab goes round the page's switches) and Escape closes the page.
+TEST_P(AddressBookAccessJourneyTest, TheSettingsPageAnswersTheKeyboard) {
+    ASSERT_NE(screens().openSaveContact(), nullptr);
+    AlertView* refused = refuseAccess();
+    ASSERT_NE(refused, nullptr);
+    app->tap(refused->buttonAtIndex(0));
     settings::AppSettingsPage& page = app->settingsPage;
     ASSERT_TRUE(page.isVisible());
 

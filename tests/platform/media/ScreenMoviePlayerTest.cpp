@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "support/EventLoop.h"
+#include "support/KeyPress.h"
 #include "devserver/DevServer.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/media/ScreenMoviePlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -109,6 +111,19 @@ TEST_F(ScreenMoviePlayerTest, TheCloseButtonEndsTheVideoAndClosingTakesTheScreen
 
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(presenter.presentedViewController(), nullptr);
+}
+
+// The video screen covers the screen it plays over, whose back button takes Escape there.
+TEST_F(ScreenMoviePlayerTest, EscapeInTheWindowEndsTheVideoAsTheCloseButtonDoes) {
+    ui::Window window;
+    auto* details = new ui::ViewController;
+    window.setRootViewController(details);
+    window.makeKeyAndVisible();
+    player.play(address("media/videos/5200009.mp4"), details);
+    clock.clock.advance(1000);
+
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(ScreenMoviePlayerTest, RefusesAddressesThatAreNotWebAddresses) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -66,14 +68,18 @@ struct AlertKeyCase {
     QStringList others;
     Qt::Key key;
     QList<int> tapped;
+    // The button set for Escape, for alerts whose cancel button does more than close them.
+    std::optional<int> escapeButton = std::nullopt;
 };
 
 class AlertKeyTest : public DialogTest, public testing::WithParamInterface<AlertKeyCase> {};
 
-TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
+TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelOrTheButtonSetForIt) {
     const AlertKeyCase& c = GetParam();
     auto* alert = new AlertView(QString(), QStringLiteral("Melding"), c.cancel, c.others);
     alert->setCallback([this](int index) { taps.append(index); });
+    if (c.escapeButton)
+        alert->setEscapeKeyButtonIndex(*c.escapeButton);
     alert->show();
 
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
@@ -85,15 +91,21 @@ TEST_P(AlertKeyTest, ReturnTapsTheFirstOtherButtonAndEscapeTheCancelButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AlertKeyTest,
-    testing::Values(AlertKeyCase{"returnProceeds", "Avbryt", {"OK"}, Qt::Key_Return, {1}},
-                    AlertKeyCase{"enterProceeds", "Avbryt", {"OK"}, Qt::Key_Enter, {1}},
-                    AlertKeyCase{"escapeCancels", "Avbryt", {"OK"}, Qt::Key_Escape, {0}},
-                    AlertKeyCase{"returnTapsTheOnlyButton", "", {"OK"}, Qt::Key_Return, {0}},
-                    AlertKeyCase{"escapeTapsTheOnlyButton", "", {"OK"}, Qt::Key_Escape, {0}},
-                    AlertKeyCase{"returnTapsTheOnlyCancelButton", "Lukk", {}, Qt::Key_Return, {0}},
-                    AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
-                    AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
-                    AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}}),
+    testing::Values(
+        AlertKeyCase{"returnProceeds", "Avbryt", {"OK"}, Qt::Key_Return, {1}},
+        AlertKeyCase{"enterProceeds", "Avbryt", {"OK"}, Qt::Key_Enter, {1}},
+        AlertKeyCase{"escapeCancels", "Avbryt", {"OK"}, Qt::Key_Escape, {0}},
+        AlertKeyCase{"returnTapsTheOnlyButton", "", {"OK"}, Qt::Key_Return, {0}},
+        AlertKeyCase{"escapeTapsTheOnlyButton", "", {"OK"}, Qt::Key_Escape, {0}},
+        AlertKeyCase{"returnTapsTheOnlyCancelButton", "Lukk", {}, Qt::Key_Return, {0}},
+        AlertKeyCase{"escapeWithoutCancelTapsNone", "", {"En", "To"}, Qt::Key_Escape, {}},
+        AlertKeyCase{"noButtonsTakeNoKey", "", {}, Qt::Key_Escape, {}},
+        AlertKeyCase{"otherKeysTapNone", "Avbryt", {"OK"}, Qt::Key_Space, {}},
+        AlertKeyCase{"escapeTapsTheButtonSetForIt", "Innstillinger", {"OK"}, Qt::Key_Escape, {1}, 1},
+        AlertKeyCase{
+            "escapeSetToNoButtonTapsNone", "", {"Oppdater"}, Qt::Key_Escape, {}, AlertView::kNoButton},
+        AlertKeyCase{
+            "returnKeepsItsButtonWhateverEscapeTaps", "Innstillinger", {"OK"}, Qt::Key_Return, {1}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AnActionSheetTakesEscapeAsItsCancelAndReturnAsNothing) {
