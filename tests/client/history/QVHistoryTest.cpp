@@ -4,6 +4,8 @@
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 #include "HistoryFileTest.h"
@@ -81,6 +83,29 @@ TEST_F(QVHistoryTest, LongerFileIsTrimmedInMemoryAndRewrittenOnlyByTheNextChange
 
     history.add(QStringLiteral("text 1"));
     EXPECT_EQ(storedTexts(), stored.first(100));
+}
+
+// A disk with room for part of the new file: the file keeps the texts it had, the list in memory
+// has the new one, the failure is logged with its cause, and the next save that fits writes both.
+TEST_F(QVHistoryTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
+    const QStringList stored = newestFirst(numberedTexts(100));
+    writeFile(stored);
+    const QByteArray before = fileBytes();
+    QVHistory history(kFileName, 100);
+    const LogCapture log;
+    {
+        const FileSizeLimit disk(before.size());
+        history.add(QStringLiteral("text 101"));
+    }
+
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(history.items().first(), QStringLiteral("text 101"));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+    EXPECT_EQ(QVHistory(kFileName, 100).items(), stored);
+
+    history.add(QStringLiteral("text 102"));
+    EXPECT_EQ(storedTexts(),
+              (QStringList{QStringLiteral("text 102"), QStringLiteral("text 101")} + stored.first(98)));
 }
 
 TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {
