@@ -19,6 +19,8 @@ public:
     // (an invalid QVariant removes the key).
     void useBundleWithConstants(const QVariantMap& changes);
 
+    // The file of the standard user defaults.
+    QString userDefaultsFile() const { return path(QStringLiteral("defaults.plist")); }
     // The user default as its file on disk holds it: what the app would read after a crash.
     QVariant userDefaultOnDisk(const QString& key) const;
 
