@@ -58,12 +58,16 @@ void QVHistory::save() {
 }
 
 void QVHistory::loadHistory() {
-    // A file that is broken or holds something else reads as an empty list; entries that are not
-    // texts are skipped.
+    // A file that is too large, broken or holds something else reads as an empty list; entries that
+    // are not texts are skipped.
     m_items.clear();
+    if (QFileInfo(m_path).size() > kMaximumFileBytes) {
+        keepFileAside(QStringLiteral("too large"));
+        return;
+    }
     const QVariant stored = foundation::PropertyList::readFile(m_path);
     if (stored.typeId() != QMetaType::QVariantList) {
-        keepUnreadableFileAside();
+        keepFileAside(QStringLiteral("unreadable"));
         return;
     }
     for (const QVariant& item : stored.toList()) {
@@ -72,11 +76,10 @@ void QVHistory::loadHistory() {
     }
 }
 
-// The next save would overwrite what may still be worth a closer look.
-void QVHistory::keepUnreadableFileAside() const {
+void QVHistory::keepFileAside(const QString& reason) const {
     if (QFileInfo(m_path).size() == 0)
         return;
-    QV_LOG_ERROR(this, QStringLiteral("History file unreadable, moved aside: %1").arg(m_path));
+    QV_LOG_ERROR(this, QStringLiteral("History file %1, moved aside: %2").arg(reason, m_path));
     if (!foundation::FileSystem::moveAside(m_path))
         QV_LOG_ERROR(this, QStringLiteral("History file could not be moved aside: %1").arg(m_path));
 }

@@ -174,6 +174,39 @@ INSTANTIATE_TEST_SUITE_P(
                        binaryArrayReferringTo(99'998, binaryAsciiText(QByteArray(16 * 1024, 'x')))}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
+struct FileSizeCase {
+    const char* name;
+    QByteArray (*makeList)(const QByteArray& text);
+    qint64 size;
+    bool read;
+};
+
+class QVHistoryFileSizeTest : public QVHistoryTest, public testing::WithParamInterface<FileSizeCase> {};
+
+// A file larger than any real history is moved aside unread, whatever it holds, as a damaged one is.
+TEST_P(QVHistoryFileSizeTest, AFilePastTheBoundIsMovedAsideUnread) {
+    const FileSizeCase& c = GetParam();
+    const QByteArray list = listOfSize(c.size, c.makeList);
+    ASSERT_EQ(list.size(), c.size);
+    writeBytes(list);
+    const LogCapture log;
+    const QVHistory history(kFileName, 100);
+
+    EXPECT_EQ(history.items().size(), c.read ? 1 : 0);
+    EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), c.read ? QByteArray() : list);
+    EXPECT_EQ(log.text().contains(QStringLiteral("History file too large")), !c.read)
+        << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, QVHistoryFileSizeTest,
+    testing::Values(FileSizeCase{"XmlAtTheBound", &xmlListOf, QVHistory::kMaximumFileBytes, true},
+                    FileSizeCase{"XmlPastTheBound", &xmlListOf, QVHistory::kMaximumFileBytes + 1, false},
+                    FileSizeCase{"BinaryAtTheBound", &binaryListOf, QVHistory::kMaximumFileBytes, true},
+                    FileSizeCase{"BinaryPastTheBound", &binaryListOf, QVHistory::kMaximumFileBytes + 1,
+                                 false}),
+    [](const testing::TestParamInfo<FileSizeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
     writeFile(QVariantList{QStringLiteral("Oslo"), 47, QVariantList{QStringLiteral("x")},
                            QStringLiteral("Bergen")});
