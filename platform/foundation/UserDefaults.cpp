@@ -1,5 +1,7 @@
 #include "UserDefaults.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +26,7 @@ std::unique_ptr<UserDefaults> makeStandard(const QString& filePath) {
                                           configFile(QStringLiteral("defaults.ini")));
 }
 
+// Whether the property list of the store can hold the key and its value.
 bool canBeSaved(const QString& key, const QVariant& value) {
     return !PropertyList::toXml(QVariantMap{{key, value}}).isEmpty();
 }

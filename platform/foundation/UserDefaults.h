@@ -3,8 +3,6 @@
 // The app's user defaults: a persistent key-value store in a property-list file. Each save replaces
 // the file whole, so a save the disk has no room for leaves it as it was. Safe from any thread.
 
-#include <memory>
-
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
