@@ -52,8 +52,13 @@ QStringList QVHistory::filteredArray(const QStringList& array, const QString& pr
     return matches;
 }
 
+// The start moves a file larger than kMaximumFileBytes aside unread, so a save never writes one: the
+// oldest texts are left out, here and in memory alike, until the list fits (a text too long to fit even
+// alone leaves it empty).
 void QVHistory::save() {
     trimToMaxSize();
+    while (foundation::PropertyList::toXml(m_items).size() > kMaximumFileBytes)
+        m_items.removeLast();
     foundation::PropertyList::writeFile(m_path, m_items);
 }
 

@@ -9,9 +9,9 @@
 
 class QVHistory {
 public:
-    // A hundred texts take a few kilobytes. A file larger than this is not read: libplist reads an XML
-    // dictionary in time that grows with the square of its keys, and this many bytes of it still read
-    // within a fraction of a second.
+    // A hundred texts take a few kilobytes. A file larger than this is neither written nor read: libplist
+    // reads an XML dictionary in time that grows with the square of its keys, and this many bytes of it
+    // still read within a fraction of a second.
     static constexpr qint64 kMaximumFileBytes = 128 * 1024;
 
     // Removes what saves of the file that were killed midway left beside it, reads the file (one
@@ -31,7 +31,8 @@ public:
     // The items of the array that begin with the prefix, ignoring case, in their order.
     static QStringList filteredArray(const QStringList& array, const QString& prefix);
 
-    // Trims the list and writes it atomically; a failed write keeps the old file and is not reported.
+    // Trims the list to the maximum and to the newest texts that fit in kMaximumFileBytes, and writes it
+    // atomically; a failed write keeps the old file and is not reported.
     void save();
     void loadHistory();
     // Drops the oldest items beyond the maximum.

@@ -52,6 +52,13 @@ protected:
             texts.append(QStringLiteral("text %1").arg(i));
         return texts;
     }
+    // Numbered texts of the length, the piece repeated after the number.
+    static QStringList longTexts(int count, const QString& piece, qsizetype length) {
+        QStringList texts;
+        for (const QString& number : numberedTexts(count))
+            texts.append(number + piece.repeated((length - number.size()) / piece.size()));
+        return texts;
+    }
     static QStringList newestFirst(QStringList texts) {
         std::reverse(texts.begin(), texts.end());
         return texts;

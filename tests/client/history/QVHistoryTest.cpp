@@ -207,6 +207,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  false}),
     [](const testing::TestParamInfo<FileSizeCase>& info) { return std::string(info.param.name); });
 
+struct LongTextCase {
+    const char* name;
+    QString piece;
+    qsizetype length;
+    int added;
+    int kept;
+};
+
+class QVHistoryLongTextTest : public QVHistoryTest, public testing::WithParamInterface<LongTextCase> {};
+
+// Long texts, added to a hundred short ones, carry the list past what a file the next start reads holds,
+// sooner where escaping ('&', '<') or UTF-8 makes a character take more than a byte. Each save leaves
+// out the oldest texts until it fits, so the file and the list in memory hold the same newest texts, and
+// the next start reads them all; a text too long to fit even alone is saved as an empty list.
+TEST_P(QVHistoryLongTextTest, EachSaveKeepsTheNewestTextsThatFitInAFileTheNextStartReads) {
+    const LongTextCase& c = GetParam();
+    QStringList newest = newestFirst(numberedTexts(100));
+    writeFile(newest);
+    QVHistory history(kFileName, 100);
+    const QStringList added = longTexts(c.added, c.piece, c.length);
+    for (const QString& text : added) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        history.add(text);
+        newest.prepend(text);
+        ASSERT_LE(fileBytes().size(), QVHistory::kMaximumFileBytes);
+        ASSERT_EQ(history.items(), newest.first(history.items().size()));
+        ASSERT_EQ(storedTexts(), history.items());
+        ASSERT_EQ(QVHistory(kFileName, 100).items(), history.items());
+        ASSERT_FALSE(QFile::exists(filePath() + QStringLiteral(".aside")));
+    }
+    EXPECT_EQ(history.items().size(), c.kept);
+    EXPECT_EQ(history.items(), newestFirst(added).first(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QVHistoryLongTextTest,
+    testing::Values(LongTextCase{"LettersAsLongAsTheSearchFieldTakes", "x", 32'767, 5, 3},
+                    LongTextCase{"AmpersandsAsLongAsTheSearchFieldTakes", "&", 32'767, 2, 0},
+                    LongTextCase{"LessThanSignsAsLongAsTheSearchFieldTakes", "<", 32'767, 2, 0},
+                    LongTextCase{"MultiByteCharactersAsLongAsTheSearchFieldTakes", QStringLiteral("ø€😀"),
+                                 32'767, 3, 1},
+                    LongTextCase{"AHundredTextsOfMarkupAndLettersOverAKilobyteEach",
+                                 QStringLiteral("Bjørn & Co <AS> "), 1'400, 100, 55}),
+    [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
     writeFile(QVariantList{QStringLiteral("Oslo"), 47, QVariantList{QStringLiteral("x")},
                            QStringLiteral("Bergen")});
