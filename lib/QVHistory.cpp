@@ -17,8 +17,9 @@ QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
 }
 
 void QVHistory::add(const QString& text) {
-    // A text the file cannot hold is not kept, so that it never stops the list from being saved.
-    if (text.isEmpty() || !foundation::PropertyList::canHoldText(text))
+    // A text the file cannot hold, or too long to be saved even alone, is not kept, so that it never
+    // stops the list from being saved nor pushes every other text out of it.
+    if (text.isEmpty() || !foundation::PropertyList::canHoldText(text) || !fitsInFile({text}))
         return;
     m_items.removeAll(text);
     m_items.prepend(text);
@@ -53,13 +54,16 @@ QStringList QVHistory::filteredArray(const QStringList& array, const QString& pr
 }
 
 // The start moves a file larger than kMaximumFileBytes aside unread, so a save never writes one: the
-// oldest texts are left out, here and in memory alike, until the list fits (a text too long to fit even
-// alone leaves it empty).
+// oldest texts are left out, here and in memory alike, until the list fits.
 void QVHistory::save() {
     trimToMaxSize();
-    while (foundation::PropertyList::toXml(m_items).size() > kMaximumFileBytes)
+    while (!fitsInFile(m_items))
         m_items.removeLast();
     foundation::PropertyList::writeFile(m_path, m_items);
+}
+
+bool QVHistory::fitsInFile(const QStringList& items) {
+    return foundation::PropertyList::toXml(items).size() <= kMaximumFileBytes;
 }
 
 void QVHistory::loadHistory() {

@@ -20,7 +20,8 @@ public:
     // rewriting the file. A maximum of 0 or less means no limit.
     QVHistory(const QString& fileName, qint64 maxSize);
 
-    // Puts the text first, removing any equal item, and saves. An empty text is ignored.
+    // Puts the text first, removing any equal item, and saves. An empty text, and one the file cannot
+    // hold or that would not fit in kMaximumFileBytes alone, is ignored.
     void add(const QString& text);
     // Removes every item and saves the empty list.
     void clear();
@@ -43,6 +44,7 @@ public:
     const QStringList& items() const { return m_items; }
 
 private:
+    static bool fitsInFile(const QStringList& items);
     // The next save would overwrite what may still be worth a closer look.
     void keepFileAside(const QString& reason) const;
 

@@ -212,6 +212,7 @@ struct LongTextCase {
     QString piece;
     qsizetype length;
     int added;
+    bool fitsAlone;
     int kept;
 };
 
@@ -220,36 +221,36 @@ class QVHistoryLongTextTest : public QVHistoryTest, public testing::WithParamInt
 // Long texts, added to a hundred short ones, carry the list past what a file the next start reads holds,
 // sooner where escaping ('&', '<') or UTF-8 makes a character take more than a byte. Each save leaves
 // out the oldest texts until it fits, so the file and the list in memory hold the same newest texts, and
-// the next start reads them all; a text too long to fit even alone is saved as an empty list.
+// the next start reads them all; a text too long to fit even alone is not kept and leaves the list as
+// it was.
 TEST_P(QVHistoryLongTextTest, EachSaveKeepsTheNewestTextsThatFitInAFileTheNextStartReads) {
     const LongTextCase& c = GetParam();
     QStringList newest = newestFirst(numberedTexts(100));
     writeFile(newest);
     QVHistory history(kFileName, 100);
-    const QStringList added = longTexts(c.added, c.piece, c.length);
-    for (const QString& text : added) {
+    for (const QString& text : longTexts(c.added, c.piece, c.length)) {
         SCOPED_TRACE(text.left(12).toStdString());
         history.add(text);
-        newest.prepend(text);
+        if (c.fitsAlone)
+            newest.prepend(text);
         ASSERT_LE(fileBytes().size(), QVHistory::kMaximumFileBytes);
         ASSERT_EQ(history.items(), newest.first(history.items().size()));
         ASSERT_EQ(storedTexts(), history.items());
         ASSERT_EQ(QVHistory(kFileName, 100).items(), history.items());
         ASSERT_FALSE(QFile::exists(filePath() + QStringLiteral(".aside")));
     }
-    EXPECT_EQ(history.items().size(), c.kept);
-    EXPECT_EQ(history.items(), newestFirst(added).first(c.kept));
+    EXPECT_EQ(history.items(), newest.first(c.kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, QVHistoryLongTextTest,
-    testing::Values(LongTextCase{"LettersAsLongAsTheSearchFieldTakes", "x", 32'767, 5, 3},
-                    LongTextCase{"AmpersandsAsLongAsTheSearchFieldTakes", "&", 32'767, 2, 0},
-                    LongTextCase{"LessThanSignsAsLongAsTheSearchFieldTakes", "<", 32'767, 2, 0},
+    testing::Values(LongTextCase{"LettersAsLongAsTheSearchFieldTakes", "x", 32'767, 5, true, 3},
+                    LongTextCase{"AmpersandsAsLongAsTheSearchFieldTakes", "&", 32'767, 2, false, 100},
+                    LongTextCase{"LessThanSignsAsLongAsTheSearchFieldTakes", "<", 32'767, 2, false, 100},
                     LongTextCase{"MultiByteCharactersAsLongAsTheSearchFieldTakes", QStringLiteral("ø€😀"),
-                                 32'767, 3, 1},
+                                 32'767, 3, true, 1},
                     LongTextCase{"AHundredTextsOfMarkupAndLettersOverAKilobyteEach",
-                                 QStringLiteral("Bjørn & Co <AS> "), 1'400, 100, 55}),
+                                 QStringLiteral("Bjørn & Co <AS> "), 1'400, 100, true, 55}),
     [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
