@@ -17,8 +17,9 @@ QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
 }
 
 void QVHistory::add(const QString& text) {
-    // A text the file cannot hold is not kept, so that it never stops the list from being saved.
-    if (text.isEmpty() || !foundation::PropertyList::canHoldText(text))
+    // A text the file cannot hold, or too long to be saved even alone, is not kept, so that it never
+    // stops the list from being saved nor pushes every other text out of it.
+    if (text.isEmpty() || !foundation::PropertyList::canHoldText(text) || !fitsInFile({text}))
         return;
     m_items.removeAll(text);
     m_items.prepend(text);
@@ -52,18 +53,30 @@ QStringList QVHistory::filteredArray(const QStringList& array, const QString& pr
     return matches;
 }
 
+// The start moves a file larger than kMaximumFileBytes aside unread, so a save never writes one: the
+// oldest texts are left out, here and in memory alike, until the list fits.
 void QVHistory::save() {
     trimToMaxSize();
+    while (!fitsInFile(m_items))
+        m_items.removeLast();
     foundation::PropertyList::writeFile(m_path, m_items);
 }
 
+bool QVHistory::fitsInFile(const QStringList& items) {
+    return foundation::PropertyList::toXml(items).size() <= kMaximumFileBytes;
+}
+
 void QVHistory::loadHistory() {
-    // A file that is broken or holds something else reads as an empty list; entries that are not
-    // texts are skipped.
+    // A file that is too large, broken or holds something else reads as an empty list; entries that
+    // are not texts are skipped.
     m_items.clear();
+    if (QFileInfo(m_path).size() > kMaximumFileBytes) {
+        keepFileAside(QStringLiteral("too large"));
+        return;
+    }
     const QVariant stored = foundation::PropertyList::readFile(m_path);
     if (stored.typeId() != QMetaType::QVariantList) {
-        keepUnreadableFileAside();
+        keepFileAside(QStringLiteral("unreadable"));
         return;
     }
     for (const QVariant& item : stored.toList()) {
@@ -72,11 +85,10 @@ void QVHistory::loadHistory() {
     }
 }
 
-// The next save would overwrite what may still be worth a closer look.
-void QVHistory::keepUnreadableFileAside() const {
+void QVHistory::keepFileAside(const QString& reason) const {
     if (QFileInfo(m_path).size() == 0)
         return;
-    QV_LOG_ERROR(this, QStringLiteral("History file unreadable, moved aside: %1").arg(m_path));
+    QV_LOG_ERROR(this, QStringLiteral("History file %1, moved aside: %2").arg(reason, m_path));
     if (!foundation::FileSystem::moveAside(m_path))
         QV_LOG_ERROR(this, QStringLiteral("History file could not be moved aside: %1").arg(m_path));
 }

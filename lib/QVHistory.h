@@ -9,13 +9,19 @@
 
 class QVHistory {
 public:
+    // A hundred texts take a few kilobytes. A file larger than this is neither written nor read: libplist
+    // reads an XML dictionary in time that grows with the square of its keys, and this many bytes of it
+    // still read within a fraction of a second.
+    static constexpr qint64 kMaximumFileBytes = 128 * 1024;
+
     // Removes what saves of the file that were killed midway left beside it, reads the file (one
-    // that is missing or does not hold a list reads as empty, and one that holds something else is
-    // moved aside) and trims the list to the maximum without rewriting the file. A maximum of 0 or
-    // less means no limit.
+    // that is missing or does not hold a list reads as empty, and one that holds something else or
+    // is larger than kMaximumFileBytes is moved aside) and trims the list to the maximum without
+    // rewriting the file. A maximum of 0 or less means no limit.
     QVHistory(const QString& fileName, qint64 maxSize);
 
-    // Puts the text first, removing any equal item, and saves. An empty text is ignored.
+    // Puts the text first, removing any equal item, and saves. An empty text, and one the file cannot
+    // hold or that would not fit in kMaximumFileBytes alone, is ignored.
     void add(const QString& text);
     // Removes every item and saves the empty list.
     void clear();
@@ -26,7 +32,8 @@ public:
     // The items of the array that begin with the prefix, ignoring case, in their order.
     static QStringList filteredArray(const QStringList& array, const QString& prefix);
 
-    // Trims the list and writes it atomically; a failed write keeps the old file and is not reported.
+    // Trims the list to the maximum and to the newest texts that fit in kMaximumFileBytes, and writes it
+    // atomically; a failed write keeps the old file and is not reported.
     void save();
     void loadHistory();
     // Drops the oldest items beyond the maximum.
@@ -37,7 +44,9 @@ public:
     const QStringList& items() const { return m_items; }
 
 private:
-    void keepUnreadableFileAside() const;
+    static bool fitsInFile(const QStringList& items);
+    // The next save would overwrite what may still be worth a closer look.
+    void keepFileAside(const QString& reason) const;
 
     QString m_path;
     qint64 m_maxSize = 0;

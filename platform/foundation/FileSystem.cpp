@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Log.h"
+
 namespace foundation {
 namespace {
 
@@ -22,6 +24,19 @@ void removeMovedAside(const QString& aside, const QStringList& suffixes) {
     QDir folder = info.dir();
     for (const QString& numbered : folder.entryList({info.fileName() + QStringLiteral("-*")}, QDir::Files))
         folder.remove(numbered);
+}
+
+// A write that stops short (the disk filled up) is followed by one for the rest, which fails and
+// leaves the cause as the file's error.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0)
+            return false;
+        written += chunk;
+    }
+    return true;
 }
 
 } // namespace
@@ -45,15 +60,15 @@ QString FileSystem::documentsPath(const QString& name) {
     return documentsDirectory() + QLatin1Char('/') + name;
 }
 
+// Unbuffered, so that every write reaches the file before it returns: QSaveFile::commit() does not
+// notice a buffered write that fails when it is flushed, and would put the incomplete file in place.
 bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes) && file.commit())
+        return true;
+    QV_LOG_ERROR(nullptr, QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+    file.cancelWriting();
+    return false;
 }
 
 // QSaveFile writes into "<name>.XXXXXX" (six random letters) beside the file and renames that over

@@ -18,8 +18,8 @@ public:
     // A path inside the Documents folder.
     static QString documentsPath(const QString& name);
 
-    // Writes the whole file or leaves the old one in place; the bytes go first to a temporary file
-    // beside it.
+    // Writes the whole file or leaves the old one in place, also when the disk fills up midway; the
+    // bytes go first to a temporary file beside it. A failure is logged with its cause.
     static bool writeAtomically(const QString& path, const QByteArray& bytes);
     // Removes the temporary files that atomic writes left in the folder when their writer was killed
     // mid-save: "<name>.XXXXXX" (six letters) beside a file whose name matches the pattern (a regular

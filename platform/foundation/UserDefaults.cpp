@@ -1,6 +1,13 @@
 #include "UserDefaults.h"
 
+#include <memory>
+
+#include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
+
+#include "Log.h"
+#include "PropertyList.h"
 
 namespace foundation {
 namespace {
@@ -8,36 +15,62 @@ namespace {
 QMutex s_standardMutex;
 std::unique_ptr<UserDefaults> s_standard;
 
-QString defaultStoreFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/defaults.ini");
+QString configFile(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + name;
+}
+
+std::unique_ptr<UserDefaults> makeStandard(const QString& filePath) {
+    if (!filePath.isEmpty())
+        return std::make_unique<UserDefaults>(filePath);
+    return std::make_unique<UserDefaults>(configFile(QStringLiteral("defaults.plist")),
+                                          configFile(QStringLiteral("defaults.ini")));
+}
+
+// Whether the property list of the store can hold the key and its value.
+bool canBeSaved(const QString& key, const QVariant& value) {
+    return !PropertyList::toXml(QVariantMap{{key, value}}).isEmpty();
+}
+
+// Read-only. QSettings reads the values of an INI file as texts unless it wrote their type beside
+// them, so a flag reads as "true" or "false", which boolValue() takes as it should.
+QVariantMap readIniFile(const QString& path) {
+    const QSettings ini(path, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString& key : ini.allKeys()) {
+        const QVariant value = ini.value(key);
+        if (canBeSaved(key, value))
+            values.insert(key, value);
+    }
+    return values;
 }
 
 } // namespace
 
-UserDefaults::UserDefaults(const QString& filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+UserDefaults::UserDefaults(const QString& filePath, const QString& earlierIniFilePath)
+    : m_filePath(filePath)
+    , m_earlierIniFilePath(earlierIniFilePath)
+    , m_values(readStoredValues()) {}
 
 UserDefaults& UserDefaults::standard() {
     QMutexLocker lock(&s_standardMutex);
     if (!s_standard)
-        s_standard = std::make_unique<UserDefaults>(defaultStoreFile());
+        s_standard = makeStandard(QString());
     return *s_standard;
 }
 
 void UserDefaults::setStandardStoreFile(const QString& filePath) {
     QMutexLocker lock(&s_standardMutex);
-    s_standard = std::make_unique<UserDefaults>(filePath.isEmpty() ? defaultStoreFile() : filePath);
+    s_standard = makeStandard(filePath);
 }
 
 bool UserDefaults::hasValue(const QString& key) const {
     QMutexLocker lock(&m_mutex);
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QVariant UserDefaults::object(const QString& key) const {
     QMutexLocker lock(&m_mutex);
-    return m_settings->value(key);
+    return m_values.value(key);
 }
 
 QString UserDefaults::string(const QString& key) const {
@@ -58,18 +91,42 @@ QByteArray UserDefaults::data(const QString& key) const {
 }
 
 void UserDefaults::setObject(const QString& key, const QVariant& value) {
+    if (!canBeSaved(key, value)) {
+        QV_LOG_ERROR(this, QStringLiteral("A property list cannot hold the value of %1: not kept").arg(key));
+        return;
+    }
     QMutexLocker lock(&m_mutex);
-    m_settings->setValue(key, value);
+    m_values.insert(key, value);
+    m_pendingChanges.insert(key, value);
 }
 
 void UserDefaults::remove(const QString& key) {
     QMutexLocker lock(&m_mutex);
-    m_settings->remove(key);
+    m_values.remove(key);
+    m_pendingChanges.insert(key, QVariant());
 }
 
 void UserDefaults::synchronize() {
     QMutexLocker lock(&m_mutex);
-    m_settings->sync();
+    QVariantMap values = readStoredValues();
+    for (auto change = m_pendingChanges.cbegin(); change != m_pendingChanges.cend(); ++change) {
+        if (change.value().isValid())
+            values.insert(change.key(), change.value());
+        else
+            values.remove(change.key());
+    }
+    if (!m_pendingChanges.isEmpty() && PropertyList::writeFile(m_filePath, values))
+        m_pendingChanges.clear();
+    m_values = values;
+}
+
+// A file that is not a property list of a dictionary reads as empty.
+QVariantMap UserDefaults::readStoredValues() const {
+    if (QFile::exists(m_filePath))
+        return PropertyList::readFile(m_filePath).toMap();
+    if (!m_earlierIniFilePath.isEmpty() && QFile::exists(m_earlierIniFilePath))
+        return readIniFile(m_earlierIniFilePath);
+    return {};
 }
 
 } // namespace foundation

@@ -1,7 +1,5 @@
 #include "TestEnvironment.h"
 
-#include <atomic>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,16 +12,10 @@
 
 using namespace foundation;
 
-namespace {
-
-const QString kDefaultsFile = QStringLiteral("defaults.ini");
-
-} // namespace
-
 TestEnvironment::TestEnvironment() {
     QDir().mkpath(documentsDirectory());
     FileSystem::setDocumentsDirectory(documentsDirectory());
-    UserDefaults::setStandardStoreFile(path(kDefaultsFile));
+    UserDefaults::setStandardStoreFile(userDefaultsFile());
 }
 
 TestEnvironment::~TestEnvironment() {
@@ -33,17 +25,8 @@ TestEnvironment::~TestEnvironment() {
     Strings::reload();
 }
 
-// Read from a copy: settings opened on the store's own file would share the values not yet saved.
-// Each read has a copy of its own name, as Qt keeps what it read of a settings file and reads the
-// file again only when its size or time has changed, which two copies made in one millisecond may
-// not show.
 QVariant TestEnvironment::userDefaultOnDisk(const QString& key) const {
-    static std::atomic<int> copies = 0;
-    const QString copy = path(QStringLiteral("defaults-on-disk-%1.ini").arg(copies++));
-    QFile::copy(path(kDefaultsFile), copy);
-    const QVariant value = UserDefaults(copy).object(key);
-    QFile::remove(copy);
-    return value;
+    return UserDefaults(userDefaultsFile()).object(key);
 }
 
 void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {

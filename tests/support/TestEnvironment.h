@@ -21,6 +21,8 @@ public:
     // A bundle of its own whose Constants.plist holds these bytes.
     void useBundleWithConstantsFile(const QByteArray& content);
 
+    // The file of the standard user defaults.
+    QString userDefaultsFile() const { return path(QStringLiteral("defaults.plist")); }
     // The user default as its file on disk holds it: what the app would read after a crash.
     QVariant userDefaultOnDisk(const QString& key) const;
 

@@ -9,7 +9,16 @@
 #include <QFile>
 
 #include "platform/foundation/PropertyList.h"
+#include "support/NestedPropertyList.h"
 #include "support/TestEnvironment.h"
+
+// A list of one text, as an XML or a binary property list.
+inline QByteArray xmlListOf(const QByteArray& text) {
+    return foundation::PropertyList::toXml(QStringList{QString::fromLatin1(text)});
+}
+inline QByteArray binaryListOf(const QByteArray& text) {
+    return binaryArrayOf({1}, {binaryAsciiText(text)});
+}
 
 class HistoryFileTest : public testing::Test {
 protected:
@@ -43,9 +52,24 @@ protected:
             texts.append(QStringLiteral("text %1").arg(i));
         return texts;
     }
+    // Numbered texts of the length, the piece repeated after the number.
+    static QStringList longTexts(int count, const QString& piece, qsizetype length) {
+        QStringList texts;
+        for (const QString& number : numberedTexts(count))
+            texts.append(number + piece.repeated((length - number.size()) / piece.size()));
+        return texts;
+    }
     static QStringList newestFirst(QStringList texts) {
         std::reverse(texts.begin(), texts.end());
         return texts;
+    }
+
+    // The list the maker makes of one text of x's that takes exactly the bytes.
+    static QByteArray listOfSize(qint64 bytes, QByteArray (*makeList)(const QByteArray& text)) {
+        QByteArray list;
+        for (qint64 length = bytes; list.size() != bytes && length > 0; length += bytes - list.size())
+            list = makeList(QByteArray(length, 'x'));
+        return list;
     }
 
     TestEnvironment m_environment;

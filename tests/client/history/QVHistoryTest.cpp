@@ -4,6 +4,8 @@
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 #include "HistoryFileTest.h"
@@ -83,6 +85,29 @@ TEST_F(QVHistoryTest, LongerFileIsTrimmedInMemoryAndRewrittenOnlyByTheNextChange
     EXPECT_EQ(storedTexts(), stored.first(100));
 }
 
+// A disk with room for part of the new file: the file keeps the texts it had, the list in memory
+// has the new one, the failure is logged with its cause, and the next save that fits writes both.
+TEST_F(QVHistoryTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
+    const QStringList stored = newestFirst(numberedTexts(100));
+    writeFile(stored);
+    const QByteArray before = fileBytes();
+    QVHistory history(kFileName, 100);
+    const LogCapture log;
+    {
+        const FileSizeLimit disk(before.size());
+        history.add(QStringLiteral("text 101"));
+    }
+
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(history.items().first(), QStringLiteral("text 101"));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+    EXPECT_EQ(QVHistory(kFileName, 100).items(), stored);
+
+    history.add(QStringLiteral("text 102"));
+    EXPECT_EQ(storedTexts(),
+              (QStringList{QStringLiteral("text 102"), QStringLiteral("text 101")} + stored.first(98)));
+}
+
 TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {
     writeFile(QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
     QVHistory history(kFileName, 100);
@@ -148,6 +173,85 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"OneLongTextSharedByEveryReferenceBinary",
                        binaryArrayReferringTo(99'998, binaryAsciiText(QByteArray(16 * 1024, 'x')))}),
     [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
+
+struct FileSizeCase {
+    const char* name;
+    QByteArray (*makeList)(const QByteArray& text);
+    qint64 size;
+    bool read;
+};
+
+class QVHistoryFileSizeTest : public QVHistoryTest, public testing::WithParamInterface<FileSizeCase> {};
+
+// A file larger than any real history is moved aside unread, whatever it holds, as a damaged one is.
+TEST_P(QVHistoryFileSizeTest, AFilePastTheBoundIsMovedAsideUnread) {
+    const FileSizeCase& c = GetParam();
+    const QByteArray list = listOfSize(c.size, c.makeList);
+    ASSERT_EQ(list.size(), c.size);
+    writeBytes(list);
+    const LogCapture log;
+    const QVHistory history(kFileName, 100);
+
+    EXPECT_EQ(history.items().size(), c.read ? 1 : 0);
+    EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), c.read ? QByteArray() : list);
+    EXPECT_EQ(log.text().contains(QStringLiteral("History file too large")), !c.read)
+        << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, QVHistoryFileSizeTest,
+    testing::Values(FileSizeCase{"XmlAtTheBound", &xmlListOf, QVHistory::kMaximumFileBytes, true},
+                    FileSizeCase{"XmlPastTheBound", &xmlListOf, QVHistory::kMaximumFileBytes + 1, false},
+                    FileSizeCase{"BinaryAtTheBound", &binaryListOf, QVHistory::kMaximumFileBytes, true},
+                    FileSizeCase{"BinaryPastTheBound", &binaryListOf, QVHistory::kMaximumFileBytes + 1,
+                                 false}),
+    [](const testing::TestParamInfo<FileSizeCase>& info) { return std::string(info.param.name); });
+
+struct LongTextCase {
+    const char* name;
+    QString piece;
+    qsizetype length;
+    int added;
+    bool fitsAlone;
+    int kept;
+};
+
+class QVHistoryLongTextTest : public QVHistoryTest, public testing::WithParamInterface<LongTextCase> {};
+
+// Long texts, added to a hundred short ones, carry the list past what a file the next start reads holds,
+// sooner where escaping ('&', '<') or UTF-8 makes a character take more than a byte. Each save leaves
+// out the oldest texts until it fits, so the file and the list in memory hold the same newest texts, and
+// the next start reads them all; a text too long to fit even alone is not kept and leaves the list as
+// it was.
+TEST_P(QVHistoryLongTextTest, EachSaveKeepsTheNewestTextsThatFitInAFileTheNextStartReads) {
+    const LongTextCase& c = GetParam();
+    QStringList newest = newestFirst(numberedTexts(100));
+    writeFile(newest);
+    QVHistory history(kFileName, 100);
+    for (const QString& text : longTexts(c.added, c.piece, c.length)) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        history.add(text);
+        if (c.fitsAlone)
+            newest.prepend(text);
+        ASSERT_LE(fileBytes().size(), QVHistory::kMaximumFileBytes);
+        ASSERT_EQ(history.items(), newest.first(history.items().size()));
+        ASSERT_EQ(storedTexts(), history.items());
+        ASSERT_EQ(QVHistory(kFileName, 100).items(), history.items());
+        ASSERT_FALSE(QFile::exists(filePath() + QStringLiteral(".aside")));
+    }
+    EXPECT_EQ(history.items(), newest.first(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QVHistoryLongTextTest,
+    testing::Values(LongTextCase{"LettersAsLongAsTheSearchFieldTakes", "x", 32'767, 5, true, 3},
+                    LongTextCase{"AmpersandsAsLongAsTheSearchFieldTakes", "&", 32'767, 2, false, 100},
+                    LongTextCase{"LessThanSignsAsLongAsTheSearchFieldTakes", "<", 32'767, 2, false, 100},
+                    LongTextCase{"MultiByteCharactersAsLongAsTheSearchFieldTakes", QStringLiteral("ø€😀"),
+                                 32'767, 3, true, 1},
+                    LongTextCase{"AHundredTextsOfMarkupAndLettersOverAKilobyteEach",
+                                 QStringLiteral("Bjørn & Co <AS> "), 1'400, 100, true, 55}),
+    [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QVHistoryTest, EntriesThatAreNotTextsAreSkipped) {
     writeFile(QVariantList{QStringLiteral("Oslo"), 47, QVariantList{QStringLiteral("x")},

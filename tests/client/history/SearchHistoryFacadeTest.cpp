@@ -6,6 +6,7 @@
 #include "lib/QVStringSuggestionItem.h"
 #include "HistoryFileTest.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(Settings, SearchHistorySettingTest,
                          [](const testing::TestParamInfo<SettingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The start clears a history switched off: a file too large to be a history is moved aside unread,
+// and the history file then holds an empty list.
+TEST_F(SearchHistoryFacadeTest, ClearingAtTheStartDoesNotReadAFileTooLarge) {
+    foundation::UserDefaults::standard().setBool(kSettingKey, false);
+    const QByteArray list = listOfSize(QVHistory::kMaximumFileBytes + 1, &xmlListOf);
+    writeBytes(list);
+
+    SearchHistoryFacade().clear();
+    EXPECT_TRUE(storedTexts().isEmpty());
+    EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), list);
+}
 
 struct SuggestionCase {
     const char* query;

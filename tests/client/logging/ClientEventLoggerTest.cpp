@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "EventIds.h"
+#include "client/config/Settings.h"
 #include "client/logging/ClientEventLogger.h"
 #include "platform/foundation/Exception.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -84,6 +89,28 @@ TEST_F(ClientEventLoggerTest, TheCounterIsSavedOncePerBlockOfIdsAndAheadOfThem) 
 
     logger.reset();
     EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds + 1);
+}
+
+// The counter's save is the one save of the defaults while the app runs. On a disk with room for half
+// the file it stays as it was: the next start keeps the installation id and the person's choices.
+TEST_F(ClientEventLoggerTest, ACounterSaveTheDiskHasNoRoomForLeavesTheDefaultsAsTheyWere) {
+    const QString installation = Settings::uuid();
+    foundation::UserDefaults::standard().setBool(QStringLiteral("SearchHistoryEnabled"), false);
+    foundation::UserDefaults::standard().setBool(QStringLiteral("AnonymousDataEnabled"), true);
+    foundation::UserDefaults::standard().synchronize();
+    const QByteArray before = fileBytes(m_environment.userDefaultsFile());
+    const LogCapture log;
+    {
+        const FileSizeLimit disk(before.size() / 2);
+        makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    }
+
+    EXPECT_EQ(fileBytes(m_environment.userDefaultsFile()), before);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+    EXPECT_EQ(Settings::uuid(), installation);
+    EXPECT_FALSE(Settings::isSearchHistoryEnabled());
+    EXPECT_TRUE(Settings::isAnonymousDataEnabled());
 }
 
 TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {

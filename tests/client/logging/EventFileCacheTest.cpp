@@ -8,6 +8,8 @@
 #include "client/logging/EventFileCache.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/ManualClock.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -95,6 +97,29 @@ TEST_F(EventFileCacheTest, ASaveOfTheQueueTheFileHoldsWritesNothing) {
     restored.persist();
     EXPECT_NE(fileNode(), saved);
     EXPECT_EQ(storedEvents(), (QList<ClientEvent>{eventNumbered(0), eventNumbered(1)}));
+}
+
+// A disk with room for part of the new file: the file keeps the queue it had and the failure is
+// logged with its cause; the queue is not taken as saved, so the next save writes it.
+TEST_F(EventFileCacheTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
+    EventFileCache cache(kFile);
+    cache.addEvent(eventNumbered(0));
+    cache.addEvent(eventNumbered(1));
+    cache.persist();
+    const QByteArray before = fileBytes(filePath());
+    const LogCapture log;
+    cache.addEvent(eventNumbered(2));
+    {
+        const FileSizeLimit disk(before.size());
+        cache.persist();
+    }
+
+    EXPECT_EQ(fileBytes(filePath()), before);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+    EXPECT_EQ(storedEvents(), (QList<ClientEvent>{eventNumbered(0), eventNumbered(1)}));
+
+    cache.persist();
+    EXPECT_EQ(storedEvents(), cache.events());
 }
 
 struct UnreadableFileCase {

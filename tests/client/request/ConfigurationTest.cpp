@@ -211,8 +211,10 @@ protected:
 };
 
 TEST_P(SettingsUuidTest, KeepsAnIdOrStoresANewOne) {
-    if (GetParam().stored.isValid())
+    if (GetParam().stored.isValid()) {
         UserDefaults::standard().setObject(QStringLiteral("kUuidKey"), GetParam().stored);
+        UserDefaults::standard().synchronize();
+    }
     const QString uuid = Settings::uuid();
     if (GetParam().kept) {
         EXPECT_EQ(uuid, GetParam().stored.toString());
@@ -224,7 +226,7 @@ TEST_P(SettingsUuidTest, KeepsAnIdOrStoresANewOne) {
             << uuid.toStdString();
     }
     EXPECT_EQ(Settings::uuid(), uuid);
-    UserDefaults reread(m_environment.path(QStringLiteral("defaults.ini")));
+    UserDefaults reread(m_environment.userDefaultsFile());
     EXPECT_EQ(reread.string(QStringLiteral("kUuidKey")), uuid);
 }
 

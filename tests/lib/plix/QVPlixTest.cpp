@@ -71,7 +71,7 @@ TEST_F(QVPlixTest, AnswerIsAskedOnceAndKeptAcrossLaunches) {
     ASSERT_EQ(lookupRequests(), 1);
     EXPECT_EQ(m_server.requests().constFirst().query.queryItemValue(QStringLiteral("name")), kKnownId);
 
-    foundation::UserDefaults::setStandardStoreFile(m_environment.path(QStringLiteral("defaults.ini")));
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
     EXPECT_EQ(lookUp(kKnownId).uri, kKnownUri);
     EXPECT_EQ(lookupRequests(), 1);
 }

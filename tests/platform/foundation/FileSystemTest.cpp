@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
 #include "platform/foundation/FileSystem.h"
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 
 using foundation::FileSystem;
@@ -56,3 +60,45 @@ TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
 
     EXPECT_EQ(filesBelow(folder.path()), kept);
 }
+
+struct FailedWriteCase {
+    const char* name;
+    std::optional<QByteArray> before; // none: no file
+    qint64 roomLeft;
+    qsizetype written;
+};
+
+class FileSystemFailedWriteTest : public testing::TestWithParam<FailedWriteCase> {};
+
+// A disk with too little room takes none or only part of the new bytes: the file stays as it was, no
+// temporary file is left, and the cause is logged once.
+TEST_P(FileSystemFailedWriteTest, LeavesTheFileAsItWasAndLogsTheCause) {
+    const FailedWriteCase& c = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.plist"));
+    if (c.before)
+        writeFileBytes(path, *c.before);
+    const LogCapture log;
+    bool written = true;
+    {
+        const FileSizeLimit disk(c.roomLeft);
+        written = FileSystem::writeAtomically(path, QByteArray(c.written, 'n'));
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(QFile::exists(path), c.before.has_value());
+    EXPECT_EQ(fileBytes(path), c.before.value_or(QByteArray()));
+    EXPECT_EQ(filesBelow(folder.path()),
+              c.before ? QStringList{QStringLiteral("history.plist")} : QStringList());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, FileSystemFailedWriteTest,
+    testing::Values(FailedWriteCase{"NoRoomAtAll", QByteArray("old bytes"), 0, 100},
+                    FailedWriteCase{"RoomForPart", QByteArray("old bytes"), 10, 100},
+                    FailedWriteCase{"RoomForPartOfALargeWrite", QByteArray("old bytes"), 10, 64 * 1024},
+                    FailedWriteCase{"RoomForPartAndNoFileBefore", std::nullopt, 10, 100}),
+    [](const testing::TestParamInfo<FailedWriteCase>& info) { return std::string(info.param.name); });

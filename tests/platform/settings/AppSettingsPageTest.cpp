@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/addressbook/AddressBookStore.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TouchRouter.h"
+#include "support/FileSizeLimit.h"
 #include "support/KeyPress.h"
 #include "support/SqliteFiles.h"
 
@@ -87,17 +90,38 @@ TEST_F(AppSettingsPageTest, ShowsTheAnswersKeptWhenItOpens) {
     EXPECT_FALSE(page.positionSwitch()->isOn());
 }
 
-TEST_F(AppSettingsPageTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
+struct RefusalCase {
+    const char* name;
+    bool diskFull; // else the file refuses the answer itself
+};
+
+class RefusedAnswerTest : public AppSettingsPageTest, public testing::WithParamInterface<RefusalCase> {};
+
+// The file keeps the answer it had, so the app still reads it after the page closes and at its next
+// start.
+TEST_P(RefusedAnswerTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
     TemporaryStore store(TemporaryStore::Access::Denied);
-    refuseStoringTheAccessAnswer(store.databasePath());
+    if (!GetParam().diskFull)
+        refuseStoringTheAccessAnswer(store.databasePath());
     NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
     AppSettingsPage page;
     page.open();
-    tap(page, page.contactsSwitch());
+    {
+        std::optional<FileSizeLimit> disk;
+        if (GetParam().diskFull)
+            disk.emplace(0);
+        tap(page, page.contactsSwitch());
+    }
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
     EXPECT_FALSE(page.contactsSwitch()->isOn());
     EXPECT_EQ(changes.count, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedAnswerTest,
+                         testing::Values(RefusalCase{"FileRefuses", false}, RefusalCase{"DiskFull", true}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The position switch takes the app's access to the position away and gives back what it asked for.
 TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {

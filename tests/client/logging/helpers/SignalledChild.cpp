@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     if (arguments.size() != 2)
         return kUsage;
     foundation::FileSystem::setDocumentsDirectory(arguments[1]);
-    foundation::UserDefaults::setStandardStoreFile(arguments[1] + QStringLiteral("/defaults.ini"));
+    foundation::UserDefaults::setStandardStoreFile(arguments[1] + QStringLiteral("/defaults.plist"));
     const foundation::ManualClockScope clock;
     // Turns the application's end into the terminate notification, as it does in the app.
     ui::Application::shared();
