@@ -122,6 +122,21 @@ bool hasDatabaseHeader(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader;
 }
 
+// SQLite makes the write-ahead log and its index beside the database with the database file's
+// permissions. Made while the file was read-only, they stay read-only once it may be written again,
+// and every connection then fails to write: they get the database file's permissions back. (A
+// connection of this process opened while the file was read-only still keeps the others from
+// writing until it closes, as they share its index.)
+void matchWalFilePermissions(const QString& path) {
+    if (!QFileInfo(path).isWritable())
+        return;
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        const QFileInfo walFile(path + suffix);
+        if (walFile.exists() && !walFile.isWritable())
+            QFile::setPermissions(walFile.filePath(), QFile::permissions(path));
+    }
+}
+
 } // namespace
 
 AddressBookDatabase::AddressBookDatabase(sqlite3* connection)
@@ -140,6 +155,7 @@ std::unique_ptr<AddressBookDatabase> AddressBookDatabase::open(const QString& pa
         return nullptr;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
+    matchWalFilePermissions(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

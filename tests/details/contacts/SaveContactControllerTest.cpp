@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 
 #include "../../app/AlertTest.h"
@@ -28,6 +31,7 @@
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::Strings;
 
@@ -178,6 +182,13 @@ protected:
         ASSERT_NE(cancel, nullptr);
         cancel->wasInvoked();
         EXPECT_TRUE(processEventsUntil([&] { return screen->presentedViewController() == nullptr; }));
+    }
+    // Pops the screen and deletes it, and with it its handle on the address book.
+    void leave() {
+        const QPointer<SaveContactController> left = screen;
+        navigation.popViewController(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(left.isNull());
     }
     static QList<QVAddressBookContact> storedContacts() { return QVAddressBookHelper().contacts(); }
 
@@ -383,6 +394,32 @@ TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTh
         << alert->message().toStdString();
     alert->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+}
+
+// The address book was read-only while the screen last showed and is writable again when it opens
+// anew: the contacts show, with no alert, and a new contact saves.
+TEST_F(SaveContactControllerTest, AnAddressBookWritableAgainListsAndSavesOnTheNextVisit) {
+    const QString path = store->databasePath();
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    addContact({"Kari", "Nordmann"});
+    const QFile::Permissions writable = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open(person("Kari Nordmann", "99887766"));
+    EXPECT_EQ(shownRows(), QStringList{"Kari Nordmann"});
+    leave();
+    ASSERT_TRUE(QFile::setPermissions(path, writable));
+
+    open(person("Kari Nordmann", "99887766"));
+
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(shownRows(), QStringList{"Kari Nordmann"});
+    screen->newContactTouched();
+    ASSERT_NE(editor(), nullptr);
+    editor()->done();
+    EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(storedContacts().size(), 2);
 }
 
 TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {
