@@ -6,6 +6,7 @@
 #include "app/style/FontFactory.h"
 #include "client/wire/TTelemarketingResponse.h"
 #include "details/contacts/SourceChooser.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -171,7 +172,7 @@ void MarketingContactController::marketingContactHelperContactNotSaved(const fou
 
 void MarketingContactController::showSaveError(const foundation::Error& error) {
     dismissAlertView();
-    ErrorHandler::handleContactNotSaved(error);
+    ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Saving, error);
 }
 
 void MarketingContactController::showContactAddedAlert(qint64 numberCount) {

@@ -23,6 +23,14 @@ const QString kAccessGranted = QStringLiteral("granted");
 const QString kAccessDenied = QStringLiteral("denied");
 const QByteArray kSqliteHeader("SQLite format 3\0", 16);
 
+// Whether the folder of the connection's database may not be written. SQLite makes the index of its
+// write-ahead log there; where it cannot (a read-only file system), it tells only that it cannot
+// open the database file.
+bool isInReadOnlyFolder(sqlite3* connection) {
+    const char* file = sqlite3_db_filename(connection, "main");
+    return file && *file && !QFileInfo(QFileInfo(QString::fromUtf8(file)).absolutePath()).isWritable();
+}
+
 // What went wrong, by SQLite's result and, for a failed read or write of a file, the system's error.
 AddressBookErrorCode codeOf(sqlite3* connection, int result) {
     const int primary = result & 0xff;
@@ -33,7 +41,8 @@ AddressBookErrorCode codeOf(sqlite3* connection, int result) {
         return AddressBookErrorCode::NotADatabase;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
         return AddressBookErrorCode::DiskFull;
-    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM ||
+        (primary == SQLITE_CANTOPEN && connection && isInReadOnlyFolder(connection)))
         return AddressBookErrorCode::ReadOnly;
     return AddressBookErrorCode::StoreFailed;
 }

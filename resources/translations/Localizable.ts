@@ -135,6 +135,22 @@
         <source>ContactNotSavedStoreFailed</source>
         <translation>Adresseboken kunne ikke lagre endringen. Prøv igjen senere.</translation>
     </message>
+    <message id="AddressBookNotOpenedTitle">
+        <source>AddressBookNotOpenedTitle</source>
+        <translation>Kunne ikke åpne adresseboken</translation>
+    </message>
+    <message id="AddressBookNotOpenedDiskFull">
+        <source>AddressBookNotOpenedDiskFull</source>
+        <translation>Det er ikke nok ledig plass på enheten til å åpne adresseboken. Frigjør plass og prøv igjen.</translation>
+    </message>
+    <message id="AddressBookNotOpenedReadOnly">
+        <source>AddressBookNotOpenedReadOnly</source>
+        <translation>Adresseboken er skrivebeskyttet, så den kan ikke åpnes.</translation>
+    </message>
+    <message id="AddressBookNotOpenedStoreFailed">
+        <source>AddressBookNotOpenedStoreFailed</source>
+        <translation>Adresseboken kunne ikke åpnes. Prøv igjen senere.</translation>
+    </message>
     <message id="ErrorMissingLocation">
         <source>ErrorMissingLocation</source>
         <translation>Vi vet ikke hvor du er. Slå på stedstjenester og prøv igjen.</translation>

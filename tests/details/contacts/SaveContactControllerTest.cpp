@@ -422,6 +422,30 @@ TEST_F(SaveContactControllerTest, AnAddressBookWritableAgainListsAndSavesOnTheNe
     EXPECT_EQ(storedContacts().size(), 2);
 }
 
+// Cancelling saves nothing, so no alert may say that a save failed. The screen reads the address
+// book again as it comes back; it still cannot write while its own handle from the read-only time
+// lives, and the alert says that the address book could not be opened.
+TEST_F(SaveContactControllerTest, CancellingTheEditorShowsNoSaveAlert) {
+    const QString path = store->databasePath();
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    const QFile::Permissions writable = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open(person("Kari Nordmann", "99887766"));
+    screen->newContactTouched();
+    ASSERT_NE(editor(), nullptr);
+    ASSERT_TRUE(QFile::setPermissions(path, writable));
+
+    cancelEditor();
+
+    ASSERT_TRUE(processEventsUntil([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), Strings::localized("AddressBookNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized("AddressBookNotOpenedReadOnly"));
+}
+
 TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {
     addContact({"Kari", "Nordmann"});
     addContact({"Ola", "Olsen"});

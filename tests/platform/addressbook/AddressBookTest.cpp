@@ -15,6 +15,7 @@
 #include "support/EventLoop.h"
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyMount.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedUser.h"
@@ -494,6 +495,24 @@ INSTANTIATE_TEST_SUITE_P(Spells, ReadOnlySpellTest,
                          [](const testing::TestParamInfo<ReadOnlySpell>& info) {
                              return std::string(info.param.name);
                          });
+
+// On a read-only file system SQLite cannot make the index of its write-ahead log beside the address
+// book and tells only that it cannot open the file: the store says that the address book is
+// read-only.
+TEST(AddressBookStoreTest, OnAReadOnlyFileSystemTheAddressBookIsReadOnlyUntilWritableAgain) {
+    TemporaryStore store;
+    savedPerson(QStringLiteral("Ola"));
+    {
+        const ReadOnlyMount readOnly(QFileInfo(store.databasePath()).absolutePath());
+        if (!readOnly.inForce())
+            GTEST_SKIP() << "needs the right to mount";
+        foundation::Error error;
+        EXPECT_FALSE(AddressBook::create(&error));
+        EXPECT_EQ(error.code(), qint64(AddressBookErrorCode::ReadOnly))
+            << error.localizedDescription().toStdString();
+    }
+    EXPECT_EQ(firstNames(*openBook()), QStringList{"Ola"});
+}
 
 TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
     for (const bool answer : {true, false}) {
