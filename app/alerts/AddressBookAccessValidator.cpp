@@ -62,15 +62,11 @@ void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::func
                 if (guard)
                     denialClosed();
             };
-            // A store that cannot be read is no refusal by the user. Where its file fails (a full disk,
-            // a read-only file system) the alert says why it could not be opened; a damaged or foreign
-            // file has its own message.
-            using addressbook::AddressBookAlert;
-            if (error && AddressBookAlert::isStorageError(*error))
-                ErrorHandler::handleAddressBookError(AddressBookAlert::Failure::Opening, *error,
+            // A store that cannot be read is no refusal by the user: the alert says why it could not be
+            // opened (a full disk, a read-only file system, a damaged or foreign file).
+            if (error)
+                ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening, *error,
                                                      std::move(closed));
-            else if (error)
-                ErrorHandler::handleError(*error, std::move(closed));
             else
                 DialogFactory::showAddressBookDeniedWithCloseBlock(std::move(closed));
         });

@@ -33,8 +33,9 @@ void ErrorHandler::handleError(const foundation::Error& error, AlertView::CloseB
 void ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure failure,
                                           const foundation::Error& error, AlertView::CloseBlock closeBlock) {
     using addressbook::AddressBookAlert;
-    AlertView::alertViewWithTitle(AddressBookAlert::title(failure), AddressBookAlert::message(failure, error),
-                                  Strings::localized("Close"), QString(), std::move(closeBlock))
+    AlertView::alertViewWithTitle(AddressBookAlert::title(failure, error),
+                                  AddressBookAlert::message(failure, error), Strings::localized("Close"),
+                                  QString(), std::move(closeBlock))
         ->show();
 }
 

@@ -15,7 +15,8 @@ public:
     // never runs it.
     static void handleError(const foundation::Error& error, AlertView::CloseBlock closeBlock = {});
     // The address book's error of a failed opening or save: titled by what failed, with the reason (a
-    // full disk, a read-only address book, another failure) and a close button that runs the block.
+    // full disk, a read-only address book, a damaged or foreign file, another failure) and a close
+    // button that runs the block.
     static void handleAddressBookError(addressbook::AddressBookAlert::Failure failure,
                                        const foundation::Error& error, AlertView::CloseBlock closeBlock = {});
     // Whether the error carries the reply's own message, a non-empty text under the underlying-error key.

@@ -77,7 +77,7 @@ void MarketingContactController::viewDidAppear(bool animated) {
 void MarketingContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
     if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
-        ErrorHandler::handleError(*damage);
+        ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening, *damage);
     if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
         m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonUpdateTitle"));
     m_addButton->setHidden(false);

@@ -69,26 +69,50 @@ protected:
     const LogCapture log;
 };
 
+class SaveFailureTest;
+
 struct SaveFailure {
     const char* name;
-    void (SqliteDisk::*fault)(bool);
-    bool faultBeforeTheScreen; // a read-only file opens read-only; a disk fills up at any time
+    void (SaveFailureTest::*fault)(bool on); // brings the fault about, or ends it
+    bool faultBeforeTheScreen; // a read-only file opens read-only; the other faults come at any time
     const char* reason;        // the alert's message, by its key
     const char* logged;        // the store's own error
 };
 
-class SaveFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<SaveFailure> {};
+class SaveFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<SaveFailure> {
+public:
+    void fillTheDisk(bool on) { disk.setFull(on); }
+    void makeTheFileReadOnly(bool on) { disk.setReadOnly(on); }
+    // Another program writes to the address book, so that the app reads its file anew, and then
+    // everything after the file's first page turns to garbage; ending the fault puts the file back.
+    void damageTheFile(bool on) {
+        const QString path = store.databasePath();
+        if (!on) {
+            writeFileBytes(path, m_intactFile);
+            return;
+        }
+        runSql(path, "UPDATE settings SET value = value; PRAGMA wal_checkpoint(TRUNCATE)");
+        m_intactFile = fileBytes(path);
+        ASSERT_GT(m_intactFile.size(), kPageSize);
+        writeFileBytes(path,
+                       m_intactFile.left(kPageSize) + QByteArray(m_intactFile.size() - kPageSize, '\x5a'));
+    }
+
+private:
+    static constexpr qsizetype kPageSize = 4096;
+    QByteArray m_intactFile;
+};
 
 TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredChanges) {
     const SaveFailure& failure = GetParam();
     const QStringList before = storedContacts();
     if (failure.faultBeforeTheScreen)
-        (disk.*failure.fault)(true);
+        (this->*failure.fault)(true);
     SaveContactController* save = screens.openSaveContact();
     ASSERT_NE(save, nullptr);
     ui::NavigationController* editing = typeANewContact(save);
     ASSERT_NE(editing, nullptr);
-    (disk.*failure.fault)(true);
+    (this->*failure.fault)(true);
 
     screens.tapDone(editing);
 
@@ -101,17 +125,19 @@ TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredCh
     EXPECT_EQ(save->presentedViewController(), editing);
     ASSERT_NE(editorField(editorOf(editing), "Fornavn"), nullptr);
     EXPECT_EQ(editorField(editorOf(editing), "Fornavn")->text(), "Ola");
-    (disk.*failure.fault)(false);
+    (this->*failure.fault)(false);
     EXPECT_EQ(storedContacts(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
-                         testing::Values(SaveFailure{"DiskFull", &SqliteDisk::setFull, false,
-                                                     "ContactNotSavedDiskFull", "database or disk is full"},
-                                         SaveFailure{"ReadOnly", &SqliteDisk::setReadOnly, true,
-                                                     "ContactNotSavedReadOnly",
-                                                     "attempt to write a readonly database"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailureTest,
+    testing::Values(SaveFailure{"DiskFull", &SaveFailureTest::fillTheDisk, false, "ContactNotSavedDiskFull",
+                                "database or disk is full"},
+                    SaveFailure{"ReadOnly", &SaveFailureTest::makeTheFileReadOnly, true,
+                                "ContactNotSavedReadOnly", "attempt to write a readonly database"},
+                    SaveFailure{"DamagedFile", &SaveFailureTest::damageTheFile, false,
+                                "ContactNotSavedDamaged", "database disk image is malformed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
     const QStringList before = storedContacts();

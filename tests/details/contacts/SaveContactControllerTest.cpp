@@ -381,20 +381,46 @@ TEST_F(SaveContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScreen)
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
 }
 
-// A damaged file is no refusal by the user: the screen tells what is wrong instead.
-TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTheScreen) {
+struct UnreadableFile {
+    const char* name;
+    void (*make)(const QString& path);
+    const char* reason; // the alert's message, by its key
+};
+
+class UnreadableStoreTest : public SaveContactControllerTest,
+                            public testing::WithParamInterface<UnreadableFile> {};
+
+// A damaged or foreign file is no refusal by the user: the screen tells that the address book could
+// not be opened and why, and goes; the file stays as it is.
+TEST_P(UnreadableStoreTest, ShowsWhyTheAddressBookCouldNotBeOpenedAndLeavesTheScreen) {
     store.reset();
     store = std::make_unique<TemporaryStore>(TemporaryStore::Access::NotDetermined);
-    writeFileBytes(store->databasePath(), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    GetParam().make(store->databasePath());
+    const QByteArray before = fileBytes(store->databasePath());
     open(person("Kari Nordmann", "99887766"));
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->message().contains(QStringLiteral("not a database")))
-        << alert->message().toStdString();
+    EXPECT_EQ(alert->title(), Strings::localized("AddressBookNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized(GetParam().reason));
     alert->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(fileBytes(store->databasePath()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    testing::Values(UnreadableFile{"Damaged",
+                                   [](const QString& path) {
+                                       writeFileBytes(path, "BEGIN:VCARD\r\nEND:VCARD\r\n");
+                                   },
+                                   "AddressBookNotOpenedDamaged"},
+                    UnreadableFile{"Foreign",
+                                   [](const QString& path) {
+                                       runSql(path, "CREATE TABLE contacts(id INTEGER, name TEXT)");
+                                   },
+                                   "AddressBookNotOpenedForeign"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The address book was read-only while the screen last showed and is writable again when it opens
 // anew: the contacts show, with no alert, and a new contact saves.
@@ -453,7 +479,8 @@ TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOt
     open(person("Kari Nordmann", "99887766"));
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->message().contains(QStringLiteral("damaged"))) << alert->message().toStdString();
+    EXPECT_EQ(alert->title(), Strings::localized("ContactsNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized("ContactsNotOpenedDamaged"));
     alert->tapButton(0);
     EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
 
