@@ -5,8 +5,8 @@
 #include "app/alerts/DialogFactory.h"
 #include "app/errors/ErrorHandler.h"
 #include "client/config/Is.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/addressbook/AddressBookStore.h"
-#include "platform/addressbook/ContactNotSavedAlert.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
@@ -62,12 +62,11 @@ void AddressBookAccessValidator::checkAccessForScreen(QObject* screen, std::func
                 if (guard)
                     denialClosed();
             };
-            // A store that cannot be read is no refusal by the user: it gets its own message. A full
-            // disk or a read-only store can take no contact, and the alert says so.
-            if (error && addressbook::ContactNotSavedAlert::isStorageError(*error))
-                ErrorHandler::handleContactNotSaved(*error, std::move(closed));
-            else if (error)
-                ErrorHandler::handleError(*error, std::move(closed));
+            // A store that cannot be read is no refusal by the user: the alert says why it could not be
+            // opened (a full disk, a read-only file system, a damaged or foreign file).
+            if (error)
+                ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening, *error,
+                                                     std::move(closed));
             else
                 DialogFactory::showAddressBookDeniedWithCloseBlock(std::move(closed));
         });

@@ -1,6 +1,5 @@
 #include "ErrorHandler.h"
 
-#include "platform/addressbook/ContactNotSavedAlert.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 
@@ -31,10 +30,12 @@ void ErrorHandler::handleError(const foundation::Error& error, AlertView::CloseB
         showErrorAlert(error, std::move(closeBlock));
 }
 
-void ErrorHandler::handleContactNotSaved(const foundation::Error& error, AlertView::CloseBlock closeBlock) {
-    using addressbook::ContactNotSavedAlert;
-    AlertView::alertViewWithTitle(ContactNotSavedAlert::title(), ContactNotSavedAlert::message(error),
-                                  Strings::localized("Close"), QString(), std::move(closeBlock))
+void ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure failure,
+                                          const foundation::Error& error, AlertView::CloseBlock closeBlock) {
+    using addressbook::AddressBookAlert;
+    AlertView::alertViewWithTitle(AddressBookAlert::title(failure, error),
+                                  AddressBookAlert::message(failure, error), Strings::localized("Close"),
+                                  QString(), std::move(closeBlock))
         ->show();
 }
 

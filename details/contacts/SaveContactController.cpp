@@ -11,6 +11,7 @@
 #include "details/DisplayContactFactory.h"
 #include "details/contacts/SourceChooser.h"
 #include "lib/QVString.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -90,7 +91,7 @@ void SaveContactController::viewDidAppear(bool animated) {
 void SaveContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
     if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
-        ErrorHandler::handleError(*damage);
+        ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening, *damage);
     loadContacts();
     updateSegments();
     m_segmentedControl->setSelectedSegmentIndex(m_filteredContacts.isEmpty() ? kAllContactsSegment

@@ -2,6 +2,7 @@
 
 #include "app/errors/ErrorHandler.h"
 #include "lib/QVAddressBookHelper.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/foundation/MainQueue.h"
 
 #include "ContactTableCell.h"
@@ -53,7 +54,8 @@ void UpdateContactsDataSource::loadContacts(const QString& query) {
             if (!self)
                 return;
             if (damage)
-                ErrorHandler::handleError(*damage);
+                ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening,
+                                                     *damage);
             self->m_contacts = contacts;
             if (query.isEmpty())
                 self->sectionsReady(request, sections);

@@ -6,6 +6,7 @@
 #include "app/style/FontFactory.h"
 #include "client/wire/TTelemarketingResponse.h"
 #include "details/contacts/SourceChooser.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -76,7 +77,7 @@ void MarketingContactController::viewDidAppear(bool animated) {
 void MarketingContactController::addressBookAccessGranted() {
     m_addressBookHelper = std::make_unique<QVAddressBookHelper>();
     if (const std::optional<foundation::Error> damage = m_addressBookHelper->damage())
-        ErrorHandler::handleError(*damage);
+        ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Opening, *damage);
     if (m_addressBookHelper->contactWithNote(contactNoteIdentifier()))
         m_addButton->setTitle(Strings::localized("MarketingContactControllerAddButtonUpdateTitle"));
     m_addButton->setHidden(false);
@@ -171,7 +172,7 @@ void MarketingContactController::marketingContactHelperContactNotSaved(const fou
 
 void MarketingContactController::showSaveError(const foundation::Error& error) {
     dismissAlertView();
-    ErrorHandler::handleContactNotSaved(error);
+    ErrorHandler::handleAddressBookError(addressbook::AddressBookAlert::Failure::Saving, error);
 }
 
 void MarketingContactController::showContactAddedAlert(qint64 numberCount) {

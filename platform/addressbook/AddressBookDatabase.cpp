@@ -23,6 +23,14 @@ const QString kAccessGranted = QStringLiteral("granted");
 const QString kAccessDenied = QStringLiteral("denied");
 const QByteArray kSqliteHeader("SQLite format 3\0", 16);
 
+// Whether the folder of the connection's database may not be written. SQLite makes the index of its
+// write-ahead log there; where it cannot (a read-only file system), it tells only that it cannot
+// open the database file.
+bool isInReadOnlyFolder(sqlite3* connection) {
+    const char* file = sqlite3_db_filename(connection, "main");
+    return file && *file && !QFileInfo(QFileInfo(QString::fromUtf8(file)).absolutePath()).isWritable();
+}
+
 // What went wrong, by SQLite's result and, for a failed read or write of a file, the system's error.
 AddressBookErrorCode codeOf(sqlite3* connection, int result) {
     const int primary = result & 0xff;
@@ -33,7 +41,8 @@ AddressBookErrorCode codeOf(sqlite3* connection, int result) {
         return AddressBookErrorCode::NotADatabase;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
         return AddressBookErrorCode::DiskFull;
-    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM ||
+        (primary == SQLITE_CANTOPEN && connection && isInReadOnlyFolder(connection)))
         return AddressBookErrorCode::ReadOnly;
     return AddressBookErrorCode::StoreFailed;
 }
@@ -122,6 +131,21 @@ bool hasDatabaseHeader(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader;
 }
 
+// SQLite makes the write-ahead log and its index beside the database with the database file's
+// permissions. Made while the file was read-only, they stay read-only once it may be written again,
+// and every connection then fails to write: they get the database file's permissions back. (A
+// connection of this process opened while the file was read-only still keeps the others from
+// writing until it closes, as they share its index.)
+void matchWalFilePermissions(const QString& path) {
+    if (!QFileInfo(path).isWritable())
+        return;
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        const QFileInfo walFile(path + suffix);
+        if (walFile.exists() && !walFile.isWritable())
+            QFile::setPermissions(walFile.filePath(), QFile::permissions(path));
+    }
+}
+
 } // namespace
 
 AddressBookDatabase::AddressBookDatabase(sqlite3* connection)
@@ -140,6 +164,7 @@ std::unique_ptr<AddressBookDatabase> AddressBookDatabase::open(const QString& pa
         return nullptr;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
+    matchWalFilePermissions(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

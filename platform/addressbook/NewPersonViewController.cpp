@@ -5,7 +5,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/View.h"
 
-#include "ContactNotSavedAlert.h"
+#include "AddressBookAlert.h"
 #include "PersonFieldCell.h"
 
 namespace addressbook {
@@ -102,7 +102,7 @@ void NewPersonViewController::done() {
         // The editor stays with what was typed: Done once more may succeed, Cancel drops it all.
         QV_LOG_ERROR(this,
                      QStringLiteral("The contact was not saved: %1").arg(error->localizedDescription()));
-        ContactNotSavedAlert::show(*error);
+        AddressBookAlert::show(AddressBookAlert::Failure::Saving, *error);
         return;
     }
     if (m_delegate)

@@ -131,9 +131,49 @@
         <source>ContactNotSavedReadOnly</source>
         <translation>Adresseboken er skrivebeskyttet, så endringer kan ikke lagres i den.</translation>
     </message>
+    <message id="ContactNotSavedDamaged">
+        <source>ContactNotSavedDamaged</source>
+        <translation>Filen med adresseboken er skadet, så endringer kan ikke lagres i den.</translation>
+    </message>
+    <message id="ContactNotSavedForeign">
+        <source>ContactNotSavedForeign</source>
+        <translation>Filen med adresseboken kan ikke leses som en adressebok, så endringer kan ikke lagres i den.</translation>
+    </message>
     <message id="ContactNotSavedStoreFailed">
         <source>ContactNotSavedStoreFailed</source>
         <translation>Adresseboken kunne ikke lagre endringen. Prøv igjen senere.</translation>
+    </message>
+    <message id="AddressBookNotOpenedTitle">
+        <source>AddressBookNotOpenedTitle</source>
+        <translation>Kunne ikke åpne adresseboken</translation>
+    </message>
+    <message id="AddressBookNotOpenedDiskFull">
+        <source>AddressBookNotOpenedDiskFull</source>
+        <translation>Det er ikke nok ledig plass på enheten til å åpne adresseboken. Frigjør plass og prøv igjen.</translation>
+    </message>
+    <message id="AddressBookNotOpenedReadOnly">
+        <source>AddressBookNotOpenedReadOnly</source>
+        <translation>Adresseboken er skrivebeskyttet, så den kan ikke åpnes.</translation>
+    </message>
+    <message id="AddressBookNotOpenedDamaged">
+        <source>AddressBookNotOpenedDamaged</source>
+        <translation>Filen med adresseboken er skadet og kan ikke leses.</translation>
+    </message>
+    <message id="AddressBookNotOpenedForeign">
+        <source>AddressBookNotOpenedForeign</source>
+        <translation>Filen med adresseboken kan ikke leses som en adressebok.</translation>
+    </message>
+    <message id="AddressBookNotOpenedStoreFailed">
+        <source>AddressBookNotOpenedStoreFailed</source>
+        <translation>Adresseboken kunne ikke åpnes. Prøv igjen senere.</translation>
+    </message>
+    <message id="ContactsNotOpenedTitle">
+        <source>ContactsNotOpenedTitle</source>
+        <translation>Kunne ikke åpne alle kontaktene</translation>
+    </message>
+    <message id="ContactsNotOpenedDamaged">
+        <source>ContactsNotOpenedDamaged</source>
+        <translation>Noen kontakter i adresseboken er skadet og kan ikke leses. De vises ikke, men blir liggende som de er.</translation>
     </message>
     <message id="ErrorMissingLocation">
         <source>ErrorMissingLocation</source>

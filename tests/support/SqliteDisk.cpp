@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
-#include <list>
+#include <map>
 
 #include <QFileInfo>
 #include <QHash>
@@ -19,18 +19,22 @@ QMutex s_mutex;
 sqlite3_vfs* s_system = nullptr;
 // Registered once and kept, as connections made through it outlive the double.
 sqlite3_vfs s_disk;
-// A copy of one kind of the system's file methods (the database's, the journals' and so on) with the
-// faults; a file opened through the double gets the copy of its kind.
-struct FaultyMethods {
-    sqlite3_io_methods methods;
-    const sqlite3_io_methods* system;
+// By the system's file methods of one kind (the database's, the journals' and so on): a copy with
+// the faults, which a file of that kind opened through the double gets. Kept for the files that use
+// them.
+std::map<const sqlite3_io_methods*, sqlite3_io_methods> s_faultyMethods;
+// A file open through the double: the system's methods it was opened with and, for a database
+// file, its path. Looked up by the file, not through its methods: a layer above may give the file
+// methods of its own that call these (PROJ's SQLite layer does).
+struct OpenFile {
+    const sqlite3_io_methods* system = nullptr;
+    QString databasePath;
 };
-std::list<FaultyMethods> s_faultyMethods; // kept for the files that use them
-// The database files open through the double, and their paths.
-QHash<const sqlite3_file*, QString> s_databasePaths;
+QHash<const sqlite3_file*, OpenFile> s_openFiles;
 
 const sqlite3_io_methods* systemMethods(const sqlite3_file* file) {
-    return reinterpret_cast<const FaultyMethods*>(file->pMethods)->system;
+    QMutexLocker lock(&s_mutex);
+    return s_openFiles.value(file).system;
 }
 
 int faultyWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
@@ -39,7 +43,7 @@ int faultyWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 
 
 qint64 sharedMemorySize(const sqlite3_file* file) {
     QMutexLocker lock(&s_mutex);
-    return QFileInfo(s_databasePaths.value(file) + QStringLiteral("-shm")).size();
+    return QFileInfo(s_openFiles.value(file).databasePath + QStringLiteral("-shm")).size();
 }
 
 // A region that the shared-memory file does not hold yet needs room on the disk.
@@ -52,25 +56,25 @@ int faultyShmMap(sqlite3_file* file, int region, int regionSize, int extend, voi
 }
 
 int faultyClose(sqlite3_file* file) {
+    const sqlite3_io_methods* system = nullptr;
     {
         QMutexLocker lock(&s_mutex);
-        s_databasePaths.remove(file);
+        system = s_openFiles.take(file).system;
     }
-    return systemMethods(file)->xClose(file);
+    return system->xClose(file);
 }
 
 // The copy with the faults of the system's methods; under the mutex.
-FaultyMethods* faultyMethodsFor(const sqlite3_io_methods* system) {
-    for (FaultyMethods& known : s_faultyMethods) {
-        if (known.system == system)
-            return &known;
+const sqlite3_io_methods* faultyMethodsFor(const sqlite3_io_methods* system) {
+    const auto [known, made] = s_faultyMethods.try_emplace(system, *system);
+    sqlite3_io_methods& methods = known->second;
+    if (made) {
+        methods.xWrite = faultyWrite;
+        methods.xClose = faultyClose;
+        if (system->xShmMap)
+            methods.xShmMap = faultyShmMap;
     }
-    FaultyMethods& made = s_faultyMethods.emplace_back(FaultyMethods{*system, system});
-    made.methods.xWrite = faultyWrite;
-    made.methods.xClose = faultyClose;
-    if (system->xShmMap)
-        made.methods.xShmMap = faultyShmMap;
-    return &made;
+    return &methods;
 }
 
 // Opens through the system's disk, then gives the file the methods with the faults.
@@ -82,9 +86,8 @@ int faultyOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
     if (result != SQLITE_OK || !file->pMethods)
         return result;
     QMutexLocker lock(&s_mutex);
-    file->pMethods = &faultyMethodsFor(file->pMethods)->methods;
-    if (database)
-        s_databasePaths.insert(file, QString::fromUtf8(name));
+    s_openFiles.insert(file, {file->pMethods, database ? QString::fromUtf8(name) : QString()});
+    file->pMethods = faultyMethodsFor(file->pMethods);
     return result;
 }
 

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include "../../details/contacts/ContactFixtures.h"
 #include "ContactEditorRows.h"
 #include "ContactScreens.h"
 #include "platform/addressbook/NewPersonViewController.h"
+#include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/PersonFieldCell.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyMount.h"
 #include "support/SqliteDisk.h"
 #include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 
 using foundation::Strings;
 
@@ -23,11 +31,15 @@ class ContactSaveJourneyTest : public testing::Test {
 protected:
     ContactSaveJourneyTest() { storeContact({.firstName = "Kari", .lastName = "Nordmann"}); }
 
-    // The alert that the contact was not saved, when it is the one dialog on screen.
-    static ui::DialogView* notSavedAlert() {
+    // The alert with the title, when it is the one dialog on screen.
+    static ui::DialogView* alertTitled(const char* titleKey) {
         ui::DialogView* alert = RunningApp::shownAlert<ui::DialogView>();
-        return alert && alert->title() == Strings::localized("ContactNotSavedTitle") ? alert : nullptr;
+        return alert && alert->title() == Strings::localized(titleKey) ? alert : nullptr;
     }
+    // The alert that the contact was not saved, when it is the one dialog on screen.
+    static ui::DialogView* notSavedAlert() { return alertTitled("ContactNotSavedTitle"); }
+    // The alert that the address book could not be opened, when it is the one dialog on screen.
+    static ui::DialogView* notOpenedAlert() { return alertTitled("AddressBookNotOpenedTitle"); }
     // The editor's field with the caption, when it is on screen.
     static ui::TextField* editorField(addressbook::NewPersonViewController* editor, const QString& caption) {
         for (ui::TableViewCell* visible : editor->tableView()->visibleCells()) {
@@ -57,26 +69,50 @@ protected:
     const LogCapture log;
 };
 
+class SaveFailureTest;
+
 struct SaveFailure {
     const char* name;
-    void (SqliteDisk::*fault)(bool);
-    bool faultBeforeTheScreen; // a read-only file opens read-only; a disk fills up at any time
+    void (SaveFailureTest::*fault)(bool on); // brings the fault about, or ends it
+    bool faultBeforeTheScreen; // a read-only file opens read-only; the other faults come at any time
     const char* reason;        // the alert's message, by its key
     const char* logged;        // the store's own error
 };
 
-class SaveFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<SaveFailure> {};
+class SaveFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<SaveFailure> {
+public:
+    void fillTheDisk(bool on) { disk.setFull(on); }
+    void makeTheFileReadOnly(bool on) { disk.setReadOnly(on); }
+    // Another program writes to the address book, so that the app reads its file anew, and then
+    // everything after the file's first page turns to garbage; ending the fault puts the file back.
+    void damageTheFile(bool on) {
+        const QString path = store.databasePath();
+        if (!on) {
+            writeFileBytes(path, m_intactFile);
+            return;
+        }
+        runSql(path, "UPDATE settings SET value = value; PRAGMA wal_checkpoint(TRUNCATE)");
+        m_intactFile = fileBytes(path);
+        ASSERT_GT(m_intactFile.size(), kPageSize);
+        writeFileBytes(path,
+                       m_intactFile.left(kPageSize) + QByteArray(m_intactFile.size() - kPageSize, '\x5a'));
+    }
+
+private:
+    static constexpr qsizetype kPageSize = 4096;
+    QByteArray m_intactFile;
+};
 
 TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredChanges) {
     const SaveFailure& failure = GetParam();
     const QStringList before = storedContacts();
     if (failure.faultBeforeTheScreen)
-        (disk.*failure.fault)(true);
+        (this->*failure.fault)(true);
     SaveContactController* save = screens.openSaveContact();
     ASSERT_NE(save, nullptr);
     ui::NavigationController* editing = typeANewContact(save);
     ASSERT_NE(editing, nullptr);
-    (disk.*failure.fault)(true);
+    (this->*failure.fault)(true);
 
     screens.tapDone(editing);
 
@@ -89,17 +125,19 @@ TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredCh
     EXPECT_EQ(save->presentedViewController(), editing);
     ASSERT_NE(editorField(editorOf(editing), "Fornavn"), nullptr);
     EXPECT_EQ(editorField(editorOf(editing), "Fornavn")->text(), "Ola");
-    (disk.*failure.fault)(false);
+    (this->*failure.fault)(false);
     EXPECT_EQ(storedContacts(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
-                         testing::Values(SaveFailure{"DiskFull", &SqliteDisk::setFull, false,
-                                                     "ContactNotSavedDiskFull", "database or disk is full"},
-                                         SaveFailure{"ReadOnly", &SqliteDisk::setReadOnly, true,
-                                                     "ContactNotSavedReadOnly",
-                                                     "attempt to write a readonly database"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailureTest,
+    testing::Values(SaveFailure{"DiskFull", &SaveFailureTest::fillTheDisk, false, "ContactNotSavedDiskFull",
+                                "database or disk is full"},
+                    SaveFailure{"ReadOnly", &SaveFailureTest::makeTheFileReadOnly, true,
+                                "ContactNotSavedReadOnly", "attempt to write a readonly database"},
+                    SaveFailure{"DamagedFile", &SaveFailureTest::damageTheFile, false,
+                                "ContactNotSavedDamaged", "database disk image is malformed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
     const QStringList before = storedContacts();
@@ -123,20 +161,69 @@ TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
     EXPECT_FALSE(after.last().organization().isEmpty());
 }
 
-// Too little room even to open the address book: the screen says why and goes, rather than list
-// no contacts.
-TEST_F(ContactSaveJourneyTest, ADiskTooFullToOpenTheAddressBookIsToldAndTheScreenGoes) {
-    disk.setFull(true);
+class OpeningFailureTest;
+
+struct OpeningFailure {
+    const char* name;
+    bool (OpeningFailureTest::*fault)(); // brings the fault about; false where it cannot be had
+    const char* reason;                  // the alert's message, by its key
+};
+
+class OpeningFailureTest : public ContactSaveJourneyTest, public testing::WithParamInterface<OpeningFailure> {
+public:
+    // Too little room for the index of the write-ahead log.
+    bool fillTheDisk() {
+        disk.setFull(true);
+        return true;
+    }
+    bool makeTheFileSystemReadOnly() {
+        m_readOnlyFileSystem.emplace(QFileInfo(store.databasePath()).absolutePath());
+        return m_readOnlyFileSystem->inForce();
+    }
+    // Where the address book's folder should be lies a file.
+    bool putAFileWhereTheFolderIs() {
+        const QString folder = store.databasePath() + QStringLiteral(".folder");
+        writeFileBytes(folder, "no folder");
+        addressbook::AddressBookStore::setDatabasePath(
+            QDir(folder).filePath(QStringLiteral("addressbook.sqlite")));
+        return true;
+    }
+    void undoTheFaults() {
+        disk.setFull(false);
+        m_readOnlyFileSystem.reset();
+        addressbook::AddressBookStore::setDatabasePath(store.databasePath());
+    }
+
+private:
+    std::optional<ReadOnlyMount> m_readOnlyFileSystem;
+};
+
+// The address book cannot even be opened: the save-contact screen says so and why, and goes, rather
+// than list no contacts; nothing stored changes.
+TEST_P(OpeningFailureTest, TheScreenSaysTheAddressBookCouldNotBeOpenedAndWhyAndGoes) {
+    const QStringList before = storedContacts();
+    if (!(this->*GetParam().fault)())
+        GTEST_SKIP() << "the fault cannot be had here";
     SaveContactController* save = screens.openSaveContact();
     ASSERT_NE(save, nullptr);
-    ASSERT_TRUE(app.waitFor([] { return notSavedAlert() != nullptr; }));
-    EXPECT_EQ(notSavedAlert()->message(), Strings::localized("ContactNotSavedDiskFull"));
+    ASSERT_TRUE(app.waitFor([] { return notOpenedAlert() != nullptr; }));
+    EXPECT_EQ(notOpenedAlert()->message(), Strings::localized(GetParam().reason));
 
-    app.tap(notSavedAlert()->buttonAtIndex(0));
+    app.tap(notOpenedAlert()->buttonAtIndex(0));
     EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
-    disk.setFull(false);
-    EXPECT_EQ(storedContacts().size(), 1);
+    undoTheFaults();
+    EXPECT_EQ(storedContacts(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OpeningFailureTest,
+    testing::Values(OpeningFailure{"DiskFull", &OpeningFailureTest::fillTheDisk,
+                                   "AddressBookNotOpenedDiskFull"},
+                    OpeningFailure{"ReadOnlyFileSystem", &OpeningFailureTest::makeTheFileSystemReadOnly,
+                                   "AddressBookNotOpenedReadOnly"},
+                    OpeningFailure{"FolderIsAFile", &OpeningFailureTest::putAFileWhereTheFolderIs,
+                                   "AddressBookNotOpenedStoreFailed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactSaveJourneyTest, TheTelemarketingContactThatCannotBeSavedIsToldNotCounted) {
     MarketingContactController* warning = screens.openTelemarketingWarning();

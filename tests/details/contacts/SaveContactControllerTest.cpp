@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 
 #include "../../app/AlertTest.h"
@@ -28,6 +31,7 @@
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::Strings;
 
@@ -178,6 +182,13 @@ protected:
         ASSERT_NE(cancel, nullptr);
         cancel->wasInvoked();
         EXPECT_TRUE(processEventsUntil([&] { return screen->presentedViewController() == nullptr; }));
+    }
+    // Pops the screen and deletes it, and with it its handle on the address book.
+    void leave() {
+        const QPointer<SaveContactController> left = screen;
+        navigation.popViewController(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(left.isNull());
     }
     static QList<QVAddressBookContact> storedContacts() { return QVAddressBookHelper().contacts(); }
 
@@ -370,19 +381,95 @@ TEST_F(SaveContactControllerTest, RefusedAccessShowsTheDenialAndLeavesTheScreen)
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
 }
 
-// A damaged file is no refusal by the user: the screen tells what is wrong instead.
-TEST_F(SaveContactControllerTest, AStoreThatCannotBeReadShowsItsErrorAndLeavesTheScreen) {
+struct UnreadableFile {
+    const char* name;
+    void (*make)(const QString& path);
+    const char* reason; // the alert's message, by its key
+};
+
+class UnreadableStoreTest : public SaveContactControllerTest,
+                            public testing::WithParamInterface<UnreadableFile> {};
+
+// A damaged or foreign file is no refusal by the user: the screen tells that the address book could
+// not be opened and why, and goes; the file stays as it is.
+TEST_P(UnreadableStoreTest, ShowsWhyTheAddressBookCouldNotBeOpenedAndLeavesTheScreen) {
     store.reset();
     store = std::make_unique<TemporaryStore>(TemporaryStore::Access::NotDetermined);
-    writeFileBytes(store->databasePath(), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    GetParam().make(store->databasePath());
+    const QByteArray before = fileBytes(store->databasePath());
     open(person("Kari Nordmann", "99887766"));
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->message().contains(QStringLiteral("not a database")))
-        << alert->message().toStdString();
+    EXPECT_EQ(alert->title(), Strings::localized("AddressBookNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized(GetParam().reason));
     alert->tapButton(0);
     EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(fileBytes(store->databasePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    testing::Values(UnreadableFile{"Damaged",
+                                   [](const QString& path) {
+                                       writeFileBytes(path, "BEGIN:VCARD\r\nEND:VCARD\r\n");
+                                   },
+                                   "AddressBookNotOpenedDamaged"},
+                    UnreadableFile{"Foreign",
+                                   [](const QString& path) {
+                                       runSql(path, "CREATE TABLE contacts(id INTEGER, name TEXT)");
+                                   },
+                                   "AddressBookNotOpenedForeign"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The address book was read-only while the screen last showed and is writable again when it opens
+// anew: the contacts show, with no alert, and a new contact saves.
+TEST_F(SaveContactControllerTest, AnAddressBookWritableAgainListsAndSavesOnTheNextVisit) {
+    const QString path = store->databasePath();
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    addContact({"Kari", "Nordmann"});
+    const QFile::Permissions writable = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open(person("Kari Nordmann", "99887766"));
+    EXPECT_EQ(shownRows(), QStringList{"Kari Nordmann"});
+    leave();
+    ASSERT_TRUE(QFile::setPermissions(path, writable));
+
+    open(person("Kari Nordmann", "99887766"));
+
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(shownRows(), QStringList{"Kari Nordmann"});
+    screen->newContactTouched();
+    ASSERT_NE(editor(), nullptr);
+    editor()->done();
+    EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(storedContacts().size(), 2);
+}
+
+// Cancelling saves nothing, so no alert may say that a save failed. The screen reads the address
+// book again as it comes back; it still cannot write while its own handle from the read-only time
+// lives, and the alert says that the address book could not be opened.
+TEST_F(SaveContactControllerTest, CancellingTheEditorShowsNoSaveAlert) {
+    const QString path = store->databasePath();
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    const QFile::Permissions writable = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open(person("Kari Nordmann", "99887766"));
+    screen->newContactTouched();
+    ASSERT_NE(editor(), nullptr);
+    ASSERT_TRUE(QFile::setPermissions(path, writable));
+
+    cancelEditor();
+
+    ASSERT_TRUE(processEventsUntil([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
+    AlertView* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), Strings::localized("AddressBookNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized("AddressBookNotOpenedReadOnly"));
 }
 
 TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {
@@ -392,7 +479,8 @@ TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOt
     open(person("Kari Nordmann", "99887766"));
     AlertView* alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->message().contains(QStringLiteral("damaged"))) << alert->message().toStdString();
+    EXPECT_EQ(alert->title(), Strings::localized("ContactsNotOpenedTitle"));
+    EXPECT_EQ(alert->message(), Strings::localized("ContactsNotOpenedDamaged"));
     alert->tapButton(0);
     EXPECT_EQ(namesOf(screen->contacts()), QStringList{"Kari Nordmann"});
 

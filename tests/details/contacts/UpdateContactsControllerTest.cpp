@@ -267,7 +267,8 @@ TEST_F(UpdateContactsControllerTest, AContactThatCannotBeReadIsReportedOnce) {
     ASSERT_TRUE(waitForLists());
     const QList<ui::DialogView*> shown = ui::DialogView::shownDialogs();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first()->message().contains(QStringLiteral("damaged")));
+    EXPECT_EQ(shown.first()->title(), Strings::localized("ContactsNotOpenedTitle"));
+    EXPECT_EQ(shown.first()->message(), Strings::localized("ContactsNotOpenedDamaged"));
     EXPECT_EQ(shownRows(), QStringList{"Kari 99887766"});
 }
 

@@ -227,7 +227,8 @@ TEST_F(MarketingContactControllerTest, AContactThatCannotBeReadIsReported) {
     runSql(store->databasePath(), "UPDATE contacts SET vcard = 'damaged'");
     open();
     ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
-    EXPECT_TRUE(shownAlert()->message().contains(QStringLiteral("damaged")));
+    EXPECT_EQ(shownAlert()->title(), Strings::localized("ContactsNotOpenedTitle"));
+    EXPECT_EQ(shownAlert()->message(), Strings::localized("ContactsNotOpenedDamaged"));
     EXPECT_FALSE(screen->addButton()->isHidden());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/addressbook/AccessPromptDialog.h"
@@ -14,8 +15,10 @@
 #include "support/EventLoop.h"
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyMount.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedUser.h"
 
 using namespace addressbook;
 
@@ -437,6 +440,82 @@ INSTANTIATE_TEST_SUITE_P(
             },
             AddressBookErrorCode::ForeignDatabase}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+struct ReadOnlySpell {
+    const char* name;
+    bool folderToo;         // the address book's folder may not be written either
+    bool readableMeanwhile; // whether the contacts can be read while the spell lasts
+};
+
+class ReadOnlySpellTest : public testing::TestWithParam<ReadOnlySpell> {};
+
+// A person makes the address book read-only for a while and then writable again: no file that
+// SQLite made meanwhile keeps it from being written afterwards.
+TEST_P(ReadOnlySpellTest, OnceWritableAgainTheContactsShowAndASaveWorks) {
+    const ReadOnlySpell& spell = GetParam();
+    TemporaryStore store;
+    const QString path = store.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    const UnprivilegedUser user(folder);
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    savedPerson(QStringLiteral("Ola"));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writableFile = QFile::permissions(path);
+    const QFile::Permissions writableFolder = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    if (spell.folderToo) {
+        ASSERT_TRUE(
+            QFile::setPermissions(folder, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    }
+
+    {
+        foundation::Error error;
+        const std::shared_ptr<AddressBook> meanwhile = AddressBook::create(&error);
+        EXPECT_EQ(meanwhile != nullptr, spell.readableMeanwhile);
+        if (meanwhile) {
+            EXPECT_EQ(firstNames(*meanwhile), QStringList{"Ola"});
+            addPerson(*meanwhile, QStringLiteral("Kari"));
+            error = meanwhile->save().value_or(foundation::Error());
+        }
+        EXPECT_EQ(error.code(), qint64(AddressBookErrorCode::ReadOnly))
+            << error.localizedDescription().toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, writableFolder));
+    ASSERT_TRUE(QFile::setPermissions(path, writableFile));
+
+    const std::shared_ptr<AddressBook> book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(firstNames(*book), QStringList{"Ola"});
+    addPerson(*book, QStringLiteral("Kari"));
+    EXPECT_FALSE(book->save().has_value());
+    EXPECT_EQ(firstNames(*openBook()), QStringList({"Ola", "Kari"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spells, ReadOnlySpellTest,
+                         testing::Values(ReadOnlySpell{"File", false, true},
+                                         ReadOnlySpell{"FileAndFolder", true, false}),
+                         [](const testing::TestParamInfo<ReadOnlySpell>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// On a read-only file system SQLite cannot make the index of its write-ahead log beside the address
+// book and tells only that it cannot open the file: the store says that the address book is
+// read-only.
+TEST(AddressBookStoreTest, OnAReadOnlyFileSystemTheAddressBookIsReadOnlyUntilWritableAgain) {
+    TemporaryStore store;
+    savedPerson(QStringLiteral("Ola"));
+    {
+        const ReadOnlyMount readOnly(QFileInfo(store.databasePath()).absolutePath());
+        if (!readOnly.inForce())
+            GTEST_SKIP() << "needs the right to mount";
+        foundation::Error error;
+        EXPECT_FALSE(AddressBook::create(&error));
+        EXPECT_EQ(error.code(), qint64(AddressBookErrorCode::ReadOnly))
+            << error.localizedDescription().toStdString();
+    }
+    EXPECT_EQ(firstNames(*openBook()), QStringList{"Ola"});
+}
 
 TEST(AddressBookStoreTest, AccessIsAskedOnceAndTheAnswerRemembered) {
     for (const bool answer : {true, false}) {

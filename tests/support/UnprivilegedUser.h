@@ -1,0 +1,57 @@
+#pragma once
+
+// While it lives, a test that runs as root acts as the unprivileged user "nobody", so that file
+// permissions bind it as they bind a person's app (root may write a file whatever its mode says);
+// the folder it is given, and the files in it, are handed to that user first. A test that runs as
+// another user stays that user. When inForce() is false no such user could be had: skip the case.
+// The ids change for the whole process, so set up on the thread that runs the case.
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+class UnprivilegedUser {
+public:
+    explicit UnprivilegedUser(const QString& folder) {
+        if (geteuid() != 0) {
+            m_inForce = true;
+            return;
+        }
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || !handOver(folder, nobody->pw_uid, nobody->pw_gid))
+            return;
+        // Real and effective ids both, as access() checks the real ones; root stays the saved id, so
+        // that the test can become root again.
+        m_switched = setresgid(nobody->pw_gid, nobody->pw_gid, 0) == 0 &&
+                     setresuid(nobody->pw_uid, nobody->pw_uid, 0) == 0;
+        m_inForce = m_switched;
+    }
+    ~UnprivilegedUser() {
+        if (m_switched && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
+            ADD_FAILURE() << "the test could not become root again";
+    }
+    Q_DISABLE_COPY_MOVE(UnprivilegedUser)
+
+    bool inForce() const { return m_inForce; }
+
+private:
+    static bool handOver(const QString& folder, uid_t user, gid_t group) {
+        QStringList paths{folder};
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            paths.append(QDir(folder).filePath(name));
+        for (const QString& path : paths) {
+            if (chown(QFile::encodeName(path).constData(), user, group) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    bool m_inForce = false;
+    bool m_switched = false;
+};
