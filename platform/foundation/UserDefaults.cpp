@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -115,9 +117,15 @@ void UserDefaults::synchronize() {
         else
             values.remove(change.key());
     }
-    if (!m_pendingChanges.isEmpty() && PropertyList::writeFile(m_filePath, values))
+    if (!m_pendingChanges.isEmpty() && save(values))
         m_pendingChanges.clear();
     m_values = values;
+}
+
+// A fresh installation has no config folder yet.
+bool UserDefaults::save(const QVariantMap& values) const {
+    QDir().mkpath(QFileInfo(m_filePath).path());
+    return PropertyList::writeFile(m_filePath, values);
 }
 
 // A file that is not a property list of a dictionary reads as empty.

@@ -47,6 +47,7 @@ public:
 
 private:
     QVariantMap readStoredValues() const;
+    bool save(const QVariantMap& values) const;
 
     const QString m_filePath;
     const QString m_earlierIniFilePath;

@@ -63,6 +63,19 @@ TEST_F(UserDefaultsTest, ValuesOfEveryKindSurviveAReopen) {
     EXPECT_FALSE(reopened.hasValue(QStringLiteral("never")));
 }
 
+// A fresh installation: the config folder is made by the first save.
+TEST_F(UserDefaultsTest, TheFirstSaveMakesTheFolderOfTheFile) {
+    const QString path = m_folder.filePath(QStringLiteral("config/5775/defaults.plist"));
+    {
+        UserDefaults defaults(path);
+        defaults.setBool(kHistoryKey, false);
+        defaults.synchronize();
+    }
+    UserDefaults reopened(path);
+    EXPECT_TRUE(reopened.hasValue(kHistoryKey));
+    EXPECT_FALSE(reopened.boolValue(kHistoryKey));
+}
+
 // A disk with room for the file as it is but not for the changed one: the file stays as it was, so
 // the next start keeps the installation; the change holds in memory and is saved once there is room.
 TEST_F(UserDefaultsTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
