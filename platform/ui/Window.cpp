@@ -5,14 +5,13 @@
 #include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QShowEvent>
 
 #include "Application.h"
 #include "Control.h"
 #include "Device.h"
 #include "StatusBar.h"
-#include "TextField.h"
+#include "TextInput.h"
 #include "ViewController.h"
 
 namespace ui {
@@ -137,8 +136,8 @@ bool Window::tapControlForKey(const QKeyEvent& event) {
 }
 
 bool Window::focusNextPrevChild(bool next) {
-    QList<TextField*> fields = findChildren<TextField*>();
-    fields.removeIf([this](TextField* field) { return !reachesByTouch(field); });
+    QList<TextInput*> fields = findChildren<TextInput*>();
+    fields.removeIf([this](TextInput* field) { return !reachesByTouch(field); });
     // Nothing hidden or covered keeps the keyboard: with no field to go to, the window takes it.
     if (fields.isEmpty()) {
         setFocus(Qt::TabFocusReason);
@@ -146,8 +145,8 @@ bool Window::focusNextPrevChild(bool next) {
     }
     if (!next)
         std::reverse(fields.begin(), fields.end());
-    const auto current = std::find_if(fields.cbegin(), fields.cend(), [this](const TextField* field) {
-        return field->isEditing() || focusWidget() == field->lineEdit();
+    const auto current = std::find_if(fields.cbegin(), fields.cend(), [this](const TextInput* field) {
+        return field->isEditing() || focusWidget() == field->editor();
     });
     // From none, the first in the direction of travel.
     const qsizetype following = current == fields.cend() ? 0 : current - fields.cbegin() + 1;
