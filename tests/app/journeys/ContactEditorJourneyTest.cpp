@@ -59,6 +59,16 @@ TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
     EXPECT_EQ(ui::TextInput::firstResponder(), nullptr);
 }
 
+// Tab goes down the rows as they stand, to Hjemmeside and Notat below the fold too, and round to
+// Fornavn; Shift+Tab goes up from Notat.
+TEST_P(ContactEditorJourneyTest, TabAndShiftTabGoRoundTheRowsAsTheyStandScrollingEachIntoSight) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectTheKeyGoesRoundTheFields(app, editor, Qt::Key_Tab));
+    app.window()->endEditing(true);
+    ASSERT_NO_FATAL_FAILURE(expectTheKeyGoesRoundTheFields(app, editor, Qt::Key_Backtab));
+}
+
 // The note shows its lines while it edits, Return adds one, the row grows to show it, and the
 // contact is saved with it; Return in a field of one line adds no line.
 TEST_P(ContactEditorJourneyTest, TheNoteEditsLineByLineAndReturnStartsANewLine) {
