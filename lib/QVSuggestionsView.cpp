@@ -51,7 +51,7 @@ void QVSuggestionsView::setSuggestionItems(const Items& items) {
     assertDelegate();
     highlightRow(-1);
     m_table->reloadData();
-    takeKeysOf(m_items.isEmpty() ? nullptr : ui::TextField::firstResponder());
+    takeKeysOf(m_items.isEmpty() ? nullptr : qobject_cast<ui::TextField*>(ui::TextInput::firstResponder()));
 }
 
 void QVSuggestionsView::adjustSize() {

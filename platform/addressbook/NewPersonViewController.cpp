@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 
 #include "AddressBookAlert.h"
@@ -62,19 +63,21 @@ int NewPersonViewController::tableViewNumberOfRowsInSection(ui::TableView* /*tab
 
 ui::TableViewCell* NewPersonViewController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                                            const ui::IndexPath& indexPath) {
-    auto* cell =
-        qobject_cast<PersonFieldCell*>(tableView->dequeueReusableCell(PersonFieldCell::kReuseIdentifier));
+    const qsizetype index = m_sections.at(indexPath.section).at(indexPath.row);
+    const PersonForm::Field& field = m_form.fields().at(index);
+    auto* cell = qobject_cast<PersonFieldCell*>(
+        tableView->dequeueReusableCell(PersonFieldCell::reuseIdentifier(field.multiline)));
     if (!cell) {
-        cell = new PersonFieldCell;
+        cell = new PersonFieldCell(field.multiline);
         connect(cell, &PersonFieldCell::fieldEdited, this,
-                [this](qsizetype index, const QString& text) { m_form.setText(index, text); });
-        // Once the table is done with what ended the editing (handing the cell out again, for one).
-        connect(cell, &PersonFieldCell::editingEnded, m_tableView, &ui::TableView::reloadRowHeights,
+                [this](qsizetype edited, const QString& text) { m_form.setText(edited, text); });
+        // Once the table is done with what changed the row (ending its editing by handing the cell
+        // out again, for one).
+        connect(cell, &PersonFieldCell::heightMayHaveChanged, this, &NewPersonViewController::fitRowsToValues,
                 Qt::QueuedConnection);
     }
-    const qsizetype index = m_sections.at(indexPath.section).at(indexPath.row);
     cell->setCaptionColumnWidth(m_captionColumnWidth);
-    cell->showField(index, m_form.fields().at(index));
+    cell->showField(index, field);
     return cell;
 }
 
@@ -83,6 +86,14 @@ qreal NewPersonViewController::tableViewHeightForRowAtIndexPath(ui::TableView* t
     const qsizetype index = m_sections.at(indexPath.section).at(indexPath.row);
     m_sizingCell->showField(index, m_form.fields().at(index));
     return m_sizingCell->sizeThatFits(QSizeF(tableView->bounds().width(), 0)).height();
+}
+
+void NewPersonViewController::fitRowsToValues() {
+    m_tableView->reloadRowHeights();
+    m_tableView->layoutIfNeeded();
+    auto* typing = qobject_cast<ui::TextView*>(ui::TextInput::firstResponder());
+    if (typing && typing->isDescendantOfView(m_tableView))
+        m_tableView->scrollRectToVisible(typing->convertRect(typing->cursorRect(), m_tableView), false);
 }
 
 QString NewPersonViewController::tableViewTitleForHeaderInSection(ui::TableView* /*tableView*/, int section) {

@@ -67,6 +67,9 @@ private:
     // Groups the form's fields into sections by their section title, in order, and fits the
     // caption column to their captions.
     void groupFieldsIntoSections();
+    // Gives the rows the heights their values need now; the line being typed into the note stays
+    // in sight as the note grows.
+    void fitRowsToValues();
 
     std::shared_ptr<AddressBook> m_addressBook;
     std::shared_ptr<Person> m_displayedPerson;

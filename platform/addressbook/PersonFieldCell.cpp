@@ -2,11 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QHideEvent>
-#include <QLineEdit>
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 
 namespace addressbook {
 namespace {
@@ -19,11 +20,26 @@ constexpr qreal kCaptionColumnShare = 1.0 / 3;
 constexpr qreal kFieldValueFontSize = 17;
 const QColor kFieldValueColor = Qt::black;
 
+ui::TextInput* makeInput(bool multiline) {
+    if (multiline)
+        return new ui::TextView;
+    auto* field = new ui::TextField;
+    field->setClearButtonMode(ui::TextField::ClearButtonMode::WhileEditing);
+    return field;
+}
+
 } // namespace
 
-PersonFieldCell::PersonFieldCell()
-    : ui::TableViewCell(ui::TableViewCellStyle::Value2, kReuseIdentifier)
-    , m_textField(new ui::TextField) {
+const QString& PersonFieldCell::reuseIdentifier(bool multiline) {
+    static const QString oneLine = QStringLiteral("PersonField");
+    static const QString severalLines = QStringLiteral("PersonFieldLines");
+    return multiline ? severalLines : oneLine;
+}
+
+PersonFieldCell::PersonFieldCell(bool multiline)
+    : ui::TableViewCell(ui::TableViewCellStyle::Value2, reuseIdentifier(multiline))
+    , m_multiline(multiline)
+    , m_input(makeInput(multiline)) {
     setSelectable(false);
     for (ui::Label* label : {textLabel(), detailTextLabel()}) {
         label->setNumberOfLines(0);
@@ -32,14 +48,14 @@ PersonFieldCell::PersonFieldCell()
     const QFont valueFont = ui::Fonts::font(ui::Fonts::Weight::Regular, kFieldValueFontSize);
     detailTextLabel()->setFont(valueFont);
     detailTextLabel()->setTextColor(kFieldValueColor);
-    m_textField->setFont(valueFont);
-    m_textField->setClearButtonMode(ui::TextField::ClearButtonMode::WhileEditing);
-    m_textField->setDelegate(this);
-    m_textField->addTarget(ui::Control::Event::EditingChanged, this,
-                           [this] { detailTextLabel()->setText(m_textField->text()); });
-    contentView()->addSubview(m_textField);
-    connect(m_textField->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { emit fieldEdited(m_fieldIndex, text); });
+    m_input->setFont(valueFont);
+    m_input->addTarget(ui::Control::Event::EditingChanged, this, [this] { valueEdited(); });
+    m_input->addTarget(ui::Control::Event::EditingDidBegin, this, [this] { showValueWhereItReads(); });
+    m_input->addTarget(ui::Control::Event::EditingDidEnd, this, [this] {
+        showValueWhereItReads();
+        emit heightMayHaveChanged();
+    });
+    contentView()->addSubview(m_input);
     showValueWhereItReads();
 }
 
@@ -47,8 +63,8 @@ void PersonFieldCell::showField(qsizetype index, const PersonForm::Field& field)
     m_fieldIndex = index;
     textLabel()->setText(field.caption);
     detailTextLabel()->setText(field.text);
-    m_textField->setPlaceholder(field.caption);
-    m_textField->setText(field.text);
+    m_input->setPlaceholder(field.caption);
+    m_input->setText(field.text);
     setNeedsLayout();
 }
 
@@ -88,7 +104,7 @@ QSizeF PersonFieldCell::sizeThatFits(const QSizeF& size) const {
 void PersonFieldCell::hideEvent(QHideEvent* event) {
     // A minimised window hides its rows too; editing outlasts that.
     if (!event->spontaneous())
-        m_textField->resignFirstResponder();
+        m_input->resignFirstResponder();
     ui::TableViewCell::hideEvent(event);
 }
 
@@ -103,30 +119,26 @@ void PersonFieldCell::layoutSubviews() {
     textLabel()->setFrame(QRectF(columns.captionX, content.top(), columns.captionWidth, captionHeight));
     const QRectF value(columns.valueX, content.top(), columns.valueWidth, content.height());
     detailTextLabel()->setFrame(value);
-    // The text field lies over the whole value, to take a click on any of its lines; while it
-    // edits, its one line stands where the value's first line stood.
-    m_textField->setFrame(m_textField->isEditing() ? QRectF(value.topLeft(), QSizeF(value.width(), firstLine))
-                                                   : value);
+    // The input lies over the whole value, to take a click on any of its lines; while a text field
+    // edits, its one line stands where the value's first line stood, and a text view its lines
+    // where the value's lines stood.
+    const bool oneLineEdits = m_input->isEditing() && !m_multiline;
+    m_input->setFrame(oneLineEdits ? QRectF(value.topLeft(), QSizeF(value.width(), firstLine)) : value);
 }
 
-bool PersonFieldCell::textFieldShouldClear(ui::TextField* /*field*/) {
-    emit fieldEdited(m_fieldIndex, QString());
-    return true;
-}
-
-void PersonFieldCell::textFieldDidBeginEditing(ui::TextField* /*field*/) {
-    showValueWhereItReads();
-}
-
-void PersonFieldCell::textFieldDidEndEditing(ui::TextField* /*field*/) {
-    showValueWhereItReads();
-    emit editingEnded();
+// Typing and the clear button both end here, once the input holds the new text.
+void PersonFieldCell::valueEdited() {
+    const QString text = m_input->text();
+    detailTextLabel()->setText(text);
+    emit fieldEdited(m_fieldIndex, text);
+    if (m_multiline)
+        emit heightMayHaveChanged();
 }
 
 void PersonFieldCell::showValueWhereItReads() {
-    const bool editing = m_textField->isEditing();
+    const bool editing = m_input->isEditing();
     detailTextLabel()->setHidden(editing);
-    m_textField->setTextColor(editing ? kFieldValueColor : QColor(Qt::transparent));
+    m_input->setTextColor(editing ? kFieldValueColor : QColor(Qt::transparent));
     setNeedsLayout();
 }
 

@@ -3,30 +3,31 @@
 // One row of the contact editor: the field's caption on the left and its value on the right. The
 // captions of a form share one column, as wide as the widest of them where a third of the row
 // allows; a longer caption wraps. The value wraps at the width left, its line breaks kept, and the
-// row is as high as the two need. The text field edits the value and shows it while it edits;
-// otherwise the value's label shows it, under the text field, whose text is then clear and which
-// still takes the clicks and the keyboard. Reports what the user types or clears with the index of
-// the field it shows, so a reused cell never writes into the field it showed before. GUI thread
-// only.
+// row is as high as the two need. The input edits the value and shows it while it edits: a text
+// field of one line, or for a field of several lines (the note) a text view that shows them all;
+// otherwise the value's label shows it, under the input, whose text is then clear and which still
+// takes the clicks and the keyboard. Reports what the user types or clears with the index of the
+// field it shows, so a reused cell never writes into the field it showed before. GUI thread only.
 
 #include "platform/ui/TableViewCell.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/TextInput.h"
 
 #include "PersonForm.h"
 
 namespace addressbook {
 
-class PersonFieldCell : public ui::TableViewCell, public ui::TextFieldDelegate {
+class PersonFieldCell : public ui::TableViewCell {
     Q_OBJECT
 
 public:
-    static inline const QString kReuseIdentifier = QStringLiteral("PersonField");
+    // A cell shows fields of one line, or of several.
+    static const QString& reuseIdentifier(bool multiline);
 
-    PersonFieldCell();
+    explicit PersonFieldCell(bool multiline = false);
 
     void showField(qsizetype index, const PersonForm::Field& field);
     qsizetype fieldIndex() const { return m_fieldIndex; }
-    ui::TextField* textField() const { return m_textField; }
+    ui::TextInput* input() const { return m_input; }
     // The width of the widest of the fields' captions on one line, in this cell's caption font.
     qreal widestCaptionWidth(const QList<PersonForm::Field>& fields) const;
     // The caption column takes this width where the row allows.
@@ -35,10 +36,6 @@ public:
     // The row's height at the width, for the field it shows.
     QSizeF sizeThatFits(const QSizeF& size) const override;
     void layoutSubviews() override;
-    // The clear button empties the field without an edit of the text, so it is reported here.
-    bool textFieldShouldClear(ui::TextField* field) override;
-    void textFieldDidBeginEditing(ui::TextField* field) override;
-    void textFieldDidEndEditing(ui::TextField* field) override;
 
 protected:
     // A row scrolled out of sight (or closed with the editor) ends its editing, rather than the
@@ -47,8 +44,9 @@ protected:
 
 signals:
     void fieldEdited(qsizetype index, const QString& text);
-    // The value shows in its label again, perhaps needing another height.
-    void editingEnded();
+    // The row may need another height: the value shows in its label again, or the lines of a value
+    // of several lines changed while it edits.
+    void heightMayHaveChanged();
 
 private:
     struct Columns {
@@ -58,10 +56,12 @@ private:
         qreal valueWidth = 0;
     };
     Columns columnsForWidth(qreal width) const;
-    // The text field shows the value while it edits, the value's label otherwise.
+    void valueEdited();
+    // The input shows the value while it edits, the value's label otherwise.
     void showValueWhereItReads();
 
-    ui::TextField* m_textField = nullptr;
+    bool m_multiline = false;
+    ui::TextInput* m_input = nullptr;
     qsizetype m_fieldIndex = -1;
     qreal m_captionColumnWidth = 0;
 };

@@ -72,7 +72,7 @@ void PersonForm::addEntryFields(const QString& section, Property property, const
 }
 
 void PersonForm::addField(const QString& section, const QString& caption, const Binding& binding) {
-    m_fields.append({section, caption, binding.original});
+    m_fields.append({section, caption, binding.original, binding.property == Property::Note});
     m_bindings.append(binding);
 }
 

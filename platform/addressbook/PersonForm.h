@@ -19,6 +19,7 @@ public:
         QString section; // the section's title
         QString caption; // what the field holds: "Fornavn", a label such as "mobil", "Gate"
         QString text;
+        bool multiline = false; // keeps the line breaks typed into it: the note's
     };
 
     explicit PersonForm(const PersonData& person);

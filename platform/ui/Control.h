@@ -19,8 +19,16 @@ class Control : public View {
 public:
     // Bit values of the combined state, as UIKit's.
     enum State : unsigned { Normal = 0, Highlighted = 1, Disabled = 2, Selected = 4 };
-    // EditingChanged: a text field's text changed by the user.
-    enum class Event { TouchDown, TouchUpInside, ValueChanged, EditingChanged };
+    // EditingChanged: a text input's text changed by the user; EditingDidBegin and EditingDidEnd:
+    // the input became the first responder, or resigned.
+    enum class Event {
+        TouchDown,
+        TouchUpInside,
+        ValueChanged,
+        EditingChanged,
+        EditingDidBegin,
+        EditingDidEnd
+    };
 
     using View::View;
 

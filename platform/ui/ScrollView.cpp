@@ -46,6 +46,24 @@ QPointF ScrollView::maximumContentOffset() const {
             qMax(minimum.y(), m_contentSize.height() + m_contentInset.bottom - bounds().height())};
 }
 
+QPointF ScrollView::offsetShowingRect(const QRectF& rect, const QPointF& from) const {
+    const auto along = [](qreal offset, qreal shown, qreal start, qreal end, qreal lowest, qreal highest) {
+        if (end > offset + shown)
+            offset = end - shown;
+        if (start < offset)
+            offset = start;
+        return qBound(lowest, offset, highest);
+    };
+    const QPointF lowest = minimumContentOffset();
+    const QPointF highest = maximumContentOffset();
+    return {along(from.x(), bounds().width(), rect.left(), rect.right(), lowest.x(), highest.x()),
+            along(from.y(), bounds().height(), rect.top(), rect.bottom(), lowest.y(), highest.y())};
+}
+
+void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
+    setContentOffset(offsetShowingRect(rect, contentOffset()), animated);
+}
+
 bool ScrollView::scrollsHorizontally() const {
     return m_alwaysBounceHorizontal || maximumContentOffset().x() > minimumContentOffset().x();
 }

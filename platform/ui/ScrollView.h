@@ -39,6 +39,11 @@ public:
     // The offsets that show no space beyond the content and its insets.
     QPointF minimumContentOffset() const;
     QPointF maximumContentOffset() const;
+    // The offset nearest to `from` that shows the rect (content coordinates) whole, or its top left
+    // where it is larger than the view, as far as the content goes.
+    QPointF offsetShowingRect(const QRectF& rect, const QPointF& from) const;
+    // Scrolls the least that shows the rect.
+    void scrollRectToVisible(const QRectF& rect, bool animated);
 
     bool bounces() const { return m_bounces; }
     void setBounces(bool bounces) { m_bounces = bounces; }

@@ -11,7 +11,7 @@
 #include "Animation.h"
 #include "Animator.h"
 #include "GestureRecognizer.h"
-#include "TextField.h"
+#include "TextInput.h"
 #include "Touch.h"
 #include "TouchRouter.h"
 #include "ViewController.h"
@@ -277,7 +277,7 @@ View* View::viewWithTag(int tag) {
 }
 
 bool View::endEditing(bool /*force*/) {
-    TextField* responder = TextField::firstResponder();
+    TextInput* responder = TextInput::firstResponder();
     if (!responder || !responder->isDescendantOfView(this))
         return false;
     responder->resignFirstResponder();

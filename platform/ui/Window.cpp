@@ -5,14 +5,14 @@
 #include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QShowEvent>
 
 #include "Application.h"
 #include "Control.h"
 #include "Device.h"
 #include "StatusBar.h"
-#include "TextField.h"
+#include "TabOrder.h"
+#include "TextInput.h"
 #include "ViewController.h"
 
 namespace ui {
@@ -137,22 +137,21 @@ bool Window::tapControlForKey(const QKeyEvent& event) {
 }
 
 bool Window::focusNextPrevChild(bool next) {
-    QList<TextField*> fields = findChildren<TextField*>();
-    fields.removeIf([this](TextField* field) { return !reachesByTouch(field); });
-    // Nothing hidden or covered keeps the keyboard: with no field to go to, the window takes it.
-    if (fields.isEmpty()) {
+    TextInput* following = TabOrder(*this, next).inputAfter(inputWithKeyboard());
+    // Nothing hidden or covered keeps the keyboard: with no input to go to, the window takes it.
+    if (!following)
         setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (!next)
-        std::reverse(fields.begin(), fields.end());
-    const auto current = std::find_if(fields.cbegin(), fields.cend(), [this](const TextField* field) {
-        return field->isEditing() || focusWidget() == field->lineEdit();
-    });
-    // From none, the first in the direction of travel.
-    const qsizetype following = current == fields.cend() ? 0 : current - fields.cbegin() + 1;
-    fields.at(following % fields.size())->becomeFirstResponder();
+    else
+        following->becomeFirstResponder();
     return true;
+}
+
+TextInput* Window::inputWithKeyboard() const {
+    const QList<TextInput*> inputs = findChildren<TextInput*>();
+    const auto found = std::find_if(inputs.cbegin(), inputs.cend(), [this](const TextInput* input) {
+        return input->isVisible() && (input->isEditing() || focusWidget() == input->editor());
+    });
+    return found == inputs.cend() ? nullptr : *found;
 }
 
 bool Window::reachesByTouch(View* view) {

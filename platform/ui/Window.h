@@ -3,8 +3,8 @@
 // The app's top-level window: the device's screen size, the status bar on top and the root
 // view controller's view below it. Alerts and modal screens are shown inside it. A key that what
 // has the focus leaves taps the control whose key equivalent it is, where a touch could reach
-// that control; Tab and Shift+Tab go round the text fields a touch could reach. Owns its root
-// view controller. GUI thread only.
+// that control; Tab and Shift+Tab go round the text inputs a touch could reach, in TabOrder. Owns
+// its root view controller. GUI thread only.
 
 #include <QPointer>
 
@@ -13,6 +13,7 @@
 namespace ui {
 
 class StatusBar;
+class TextInput;
 class ViewController;
 
 class Window : public View {
@@ -39,6 +40,8 @@ public:
     // reaches (not hidden, covered or out of the window), the front one where several do; false
     // when there is none.
     bool tapControlForKey(const QKeyEvent& event);
+    // Whether a touch at the view's centre reaches it: shown and enabled, not covered, in the window.
+    bool reachesByTouch(View* view);
 
     void layoutSubviews() override;
 
@@ -49,15 +52,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift+Tab (and Qt, when what has the keyboard hides): the next or previous text field
-    // a touch could reach begins editing, with the cursor after its text; with none, the window
-    // takes the keyboard.
+    // Tab and Shift+Tab (and Qt, when what has the keyboard hides): the next or previous text input
+    // in the tab order begins editing, with the cursor after its text; with none, the window takes
+    // the keyboard.
     bool focusNextPrevChild(bool next) override;
 
 private:
     void followWindowVisibility(bool onScreen);
-    // Whether a touch at the view's centre reaches it: shown and enabled, not covered, in the window.
-    bool reachesByTouch(View* view);
+    // The input that edits, or else has the keyboard; nullptr when none of this window's does.
+    TextInput* inputWithKeyboard() const;
 
     StatusBar* m_statusBar = nullptr;
     bool m_minimized = false;

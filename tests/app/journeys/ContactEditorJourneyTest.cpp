@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ContactEditorKeys.h"
 #include "ContactEditorRows.h"
 #include "ContactScreens.h"
+#include "lib/QVAddressBookHelper.h"
 #include "platform/addressbook/TemporaryStore.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/TextInput.h"
 
 namespace {
 
@@ -43,18 +45,66 @@ TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
         editorRow(editor, QStringLiteral("E-post"), QStringLiteral("arbeid"));
     ASSERT_NE(mail, nullptr);
     const qsizetype field = mail->fieldIndex();
-    app.click(mail->textField());
-    ASSERT_TRUE(mail->textField()->isEditing());
+    app.click(mail->input());
+    ASSERT_TRUE(mail->input()->isEditing());
     app.press(Qt::Key_End);
     app.typeKeys(QStringLiteral(".og.en.adresse.som.ikke.får.plass.på.én.linje"));
-    app.click(editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    app.click(editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input());
     EXPECT_EQ(editor->form().fields().at(field).text,
               "post@advokat-hansen.example.og.en.adresse.som.ikke.får.plass.på.én.linje");
-    EXPECT_EQ(ui::TextField::firstResponder(),
-              editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField());
+    EXPECT_EQ(ui::TextInput::firstResponder(),
+              editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input());
     expectEveryRowShownWhole(editor);
     // Scrolled out of sight, the field ended its editing; no other field began one unasked.
-    EXPECT_EQ(ui::TextField::firstResponder(), nullptr);
+    EXPECT_EQ(ui::TextInput::firstResponder(), nullptr);
+}
+
+// Tab goes down the rows as they stand, to Hjemmeside and Notat below the fold too, and round to
+// Fornavn; Shift+Tab goes up from Notat.
+TEST_P(ContactEditorJourneyTest, TabAndShiftTabGoRoundTheRowsAsTheyStandScrollingEachIntoSight) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectTheKeyGoesRoundTheFields(app, editor, Qt::Key_Tab));
+    app.window()->endEditing(true);
+    ASSERT_NO_FATAL_FAILURE(expectTheKeyGoesRoundTheFields(app, editor, Qt::Key_Backtab));
+}
+
+// The note shows its lines while it edits, Return adds one, the row grows to show it, and the
+// contact is saved with it; Return in a field of one line adds no line.
+TEST_P(ContactEditorJourneyTest, TheNoteEditsLineByLineAndReturnStartsANewLine) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    addressbook::PersonFieldCell* note = editorRow(editor, QStringLiteral("Notat"), QStringLiteral("Notat"));
+    ASSERT_NE(note, nullptr);
+    const QString written = fieldOf(editor, note).text;
+    ASSERT_GE(written.count(QLatin1Char('\n')), 2) << written.toStdString();
+    app.click(note->input());
+    EXPECT_TRUE(editsLineByLine(editor, note));
+
+    const qreal oneLineLess = note->frame().height();
+    app.press(Qt::Key_End, Qt::ControlModifier);
+    app.press(Qt::Key_Return);
+    app.typeKeys(QStringLiteral("Parkering i bakgården"));
+    app.settle();
+    const QString typed = written + QStringLiteral("\nParkering i bakgården");
+    EXPECT_EQ(fieldOf(editor, note).text, typed);
+    EXPECT_GT(note->frame().height(), oneLineLess);
+    EXPECT_TRUE(editsLineByLine(editor, note));
+
+    addressbook::PersonFieldCell* firstName =
+        editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"));
+    ASSERT_NE(firstName, nullptr);
+    app.click(firstName->input());
+    app.typeKeys(QStringLiteral("Ola"));
+    app.press(Qt::Key_Return);
+    app.typeKeys(QStringLiteral("Nordmann"));
+    EXPECT_EQ(fieldOf(editor, firstName).text, QStringLiteral("OlaNordmann"));
+
+    ASSERT_NO_FATAL_FAILURE(screens.tapDone(editor->navigationController()));
+    const QList<QVAddressBookContact> saved = QVAddressBookHelper().contacts();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().note(), typed);
+    EXPECT_EQ(saved.first().firstName(), QStringLiteral("OlaNordmann"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),

@@ -45,7 +45,7 @@ protected:
         for (ui::TableViewCell* visible : editor->tableView()->visibleCells()) {
             auto* cell = qobject_cast<addressbook::PersonFieldCell*>(visible);
             if (cell && fieldOf(editor, cell).caption == caption)
-                return cell->textField();
+                return qobject_cast<ui::TextField*>(cell->input());
         }
         return nullptr;
     }

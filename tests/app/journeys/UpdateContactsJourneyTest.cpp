@@ -2,6 +2,7 @@
 
 #include "../../details/contacts/ContactFixtures.h"
 #include "../RunningApp.h"
+#include "ContactEditorKeys.h"
 #include "ContactEditorRows.h"
 #include "ContactScreens.h"
 #include "app/results/CompanyEntryCell.h"
@@ -80,6 +81,13 @@ protected:
             qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
         return editorNavigation ? editorOf(editorNavigation) : nullptr;
     }
+    // The editor in the popover, from the main menu through the first contact's search.
+    addressbook::NewPersonViewController* openTheEditorOfTheFirstContact() {
+        UpdateContactsTabletController* host = openTheUpdate();
+        SearchPhoneController* search =
+            host ? searchTheFirstContactsOrganisation(host->contactsController()) : nullptr;
+        return search ? openAdvokatHansen(host, search) : nullptr;
+    }
 
     addressbook::TemporaryStore store;
     RunningApp app{ui::Idiom::Pad};
@@ -116,14 +124,20 @@ TEST_F(TabletUpdateContactsJourneyTest, FromTheMainMenuThroughASearchToTheEditor
 // The popover, narrower than the editor of a phone's screen, shows every caption and value whole,
 // the merged e-mail address and the note of several lines too.
 TEST_F(TabletUpdateContactsJourneyTest, TheEditorsPopoverShowsEveryCaptionAndValueWhole) {
-    UpdateContactsTabletController* host = openTheUpdate();
-    ASSERT_NE(host, nullptr);
-    SearchPhoneController* search = searchTheFirstContactsOrganisation(host->contactsController());
-    ASSERT_NE(search, nullptr);
-    addressbook::NewPersonViewController* editor = openAdvokatHansen(host, search);
+    addressbook::NewPersonViewController* editor = openTheEditorOfTheFirstContact();
     ASSERT_NE(editor, nullptr);
     ASSERT_GE(QVAddressBookContact(editor->displayedPerson()).note().count(QLatin1Char('\n')), 2);
     expectEveryRowShownWhole(editor);
+}
+
+// Tab in the popover goes from its first row down to the note and round, the search field under
+// the popover passed over; the note edits its lines there too.
+TEST_F(TabletUpdateContactsJourneyTest, TabInTheEditorsPopoverGoesRoundItsRowsAsTheyStand) {
+    addressbook::NewPersonViewController* editor = openTheEditorOfTheFirstContact();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectTheKeyGoesRoundTheFields(app, editor, Qt::Key_Tab));
+    app.press(Qt::Key_Backtab);
+    EXPECT_TRUE(editsLineByLine(editor, editingRow(editor)));
 }
 
 // Escape leaves the editor's popover as its "Avbryt" does: the merge is thrown away and the search

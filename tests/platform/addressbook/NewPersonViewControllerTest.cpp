@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include "platform/addressbook/NewPersonViewController.h"
 #include "platform/addressbook/PersonFieldCell.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 
 using namespace addressbook;
 
@@ -64,11 +66,17 @@ protected:
         return nullptr;
     }
 
+    // Replaces the row's value as the user's typing does.
     void type(const QString& section, const QString& caption, const QString& text) const {
         PersonFieldCell* cell = cellOf(section, caption);
         ASSERT_TRUE(cell) << caption.toStdString();
-        cell->textField()->lineEdit()->selectAll();
-        cell->textField()->lineEdit()->insert(text);
+        if (auto* field = qobject_cast<ui::TextField*>(cell->input())) {
+            field->lineEdit()->selectAll();
+            field->lineEdit()->insert(text);
+        } else if (auto* view = qobject_cast<ui::TextView*>(cell->input())) {
+            view->textEdit()->selectAll();
+            view->textEdit()->insertPlainText(text);
+        }
     }
 
     std::shared_ptr<Person> reread() const { return AddressBook::create()->personWithId(recordId); }
@@ -88,9 +96,9 @@ TEST_F(EditorTest, ShowsThePersonsFieldsInSections) {
     EXPECT_EQ(editor.tableView()->numberOfSections(), 6);
     EXPECT_EQ(editor.tableViewTitleForHeaderInSection(editor.tableView(), 1), QStringLiteral("Telefon"));
     ASSERT_TRUE(cellOf(QStringLiteral("Navn"), QStringLiteral("Fornavn")));
-    EXPECT_EQ(cellOf(QStringLiteral("Navn"), QStringLiteral("Fornavn"))->textField()->text(),
+    EXPECT_EQ(cellOf(QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input()->text(),
               QStringLiteral("Kari"));
-    EXPECT_EQ(cellOf(QStringLiteral("Telefon"), QStringLiteral("hjem"))->textField()->text(),
+    EXPECT_EQ(cellOf(QStringLiteral("Telefon"), QStringLiteral("hjem"))->input()->text(),
               QStringLiteral("22 33 44 55"));
 }
 
@@ -101,7 +109,7 @@ TEST_F(EditorTest, DoneStoresTheEditsIncludingThoseOfRowsScrolledAway) {
     table->scrollToRowAtIndexPath({1, 0}, false);
     PersonFieldCell* phone = cellOf(QStringLiteral("Telefon"), QStringLiteral("hjem"));
     ASSERT_TRUE(phone);
-    phone->textField()->clearButtonTapped();
+    qobject_cast<ui::TextField*>(phone->input())->clearButtonTapped();
     table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
     type(QStringLiteral("Notat"), QStringLiteral("Notat"), QStringLiteral("Ny; linje,\nøæå"));
     type(QStringLiteral("Hjemmeside"), QStringLiteral("hjemmeside"), QStringLiteral("https://kari.no"));

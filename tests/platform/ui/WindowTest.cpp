@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
@@ -7,6 +10,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/View.h"
@@ -206,6 +211,106 @@ TEST(WindowKeyTest, TabAndShiftTabGoRoundTheFieldsATouchReaches) {
     }
     pressIn(window, Qt::Key_S, QStringLiteral("s"));
     EXPECT_EQ(fields.at(1)->text(), QStringLiteral("Bergens"));
+}
+
+// The text of the field that edits, "" when none does.
+QString editingText() {
+    const auto* field = qobject_cast<TextField*>(TextInput::firstResponder());
+    return field ? field->text() : QString();
+}
+
+// Fields added bottom row first, the right one of a row before the left.
+TEST(WindowKeyTest, TabGoesRoundTheFieldsAsTheyStandTopToBottomThenLeftToRight) {
+    Window window;
+    window.makeKeyAndVisible();
+    const QList<std::pair<QString, QPointF>> fields = {
+        {QStringLiteral("bottom"), {10, 160}},
+        {QStringLiteral("right"), {170, 100}},
+        {QStringLiteral("left"), {10, 100}},
+        {QStringLiteral("top"), {60, 40}},
+    };
+    for (const auto& [text, place] : fields) {
+        auto* field = new TextField(QRectF(place, QSizeF(140, 30)));
+        field->setText(text);
+        window.addSubview(field);
+    }
+
+    const QList<std::pair<Qt::Key, QString>> steps = {
+        {Qt::Key_Tab, "top"},       {Qt::Key_Tab, "left"}, {Qt::Key_Tab, "right"},
+        {Qt::Key_Tab, "bottom"},    {Qt::Key_Tab, "top"},  {Qt::Key_Backtab, "bottom"},
+        {Qt::Key_Backtab, "right"},
+    };
+    for (const auto& [key, editing] : steps) {
+        pressIn(window, key);
+        EXPECT_EQ(editingText(), editing);
+    }
+}
+
+// Rows 0 to 4 and 39 of a table hold a field each, the rows between none; only the rows in sight
+// are made. Writes down the text of each field as it begins editing.
+class FieldRows : public QObject, public TableViewDataSource {
+public:
+    static constexpr int kRows = 40;
+    static bool holdsField(int row) { return row <= 4 || row == kRows - 1; }
+
+    int tableViewNumberOfRowsInSection(TableView*, int) override { return kRows; }
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* table, const IndexPath& path) override {
+        const QString kind = holdsField(path.row) ? QStringLiteral("field") : QStringLiteral("plain");
+        TableViewCell* cell = table->dequeueReusableCell(kind);
+        if (!cell) {
+            cell = new TableViewCell(TableViewCellStyle::Default, kind);
+            if (holdsField(path.row)) {
+                auto* field = new TextField(QRectF(100, 7, 200, 30));
+                field->addTarget(Control::Event::EditingDidBegin, this,
+                                 [this, field] { begun.append(field->text()); });
+                cell->contentView()->addSubview(field);
+            }
+        }
+        if (auto* field = cell->findChild<TextField*>())
+            field->setText(QStringLiteral("row %1").arg(path.row));
+        return cell;
+    }
+
+    QStringList begun;
+};
+
+// Another field stands below the table. The window is active, so that Qt hands the keyboard on from
+// a row that hides with it, as on a desktop.
+TEST(WindowKeyTest, TabReachesTheRowsOfATableOutOfSightScrollingEachIntoSight) {
+    Window window;
+    window.makeKeyAndVisible();
+    FieldRows rows;
+    auto* table = new TableView(QRectF(0, 20, 320, 200));
+    table->setDataSource(&rows);
+    window.addSubview(table);
+    QApplication::setActiveWindow(&window);
+    auto* below = new TextField(QRectF(10, 240, 300, 30));
+    below->setText(QStringLiteral("below"));
+    window.addSubview(below);
+    window.layoutIfNeeded();
+
+    // The table scrolls the least that shows the row, and round to the first row shows its start.
+    struct Step {
+        Qt::Key key;
+        QString editing;
+        qreal tableOffset;
+    };
+    const qreal end = FieldRows::kRows * TableView::kDefaultRowHeight - table->bounds().height();
+    const Step steps[] = {
+        {Qt::Key_Tab, "row 0", 0},        {Qt::Key_Tab, "row 1", 0},       {Qt::Key_Tab, "row 2", 0},
+        {Qt::Key_Tab, "row 3", 0},        {Qt::Key_Tab, "row 4", 20},      {Qt::Key_Tab, "row 39", end},
+        {Qt::Key_Tab, "below", end},      {Qt::Key_Tab, "row 0", 0},       {Qt::Key_Backtab, "below", 0},
+        {Qt::Key_Backtab, "row 39", end}, {Qt::Key_Backtab, "row 4", 176},
+    };
+    for (const Step& step : steps) {
+        pressIn(window, step.key);
+        ASSERT_EQ(editingText(), step.editing);
+        EXPECT_EQ(table->contentOffset().y(), step.tableOffset) << step.editing.toStdString();
+        EXPECT_TRUE(window.reachesByTouch(TextInput::firstResponder())) << step.editing.toStdString();
+    }
+    // No row began editing on the way.
+    EXPECT_EQ(rows.begun, (QStringList{"row 0", "row 1", "row 2", "row 3", "row 4", "row 39", "row 0",
+                                       "row 39", "row 4"}));
 }
 
 } // namespace
