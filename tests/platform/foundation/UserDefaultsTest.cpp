@@ -210,11 +210,6 @@ QByteArray xmlDictionaryOf(int entries) {
     return xml + "</dict></plist>\n";
 }
 
-// The bytes of a regular file; none of a folder or a device, which may give bytes without end.
-QByteArray regularFileBytes(const QString& path) {
-    return QFileInfo(path).isFile() ? fileBytes(path) : QByteArray();
-}
-
 std::function<void(const QString& path)> bytes(const QByteArray& content) {
     return [content](const QString& path) {
         writeFileBytes(path, content);

@@ -448,7 +448,9 @@ INSTANTIATE_TEST_SUITE_P(
         TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{"NotFoundInEmptyChunks", emptyInChunks(404), false, 2},
         TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2},
-        TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2}),
+        TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2},
+        TileFailureCase{"BmpCutShort", cutAfterAGoodChunk(encodedImage(kTileSize, "BMP"), "/tiles/"), false,
+                        2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
