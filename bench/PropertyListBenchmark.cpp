@@ -14,6 +14,7 @@
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
 #include "support/NestedPropertyList.h"
+#include "PropertyListShapes.h"
 
 using foundation::PropertyList;
 
@@ -23,12 +24,6 @@ namespace {
 constexpr int kTexts = int(PropertyList::kMaximumObjects) - 1;
 // The longest texts so many references admit.
 constexpr int kLongestText = int(PropertyList::kMaximumBytes / kTexts);
-
-struct Shape {
-    std::string name;
-    QByteArray file;
-    QList<QByteArray> texts; // of the array, or the dictionary's keys, in order
-};
 
 Shape differentTexts(const std::string& name, int length) {
     QList<QByteArray> texts;
@@ -47,61 +42,10 @@ Shape oneSharedText(const std::string& name, int length) {
             QList<QByteArray>(kTexts, QByteArray(length, 'x'))};
 }
 
-// libplist files a dictionary's keys in 4096 buckets by the djb2 hash of their bytes.
-quint32 libplistBucketOf(const QByteArray& key) {
-    quint32 hash = 5381;
-    for (const char byte : key)
-        hash = hash * 33 + quint8(byte);
-    return hash & 0xfff;
-}
-
-// Four-letter keys, of the printable ASCII characters that an XML text may hold as they are, that
-// fall in one bucket: there are some 16,000 of them, more than a history file's bytes hold.
-QList<QByteArray> keysOfOneBucket() {
-    QByteArray letters;
-    for (char letter = '!'; letter <= '~'; ++letter) {
-        if (!QByteArrayView("<>&").contains(letter))
-            letters.append(letter);
-    }
-    const qsizetype count = letters.size();
-    QList<QByteArray> keys;
-    QByteArray key(4, '\0');
-    for (qsizetype number = 0; number < count * count * count * count; ++number) {
-        qsizetype digits = number;
-        for (char& letter : key) {
-            letter = letters[digits % count];
-            digits /= count;
-        }
-        if (libplistBucketOf(key) == 0)
-            keys.append(key);
-    }
-    return keys;
-}
-
-// An XML list of the items, as many as fit in the bytes, padded with blanks to exactly that many.
-Shape xmlOfSize(const std::string& name, qint64 bytes, const QByteArray& open, const QList<QByteArray>& items,
-                const QList<QByteArray>& texts, const QByteArray& close) {
-    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + open;
-    const QByteArray end = close + "\n</plist>\n";
-    qsizetype fitted = 0;
-    while (fitted < items.size() && file.size() + items[fitted].size() + end.size() <= bytes)
-        file.append(items[fitted++]);
-    file.append(QByteArray(bytes - file.size() - end.size(), ' ')).append(end);
-    return {name, file, texts.first(fitted)};
-}
-
 Shape xmlEmptyTexts(const std::string& name, qint64 bytes) {
     const qsizetype most = bytes / qsizetype(sizeof "<string/>" - 1);
     return xmlOfSize(name, bytes, "<array>", QList<QByteArray>(most, "<string/>"), QList<QByteArray>(most),
                      "</array>");
-}
-
-Shape xmlKeysOfOneBucket(const std::string& name, qint64 bytes) {
-    const QList<QByteArray> keys = keysOfOneBucket();
-    QList<QByteArray> entries;
-    for (const QByteArray& key : keys)
-        entries.append("<key>" + key + "</key><true/>");
-    return xmlOfSize(name, bytes, "<dict>", entries, keys, "</dict>");
 }
 
 void BM_TextsAlone(benchmark::State& state, const Shape& shape) {

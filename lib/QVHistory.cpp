@@ -1,16 +1,14 @@
 #include "QVHistory.h"
 
-#include <QFileInfo>
-
 #include "QVArray.h"
 #include "QVFilePathHelper.h"
 #include "platform/foundation/FileSystem.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
 
 QVHistory::QVHistory(const QString& fileName, qint64 maxSize)
-    : m_path(QVFilePathHelper::pathInDocumentDirectoryForFileName(fileName)) {
-    foundation::FileSystem::removeInterruptedWrites(m_path);
+    : m_file(QVFilePathHelper::pathInDocumentDirectoryForFileName(fileName), kMaximumFileBytes,
+             QStringLiteral("History file")) {
+    foundation::FileSystem::removeInterruptedWrites(m_file.path());
     loadHistory();
     m_maxSize = maxSize;
     trimToMaxSize();
@@ -26,7 +24,10 @@ void QVHistory::add(const QString& text) {
     save();
 }
 
+// Read first when the last read failed, so that the texts it holds are not merged back.
 void QVHistory::clear() {
+    if (m_file.lastReadFailed())
+        loadHistory();
     m_items.clear();
     save();
 }
@@ -56,10 +57,12 @@ QStringList QVHistory::filteredArray(const QStringList& array, const QString& pr
 // The start moves a file larger than kMaximumFileBytes aside unread, so a save never writes one: the
 // oldest texts are left out, here and in memory alike, until the list fits.
 void QVHistory::save() {
+    if (m_file.lastReadFailed())
+        mergeUnreadFile();
     trimToMaxSize();
     while (!fitsInFile(m_items))
         m_items.removeLast();
-    foundation::PropertyList::writeFile(m_path, m_items);
+    m_file.write(foundation::PropertyList::toXml(m_items));
 }
 
 bool QVHistory::fitsInFile(const QStringList& items) {
@@ -67,30 +70,39 @@ bool QVHistory::fitsInFile(const QStringList& items) {
 }
 
 void QVHistory::loadHistory() {
-    // A file that is too large, broken or holds something else reads as an empty list; entries that
-    // are not texts are skipped.
-    m_items.clear();
-    if (QFileInfo(m_path).size() > kMaximumFileBytes) {
-        keepFileAside(QStringLiteral("too large"));
-        return;
-    }
-    const QVariant stored = foundation::PropertyList::readFile(m_path);
+    if (std::optional<QStringList> stored = readStoredItems())
+        m_items = *stored;
+}
+
+// Entries that are not texts are skipped.
+std::optional<QStringList> QVHistory::readStoredItems() {
+    const std::optional<QByteArray> bytes = m_file.read();
+    if (!bytes)
+        return std::nullopt;
+    QStringList items;
+    if (bytes->isEmpty())
+        return items;
+    const QVariant stored = foundation::PropertyList::fromData(*bytes);
     if (stored.typeId() != QMetaType::QVariantList) {
-        keepFileAside(QStringLiteral("unreadable"));
-        return;
+        if (!m_file.setAside(QStringLiteral("is damaged or not a list")))
+            return std::nullopt;
+        return items;
     }
     for (const QVariant& item : stored.toList()) {
         if (item.typeId() == QMetaType::QString)
-            m_items.append(item.toString());
+            items.append(item.toString());
     }
+    return items;
 }
 
-void QVHistory::keepFileAside(const QString& reason) const {
-    if (QFileInfo(m_path).size() == 0)
+void QVHistory::mergeUnreadFile() {
+    const std::optional<QStringList> stored = readStoredItems();
+    if (!stored)
         return;
-    QV_LOG_ERROR(this, QStringLiteral("History file %1, moved aside: %2").arg(reason, m_path));
-    if (!foundation::FileSystem::moveAside(m_path))
-        QV_LOG_ERROR(this, QStringLiteral("History file could not be moved aside: %1").arg(m_path));
+    for (const QString& item : *stored) {
+        if (!m_items.contains(item))
+            m_items.append(item);
+    }
 }
 
 void QVHistory::trimToMaxSize() {

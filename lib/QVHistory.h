@@ -2,10 +2,15 @@
 
 // A list of texts, most recent first and at most a maximum long, kept in a property-list file in
 // the Documents folder. GUI thread only. The file is read once, by the constructor, and every
-// change rewrites it whole, so two objects on the same file do not see each other's changes.
+// change rewrites it whole, so two objects on the same file do not see each other's changes. A file
+// that could not be read is never written over: the next change reads it first.
+
+#include <optional>
 
 #include <QString>
 #include <QStringList>
+
+#include "platform/foundation/StoredFile.h"
 
 class QVHistory {
 public:
@@ -15,15 +20,15 @@ public:
     static constexpr qint64 kMaximumFileBytes = 128 * 1024;
 
     // Removes what saves of the file that were killed midway left beside it, reads the file (one
-    // that is missing or does not hold a list reads as empty, and one that holds something else or
-    // is larger than kMaximumFileBytes is moved aside) and trims the list to the maximum without
-    // rewriting the file. A maximum of 0 or less means no limit.
+    // that is missing reads as empty, and one that holds something else than a list, is larger than
+    // kMaximumFileBytes or is no file is moved aside and reads as empty too) and trims the list to the
+    // maximum without rewriting the file. A maximum of 0 or less means no limit.
     QVHistory(const QString& fileName, qint64 maxSize);
 
     // Puts the text first, removing any equal item, and saves. An empty text, and one the file cannot
     // hold or that would not fit in kMaximumFileBytes alone, is ignored.
     void add(const QString& text);
-    // Removes every item and saves the empty list.
+    // Removes every item and saves the empty list (once the file could be read).
     void clear();
     QStringList mostRecentItemArrayWithCountLimit(qsizetype limit) const;
     // The items that begin with the prefix, ignoring case, sorted by plain (case-sensitive)
@@ -33,22 +38,26 @@ public:
     static QStringList filteredArray(const QStringList& array, const QString& prefix);
 
     // Trims the list to the maximum and to the newest texts that fit in kMaximumFileBytes, and writes it
-    // atomically; a failed write keeps the old file and is not reported.
+    // atomically; a failed write keeps the old file and is not reported. When the last read of the file
+    // failed, it is read first and its texts follow those in memory; while it cannot be, nothing is
+    // written.
     void save();
+    // The list becomes what the file holds; a file that cannot be read now leaves it as it is.
     void loadHistory();
     // Drops the oldest items beyond the maximum.
     void trimToMaxSize();
 
-    const QString& path() const { return m_path; }
+    const QString& path() const { return m_file.path(); }
     qint64 maxSize() const { return m_maxSize; }
     const QStringList& items() const { return m_items; }
 
 private:
     static bool fitsInFile(const QStringList& items);
-    // The next save would overwrite what may still be worth a closer look.
-    void keepFileAside(const QString& reason) const;
+    // The texts the file holds; none when it cannot be read now.
+    std::optional<QStringList> readStoredItems();
+    void mergeUnreadFile();
 
-    QString m_path;
+    foundation::StoredFile m_file;
     qint64 m_maxSize = 0;
     QStringList m_items;
 };

@@ -10,6 +10,8 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/StoredFile.h"
+#include "platform/foundation/TransferLimits.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -93,11 +95,14 @@ void DataCache::cacheData(const QByteArray& data, const QString& text) {
     writeData(data, key);
 }
 
+// No file holds more than a download may bring; one that does, or is no file, is moved aside.
 std::optional<QByteArray> DataCache::readDataFromFileUsingCacheKey(const QString& key) const {
-    QFile file(filePathForCacheKey(key));
-    if (!file.open(QIODevice::ReadOnly))
+    foundation::StoredFile file(filePathForCacheKey(key), foundation::TransferLimits::kMaxBodyBytes,
+                                QStringLiteral("Image cache file"));
+    std::optional<QByteArray> data = file.read();
+    if (!data || data->isEmpty())
         return std::nullopt;
-    return file.readAll();
+    return data;
 }
 
 // The file is replaced in one step; when that fails the bytes stay in memory only.

@@ -34,16 +34,24 @@ void ClientEventLogger::addWriter(ClientEventWriter* writer) {
 }
 
 void ClientEventLogger::logWithType(const QString& type, const QString& data) {
-    if (!m_enabled)
-        return;
-    writeEvent(makeEvent(type, data));
+    log(type, data);
 }
 
 void ClientEventLogger::logInContext(const QString& context, const QString& type, const QString& data) {
-    if (!m_enabled || hasLoggedInContext(context, type, data))
-        return;
-    logWithType(type, data);
-    markAsLoggedInContext(context, type, data);
+    if (!hasLoggedInContext(context, type, data) && log(type, data))
+        markAsLoggedInContext(context, type, data);
+}
+
+bool ClientEventLogger::log(const QString& type, const QString& data) {
+    if (!m_enabled)
+        return false;
+    const std::optional<ClientEvent> event = makeEvent(type, data);
+    if (!event) {
+        QV_LOG_ERROR(this, QStringLiteral("Usage event %1 not logged: its id could not be stored").arg(type));
+        return false;
+    }
+    writeEvent(*event);
+    return true;
 }
 
 void ClientEventLogger::resetContext(const QString& context) {
@@ -69,27 +77,42 @@ void ClientEventLogger::persistNextId() {
 }
 
 // The end of the block is stored before its first id goes out, so an id is never given out twice,
-// even when the app ends without ending the logger and the queue holding the event is lost.
-void ClientEventLogger::reserveIds() {
-    m_reservedUntil = m_nextId + kReservedIds;
-    storeNextId(m_reservedUntil);
+// even when the app ends without ending the logger and the queue holding the event is lost. A counter
+// that the defaults give only once they are first read (they could not be at the start) is further
+// on than the one restored: the block starts there.
+bool ClientEventLogger::reserveIds() {
+    for (int round = 0; round < 2; ++round) {
+        const qint64 end = m_nextId + kReservedIds;
+        if (!storeNextId(end))
+            return false;
+        const qint64 stored = UserDefaults::standard().integer(m_nextIdKey);
+        if (stored == end) {
+            m_reservedUntil = end;
+            return true;
+        }
+        m_nextId = qMax(m_nextId, stored);
+    }
+    return false;
 }
 
-void ClientEventLogger::storeNextId(qint64 nextId) {
+bool ClientEventLogger::storeNextId(qint64 nextId) {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setInteger(m_nextIdKey, nextId);
-    defaults.synchronize();
+    return defaults.synchronize();
 }
 
-qint64 ClientEventLogger::evalNextId() {
-    if (m_nextId == m_reservedUntil)
-        reserveIds();
+std::optional<qint64> ClientEventLogger::evalNextId() {
+    if (m_nextId == m_reservedUntil && !reserveIds())
+        return std::nullopt;
     return m_nextId++;
 }
 
-ClientEvent ClientEventLogger::makeEvent(const QString& type, const QString& message) {
+std::optional<ClientEvent> ClientEventLogger::makeEvent(const QString& type, const QString& message) {
+    const std::optional<qint64> eventId = evalNextId();
+    if (!eventId)
+        return std::nullopt;
     ClientEvent event;
-    event.eventId = evalNextId();
+    event.eventId = *eventId;
     event.timestamp = m_timeSource->now();
     event.type = type;
     event.data = message;

@@ -4,10 +4,12 @@
 // and hands each to its writers in the order they were added; can log an event only once per
 // context until the context is reset. Ids are reserved kReservedIds at a time, so the user
 // defaults are written once per block, not once per event: the stored counter is always past
-// every id given out, and exact once the logger ends or persistNextId() is called. GUI thread
-// only. The writers are not owned and must outlive the logger.
+// every id given out, and exact once the logger ends or persistNextId() is called. An event whose
+// block could not be stored is not logged, so that no id is given out twice. GUI thread only. The
+// writers are not owned and must outlive the logger.
 
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -45,11 +47,13 @@ public:
     void persistNextId();
 
 private:
+    // Whether the event got an id and went to the writers.
+    bool log(const QString& type, const QString& data);
     void restoreNextId();
-    void reserveIds();
-    void storeNextId(qint64 nextId);
-    qint64 evalNextId();
-    ClientEvent makeEvent(const QString& type, const QString& message);
+    bool reserveIds();
+    bool storeNextId(qint64 nextId);
+    std::optional<qint64> evalNextId();
+    std::optional<ClientEvent> makeEvent(const QString& type, const QString& message);
     void writeEvent(const ClientEvent& event);
     static QString entryFromType(const QString& type, const QString& data);
     bool hasLoggedInContext(const QString& context, const QString& type, const QString& data) const;

@@ -1,13 +1,13 @@
 #include "EventFileCache.h"
 
-#include <optional>
-
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/StoredFile.h"
 
 namespace {
 
@@ -41,15 +41,13 @@ std::optional<ClientEvent> fromJson(const QJsonValue& value) {
     return event;
 }
 
-// The file's bytes; none when it cannot be read.
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<ClientEvent> readEvents(const QByteArray& bytes) {
+// None when the bytes are not such an object; an entry that is not an event is skipped.
+std::optional<QList<ClientEvent>> readEvents(const QByteArray& bytes) {
+    const QJsonValue entriesValue = QJsonDocument::fromJson(bytes).object().value(kEventsKey);
+    if (!entriesValue.isArray())
+        return std::nullopt;
     QList<ClientEvent> events;
-    const QJsonArray entries = QJsonDocument::fromJson(bytes).object().value(kEventsKey).toArray();
+    const QJsonArray entries = entriesValue.toArray();
     for (const QJsonValue& entry : entries) {
         if (std::optional<ClientEvent> event = fromJson(entry))
             events.append(*event);
@@ -64,6 +62,10 @@ QByteArray writeEvents(const QList<ClientEvent>& events) {
     return QJsonDocument(QJsonObject{{kEventsKey, entries}}).toJson(QJsonDocument::Compact);
 }
 
+qint64 eventBytes(const ClientEvent& event) {
+    return QJsonDocument(toJson(event)).toJson(QJsonDocument::Compact).size();
+}
+
 } // namespace
 
 EventFileCache::EventFileCache(const QString& file)
@@ -73,9 +75,41 @@ EventFileCache::EventFileCache(const QString& file)
 }
 
 void EventFileCache::restore() {
-    m_savedPath = filePath();
-    m_savedBytes = readFile(m_savedPath);
-    m_eventArray = readEvents(m_savedBytes);
+    if (std::optional<QList<ClientEvent>> events = readStoredEvents())
+        m_eventArray = *events;
+}
+
+std::optional<QList<ClientEvent>> EventFileCache::readStoredEvents() {
+    foundation::StoredFile file(filePath(), kMaximumFileBytes, QStringLiteral("Event queue file"));
+    const std::optional<QByteArray> bytes = file.read();
+    m_savedPath = file.path();
+    m_savedBytes = bytes.value_or(QByteArray());
+    m_readFailed = !bytes;
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->isEmpty())
+        return QList<ClientEvent>();
+    if (std::optional<QList<ClientEvent>> events = readEvents(*bytes))
+        return events;
+    m_savedBytes.clear();
+    m_readFailed = !file.setAside(QStringLiteral("is damaged or not a queue of events"));
+    return m_readFailed ? std::nullopt : std::optional<QList<ClientEvent>>(QList<ClientEvent>());
+}
+
+bool EventFileCache::mergeUnreadFile() {
+    const std::optional<QList<ClientEvent>> stored = readStoredEvents();
+    if (!stored)
+        return false;
+    QSet<qint64> queued;
+    for (const ClientEvent& event : std::as_const(m_eventArray))
+        queued.insert(event.eventId);
+    QList<ClientEvent> merged;
+    for (const ClientEvent& event : *stored) {
+        if (!queued.contains(event.eventId))
+            merged.append(event);
+    }
+    m_eventArray = merged + m_eventArray;
+    return true;
 }
 
 void EventFileCache::addEvent(const ClientEvent& event) {
@@ -91,13 +125,33 @@ void EventFileCache::removeEventById(qint64 eventId) {
 void EventFileCache::persist() {
     cancelPersistScheduling();
     const QString path = filePath();
-    const QByteArray bytes = writeEvents(m_eventArray);
-    if (path == m_savedPath && bytes == m_savedBytes)
+    if ((m_readFailed || path != m_savedPath) && !mergeUnreadFile()) {
+        QV_LOG_ERROR(nullptr,
+                     QStringLiteral("Event queue not saved, as its file could not be read: %1").arg(path));
         return;
-    if (foundation::FileSystem::writeAtomically(path, bytes)) {
-        m_savedPath = path;
-        m_savedBytes = bytes;
     }
+    QByteArray bytes = writeEvents(m_eventArray);
+    dropOldestBeyondFileBound(bytes);
+    if (bytes == m_savedBytes)
+        return;
+    if (foundation::FileSystem::writeAtomically(path, bytes))
+        m_savedBytes = bytes;
+}
+
+// Events that wait that long are the least likely ever to be taken, and a file too large to read would
+// lose them all.
+void EventFileCache::dropOldestBeyondFileBound(QByteArray& bytes) {
+    qint64 excess = bytes.size() - kMaximumFileBytes;
+    if (excess <= 0)
+        return;
+    qsizetype dropped = 0;
+    for (; excess > 0 && dropped < m_eventArray.size(); ++dropped)
+        excess -= eventBytes(m_eventArray.at(dropped)) + 1;
+    m_eventArray.remove(0, dropped);
+    bytes = writeEvents(m_eventArray);
+    QV_LOG_ERROR(
+        nullptr,
+        QStringLiteral("Event queue too long for its file: the %1 oldest events are left out").arg(dropped));
 }
 
 void EventFileCache::schedulePersist() {

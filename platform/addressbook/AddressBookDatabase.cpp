@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -123,26 +127,35 @@ void setError(foundation::Error* error, const foundation::Error& value) {
         *error = value;
 }
 
-// A file that exists with content must start like an SQLite database before SQLite may open it.
+// A file that exists with content must start like an SQLite database before SQLite may open it; no
+// folder or device in its place is one, and a pipe would hold the read.
 bool hasDatabaseHeader(const QString& path) {
-    QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    const QFileInfo info(path);
+    if (!info.exists())
         return true;
-    return file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader;
+    if (!info.isFile())
+        return false;
+    QFile file(path);
+    return info.size() == 0 ||
+           (file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader);
 }
 
 // SQLite makes the write-ahead log and its index beside the database with the database file's
 // permissions. Made while the file was read-only, they stay read-only once it may be written again,
-// and every connection then fails to write: they get the database file's permissions back. (A
-// connection of this process opened while the file was read-only still keeps the others from
-// writing until it closes, as they share its index.)
-void matchWalFilePermissions(const QString& path) {
+// and every connection then fails to write: they get their owner's write permission back. Only a
+// file of the person's own, and never through a link, which may lead out of the profile to a file
+// that must stay as it is. (A connection of this process opened while the file was read-only still
+// keeps the others from writing until it closes, as they share its index.)
+void restoreWalFilesWritePermission(const QString& path) {
     if (!QFileInfo(path).isWritable())
         return;
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        const QFileInfo walFile(path + suffix);
-        if (walFile.exists() && !walFile.isWritable())
-            QFile::setPermissions(walFile.filePath(), QFile::permissions(path));
+        const QByteArray walFile = QFile::encodeName(path + suffix);
+        struct stat status {};
+        if (::lstat(walFile.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid() || (status.st_mode & S_IWUSR) != 0)
+            continue;
+        ::fchmodat(AT_FDCWD, walFile.constData(), (status.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW);
     }
 }
 
@@ -164,7 +177,7 @@ std::unique_ptr<AddressBookDatabase> AddressBookDatabase::open(const QString& pa
         return nullptr;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    matchWalFilePermissions(path);
+    restoreWalFilesWritePermission(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

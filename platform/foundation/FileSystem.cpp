@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "AtomicWrite.h"
 #include "Log.h"
 
 namespace foundation {
@@ -18,25 +18,15 @@ QString s_documentsOverride;
 // Removes what an earlier move put aside, with its companions, and the numbered files
 // "<aside>-2"... that earlier versions kept beside it.
 void removeMovedAside(const QString& aside, const QStringList& suffixes) {
-    for (const QString& suffix : suffixes)
-        QFile::remove(aside + suffix);
+    for (const QString& suffix : suffixes) {
+        // A folder moved aside goes only when empty: what it holds was never the app's.
+        if (!QFile::remove(aside + suffix))
+            QDir().rmdir(aside + suffix);
+    }
     const QFileInfo info(aside);
     QDir folder = info.dir();
     for (const QString& numbered : folder.entryList({info.fileName() + QStringLiteral("-*")}, QDir::Files))
         folder.remove(numbered);
-}
-
-// A write that stops short (the disk filled up) is followed by one for the rest, which fails and
-// leaves the cause as the file's error.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0)
-            return false;
-        written += chunk;
-    }
-    return true;
 }
 
 } // namespace
@@ -60,19 +50,18 @@ QString FileSystem::documentsPath(const QString& name) {
     return documentsDirectory() + QLatin1Char('/') + name;
 }
 
-// Unbuffered, so that every write reaches the file before it returns: QSaveFile::commit() does not
-// notice a buffered write that fails when it is flushed, and would put the incomplete file in place.
+// Written to a temporary file beside it, synced, renamed over it and the folder synced: each step is
+// checked, as QSaveFile::commit() does not check the sync nor the close.
 bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes) && file.commit())
+    const QString cause = AtomicWrite(path).replaceWith(bytes);
+    if (cause.isEmpty())
         return true;
-    QV_LOG_ERROR(nullptr, QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-    file.cancelWriting();
+    QV_LOG_ERROR(nullptr, QStringLiteral("Could not write %1: %2").arg(path, cause));
     return false;
 }
 
-// QSaveFile writes into "<name>.XXXXXX" (six random letters) beside the file and renames that over
-// the file once the write is complete; a writer killed before then leaves it behind.
+// An atomic write goes into "<name>.XXXXXX" (six random letters) beside the file and renames that
+// over the file once the write is complete; a writer killed before then leaves it behind.
 void FileSystem::removeInterruptedWrites(const QString& folder, const QString& fileNamePattern) {
     const QRegularExpression temporaryFile(
         QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(fileNamePattern)));
@@ -94,8 +83,9 @@ bool FileSystem::moveAside(const QString& path, const QStringList& companionSuff
     removeMovedAside(aside, suffixes);
     bool moved = true;
     for (const QString& suffix : suffixes) {
-        if (QFile::exists(path + suffix))
-            moved = QFile::rename(path + suffix, aside + suffix) && moved;
+        // QDir::rename never falls back to copying, which a device in the file's place would not end.
+        if (QFileInfo(path + suffix).exists())
+            moved = QDir().rename(path + suffix, aside + suffix) && moved;
     }
     return moved;
 }

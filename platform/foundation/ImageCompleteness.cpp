@@ -27,6 +27,12 @@ constexpr quint8 kGifExtension = 0x21;
 constexpr quint8 kGifImage = 0x2c;
 constexpr quint8 kGifTrailer = 0x3b;
 
+const QByteArray kBmpSignature("BM");
+// The file header (14 bytes), whose size field follows the signature, and the smallest header of the
+// bitmap after it (12).
+constexpr qsizetype kBmpSizeField = 2;
+constexpr qsizetype kBmpSmallestHeaders = 14 + 12;
+
 quint8 byteAt(const QByteArray& bytes, qsizetype position) {
     return quint8(bytes.at(position));
 }
@@ -62,7 +68,9 @@ bool ImageCompleteness::isWhole(const QByteArray& bytes) {
         return jpegIsWhole(bytes);
     if (bytes.startsWith(kGifSignature))
         return gifIsWhole(bytes);
-    return true;
+    if (bytes.startsWith(kBmpSignature))
+        return bmpIsWhole(bytes);
+    return false;
 }
 
 // Chunk by chunk, each framed by its length, up to the IEND chunk.
@@ -128,6 +136,14 @@ bool ImageCompleteness::gifIsWhole(const QByteArray& bytes) {
         }
     }
     return false;
+}
+
+// As long as the file header says the file is.
+bool ImageCompleteness::bmpIsWhole(const QByteArray& bytes) {
+    if (bytes.size() < kBmpSmallestHeaders)
+        return false;
+    const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + kBmpSizeField);
+    return size >= kBmpSmallestHeaders && quint64(bytes.size()) >= size;
 }
 
 } // namespace foundation

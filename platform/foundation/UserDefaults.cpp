@@ -3,10 +3,10 @@
 #include <memory>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "Log.h"
 #include "PropertyList.h"
@@ -28,19 +28,34 @@ std::unique_ptr<UserDefaults> makeStandard(const QString& filePath) {
                                           configFile(QStringLiteral("defaults.ini")));
 }
 
-// Whether the property list of the store can hold the key and its value.
-bool canBeSaved(const QString& key, const QVariant& value) {
-    return !PropertyList::toXml(QVariantMap{{key, value}}).isEmpty();
+// QSettings writes a flag as "true" or "false" and a number as its digits, with no type beside them,
+// so it reads them back as texts; they get back the type the app writes them with.
+QVariant typedIniValue(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return text == QLatin1String("true");
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    return isNumber && QString::number(number) == text ? QVariant(number) : value;
 }
 
-// Read-only. QSettings reads the values of an INI file as texts unless it wrote their type beside
-// them, so a flag reads as "true" or "false", which boolValue() takes as it should.
-QVariantMap readIniFile(const QString& path) {
-    const QSettings ini(path, QSettings::IniFormat);
+// QSettings reads only from a file, so the bytes read to the bound go into one of its own; none when
+// that cannot be written.
+std::optional<QVariantMap> iniValues(const QByteArray& bytes) {
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        QV_LOG_ERROR(
+            nullptr,
+            QStringLiteral("Could not copy the earlier user defaults file: %1").arg(copy.errorString()));
+        return std::nullopt;
+    }
+    const QSettings ini(copy.fileName(), QSettings::IniFormat);
     QVariantMap values;
     for (const QString& key : ini.allKeys()) {
-        const QVariant value = ini.value(key);
-        if (canBeSaved(key, value))
+        const QVariant value = typedIniValue(ini.value(key));
+        if (!PropertyList::toXml(QVariantMap{{key, value}}).isEmpty())
             values.insert(key, value);
     }
     return values;
@@ -49,9 +64,13 @@ QVariantMap readIniFile(const QString& path) {
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, const QString& earlierIniFilePath)
-    : m_filePath(filePath)
-    , m_earlierIniFilePath(earlierIniFilePath)
-    , m_values(readStoredValues()) {}
+    : m_file(filePath, kMaximumFileBytes, QStringLiteral("User defaults file"))
+    , m_earlierIniFile(earlierIniFilePath, kMaximumFileBytes, QStringLiteral("Earlier user defaults file")) {
+    QMutexLocker lock(&m_mutex);
+    const std::optional<QVariantMap> stored = readStoredValues();
+    m_values = stored.value_or(QVariantMap());
+    m_hasReadFile = stored.has_value();
+}
 
 UserDefaults& UserDefaults::standard() {
     QMutexLocker lock(&s_standardMutex);
@@ -93,12 +112,15 @@ QByteArray UserDefaults::data(const QString& key) const {
 }
 
 void UserDefaults::setObject(const QString& key, const QVariant& value) {
-    if (!canBeSaved(key, value)) {
-        QV_LOG_ERROR(this, QStringLiteral("A property list cannot hold the value of %1: not kept").arg(key));
+    QMutexLocker lock(&m_mutex);
+    QVariantMap values = m_values;
+    values.insert(key, value);
+    if (!fitsInFile(values)) {
+        QV_LOG_ERROR(this,
+                     QStringLiteral("The user defaults file cannot hold the value of %1: not kept").arg(key));
         return;
     }
-    QMutexLocker lock(&m_mutex);
-    m_values.insert(key, value);
+    m_values = values;
     m_pendingChanges.insert(key, value);
 }
 
@@ -108,33 +130,68 @@ void UserDefaults::remove(const QString& key) {
     m_pendingChanges.insert(key, QVariant());
 }
 
-void UserDefaults::synchronize() {
+bool UserDefaults::synchronize() {
     QMutexLocker lock(&m_mutex);
-    QVariantMap values = readStoredValues();
+    std::optional<QVariantMap> values = readStoredValues();
+    if (!values)
+        return false;
+    applyPendingChanges(*values);
+    m_hasReadFile = true;
+    m_values = *values;
+    if (m_pendingChanges.isEmpty())
+        return true;
+    if (!save(*values))
+        return false;
+    m_pendingChanges.clear();
+    return true;
+}
+
+// Changes made before the file could first be read yield to what it holds: an id or a counter made
+// meanwhile must not replace the one stored.
+void UserDefaults::applyPendingChanges(QVariantMap& values) {
+    if (!m_hasReadFile)
+        m_pendingChanges.removeIf([&values](const auto& change) { return values.contains(change.key()); });
     for (auto change = m_pendingChanges.cbegin(); change != m_pendingChanges.cend(); ++change) {
         if (change.value().isValid())
             values.insert(change.key(), change.value());
         else
             values.remove(change.key());
     }
-    if (!m_pendingChanges.isEmpty() && save(values))
-        m_pendingChanges.clear();
-    m_values = values;
+}
+
+bool UserDefaults::fitsInFile(const QVariantMap& values) const {
+    const QByteArray xml = PropertyList::toXml(values);
+    return !xml.isEmpty() && xml.size() <= kMaximumFileBytes;
 }
 
 // A fresh installation has no config folder yet.
-bool UserDefaults::save(const QVariantMap& values) const {
-    QDir().mkpath(QFileInfo(m_filePath).path());
-    return PropertyList::writeFile(m_filePath, values);
+bool UserDefaults::save(const QVariantMap& values) {
+    QDir().mkpath(QFileInfo(m_file.path()).path());
+    return fitsInFile(values) && m_file.write(PropertyList::toXml(values));
 }
 
-// A file that is not a property list of a dictionary reads as empty.
-QVariantMap UserDefaults::readStoredValues() const {
-    if (QFile::exists(m_filePath))
-        return PropertyList::readFile(m_filePath).toMap();
-    if (!m_earlierIniFilePath.isEmpty() && QFile::exists(m_earlierIniFilePath))
-        return readIniFile(m_earlierIniFilePath);
-    return {};
+// A missing file, and one moved aside, read as the INI file of earlier versions.
+std::optional<QVariantMap> UserDefaults::readStoredValues() {
+    const std::optional<QByteArray> bytes = m_file.read();
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->isEmpty())
+        return readEarlierValues();
+    const QVariant stored = PropertyList::fromData(*bytes);
+    if (stored.typeId() == QMetaType::QVariantMap)
+        return stored.toMap();
+    if (!m_file.setAside(QStringLiteral("is damaged or not a property list of a dictionary")))
+        return std::nullopt;
+    return readEarlierValues();
+}
+
+std::optional<QVariantMap> UserDefaults::readEarlierValues() {
+    if (m_earlierValues || m_earlierIniFile.path().isEmpty())
+        return m_earlierValues.value_or(QVariantMap());
+    const std::optional<QByteArray> bytes = m_earlierIniFile.read();
+    if (bytes)
+        m_earlierValues = iniValues(*bytes);
+    return m_earlierValues;
 }
 
 } // namespace foundation

@@ -1,7 +1,10 @@
 #pragma once
 
 // The app's user defaults: a persistent key-value store in a property-list file. Each save replaces
-// the file whole, so a save the disk has no room for leaves it as it was. Safe from any thread.
+// the file whole, so a save the disk has no room for leaves it as it was. A file that cannot be read
+// is never written over, and a read that fails never replaces the values held. Safe from any thread.
+
+#include <optional>
 
 #include <QByteArray>
 #include <QHash>
@@ -10,13 +13,21 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "StoredFile.h"
+
 namespace foundation {
 
 class UserDefaults {
 public:
-    // The store in the property-list file. While that file does not exist, the store reads the INI
-    // file that earlier versions kept their defaults in, when one is named; the first save writes its
-    // values on into the property list and leaves the INI file as it is.
+    // A few hundred bytes hold the defaults of a real installation. Neither file is read past this, and
+    // no value that would carry the property list past it is kept; this many bytes of the slowest
+    // property list still read within a fraction of a second.
+    static constexpr qint64 kMaximumFileBytes = 128 * 1024;
+
+    // The store in the property-list file. While that file does not exist, and in place of one that
+    // is damaged (which is moved aside), the store reads the INI file that earlier versions kept
+    // their defaults in, when one is named; the first save writes its values on into the property
+    // list and leaves the INI file as it is.
     explicit UserDefaults(const QString& filePath, const QString& earlierIniFilePath = QString());
     Q_DISABLE_COPY_MOVE(UserDefaults)
 
@@ -32,7 +43,8 @@ public:
     qint64 integer(const QString& key) const;
     QByteArray data(const QString& key) const;
 
-    // A value that a property list cannot hold is refused and logged: it would stop every later save.
+    // A value that a property list cannot hold, or that would carry the file past kMaximumFileBytes,
+    // is refused and logged: it would stop every later save.
     void setObject(const QString& key, const QVariant& value);
     void setString(const QString& key, const QString& value) { setObject(key, value); }
     void setBool(const QString& key, bool value) { setObject(key, value); }
@@ -41,21 +53,31 @@ public:
     void remove(const QString& key);
 
     // Reads the file again, for changes made by others, and writes the changes made here since the
-    // last save over them. Changes that cannot be written stay pending, and in memory, for the next
-    // call; changes not yet synchronized are lost when the store goes.
-    void synchronize();
+    // last save over them; true when every value is stored. Changes that cannot be written stay
+    // pending, and in memory, for the next call; changes not yet synchronized are lost when the store
+    // goes. A file that cannot be read now is not written, and the values held stay as they are.
+    // Until the file has been read once, what it holds wins over the changes made here meanwhile.
+    bool synchronize();
 
 private:
-    QVariantMap readStoredValues() const;
-    bool save(const QVariantMap& values) const;
+    // What the file holds; none when it cannot be read now.
+    std::optional<QVariantMap> readStoredValues();
+    std::optional<QVariantMap> readEarlierValues();
+    void applyPendingChanges(QVariantMap& values);
+    bool fitsInFile(const QVariantMap& values) const;
+    bool save(const QVariantMap& values);
 
-    const QString m_filePath;
-    const QString m_earlierIniFilePath;
+    StoredFile m_file;
+    StoredFile m_earlierIniFile;
     mutable QMutex m_mutex;
     // What the file held when last read, with the pending changes.
     QVariantMap m_values;
     // The values set since the last save, and an invalid QVariant for each key removed.
     QHash<QString, QVariant> m_pendingChanges;
+    // Whether the file has been read, or found missing, since the store was made.
+    bool m_hasReadFile = false;
+    // What the INI file held, read once.
+    std::optional<QVariantMap> m_earlierValues;
 };
 
 } // namespace foundation

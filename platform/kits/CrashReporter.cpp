@@ -9,6 +9,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/MainQueue.h"
+#include "platform/foundation/StoredFile.h"
 #include "platform/kits/CrashSignalHandler.h"
 #include "platform/kits/HttpPost.h"
 
@@ -17,6 +18,8 @@ namespace kits {
 namespace {
 
 const QString kReportSuffix = QStringLiteral(".pb");
+// A report takes two kilobytes at most; a file far larger was not written by the crash handler.
+constexpr qint64 kMaximumReportBytes = 64 * 1024;
 
 struct ReporterState {
     bool enabled = false;
@@ -129,12 +132,15 @@ void CrashReporter::sendPendingReports() {
 
 void CrashReporter::send(const QString& reportPath) {
     const QUrl url = endpoint();
-    QFile file(reportPath);
-    if (url.isEmpty() || reporter().sending.contains(reportPath) || !file.open(QIODevice::ReadOnly))
+    if (url.isEmpty() || reporter().sending.contains(reportPath))
+        return;
+    const std::optional<QByteArray> report =
+        foundation::StoredFile(reportPath, kMaximumReportBytes, QStringLiteral("Crash report")).read();
+    if (!report || report->isEmpty())
         return;
     reporter().sending.insert(reportPath);
     foundation::HttpTransfer* transfer =
-        HttpPost::start(url, kContentType, file.readAll(), QCoreApplication::instance());
+        HttpPost::start(url, kContentType, *report, QCoreApplication::instance());
     QObject::connect(transfer, &foundation::HttpTransfer::finished, transfer, [transfer, reportPath] {
         reporter().sending.remove(reportPath);
         if (transfer->succeeded())

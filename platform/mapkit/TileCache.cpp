@@ -1,6 +1,7 @@
 #include "TileCache.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -100,9 +101,15 @@ bool isDamage(int result) {
 enum class FileKind { FreeOrOurCache, UnmarkedDatabase, Foreign };
 
 FileKind kindOfFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    const QFileInfo info(path);
+    if (!info.exists())
         return FileKind::FreeOrOurCache;
+    // A device or a pipe would feed SQLite without end or hold it for good.
+    if (!info.isFile())
+        return FileKind::Foreign;
+    if (info.size() == 0)
+        return FileKind::FreeOrOurCache;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileKind::Foreign;
     const QByteArray header = file.read(kApplicationIdOffset + qsizetype(sizeof(quint32)));

@@ -6,12 +6,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 // The file's bytes; empty when it cannot be read.
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes of a regular file; none of a folder or a device, which may give bytes without end.
+inline QByteArray regularFileBytes(const QString& path) {
+    return QFileInfo(path).isFile() ? fileBytes(path) : QByteArray();
 }
 
 // Replaces the file's content with the bytes.

@@ -21,6 +21,15 @@ inline QByteArray binaryListOf(const QByteArray& text) {
 }
 
 class HistoryFileTest : public testing::Test {
+public:
+    // The list the maker makes of one text of x's that takes exactly the bytes.
+    static QByteArray listOfSize(qint64 bytes, QByteArray (*makeList)(const QByteArray& text)) {
+        QByteArray list;
+        for (qint64 length = bytes; list.size() != bytes && length > 0; length += bytes - list.size())
+            list = makeList(QByteArray(length, 'x'));
+        return list;
+    }
+
 protected:
     inline static const QString kFileName = QStringLiteral("history.plist");
 
@@ -62,14 +71,6 @@ protected:
     static QStringList newestFirst(QStringList texts) {
         std::reverse(texts.begin(), texts.end());
         return texts;
-    }
-
-    // The list the maker makes of one text of x's that takes exactly the bytes.
-    static QByteArray listOfSize(qint64 bytes, QByteArray (*makeList)(const QByteArray& text)) {
-        QByteArray list;
-        for (qint64 length = bytes; list.size() != bytes && length > 0; length += bytes - list.size())
-            list = makeList(QByteArray(length, 'x'));
-        return list;
     }
 
     TestEnvironment m_environment;

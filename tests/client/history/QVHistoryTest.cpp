@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 
 #include "lib/QVHistory.h"
 #include "platform/foundation/PropertyList.h"
+#include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
@@ -108,6 +111,30 @@ TEST_F(QVHistoryTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
               (QStringList{QStringLiteral("text 102"), QStringLiteral("text 101")} + stored.first(98)));
 }
 
+// No file descriptor left at the start: the texts added meanwhile are not saved over the file, which is
+// read before the next save that can be made, its texts kept behind the new ones.
+TEST_F(QVHistoryTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
+    const QStringList stored{QStringLiteral("Bergen"), QStringLiteral("Oslo")};
+    writeFile(stored);
+    const LogCapture log;
+    std::optional<QVHistory> history;
+    {
+        const DescriptorLimit noDescriptors;
+        history.emplace(kFileName, 100);
+        history->add(QStringLiteral("Oslo"));
+        history->add(QStringLiteral("Hotel"));
+    }
+    EXPECT_EQ(history->items(), (QStringList{QStringLiteral("Hotel"), QStringLiteral("Oslo")}));
+    EXPECT_EQ(storedTexts(), stored);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+
+    history->add(QStringLiteral("Pizza"));
+    const QStringList expected{QStringLiteral("Pizza"), QStringLiteral("Hotel"), QStringLiteral("Oslo"),
+                               QStringLiteral("Bergen")};
+    EXPECT_EQ(history->items(), expected);
+    EXPECT_EQ(storedTexts(), expected);
+}
+
 TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {
     writeFile(QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
     QVHistory history(kFileName, 100);
@@ -194,7 +221,7 @@ TEST_P(QVHistoryFileSizeTest, AFilePastTheBoundIsMovedAsideUnread) {
 
     EXPECT_EQ(history.items().size(), c.read ? 1 : 0);
     EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), c.read ? QByteArray() : list);
-    EXPECT_EQ(log.text().contains(QStringLiteral("History file too large")), !c.read)
+    EXPECT_EQ(log.text().contains(QStringLiteral("History file is too large")), !c.read)
         << log.text().toStdString();
 }
 

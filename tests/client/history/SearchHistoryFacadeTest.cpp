@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "client/history/SearchHistoryFacade.h"
 #include "lib/QVStringSuggestionItem.h"
 #include "HistoryFileTest.h"
@@ -91,17 +93,43 @@ INSTANTIATE_TEST_SUITE_P(Settings, SearchHistorySettingTest,
                              return std::string(info.param.name);
                          });
 
-// The start clears a history switched off: a file too large to be a history is moved aside unread,
-// and the history file then holds an empty list.
-TEST_F(SearchHistoryFacadeTest, ClearingAtTheStartDoesNotReadAFileTooLarge) {
+struct UnreadableFileCase {
+    const char* name;
+    // Puts what is no history in the file's place.
+    void (*make)(const QString& path);
+};
+
+class ClearingAtTheStartTest : public SearchHistoryFacadeTest,
+                               public testing::WithParamInterface<UnreadableFileCase> {};
+
+// The start clears a history switched off: what is too large or no file to be a history is moved aside
+// unread, and the history file then holds an empty list.
+TEST_P(ClearingAtTheStartTest, DoesNotReadWhatCannotBeAHistory) {
     foundation::UserDefaults::standard().setBool(kSettingKey, false);
-    const QByteArray list = listOfSize(QVHistory::kMaximumFileBytes + 1, &xmlListOf);
-    writeBytes(list);
+    GetParam().make(filePath());
 
     SearchHistoryFacade().clear();
     EXPECT_TRUE(storedTexts().isEmpty());
-    EXPECT_EQ(::fileBytes(filePath() + QStringLiteral(".aside")), list);
+    EXPECT_TRUE(QFileInfo::exists(filePath() + QStringLiteral(".aside")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ClearingAtTheStartTest,
+    testing::Values(UnreadableFileCase{"TooLarge",
+                                       [](const QString& path) {
+                                           writeFileBytes(path,
+                                                          HistoryFileTest::listOfSize(
+                                                              QVHistory::kMaximumFileBytes + 1, &xmlListOf));
+                                       }},
+                    UnreadableFileCase{"ALinkToADeviceWithoutEnd",
+                                       [](const QString& path) {
+                                           QFile::link(QStringLiteral("/dev/zero"), path);
+                                       }},
+                    UnreadableFileCase{"AFolder",
+                                       [](const QString& path) {
+                                           QDir().mkpath(path);
+                                       }}),
+    [](const testing::TestParamInfo<UnreadableFileCase>& info) { return std::string(info.param.name); });
 
 struct SuggestionCase {
     const char* query;

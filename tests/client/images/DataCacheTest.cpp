@@ -8,8 +8,10 @@
 #include "client/images/DataCache.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/TransferLimits.h"
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -132,3 +134,42 @@ TEST_F(DataCacheTest, ANewCacheRemovesWhatAKilledWriteLeftAndNothingElse) {
     const DataCache next;
     EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{cached, QStringLiteral("x.Ximage")}));
 }
+
+struct NoCacheFileCase {
+    const char* name;
+    void (*make)(const QString& path);
+};
+
+class NoCacheFileTest : public DataCacheTest, public testing::WithParamInterface<NoCacheFileCase> {};
+
+// What no download can have left in a cache file's place is not read (a device not without end) and is
+// moved aside: the image is fetched again.
+TEST_P(NoCacheFileTest, IsMovedAsideAndFindsNothing) {
+    GetParam().make(fileOf(kUrl));
+    const LogCapture log;
+
+    EXPECT_EQ(m_cache.dataForUrl(kUrl), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(fileOf(kUrl) + QStringLiteral(".aside")));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Image cache file"))) << log.text().toStdString();
+    m_cache.cacheData(kBytes, kUrl);
+    EXPECT_EQ(DataCache().dataForUrl(kUrl), kBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, NoCacheFileTest,
+    testing::Values(NoCacheFileCase{"ALinkToADeviceWithoutEnd",
+                                    [](const QString& path) {
+                                        QFile::link(QStringLiteral("/dev/zero"), path);
+                                    }},
+                    NoCacheFileCase{"AFolder",
+                                    [](const QString& path) {
+                                        QDir().mkpath(path);
+                                    }},
+                    NoCacheFileCase{"LargerThanADownloadMayBe",
+                                    [](const QString& path) {
+                                        QFile file(path);
+                                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                        ASSERT_TRUE(
+                                            file.resize(foundation::TransferLimits::kMaxBodyBytes + 1));
+                                    }}),
+    [](const testing::TestParamInfo<NoCacheFileCase>& info) { return std::string(info.param.name); });

@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return withBody(encodedImage(kLogoSize, "JPEG").chopped(2)); }, true},
         UnusableReplyCase{"PngWithoutItsEnd",
                           [] { return withBody(encodedImage(kLogoSize, "PNG").chopped(4)); }, true},
-        UnusableReplyCase{"GifWithoutItsTrailer", [] { return withBody(kOnePixelGif.chopped(1)); }, true}),
+        UnusableReplyCase{"GifWithoutItsTrailer", [] { return withBody(kOnePixelGif.chopped(1)); }, true},
+        UnusableReplyCase{"BmpCutAfterAGoodChunk",
+                          [] { return cutAfterAGoodChunk(encodedImage(kLogoSize, "BMP")); }, true}),
     [](const testing::TestParamInfo<UnusableReplyCase>& info) { return std::string(info.param.name); });
 
 struct SpoiledFileCase {
@@ -210,6 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     [] {
                                         const QByteArray jpeg = encodedImage(QSize(120, 48), "JPEG");
                                         return jpeg.left(jpeg.size() / 2);
+                                    }},
+                    SpoiledFileCase{"BmpCutShort",
+                                    [] {
+                                        const QByteArray bmp = encodedImage(QSize(120, 48), "BMP");
+                                        return bmp.left(bmp.size() / 2);
                                     }}),
     [](const testing::TestParamInfo<SpoiledFileCase>& info) { return std::string(info.param.name); });
 

@@ -9,6 +9,7 @@
 #include "client/logging/ClientEventLogger.h"
 #include "platform/foundation/Exception.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -111,6 +112,43 @@ TEST_F(ClientEventLoggerTest, ACounterSaveTheDiskHasNoRoomForLeavesTheDefaultsAs
     EXPECT_EQ(Settings::uuid(), installation);
     EXPECT_FALSE(Settings::isSearchHistoryEnabled());
     EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+}
+
+// A full disk for a whole run that ends without the counter saved: no event went out with an id, so
+// the next start, with room again, gives none out twice.
+TEST_F(ClientEventLoggerTest, AnIdWhoseBlockCouldNotBeStoredIsNeverGivenOut) {
+    const LogCapture log;
+    {
+        const FileSizeLimit disk(0);
+        std::unique_ptr<ClientEventLogger> logger = makeLogger();
+        for (int event = 0; event < 80; ++event)
+            logger->logWithType(QStringLiteral("show"), QString::number(event));
+    }
+    makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+
+    const QList<qint64> ids = idsOf(m_writer.events);
+    EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size()) << testing::PrintToString(ids);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("not logged"))) << log.text().toStdString();
+}
+
+// The defaults could not be read when the logger started: it gives no id out until they can, and then
+// goes on from the counter stored by the earlier starts.
+TEST_F(ClientEventLoggerTest, ACounterTheDefaultsGiveOnlyLaterIsWhereTheIdsGoOn) {
+    foundation::UserDefaults::standard().setInteger(kNextIdKey, 500);
+    ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
+    const LogCapture log;
+    std::unique_ptr<ClientEventLogger> logger;
+    {
+        const DescriptorLimit noDescriptors;
+        foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+        logger = makeLogger();
+        logger->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    }
+    EXPECT_TRUE(m_writer.events.isEmpty());
+
+    logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    EXPECT_EQ(idsOf(m_writer.events), QList<qint64>{500});
+    EXPECT_GT(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 500);
 }
 
 TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {

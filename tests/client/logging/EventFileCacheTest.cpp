@@ -1,13 +1,19 @@
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 #include "client/logging/EventFileCache.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/ManualClock.h"
+#include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -125,15 +131,25 @@ TEST_F(EventFileCacheTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
 struct UnreadableFileCase {
     const char* name;
     QByteArray content;
+    // Why it is moved aside; empty: it holds no event and stays until the next save.
+    const char* reason;
 };
 
 class UnreadableFileTest : public EventFileCacheTest,
                            public testing::WithParamInterface<UnreadableFileCase> {};
 
-TEST_P(UnreadableFileTest, ReadsAsEmptyAndIsReplacedOnTheNextSave) {
-    writeFile(GetParam().content);
+// What is no queue is kept aside whole, with a line that says why, rather than written over.
+TEST_P(UnreadableFileTest, ReadsAsEmptyIsKeptAsideAndIsReplacedOnTheNextSave) {
+    const UnreadableFileCase& c = GetParam();
+    writeFile(c.content);
+    const LogCapture log;
     EventFileCache cache(kFile);
     EXPECT_TRUE(cache.isEmpty());
+    const bool movedAside = *c.reason != '\0';
+    EXPECT_EQ(fileBytes(filePath() + QStringLiteral(".aside")), movedAside ? c.content : QByteArray());
+    EXPECT_EQ(log.text().contains(QStringLiteral("Event queue file ") + QString::fromUtf8(c.reason)),
+              movedAside)
+        << log.text().toStdString();
 
     cache.addEvent(eventNumbered(9));
     cache.persist();
@@ -143,15 +159,112 @@ TEST_P(UnreadableFileTest, ReadsAsEmptyAndIsReplacedOnTheNextSave) {
 const QByteArray kValidFile =
     R"({"events":[{"eventId":1,"timestamp":1700000000001,"type":"call","data":"1"}]})";
 
+// A hundred events as the cache writes them.
+QByteArray aHundredEvents() {
+    QJsonArray entries;
+    for (qint64 eventId = 1; eventId <= 100; ++eventId) {
+        const ClientEvent event = eventNumbered(eventId);
+        entries.append(QJsonObject{{QStringLiteral("eventId"), event.eventId},
+                                   {QStringLiteral("timestamp"), event.timestamp.toMSecsSinceEpoch()},
+                                   {QStringLiteral("type"), event.type},
+                                   {QStringLiteral("data"), event.data}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("events"), entries}}).toJson(QJsonDocument::Compact);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFileTest,
-    testing::Values(UnreadableFileCase{"Truncated", kValidFile.first(kValidFile.size() / 2)},
-                    UnreadableFileCase{"Garbage", QByteArray("\x00\x13\xff binary plist?", 17)},
-                    UnreadableFileCase{"Empty", QByteArray()},
-                    UnreadableFileCase{"ArrayAtTheTop", QByteArray("[1, 2, 3]")},
+    testing::Values(UnreadableFileCase{"Truncated", kValidFile.first(kValidFile.size() / 2), "is damaged"},
+                    UnreadableFileCase{"AHundredEventsCutByOneByte", aHundredEvents().chopped(1),
+                                       "is damaged"},
+                    UnreadableFileCase{"Garbage", QByteArray("\x00\x13\xff binary plist?", 17), "is damaged"},
+                    UnreadableFileCase{"Empty", QByteArray(), ""},
+                    UnreadableFileCase{"ArrayAtTheTop", QByteArray("[1, 2, 3]"), "is damaged"},
                     UnreadableFileCase{"EventsOfWrongKinds",
-                                       QByteArray(R"({"events":[7,"x",{"eventId":"1","timestamp":2}]})")}),
+                                       QByteArray(R"({"events":[7,"x",{"eventId":"1","timestamp":2}]})"), ""},
+                    UnreadableFileCase{"PastTheBound",
+                                       QByteArray(R"({"events":[],"pad":")") +
+                                           QByteArray(EventFileCache::kMaximumFileBytes, 'x') + "\"}",
+                                       "is too large"}),
     [](const testing::TestParamInfo<UnreadableFileCase>& info) { return std::string(info.param.name); });
+
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const QString& path);
+};
+
+class NotAFileTest : public EventFileCacheTest, public testing::WithParamInterface<NotAFileCase> {};
+
+// A device in the file's place is not read without end, nor a folder taken for the queue.
+TEST_P(NotAFileTest, IsMovedAsideAndTheQueueStartsEmpty) {
+    GetParam().make(filePath());
+    const LogCapture log;
+    EventFileCache cache(kFile);
+    EXPECT_TRUE(cache.isEmpty());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("moved aside"))) << log.text().toStdString();
+
+    cache.addEvent(eventNumbered(9));
+    cache.persist();
+    EXPECT_EQ(storedEvents(), QList<ClientEvent>{eventNumbered(9)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, NotAFileTest,
+                         testing::Values(NotAFileCase{"ALinkToADeviceWithoutEnd",
+                                                      [](const QString& path) {
+                                                          QFile::link(QStringLiteral("/dev/zero"), path);
+                                                      }},
+                                         NotAFileCase{"AFolder",
+                                                      [](const QString& path) {
+                                                          QDir().mkpath(path);
+                                                      }}),
+                         [](const testing::TestParamInfo<NotAFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A save never writes a file the next start would not read: the oldest events are left out.
+TEST_F(EventFileCacheTest, AQueueLongerThanItsFileHoldsLeavesOutTheOldestEvents) {
+    const QString data(4096, QLatin1Char('d'));
+    const qint64 added = EventFileCache::kMaximumFileBytes / data.size() + 3;
+    EventFileCache cache(kFile);
+    for (qint64 eventId = 0; eventId < added; ++eventId)
+        cache.addEvent(
+            {eventId, QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC), QStringLiteral("show"), data});
+    const LogCapture log;
+    cache.persist();
+
+    EXPECT_LE(fileBytes(filePath()).size(), EventFileCache::kMaximumFileBytes);
+    ASSERT_LT(cache.count(), added);
+    EXPECT_EQ(cache.events().first().eventId, added - cache.count());
+    EXPECT_EQ(cache.events().last().eventId, added - 1);
+    EXPECT_EQ(storedEvents(), cache.events());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("oldest events are left out")))
+        << log.text().toStdString();
+}
+
+// No file descriptor left at the start: what is queued meanwhile is not saved over the file, which is
+// read before the next save that can be made, its events kept ahead of the new ones.
+TEST_F(EventFileCacheTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
+    const QByteArray stored = aHundredEvents();
+    writeFile(stored);
+    const LogCapture log;
+    std::optional<EventFileCache> cache;
+    {
+        const DescriptorLimit noDescriptors;
+        cache.emplace(kFile);
+        cache->addEvent(eventNumbered(101));
+        cache->persist();
+    }
+    EXPECT_EQ(cache->count(), 1);
+    EXPECT_EQ(fileBytes(filePath()), stored);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+
+    cache->addEvent(eventNumbered(102));
+    cache->persist();
+    EXPECT_EQ(cache->count(), 102);
+    EXPECT_EQ(cache->events().first(), eventNumbered(1));
+    EXPECT_EQ(cache->events().last(), eventNumbered(102));
+    EXPECT_EQ(storedEvents(), cache->events());
+}
 
 // A save killed midway leaves its temporary file beside the queue's; the next start removes it and
 // no other file of the Documents folder.

@@ -17,8 +17,10 @@
 #include "client/config/Is.h"
 #include "client/config/Settings.h"
 #include "lib/QVUrlHelper.h"
+#include "support/DescriptorLimit.h"
 #include "support/DeviceScope.h"
 #include "support/HookScope.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 using foundation::UserDefaults;
@@ -234,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(Stored, SettingsUuidTest,
                          testing::Values(UuidCase{QVariant(), false}, UuidCase{QString(""), false},
                                          UuidCase{QString("0F8FAD5B-D9CB-469F-A165-70867728950E"), true},
                                          UuidCase{QString("installation-1"), true}));
+
+// A read of the defaults that fails while the app runs (no file descriptor left) keeps the id held:
+// no new one is made, and none is saved over the stored one.
+TEST(SettingsTest, AReadOfTheDefaultsThatFailsKeepsTheInstallationId) {
+    const TestEnvironment environment;
+    const QString installation = Settings::uuid();
+    const LogCapture log;
+    {
+        const DescriptorLimit noDescriptors;
+        EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+        EXPECT_EQ(Settings::uuid(), installation);
+    }
+    EXPECT_TRUE(UserDefaults::standard().synchronize());
+    EXPECT_EQ(environment.userDefaultOnDisk(QStringLiteral("kUuidKey")).toString(), installation);
+}
 
 struct SettingCase {
     const char* key;

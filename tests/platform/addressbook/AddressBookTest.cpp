@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "platform/addressbook/AccessPromptDialog.h"
@@ -375,7 +379,7 @@ class DamagedStoreTest : public testing::TestWithParam<DamagedFile> {};
 TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
     TemporaryStore store(TemporaryStore::Access::NotDetermined);
     GetParam().make(store.databasePath());
-    const QByteArray before = fileBytes(store.databasePath());
+    const QByteArray before = regularFileBytes(store.databasePath());
 
     foundation::Error error;
     EXPECT_FALSE(AddressBook::create(&error));
@@ -402,12 +406,17 @@ TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
     AddressBookStore::configureFromArguments(
         {QStringLiteral("5775"), AddressBookStore::kResetAccessArgument});
 
-    EXPECT_EQ(fileBytes(store.databasePath()), before);
+    EXPECT_EQ(regularFileBytes(store.databasePath()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
     testing::Values(
+        DamagedFile{"ALinkToADeviceWithoutEnd",
+                    [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+                    AddressBookErrorCode::NotADatabase},
+        DamagedFile{"APipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+                    AddressBookErrorCode::NotADatabase},
         DamagedFile{"Text", [](const QString& path) { writeFileBytes(path, "BEGIN:VCARD\r\nEND:VCARD\r\n"); },
                     AddressBookErrorCode::NotADatabase},
         DamagedFile{"TruncatedHeader",
@@ -496,6 +505,59 @@ INSTANTIATE_TEST_SUITE_P(Spells, ReadOnlySpellTest,
                          testing::Values(ReadOnlySpell{"File", false, true},
                                          ReadOnlySpell{"FileAndFolder", true, false}),
                          [](const testing::TestParamInfo<ReadOnlySpell>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct WalFileCase {
+    const char* name;
+    // Whether the write-ahead log's name is a link to a file of the person's outside the profile.
+    bool linksOutside;
+    mode_t before;
+    mode_t after;
+};
+
+class WalFileRepairTest : public testing::TestWithParam<WalFileCase> {};
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Opening gives a read-only write-ahead log its owner's write permission back, and nothing more; a
+// link in its place is not followed.
+TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
+    const WalFileCase& c = GetParam();
+    TemporaryStore store;
+    const QString path = store.databasePath();
+    savedPerson(QStringLiteral("Ola"));
+    const QTemporaryDir outside;
+    ASSERT_EQ(::chmod(QFile::encodeName(outside.path()).constData(), 0755), 0);
+    const QString walFile = path + QStringLiteral("-wal");
+    const QString target = c.linksOutside ? outside.filePath(QStringLiteral("key")) : walFile;
+    QFile::remove(walFile);
+    // Not empty: SQLite itself gives an empty log the database file's permissions.
+    writeFileBytes(target, "not a log");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.before), 0);
+    if (c.linksOutside) {
+        ASSERT_TRUE(QFile::link(target, walFile));
+    }
+    // Hands the log, or the file it links to, to the user too.
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+
+    foundation::Error error;
+    const std::shared_ptr<AddressBook> open = AddressBook::create(&error);
+
+    EXPECT_EQ(modeOf(target), c.after);
+    EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.linksOutside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WalFileRepairTest,
+                         testing::Values(WalFileCase{"ReadOnlyForAll", false, 0444, 0644},
+                                         WalFileCase{"ReadOnlyForTheOwnerAndTheGroup", false, 0440, 0640},
+                                         WalFileCase{"ALinkToAReadOnlyFileOutside", true, 0400, 0400}),
+                         [](const testing::TestParamInfo<WalFileCase>& info) {
                              return std::string(info.param.name);
                          });
 

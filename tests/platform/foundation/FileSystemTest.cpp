@@ -2,14 +2,18 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include "FailingSync.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::FileSystem;
 
@@ -102,3 +106,74 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWriteCase{"RoomForPartOfALargeWrite", QByteArray("old bytes"), 10, 64 * 1024},
                     FailedWriteCase{"RoomForPartAndNoFileBefore", std::nullopt, 10, 100}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) { return std::string(info.param.name); });
+
+struct FailedSyncCase {
+    const char* name;
+    std::optional<QByteArray> before; // none: no file
+    FailingSync::Call call;
+};
+
+class FileSystemFailedSyncTest : public testing::TestWithParam<FailedSyncCase> {};
+
+// A disk that tells of a lost write only when it is synced: the file's sync before the rename, or the
+// folder's after it. The file stays as it was (where only the folder failed, the old one is put back),
+// no temporary file is left, and the cause is logged.
+TEST_P(FileSystemFailedSyncTest, LeavesTheFileAsItWasAndLogsTheCause) {
+    const FailedSyncCase& c = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.plist"));
+    if (c.before)
+        writeFileBytes(path, *c.before);
+    const LogCapture log;
+    bool written = true;
+    {
+        const FailingSync sync(c.call);
+        written = FileSystem::writeAtomically(path, QByteArray("new bytes"));
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileBytes(path), c.before.value_or(QByteArray()));
+    EXPECT_EQ(filesBelow(folder.path()),
+              c.before ? QStringList{QStringLiteral("defaults.plist")} : QStringList());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Input/output error"))) << log.text().toStdString();
+
+    EXPECT_TRUE(FileSystem::writeAtomically(path, QByteArray("new bytes")));
+    EXPECT_EQ(fileBytes(path), QByteArray("new bytes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syncs, FileSystemFailedSyncTest,
+    testing::Values(FailedSyncCase{"FileSync", QByteArray("old bytes"), FailingSync::Call::FileData},
+                    FailedSyncCase{"FileSyncAndNoFileBefore", std::nullopt, FailingSync::Call::FileData},
+                    FailedSyncCase{"FolderSync", QByteArray("old bytes"), FailingSync::Call::Folder},
+                    FailedSyncCase{"FolderSyncAndNoFileBefore", std::nullopt, FailingSync::Call::Folder}),
+    [](const testing::TestParamInfo<FailedSyncCase>& info) { return std::string(info.param.name); });
+
+// Where only the rename fails (a folder that lets anyone add files but only a file's owner replace it),
+// the log names why.
+TEST(FileSystemTest, ARenameThatFailsKeepsTheFileAndNamesTheCause) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand the file to another user";
+    const QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    const QString path = shared.filePath(QStringLiteral("history.plist"));
+    writeFileBytes(path, "old bytes");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    const QTemporaryDir own;
+    const LogCapture log;
+    bool written = true;
+    {
+        const UnprivilegedUser user(own.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        written = FileSystem::writeAtomically(path, QByteArray("new bytes"));
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileBytes(path), QByteArray("old bytes"));
+    EXPECT_EQ(filesBelow(shared.path()), QStringList{QStringLiteral("history.plist")});
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Operation not permitted"))) << log.text().toStdString();
+}

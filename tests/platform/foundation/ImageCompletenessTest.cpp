@@ -69,14 +69,20 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImageCompletenessTest,
                                          EncodedFormatCase{"Gif",
                                                            [] {
                                                                return kOnePixelGif;
+                                                           }},
+                                         EncodedFormatCase{"Bmp",
+                                                           [] {
+                                                               return encodedImage(kPatternSize, "BMP");
                                                            }}),
                          [](const testing::TestParamInfo<EncodedFormatCase>& info) {
                              return std::string(info.param.name);
                          });
 
-// A format without an end of its own, and bytes that are no image, are left to the decoder.
-TEST(ImageCompletenessOtherBytesTest, AreLeftToTheDecoder) {
-    EXPECT_TRUE(ImageCompleteness::isWhole(encodedImage(kPatternSize, "BMP").chopped(10)));
-    EXPECT_TRUE(ImageCompleteness::isWhole("<html>Internal Server Error</html>"));
-    EXPECT_TRUE(ImageCompleteness::isWhole(QByteArray()));
+// A format whose end cannot be told, and bytes that are no image, are never taken for a whole image;
+// nor is a BMP whose header gives a size too small for its headers.
+TEST(ImageCompletenessOtherBytesTest, AreNoWholeImage) {
+    for (const QByteArray& bytes : {encodedImage(kPatternSize, "PPM"), encodedImage(kPatternSize, "XPM"),
+                                    QByteArray("<html>Internal Server Error</html>"), QByteArray(),
+                                    QByteArray("BM\x0a\0\0\0", 6) + QByteArray(64, '\0')})
+        EXPECT_FALSE(ImageCompleteness::isWhole(bytes)) << bytes.left(16).toStdString();
 }

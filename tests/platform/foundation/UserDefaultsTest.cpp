@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
+#include <QDir>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
 
+#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
 
 using foundation::UserDefaults;
@@ -18,6 +23,7 @@ namespace {
 const QString kUuidKey = QStringLiteral("kUuidKey");
 const QString kHistoryKey = QStringLiteral("SearchHistoryEnabled");
 const QString kCounterKey = QStringLiteral("sharedLogger_nextid");
+const QString kInstallation = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
 
 class UserDefaultsTest : public testing::Test {
 protected:
@@ -27,10 +33,23 @@ protected:
     // An installation's id, its history switched off and its event counter, saved.
     void saveAnInstallation() const {
         UserDefaults defaults(file());
-        defaults.setString(kUuidKey, QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+        defaults.setString(kUuidKey, kInstallation);
         defaults.setBool(kHistoryKey, false);
         defaults.setInteger(kCounterKey, 64);
         defaults.synchronize();
+    }
+    // The same installation as earlier versions kept it.
+    void writeIniOfAnInstallation() const {
+        QSettings ini(iniFile(), QSettings::IniFormat);
+        ini.setValue(kUuidKey, kInstallation);
+        ini.setValue(kHistoryKey, false);
+        ini.setValue(kCounterKey, qint64(64));
+    }
+    static void expectTheInstallation(const UserDefaults& defaults, qint64 counter = 64) {
+        EXPECT_EQ(defaults.string(kUuidKey), kInstallation);
+        EXPECT_TRUE(defaults.hasValue(kHistoryKey));
+        EXPECT_FALSE(defaults.boolValue(kHistoryKey));
+        EXPECT_EQ(defaults.integer(kCounterKey), counter);
     }
 
     QTemporaryDir m_folder;
@@ -168,4 +187,149 @@ TEST_F(UserDefaultsTest, AValueNoPropertyListCanHoldIsRefusedAndTheRestIsSaved) 
     EXPECT_FALSE(defaults.hasValue(QStringLiteral("size")));
     EXPECT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(UserDefaults(file()).hasValue(kHistoryKey));
+}
+
+struct DamagedFileCase {
+    const char* name;
+    // Puts what cannot be read in the file's place.
+    std::function<void(const QString& path)> make;
+    const char* reason;
+};
+
+class UserDefaultsDamagedFileTest : public UserDefaultsTest,
+                                    public testing::WithParamInterface<DamagedFileCase> {};
+
+QByteArray xmlOfAnInstallation() {
+    return foundation::PropertyList::toXml(QVariantMap{{kUuidKey, kInstallation}, {kHistoryKey, false}});
+}
+
+QByteArray xmlDictionaryOf(int entries) {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (int entry = 0; entry < entries; ++entry)
+        xml += "<key>k" + QByteArray::number(entry) + "</key><true/>";
+    return xml + "</dict></plist>\n";
+}
+
+std::function<void(const QString& path)> bytes(const QByteArray& content) {
+    return [content](const QString& path) {
+        writeFileBytes(path, content);
+    };
+}
+
+// A file that cannot be read is moved aside whole and never written over; the INI file of earlier
+// versions beside it is read in its place, so the installation keeps its id and the person's choices.
+TEST_P(UserDefaultsDamagedFileTest, IsMovedAsideAndTheEarlierIniFileIsReadInItsPlace) {
+    const DamagedFileCase& c = GetParam();
+    writeIniOfAnInstallation();
+    c.make(file());
+    const QByteArray damaged = regularFileBytes(file());
+    const LogCapture log;
+    UserDefaults defaults(file(), iniFile());
+
+    expectTheInstallation(defaults);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("User defaults file ") + QString::fromUtf8(c.reason)))
+        << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("moved aside: ") + file())) << log.text().toStdString();
+    const QString aside = file() + QStringLiteral(".aside");
+    EXPECT_TRUE(QFileInfo(aside).exists());
+    EXPECT_EQ(regularFileBytes(aside), damaged);
+
+    defaults.setInteger(kCounterKey, 128);
+    EXPECT_TRUE(defaults.synchronize());
+    expectTheInstallation(UserDefaults(file()), 128);
+    EXPECT_EQ(regularFileBytes(aside), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UserDefaultsDamagedFileTest,
+    testing::Values(
+        DamagedFileCase{"BinaryCutByOneByte", bytes(testDataFile("platform/plist/binary.plist").chopped(1)),
+                        "is damaged"},
+        DamagedFileCase{"XmlCutAfterAValue",
+                        bytes(xmlOfAnInstallation().left(xmlOfAnInstallation().indexOf("</string>") + 9)),
+                        "is damaged"},
+        DamagedFileCase{"AKeyHoldingNul", bytes(testDataFile("platform/plist/nul-in-binary-key.plist")),
+                        "is damaged"},
+        DamagedFileCase{"AValueNestedAHundredDeep", bytes(nestedXmlPropertyList(100, true)), "is damaged"},
+        DamagedFileCase{"FiftyThousandEntries", bytes(xmlDictionaryOf(50'001)), "is too large"},
+        DamagedFileCase{"PastTheBound", bytes(xmlDictionaryOf(int(UserDefaults::kMaximumFileBytes / 20))),
+                        "is too large"},
+        DamagedFileCase{"AFolder", [](const QString& path) { QDir().mkpath(path); }, "is a folder"},
+        DamagedFileCase{"ALinkToADeviceWithoutEnd",
+                        [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+                        "is not a regular file"}),
+    [](const testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
+
+// No file descriptor left while the app runs: the values held stay, the file is not written, and the
+// change is saved once the file can be read again.
+TEST_F(UserDefaultsTest, AReadThatFailsKeepsTheValuesAndWritesNothing) {
+    saveAnInstallation();
+    const QByteArray before = fileBytes(file());
+    UserDefaults defaults(file());
+    defaults.setInteger(kCounterKey, 1064);
+    const LogCapture log;
+    {
+        const DescriptorLimit noDescriptors;
+        EXPECT_FALSE(defaults.synchronize());
+    }
+
+    expectTheInstallation(defaults, 1064);
+    EXPECT_EQ(fileBytes(file()), before);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+
+    EXPECT_TRUE(defaults.synchronize());
+    expectTheInstallation(UserDefaults(file()), 1064);
+}
+
+// The file could not be read when the store was made: an id made meanwhile, as for a fresh installation,
+// yields to the one the file holds once it can be read.
+TEST_F(UserDefaultsTest, ChangesMadeBeforeTheFileWasFirstReadYieldToIt) {
+    saveAnInstallation();
+    std::unique_ptr<UserDefaults> defaults;
+    const LogCapture log;
+    {
+        const DescriptorLimit noDescriptors;
+        defaults = std::make_unique<UserDefaults>(file());
+        EXPECT_FALSE(defaults->hasValue(kUuidKey));
+        defaults->setString(kUuidKey, QStringLiteral("A NEW ID"));
+        defaults->setString(QStringLiteral("added"), QStringLiteral("value"));
+        EXPECT_FALSE(defaults->synchronize());
+    }
+
+    EXPECT_TRUE(defaults->synchronize());
+    const UserDefaults onDisk(file());
+    for (const UserDefaults* read : std::initializer_list<const UserDefaults*>{defaults.get(), &onDisk}) {
+        expectTheInstallation(*read);
+        EXPECT_EQ(read->string(QStringLiteral("added")), QStringLiteral("value"));
+    }
+}
+
+// The INI file is read once, while no property list is saved.
+TEST_F(UserDefaultsTest, FlagsAndNumbersOfTheIniFileKeepTheirTypes) {
+    writeIniOfAnInstallation();
+    UserDefaults defaults(file(), iniFile());
+    EXPECT_EQ(defaults.object(kHistoryKey), QVariant(false));
+    EXPECT_EQ(defaults.object(kCounterKey), QVariant(qint64(64)));
+    EXPECT_EQ(defaults.object(kUuidKey), QVariant(kInstallation));
+
+    defaults.setString(QStringLiteral("added"), QStringLiteral("value"));
+    ASSERT_TRUE(defaults.synchronize());
+    const QByteArray saved = fileBytes(file());
+    EXPECT_TRUE(saved.contains("<key>SearchHistoryEnabled</key>\n\t<false/>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<integer>64</integer>")) << saved.toStdString();
+}
+
+// A value that would make a file the next start does not read is refused, so the rest is still saved.
+TEST_F(UserDefaultsTest, AValuePastWhatTheFileHoldsIsRefused) {
+    saveAnInstallation();
+    UserDefaults defaults(file());
+    const LogCapture log;
+    defaults.setString(QStringLiteral("uri"),
+                       QString(int(UserDefaults::kMaximumFileBytes), QLatin1Char('u')));
+    defaults.setInteger(kCounterKey, 128);
+    EXPECT_TRUE(defaults.synchronize());
+
+    EXPECT_FALSE(defaults.hasValue(QStringLiteral("uri")));
+    EXPECT_EQ(log.lines().size(), 1);
+    expectTheInstallation(UserDefaults(file()), 128);
 }

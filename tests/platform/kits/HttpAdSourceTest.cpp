@@ -66,11 +66,14 @@ TEST_F(HttpAdSourceTest, AServerErrorFails) {
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
 }
 
+class CutPictureTest : public HttpAdSourceTest, public testing::WithParamInterface<const char*> {};
+
 // Qt takes a chunk size it cannot read after good chunks for the end of the body, so the picture
-// arrives cut short with no error; of a JPEG Qt would make its upper part over grey.
-TEST_F(HttpAdSourceTest, APictureCutShortFails) {
+// arrives cut short with no error; of a JPEG Qt would make its upper part over grey, of a BMP its
+// upper part over noise.
+TEST_P(CutPictureTest, Fails) {
     m_server.pushFault(
-        cutAfterAGoodChunk(encodedImage(QSize(320, 50), "JPEG"), QStringLiteral("/ads/banner/")));
+        cutAfterAGoodChunk(encodedImage(QSize(320, 50), GetParam()), QStringLiteral("/ads/banner/")));
 
     const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
 
@@ -78,6 +81,8 @@ TEST_F(HttpAdSourceTest, APictureCutShortFails) {
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
     EXPECT_EQ(m_server.requestCount(QStringLiteral("/ads/banner/")), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, CutPictureTest, testing::Values("JPEG", "BMP"));
 
 TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
     constexpr qint64 cap = 1024 * 1024;

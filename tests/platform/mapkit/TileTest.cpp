@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -195,6 +197,41 @@ INSTANTIATE_TEST_SUITE_P(
                                                              QByteArray(4096, '\x5a'));
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NoFileCase {
+    const char* name;
+    void (*make)(const QString& path);
+};
+
+class NoTileFileTest : public testing::TestWithParam<NoFileCase> {};
+
+// What is no file in the cache's place is moved aside unread, and a cache built in its place.
+TEST_P(NoTileFileTest, IsMovedAsideAndACacheBuiltInItsPlace) {
+    TestEnvironment environment;
+    const QString path = environment.path("tiles.mbtiles");
+    GetParam().make(path);
+
+    TileCache cache(path, "5775");
+    ASSERT_TRUE(cache.isOpen());
+    EXPECT_TRUE(cache.store(TileKey{3, 2, 1}, "tile"));
+    EXPECT_EQ(cache.tile(TileKey{3, 2, 1}), QByteArray("tile"));
+    EXPECT_TRUE(QFileInfo::exists(path + ".aside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, NoTileFileTest,
+                         testing::Values(NoFileCase{"ALinkToADeviceWithoutEnd",
+                                                    [](const QString& path) {
+                                                        QFile::link(QStringLiteral("/dev/zero"), path);
+                                                    }},
+                                         NoFileCase{"APipe",
+                                                    [](const QString& path) {
+                                                        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+                                                    }},
+                                         NoFileCase{"AFolder",
+                                                    [](const QString& path) {
+                                                        QDir().mkpath(path);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TileCacheTest, OnlyTheLatestFileMovedAsideIsKept) {
     TestEnvironment environment;
@@ -448,7 +485,9 @@ INSTANTIATE_TEST_SUITE_P(
         TileFailureCase{"NotFound", {.status = 404, .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{"NotFoundInEmptyChunks", emptyInChunks(404), false, 2},
         TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2},
-        TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2}),
+        TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2},
+        TileFailureCase{"BmpCutShort", cutAfterAGoodChunk(encodedImage(kTileSize, "BMP"), "/tiles/"), false,
+                        2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
