@@ -1,5 +1,7 @@
 #include "UrlOpener.h"
 
+#include <algorithm>
+
 #include <QProcess>
 
 #include "HandOffRefusedAlert.h"
@@ -58,6 +60,12 @@ void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) 
                 xdgOpen->deleteLater();
             });
     xdgOpen->start();
+}
+
+bool DesktopUrlOpener::isHandingOver() const {
+    const QList<QProcess*> started = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(started.cbegin(), started.cend(),
+                       [](const QProcess* xdgOpen) { return xdgOpen->state() != QProcess::NotRunning; });
 }
 
 void DesktopUrlOpener::didNotOpen(const QString& scheme, const QString& why) {

@@ -38,6 +38,9 @@ public:
     // Hands any text to the application registered for its scheme; false when none is.
     bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override;
+    // Whether an xdg-open that it started has not ended yet. A hand-off starts it at once or not at
+    // all, so right after one this tells whether it did.
+    bool isHandingOver() const;
 
 private:
     // Starts xdg-open on the text without waiting for it; the alert shows when it fails.

@@ -164,8 +164,8 @@ TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
 }
 
-// The desktop's opener as the app uses it, on a desktop whose registered applications and xdg-open
-// the case chooses.
+// The desktop's opener, installed as the app's, on a desktop whose registered applications and
+// xdg-open the case chooses.
 class DesktopHandOffTest : public testing::Test {
 protected:
     ~DesktopHandOffTest() override {
@@ -180,7 +180,8 @@ protected:
     }
 
     BareDesktop desktop;
-    const HookScope<&Application::setUrlOpener> desktopOpener{nullptr};
+    DesktopUrlOpener opener;
+    const HookScope<&Application::setUrlOpener> desktopOpener{&opener};
 };
 
 struct RefusedAddressCase {
@@ -208,9 +209,8 @@ TEST_P(UnregisteredHandOffTest, StartsNothingAndTellsTheUser) {
 
     EXPECT_FALSE(Application::shared().openURLText(address));
 
+    EXPECT_FALSE(opener.isHandingOver());
     EXPECT_EQ(alertMessage(), foundation::Strings::localized(QString::fromLatin1(GetParam().message)));
-    processEventsFor(200);
-    EXPECT_EQ(desktop.handedToXdgOpen(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,10 +241,7 @@ TEST_P(RegisteredHandOffTest, TellsTheUserOnceXdgOpenFails) {
         EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{page.toString(QUrl::FullyEncoded)});
     }
     const bool fails = GetParam() != XdgOpen::Opens;
-    if (fails)
-        processEventsUntil([] { return !DialogView::shownDialogs().isEmpty(); });
-    else
-        processEventsFor(300);
+    ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
     EXPECT_EQ(alertMessage(),
               fails ? foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")) : QString());
     EXPECT_FALSE(standardError.text().contains(QStringLiteral("Emil"))) << standardError.text().toStdString();
