@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include <QProcess>
 
 #include "HandOffRefusedAlert.h"
@@ -44,6 +46,8 @@ void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) 
     xdgOpen->setStandardInputFile(QProcess::nullDevice());
     xdgOpen->setStandardOutputFile(QProcess::nullDevice());
     xdgOpen->setStandardErrorFile(QProcess::nullDevice());
+    // Out of the app's session, so that a signal to the app's terminal does not reach the browser.
+    xdgOpen->setChildProcessModifier([] { ::setsid(); });
     connect(xdgOpen, &QProcess::errorOccurred, xdgOpen, [xdgOpen, scheme](QProcess::ProcessError error) {
         // Any other error ends in finished().
         if (error != QProcess::FailedToStart)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
@@ -256,6 +258,22 @@ std::string xdgOpenName(const testing::TestParamInfo<XdgOpen>& info) {
 
 INSTANTIATE_TEST_SUITE_P(XdgOpens, RegisteredHandOffTest,
                          testing::Values(XdgOpen::Opens, XdgOpen::Fails, XdgOpen::Missing), xdgOpenName);
+
+// xdg-open, and so the application it starts, runs in a session of its own: a Ctrl+C or a hang-up on
+// the app's terminal does not reach them. Its failure is still told.
+TEST_F(DesktopHandOffTest, XdgOpenRunsInASessionOfItsOwn) {
+    desktop.registerApplicationFor(QStringLiteral("https"));
+    desktop.installXdgOpen(4);
+
+    EXPECT_TRUE(Application::shared().openURL(QUrl(QStringLiteral("https://example.no/"))));
+
+    ASSERT_EQ(desktop.handedToXdgOpen(1).size(), 1);
+    const QList<qint64> sessions = desktop.xdgOpenSessions();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_NE(sessions.first(), qint64(getsid(0)));
+    ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
+    EXPECT_EQ(alertMessage(), foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")));
+}
 
 } // namespace
 } // namespace ui
