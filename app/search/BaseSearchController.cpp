@@ -1,10 +1,7 @@
 #include "BaseSearchController.h"
 
-#include <QUrl>
-
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ScrollView.h"
 
 #include "app/AppDelegate.h"
@@ -20,6 +17,7 @@
 #include "client/location/LocationManager.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/network/ProdNetworkClient.h"
+#include "details/actions/ClientEventUtils.h"
 #include "lib/QVString.h"
 #include "maps/MapEntryUtils.h"
 
@@ -219,10 +217,9 @@ void BaseSearchController::assignAdWrapperCells() {
 void BaseSearchController::showStuntsResultsIfAppropriate(const SearchResult& result) {
     if (!result.hasStuntResultsForDevice())
         return;
-    const QUrl url(result.stuntUrlForDevice());
-    const bool webAddress = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (webAddress && ui::Application::shared().canOpenURL(url))
-        ui::Application::shared().openURL(url);
+    const QString address = result.stuntUrlForDevice();
+    if (ClientEventUtils::canOpenAddress(address, ContactPointTypeWebAddress))
+        ClientEventUtils::openWebAddress(address);
 }
 
 void BaseSearchController::searchFailedWithError(const foundation::Error& error) {

@@ -22,10 +22,16 @@ const QString kHomeCountryLetters = QStringLiteral("NO");
 constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
+// An address from a reply as it is judged and opened: without the blanks around it, which would
+// hide its scheme.
+QString openableAddress(const QString& address) {
+    return address.trimmed();
+}
+
 // What an address from a reply may open for a contact point of the type: a web page, and for
 // Skype its own "skype:" address too. No other app is started through a reply's address.
-bool hasSchemeOfType(const QString& address, ContactPointType type) {
-    const QString scheme = QUrl(address).scheme().toLower();
+bool hasSchemeOfType(const QString& openable, ContactPointType type) {
+    const QString scheme = QUrl(openable).scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            (type == ContactPointTypeSkype && scheme == QLatin1String("skype"));
 }
@@ -97,20 +103,23 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
 }
 
 QString ClientEventUtils::completedWebAddress(const QString& address) {
+    const QString openable = openableAddress(address);
     // A dotted name before a colon is a host with its port ("www.firma.no:8080"), not a scheme.
-    const QString scheme = QUrl(address).scheme();
+    const QString scheme = QUrl(openable).scheme();
     if (!scheme.isEmpty() && !scheme.contains(QLatin1Char('.')))
-        return address;
-    return kWebScheme + QStringLiteral("://") + address;
+        return openable;
+    return kWebScheme + QStringLiteral("://") + openable;
 }
 
 bool ClientEventUtils::canOpenAddress(const QString& address, ContactPointType type) {
-    return hasSchemeOfType(address, type) && ui::Application::shared().canOpenURL(QUrl(address));
+    const QString openable = openableAddress(address);
+    return hasSchemeOfType(openable, type) && ui::Application::shared().canOpenURL(QUrl(openable));
 }
 
 void ClientEventUtils::openAddress(const QString& address, ContactPointType type) {
-    if (hasSchemeOfType(address, type))
-        AppDelegate::openUrl(address);
+    const QString openable = openableAddress(address);
+    if (hasSchemeOfType(openable, type))
+        AppDelegate::openUrl(openable);
 }
 
 void ClientEventUtils::openWebAddress(const QString& address) {

@@ -49,14 +49,16 @@ public:
     // Logs "logo" with the logo's result id and opens its web address, completed. Empty when the
     // logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
-    // A web address from a reply as it is opened: "http://" in front when it has no scheme of its
-    // own ("www.firma.no"); an address with a scheme stays as it is.
+    // A web address from a reply as it is opened: without the blanks around it, and with "http://"
+    // in front when it has no scheme of its own ("www.firma.no").
     static QString completedWebAddress(const QString& address);
 
-    // Whether a row of the contact-point type may offer the address: it is a web page, or for
-    // Skype also a "skype:" address, and the device has an app that opens it.
+    // The one judge of an address from a reply, which it takes without the blanks around it: whether
+    // a row of the contact-point type may offer it, as a web page, or for Skype also a "skype:"
+    // address, that an app of the device opens.
     static bool canOpenAddress(const QString& address, ContactPointType type);
-    // Opens an address from a reply when it has a scheme the type may open; nothing otherwise.
+    // Opens an address from a reply, without the blanks around it, when it has a scheme the type may
+    // open; nothing otherwise.
     static void openAddress(const QString& address, ContactPointType type);
     // Opens an address from a reply when it is an http or https one; nothing otherwise.
     static void openWebAddress(const QString& address);

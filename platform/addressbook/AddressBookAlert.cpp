@@ -26,6 +26,13 @@ constexpr AlertTexts kOpeningTexts{"AddressBookNotOpenedTitle",    "AddressBookN
 constexpr AlertTexts kSavingTexts{"ContactNotSavedTitle",    "ContactNotSavedDiskFull",
                                   "ContactNotSavedReadOnly", "ContactNotSavedDamaged",
                                   "ContactNotSavedForeign",  "ContactNotSavedStoreFailed"};
+// The access is kept in the address book: a change of it fails as a save does.
+constexpr AlertTexts kChangingAccessTexts{"ContactsAccessNotChangedTitle",
+                                          kSavingTexts.diskFull,
+                                          kSavingTexts.readOnly,
+                                          kSavingTexts.damaged,
+                                          kSavingTexts.foreign,
+                                          kSavingTexts.storeFailed};
 
 // The keys of an alert's title and message.
 struct AlertKeys {
@@ -49,11 +56,17 @@ const char* reasonOf(const AlertTexts& texts, const foundation::Error& error) {
     return texts.storeFailed;
 }
 
+const AlertTexts& textsOf(AddressBookAlert::Failure failure) {
+    if (failure == AddressBookAlert::Failure::Opening)
+        return kOpeningTexts;
+    return failure == AddressBookAlert::Failure::Saving ? kSavingTexts : kChangingAccessTexts;
+}
+
 AlertKeys keysOf(AddressBookAlert::Failure failure, const foundation::Error& error) {
     // The address book opened, without the stored contacts that cannot be read.
     if (hasCode(error, AddressBookErrorCode::UnreadableContacts))
         return {"ContactsNotOpenedTitle", "ContactsNotOpenedDamaged"};
-    const AlertTexts& texts = failure == AddressBookAlert::Failure::Opening ? kOpeningTexts : kSavingTexts;
+    const AlertTexts& texts = textsOf(failure);
     return {texts.title, reasonOf(texts, error)};
 }
 
@@ -67,9 +80,13 @@ QString AddressBookAlert::message(Failure failure, const foundation::Error& erro
     return Strings::localized(keysOf(failure, error).message);
 }
 
-void AddressBookAlert::show(Failure failure, const foundation::Error& error) {
-    (new ui::AlertView(title(failure, error), message(failure, error), QString(), {Strings::localized("Ok")}))
-        ->show();
+void AddressBookAlert::show(Failure failure, const foundation::Error& error, ui::View* host) {
+    auto* alert = new ui::AlertView(title(failure, error), message(failure, error), QString(),
+                                    {Strings::localized("Ok")});
+    if (host)
+        alert->showInView(host);
+    else
+        alert->show();
 }
 
 } // namespace addressbook

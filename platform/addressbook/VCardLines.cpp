@@ -1,6 +1,29 @@
 #include "VCardLines.h"
 
+#include <algorithm>
+
 namespace addressbook {
+namespace {
+
+const QString kCharsetParameter = QStringLiteral("CHARSET");
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The line with CHARSET=UTF-8 among its parameters, unless it holds ASCII only or names a
+// character set already.
+QString declaringUtf8(const QString& line) {
+    if (isAscii(line))
+        return line;
+    const std::optional<VCardContentLine> content = VCardSyntax::parseContentLine(line);
+    if (!content || content->parameters.contains(kCharsetParameter))
+        return line;
+    const QString head = line.chopped(content->value.size() + 1);
+    return head + QLatin1Char(';') + kCharsetParameter + QStringLiteral("=UTF-8:") + content->value;
+}
+
+} // namespace
 
 VCardLines::VCardLines(const QByteArray& utf8)
     : m_lines(VCardSyntax::splitLines(utf8)) {
@@ -10,6 +33,8 @@ VCardLines::VCardLines(const QByteArray& utf8)
         m_edited.append(m_lines.at(line).stored);
         m_after.append(QByteArray());
     }
+    const QList<qsizetype> versions = linesNamed(QStringLiteral("VERSION"));
+    m_version21 = !versions.isEmpty() && content(versions.first()).value.trimmed() == QLatin1String("2.1");
 }
 
 bool VCardLines::isVCard() const {
@@ -38,7 +63,7 @@ QString VCardLines::head(qsizetype line) const {
 }
 
 void VCardLines::rewrite(qsizetype line, const QString& text) {
-    m_edited[line] = VCardSyntax::foldLine(text);
+    m_edited[line] = written(text);
 }
 
 void VCardLines::drop(qsizetype line) {
@@ -46,7 +71,11 @@ void VCardLines::drop(qsizetype line) {
 }
 
 void VCardLines::insertAfter(qsizetype line, const QString& text) {
-    m_after[line].append(VCardSyntax::foldLine(text));
+    m_after[line].append(written(text));
+}
+
+QByteArray VCardLines::written(const QString& text) const {
+    return VCardSyntax::foldLine(m_version21 ? declaringUtf8(text) : text);
 }
 
 QByteArray VCardLines::text() const {

@@ -2,7 +2,9 @@
 
 // The logical lines of a stored vCard, each parsed where it can be, and edits to them: a line
 // rewritten or dropped, new lines after a line. The edited text keeps every line that was not
-// edited byte for byte, folds and line ends included. Any thread.
+// edited byte for byte, folds and line ends included. A line written into a vCard 2.1 card, whose
+// readers take text as ASCII unless told otherwise, declares CHARSET=UTF-8 where it holds other
+// text. Any thread.
 
 #include <optional>
 
@@ -37,10 +39,14 @@ public:
     QByteArray text() const;
 
 private:
+    // The line as it is written into this card, folded.
+    QByteArray written(const QString& text) const;
+
     QList<VCardStoredLine> m_lines;
     QList<std::optional<VCardContentLine>> m_contents;
     QList<QByteArray> m_edited; // each line's bytes as they are now; empty once dropped
     QList<QByteArray> m_after;  // the new lines after each line
+    bool m_version21 = false;
 };
 
 } // namespace addressbook

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
@@ -92,14 +93,18 @@ void AppSettingsPage::positionSwitched() {
 
 void AppSettingsPage::contactsSwitched() {
     foundation::Error error;
-    if (AddressBookStore::setAuthorizationStatus(
-            m_contactsSwitch->isOn() ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied, &error))
+    if (AddressBookStore::setAuthorizationStatus(m_contactsSwitch->isOn() ? AuthorizationStatus::Authorized
+                                                                          : AuthorizationStatus::Denied,
+                                                 &error)) {
         foundation::NotificationCenter::defaultCenter().post(
             addressbook::kAuthorizationStatusDidChangeNotification);
-    else
+    } else {
         QV_LOG_ERROR(
             this,
             QStringLiteral("The contacts access could not be changed: %1").arg(error.localizedDescription()));
+        addressbook::AddressBookAlert::show(addressbook::AddressBookAlert::Failure::ChangingAccess, error,
+                                            this);
+    }
     // A store that refused the change keeps its answer, and the switch shows it.
     showKeptAnswers();
 }

@@ -1,5 +1,9 @@
 #include "UrlOpener.h"
 
+#include <algorithm>
+
+#include <unistd.h>
+
 #include <QProcess>
 
 #include "HandOffRefusedAlert.h"
@@ -42,6 +46,8 @@ void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) 
     xdgOpen->setStandardInputFile(QProcess::nullDevice());
     xdgOpen->setStandardOutputFile(QProcess::nullDevice());
     xdgOpen->setStandardErrorFile(QProcess::nullDevice());
+    // Out of the app's session, so that a signal to the app's terminal does not reach the browser.
+    xdgOpen->setChildProcessModifier([] { ::setsid(); });
     connect(xdgOpen, &QProcess::errorOccurred, xdgOpen, [xdgOpen, scheme](QProcess::ProcessError error) {
         // Any other error ends in finished().
         if (error != QProcess::FailedToStart)
@@ -58,6 +64,12 @@ void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) 
                 xdgOpen->deleteLater();
             });
     xdgOpen->start();
+}
+
+bool DesktopUrlOpener::isHandingOver() const {
+    const QList<QProcess*> started = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(started.cbegin(), started.cend(),
+                       [](const QProcess* xdgOpen) { return xdgOpen->state() != QProcess::NotRunning; });
 }
 
 void DesktopUrlOpener::didNotOpen(const QString& scheme, const QString& why) {

@@ -25,10 +25,12 @@ public:
 
 // The desktop's handlers, through xdg-open: every scheme for which the desktop has an application
 // registered whose desktop file is installed (XdgSchemeHandlers). Nothing else is handed over, so
-// xdg-open never starts for an address it has no application for. What xdg-open and the
-// application it starts print is dropped, as it names the address. A hand-off that xdg-open could
-// not make (it did not start, or ended with a failure) is told to the user in an alert once it
-// ends. The log shows an address only as Log::urlForLog does. GUI thread only.
+// xdg-open never starts for an address it has no application for. xdg-open runs in a session of its
+// own, so that the application it starts lives on when the app's terminal ends the app (Ctrl+C, a
+// hang-up). What xdg-open and the application it starts print is dropped, as it names the address.
+// A hand-off that xdg-open could not make (it did not start, or ended with a failure) is told to the
+// user in an alert once it ends. The log shows an address only as Log::urlForLog does. GUI thread
+// only.
 class DesktopUrlOpener final : public QObject, public UrlOpener {
     Q_OBJECT
 
@@ -38,6 +40,9 @@ public:
     // Hands any text to the application registered for its scheme; false when none is.
     bool openURLText(const QString& text) override;
     bool canOpenURL(const QUrl& url) const override;
+    // Whether an xdg-open that it started has not ended yet. A hand-off starts it at once or not at
+    // all, so right after one this tells whether it did.
+    bool isHandingOver() const;
 
 private:
     // Starts xdg-open on the text without waiting for it; the alert shows when it fails.

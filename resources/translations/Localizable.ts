@@ -167,6 +167,10 @@
         <source>AddressBookNotOpenedStoreFailed</source>
         <translation>Adresseboken kunne ikke åpnes. Prøv igjen senere.</translation>
     </message>
+    <message id="ContactsAccessNotChangedTitle">
+        <source>ContactsAccessNotChangedTitle</source>
+        <translation>Kunne ikke endre tilgangen til kontaktene</translation>
+    </message>
     <message id="ContactsNotOpenedTitle">
         <source>ContactsNotOpenedTitle</source>
         <translation>Kunne ikke åpne alle kontaktene</translation>

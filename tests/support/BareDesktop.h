@@ -2,8 +2,8 @@
 
 // A desktop with no application for any address while it lives: XDG folders of its own, where a
 // test registers the applications it wants, and a PATH with no program on it but the stand-in
-// xdg-open that a test may put there, which notes each address it is handed. The environment is
-// restored when it ends.
+// xdg-open that a test may put there, which notes each address it is handed and the session it runs
+// in. The environment is restored when it ends.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,9 @@ public:
     void installXdgOpen(int exitStatus = 0) const {
         const QString program = folder("PATH") + QStringLiteral("/xdg-open");
         QByteArray script = "#!/bin/sh\n";
+        // The sixth field of its status line is its session id.
+        script += "read -r pid name state parent group session rest < /proc/$$/stat\n";
+        script += "printf '%s\\n' \"$session\" >> '" + sessionsPath().toUtf8() + "'\n";
         if (exitStatus != 0)
             script += "echo \"xdg-open: no method available for opening '$1'\" >&2\n";
         script += "printf '%s\\n' \"$1\" >> '" + notesPath().toUtf8() + "'\n";
@@ -68,15 +71,7 @@ public:
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // The addresses the stand-in xdg-open was handed so far, oldest first.
-    QStringList handedToXdgOpen() const {
-        QFile file(notesPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList notes = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        // A note is whole once its line has ended.
-        notes.removeLast();
-        return notes;
-    }
+    QStringList handedToXdgOpen() const { return notesIn(notesPath()); }
     // The same, once there are that many.
     QStringList handedToXdgOpen(qsizetype count) const {
         QStringList notes;
@@ -86,10 +81,28 @@ public:
         });
         return notes;
     }
+    // The session id of each stand-in xdg-open that has noted its address, oldest first.
+    QList<qint64> xdgOpenSessions() const {
+        QList<qint64> sessions;
+        for (const QString& note : notesIn(sessionsPath()))
+            sessions.append(note.toLongLong());
+        return sessions;
+    }
 
 private:
     QString folder(const char* variable) const { return m_dir.filePath(QString::fromLatin1(variable)); }
     QString notesPath() const { return m_dir.filePath(QStringLiteral("handed-to-xdg-open")); }
+    QString sessionsPath() const { return m_dir.filePath(QStringLiteral("xdg-open-sessions")); }
+    // The notes in the file so far, oldest first.
+    static QStringList notesIn(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList notes = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // A note is whole once its line has ended.
+        notes.removeLast();
+        return notes;
+    }
 
     QTemporaryDir m_dir;
     QList<std::pair<const char*, QByteArray>> m_saved;

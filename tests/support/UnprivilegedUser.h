@@ -4,9 +4,12 @@
 // permissions bind it as they bind a person's app (root may write a file whatever its mode says);
 // the folder it is given, and the files in it, are handed to that user first. A test that runs as
 // another user stays that user. When inForce() is false no such user could be had: skip the case.
-// The ids change for the whole process, so set up on the thread that runs the case.
+// Afterwards, and where the switch fails halfway, the process has its own ids back and may dump
+// core and be traced again, as before. The ids change for the whole process, so set up on the
+// thread that runs the case.
 
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -26,14 +29,19 @@ public:
         const passwd* nobody = getpwnam("nobody");
         if (!nobody || !handOver(folder, nobody->pw_uid, nobody->pw_gid))
             return;
+        getresuid(&m_user.real, &m_user.effective, &m_user.saved);
+        getresgid(&m_group.real, &m_group.effective, &m_group.saved);
+        m_dumpable = prctl(PR_GET_DUMPABLE);
         // Real and effective ids both, as access() checks the real ones; root stays the saved id, so
         // that the test can become root again.
         m_switched = setresgid(nobody->pw_gid, nobody->pw_gid, 0) == 0 &&
                      setresuid(nobody->pw_uid, nobody->pw_uid, 0) == 0;
         m_inForce = m_switched;
+        if (!m_switched && !restore())
+            ADD_FAILURE() << "the test could not take its own group back";
     }
     ~UnprivilegedUser() {
-        if (m_switched && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
+        if (m_switched && !restore())
             ADD_FAILURE() << "the test could not become root again";
     }
     Q_DISABLE_COPY_MOVE(UnprivilegedUser)
@@ -41,6 +49,12 @@ public:
     bool inForce() const { return m_inForce; }
 
 private:
+    template <typename Id> struct Ids {
+        Id real = 0;
+        Id effective = 0;
+        Id saved = 0;
+    };
+
     static bool handOver(const QString& folder, uid_t user, gid_t group) {
         QStringList paths{folder};
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
@@ -52,6 +66,17 @@ private:
         return true;
     }
 
+    // The user first, as only root may take any group. Each change of an effective id made the
+    // process non-dumpable, which taking the ids back does not undo.
+    bool restore() const {
+        const bool idsBack = setresuid(m_user.real, m_user.effective, m_user.saved) == 0 &&
+                             setresgid(m_group.real, m_group.effective, m_group.saved) == 0;
+        return prctl(PR_SET_DUMPABLE, m_dumpable) == 0 && idsBack;
+    }
+
+    Ids<uid_t> m_user;
+    Ids<gid_t> m_group;
+    int m_dumpable = 1;
     bool m_inForce = false;
     bool m_switched = false;
 };

@@ -13,7 +13,7 @@ enum class Desktop { WithoutBrowser, WithBrowser, Handset };
 
 using CampaignCase = std::tuple<ui::Idiom, Desktop>;
 
-// The app as main() starts it, with the desktop's own opener or with --handset, on a desktop whose
+// The app as main() starts it, with the desktop's opener or with --handset, on a desktop whose
 // registered applications the test chooses. Its xdg-open, through which the desktop hands a page
 // to its browser, notes every page it is handed, whatever the case.
 class CampaignPageOnTheDesktopTest : public testing::TestWithParam<CampaignCase> {
@@ -22,8 +22,9 @@ protected:
         desktop.installXdgOpen();
         if (std::get<Desktop>(GetParam()) == Desktop::WithBrowser)
             desktop.registerApplicationFor(QStringLiteral("http"));
-        ui::Application::shared().setUrlOpener(std::get<Desktop>(GetParam()) == Desktop::Handset ? &handset
-                                                                                                 : nullptr);
+        ui::Application::shared().setUrlOpener(std::get<Desktop>(GetParam()) == Desktop::Handset
+                                                   ? static_cast<ui::UrlOpener*>(&handset)
+                                                   : &desktopOpener);
     }
 
     QUrl campaignPage() const {
@@ -32,6 +33,7 @@ protected:
     }
 
     BareDesktop desktop;
+    ui::DesktopUrlOpener desktopOpener;
     ui::HandsetUrlOpener handset;
     RunningApp app{std::get<ui::Idiom>(GetParam())};
 };
@@ -43,12 +45,11 @@ TEST_P(CampaignPageOnTheDesktopTest, TheCampaignPageOpensOnlyWhereSomethingShows
     app.searchFromMenu(QStringLiteral("sommerfest"));
     ASSERT_NE(app.waitForResults(), nullptr);
 
-    const QStringList browserPages = desktopCase == Desktop::WithBrowser
-                                         ? QStringList{campaignPage().toString(QUrl::FullyEncoded)}
-                                         : QStringList();
-    if (browserPages.isEmpty())
-        processEventsFor(300);
-    EXPECT_EQ(desktop.handedToXdgOpen(browserPages.size()), browserPages);
+    // Once every xdg-open the opener started has ended, each has noted its page.
+    ASSERT_TRUE(processEventsUntil([this] { return !desktopOpener.isHandingOver(); }));
+    EXPECT_EQ(desktop.handedToXdgOpen(), desktopCase == Desktop::WithBrowser
+                                             ? QStringList{campaignPage().toString(QUrl::FullyEncoded)}
+                                             : QStringList());
     EXPECT_EQ(handset.handOffs(), desktopCase == Desktop::Handset
                                       ? QStringList{"Web page: " + campaignPage().toDisplayString()}
                                       : QStringList());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <QDir>
@@ -48,6 +49,25 @@ protected:
                 return qobject_cast<ui::TextField*>(cell->input());
         }
         return nullptr;
+    }
+    // The save-contact screen over a company's details, and over it the editor of the one stored
+    // contact, written as the card by another program, with the company merged into it; nullptr for
+    // a screen the way did not reach.
+    struct Merging {
+        SaveContactController* save = nullptr;
+        ui::NavigationController* editing = nullptr;
+    };
+    Merging mergeIntoAContactWrittenAs(const QByteArray& vcard) {
+        runSql(store.databasePath(),
+               QByteArray("UPDATE contacts SET vcard = CAST(X'" + vcard.toHex() + "' AS TEXT)").constData());
+        Merging merging{screens.openSaveContact()};
+        if (!merging.save || merging.save->contacts().size() != 1)
+            return merging;
+        if (ui::TableViewCell* row = merging.save->table()->cellForRowAtIndexPath({0, 0})) {
+            app.tap(row);
+            merging.editing = screens.waitForEditor(merging.save);
+        }
+        return merging;
     }
     // From a company's details to the editor of a new contact, with a first name typed in.
     ui::NavigationController* typeANewContact(SaveContactController* save) {
@@ -256,20 +276,12 @@ TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange)
                                "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQ==\r\n"
                                "NOTE:Ring f\xf8r kl. 9\r\n"
                                "END:VCARD\r\n";
-    runSql(store.databasePath(),
-           QByteArray("UPDATE contacts SET vcard = CAST(X'" + written.toHex() + "' AS TEXT)").constData());
-    SaveContactController* save = screens.openSaveContact();
-    ASSERT_NE(save, nullptr);
-    ASSERT_EQ(save->contacts().size(), 1);
-    ui::TableViewCell* row = save->table()->cellForRowAtIndexPath({0, 0});
-    ASSERT_NE(row, nullptr);
-    app.tap(row);
-    ui::NavigationController* editing = screens.waitForEditor(save);
-    ASSERT_NE(editing, nullptr);
+    const Merging merging = mergeIntoAContactWrittenAs(written);
+    ASSERT_NE(merging.editing, nullptr);
 
-    screens.tapDone(editing);
+    screens.tapDone(merging.editing);
 
-    EXPECT_TRUE(app.waitFor([&] { return app.front() != save; }));
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != merging.save; }));
     const QList<QByteArray> writtenLines = written.chopped(2).split('\n');
     const QList<QByteArray> stored = storedVCards(store.databasePath()).first().chopped(2).split('\n');
     QList<QByteArray> kept = stored;
@@ -279,6 +291,35 @@ TEST_F(ContactSaveJourneyTest, MergingIntoAContactKeepsEveryLineItDoesNotChange)
     const QVAddressBookContact merged = QVAddressBookHelper().contacts().first();
     EXPECT_FALSE(merged.emails().isEmpty());
     EXPECT_GT(merged.numbers().size(), 1);
+}
+
+// A contact another program wrote as vCard 2.1, whose readers take text as ASCII unless a line says
+// otherwise: each line that holds other letters once the person has given the contact a first name
+// says that it is UTF-8, and no other line does.
+TEST_F(ContactSaveJourneyTest, AVersion21ContactKeepsItsLettersReadableForItsReaders) {
+    const QByteArray written = "BEGIN:VCARD\r\n"
+                               "VERSION:2.1\r\n"
+                               "N;CHARSET=ISO-8859-1:Nordmann;;;;\r\n"
+                               "FN:Nordmann\r\n"
+                               "END:VCARD\r\n";
+    const Merging merging = mergeIntoAContactWrittenAs(written);
+    ASSERT_NE(merging.editing, nullptr);
+    ui::TextField* firstName = editorField(editorOf(merging.editing), "Fornavn");
+    ASSERT_NE(firstName, nullptr);
+    app.click(firstName);
+    app.typeKeys(QStringLiteral("Åse"));
+
+    screens.tapDone(merging.editing);
+
+    EXPECT_TRUE(app.waitFor([&] { return app.front() != merging.save; }));
+    QByteArray stored = storedVCards(store.databasePath()).first();
+    EXPECT_TRUE(stored.contains("\r\nN;CHARSET=UTF-8:Nordmann;Åse;;;\r\n")) << stored.toStdString();
+    for (const QByteArray& line : stored.replace("\r\n ", "").split('\n')) {
+        const bool ascii = std::all_of(line.cbegin(), line.cend(),
+                                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        EXPECT_EQ(line.contains(";CHARSET=UTF-8"), !ascii) << line.toStdString();
+    }
+    EXPECT_EQ(QVAddressBookHelper().contacts().first().firstName(), "Åse");
 }
 
 } // namespace

@@ -382,6 +382,61 @@ INSTANTIATE_TEST_SUITE_P(SkypeApp, SkypeTest,
                          testing::Combine(testing::ValuesIn(kDevices), testing::ValuesIn(kSkypeAddresses)),
                          skypeCaseName);
 
+namespace {
+
+// A main contact point of the gardener whose address a reply gives with blanks around it, the action
+// row that may offer it, and what a tap on that row opens (nothing where no row may offer it).
+struct BlankedAddressCase {
+    const char* name;
+    const char* type;
+    const char* address;
+    const char* rowTitle;
+    const char* opened;
+};
+
+const BlankedAddressCase kBlankedAddresses[] = {
+    {"ScriptAsHomePage", "WEBADDRESS", " javascript:alert(1)", "ShowHomePageTitle", ""},
+    {"HomePage", "WEBADDRESS", " https://hansen-hagedesign.example ", "ShowHomePageTitle",
+     "https://hansen-hagedesign.example"},
+    {"Profile", "TWITTER", "\thttps://twitter.com/hagedesign", "ShowTwitterProfileTitle",
+     "https://twitter.com/hagedesign"},
+    {"SkypeWebAddress", "SKYPE", " https://skype.example/hansen-hagedesign\n", "ShowSkypeProfileTitle",
+     "https://skype.example/hansen-hagedesign"},
+};
+
+void PrintTo(const BlankedAddressCase& blanked, std::ostream* os) {
+    *os << blanked.name;
+}
+
+class BlankedAddressTest : public testing::TestWithParam<BlankedAddressCase> {};
+
+} // namespace
+
+// An address from a reply is judged without the blanks around it: its row is offered only for a
+// scheme that the row may open, and a tap opens the address without them.
+TEST_P(BlankedAddressTest, IsJudgedAndOpenedWithoutTheBlanks) {
+    const BlankedAddressCase& blanked = GetParam();
+    const QString opened = QString::fromLatin1(blanked.opened);
+    DetailsPageInTheApp details(ui::Idiom::Phone);
+    details.app.server.pushFault(gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{{"type", blanked.type}, {"value", blanked.address}, {"mainInfo", true}}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+
+    ActionDetailCell* row = actionRowTitled(page, Strings::localized(blanked.rowTitle));
+    ASSERT_EQ(row != nullptr, !opened.isEmpty());
+    if (row)
+        details.tap(page, row);
+
+    EXPECT_EQ(details.app.opener.opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, BlankedAddressTest, testing::ValuesIn(kBlankedAddresses),
+                         [](const testing::TestParamInfo<BlankedAddressCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Where the device cannot call, an unlabelled main number stands among the facts titled by its
 // type; a mobile number that a text row shows, where the device has a messages app, stands there
 // only.

@@ -264,15 +264,20 @@ struct RewrittenLines {
     QByteArray stored;
     Property property;
     QByteArray rewritten;
+    const char* text = "Ny"; // the property's new text
 };
 
 class VCardRewrittenLineTest : public testing::TestWithParam<RewrittenLines> {};
+
+std::string rewrittenLinesName(const testing::TestParamInfo<RewrittenLines>& info) {
+    return info.param.name;
+}
 
 TEST_P(VCardRewrittenLineTest, KeepsOnlyTheParametersThatHoldOfTheNewValue) {
     const QByteArray card = "BEGIN:VCARD\r\n" + GetParam().stored + "END:VCARD\r\n";
     std::optional<PersonData> person = VCard::read(card);
     ASSERT_TRUE(person.has_value());
-    person->setText(GetParam().property, QStringLiteral("Ny"));
+    person->setText(GetParam().property, QString::fromUtf8(GetParam().text));
 
     const QByteArray updated = VCard::update(card, *person);
 
@@ -302,7 +307,25 @@ INSTANTIATE_TEST_SUITE_P(
             "N;SORT-AS=\"Nordmann,Kari\";TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Nordmann;Kari;;;\r\n",
             Property::LastName,
             "FN:Kari Ny\r\nN;TYPE=x;PREF=1;ALTID=1;PID=1.1;X-OWN=\"a;b\":Ny;Kari;;;\r\n"}),
-    [](const testing::TestParamInfo<RewrittenLines>& info) { return std::string(info.param.name); });
+    rewrittenLinesName);
+
+// vCard 2.1 readers take a value as ASCII unless its line names another character set, so a line of
+// a 2.1 card written anew with other text declares UTF-8, and the line of a new field too. Cards of
+// 3.0 and 4.0 are UTF-8 throughout.
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, VCardRewrittenLineTest,
+    testing::Values(RewrittenLines{"Version21",
+                                   "VERSION:2.1\r\nNOTE;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Gammel=E6\r\n",
+                                   Property::Note, "VERSION:2.1\r\nNOTE;CHARSET=UTF-8:Ærlig\r\n", "Ærlig"},
+                    RewrittenLines{"Version21NewField", "VERSION:2.1\r\nFN:Kari\r\n", Property::Note,
+                                   "VERSION:2.1\r\nFN:Kari\r\nNOTE;CHARSET=UTF-8:Ærlig\r\n", "Ærlig"},
+                    RewrittenLines{"Version21DeclaredAlready", "VERSION:2.1\r\nNOTE;CHARSET=UTF-8:Gammel\r\n",
+                                   Property::Note, "VERSION:2.1\r\nNOTE;CHARSET=UTF-8:Ærlig\r\n", "Ærlig"},
+                    RewrittenLines{"Version21Ascii", "VERSION:2.1\r\nNOTE;CHARSET=ISO-8859-1:Gammel\r\n",
+                                   Property::Note, "VERSION:2.1\r\nNOTE:Ny\r\n"},
+                    RewrittenLines{"Version30", "VERSION:3.0\r\nNOTE:Gammel\r\n", Property::Note,
+                                   "VERSION:3.0\r\nNOTE:Ærlig\r\n", "Ærlig"}),
+    rewrittenLinesName);
 
 TEST(VCardSyntaxTest, StructuredValuesSplitOnlyAtUnescapedSemicolons) {
     EXPECT_EQ(VCardSyntax::splitComponents(QStringLiteral("a\\;b;c\\\\;;d\\,e")),

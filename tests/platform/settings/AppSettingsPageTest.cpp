@@ -6,23 +6,28 @@
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/location/Authorization.h"
+#include "platform/foundation/Strings.h"
 #include "platform/settings/AppSettingsPage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TouchRouter.h"
 #include "support/FileSizeLimit.h"
 #include "support/KeyPress.h"
+#include "support/SqliteDisk.h"
 #include "support/SqliteFiles.h"
 
 using addressbook::AddressBookStore;
 using addressbook::AuthorizationStatus;
 using addressbook::TemporaryStore;
+using foundation::Strings;
 using settings::AppSettingsPage;
 
 namespace {
 
-void tap(AppSettingsPage& page, ui::Switch* accessSwitch) {
-    ui::TouchRouter::shared().tap(&page, accessSwitch->convertRect(accessSwitch->bounds(), nullptr).center());
+void tap(AppSettingsPage& page, ui::View* view) {
+    ui::TouchRouter::shared().tap(&page, view->convertRect(view->bounds(), nullptr).center());
 }
 
 // Counts the notifications of one name while it lives.
@@ -90,38 +95,66 @@ TEST_F(AppSettingsPageTest, ShowsTheAnswersKeptWhenItOpens) {
     EXPECT_FALSE(page.positionSwitch()->isOn());
 }
 
-struct RefusalCase {
-    const char* name;
-    bool diskFull; // else the file refuses the answer itself
+enum class Refusal {
+    FileRefuses,   // the file refuses the answer itself
+    FileSizeLimit, // no file of the process may grow
+    DiskFull,
+    ReadOnly,
 };
 
-class RefusedAnswerTest : public AppSettingsPageTest, public testing::WithParamInterface<RefusalCase> {};
+struct RefusalCase {
+    const char* name;
+    Refusal refusal;
+    const char* reason; // the alert's message, by its key
+};
 
-// The file keeps the answer it had, so the app still reads it after the page closes and at its next
-// start.
-TEST_P(RefusedAnswerTest, AChangeTheStoreRefusesLeavesTheSwitchShowingTheKeptAnswer) {
+class RefusedAnswerTest : public AppSettingsPageTest, public testing::WithParamInterface<RefusalCase> {
+protected:
+    // Every connection to the address book goes through the disk, so it is made first.
+    SqliteDisk disk;
+};
+
+// The alert over the page says why; the file keeps the answer it had, so the app still reads it after
+// the page closes and at its next start.
+TEST_P(RefusedAnswerTest, AChangeTheStoreRefusesIsToldAndTheSwitchShowsTheKeptAnswer) {
+    const Refusal refusal = GetParam().refusal;
     TemporaryStore store(TemporaryStore::Access::Denied);
-    if (!GetParam().diskFull)
+    if (refusal == Refusal::FileRefuses)
         refuseStoringTheAccessAnswer(store.databasePath());
     NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
     AppSettingsPage page;
     page.open();
     {
-        std::optional<FileSizeLimit> disk;
-        if (GetParam().diskFull)
-            disk.emplace(0);
+        std::optional<FileSizeLimit> limit;
+        if (refusal == Refusal::FileSizeLimit)
+            limit.emplace(0);
+        disk.setFull(refusal == Refusal::DiskFull);
+        disk.setReadOnly(refusal == Refusal::ReadOnly);
         tap(page, page.contactsSwitch());
+        disk.setFull(false);
+        disk.setReadOnly(false);
     }
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
     EXPECT_FALSE(page.contactsSwitch()->isOn());
     EXPECT_EQ(changes.count, 0);
+
+    const QList<ui::DialogView*> alerts = ui::DialogView::shownDialogs();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0]->window(), &page);
+    EXPECT_EQ(alerts[0]->title(), "Kunne ikke endre tilgangen til kontaktene");
+    EXPECT_FALSE(alerts[0]->message().isEmpty());
+    EXPECT_EQ(alerts[0]->message(), Strings::localized(GetParam().reason));
+    tap(page, alerts[0]->buttonAtIndex(0));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, RefusedAnswerTest,
-                         testing::Values(RefusalCase{"FileRefuses", false}, RefusalCase{"DiskFull", true}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedAnswerTest,
+    testing::Values(RefusalCase{"FileRefuses", Refusal::FileRefuses, "ContactNotSavedStoreFailed"},
+                    RefusalCase{"FileSizeLimit", Refusal::FileSizeLimit, "ContactNotSavedStoreFailed"},
+                    RefusalCase{"DiskFull", Refusal::DiskFull, "ContactNotSavedDiskFull"},
+                    RefusalCase{"ReadOnly", Refusal::ReadOnly, "ContactNotSavedReadOnly"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // The position switch takes the app's access to the position away and gives back what it asked for.
 TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
@@ -164,8 +166,8 @@ TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
 }
 
-// The desktop's opener as the app uses it, on a desktop whose registered applications and xdg-open
-// the case chooses.
+// The desktop's opener, installed as the app's, on a desktop whose registered applications and
+// xdg-open the case chooses.
 class DesktopHandOffTest : public testing::Test {
 protected:
     ~DesktopHandOffTest() override {
@@ -180,7 +182,8 @@ protected:
     }
 
     BareDesktop desktop;
-    const HookScope<&Application::setUrlOpener> desktopOpener{nullptr};
+    DesktopUrlOpener opener;
+    const HookScope<&Application::setUrlOpener> desktopOpener{&opener};
 };
 
 struct RefusedAddressCase {
@@ -208,9 +211,8 @@ TEST_P(UnregisteredHandOffTest, StartsNothingAndTellsTheUser) {
 
     EXPECT_FALSE(Application::shared().openURLText(address));
 
+    EXPECT_FALSE(opener.isHandingOver());
     EXPECT_EQ(alertMessage(), foundation::Strings::localized(QString::fromLatin1(GetParam().message)));
-    processEventsFor(200);
-    EXPECT_EQ(desktop.handedToXdgOpen(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,10 +243,7 @@ TEST_P(RegisteredHandOffTest, TellsTheUserOnceXdgOpenFails) {
         EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{page.toString(QUrl::FullyEncoded)});
     }
     const bool fails = GetParam() != XdgOpen::Opens;
-    if (fails)
-        processEventsUntil([] { return !DialogView::shownDialogs().isEmpty(); });
-    else
-        processEventsFor(300);
+    ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
     EXPECT_EQ(alertMessage(),
               fails ? foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")) : QString());
     EXPECT_FALSE(standardError.text().contains(QStringLiteral("Emil"))) << standardError.text().toStdString();
@@ -259,6 +258,22 @@ std::string xdgOpenName(const testing::TestParamInfo<XdgOpen>& info) {
 
 INSTANTIATE_TEST_SUITE_P(XdgOpens, RegisteredHandOffTest,
                          testing::Values(XdgOpen::Opens, XdgOpen::Fails, XdgOpen::Missing), xdgOpenName);
+
+// xdg-open, and so the application it starts, runs in a session of its own: a Ctrl+C or a hang-up on
+// the app's terminal does not reach them. Its failure is still told.
+TEST_F(DesktopHandOffTest, XdgOpenRunsInASessionOfItsOwn) {
+    desktop.registerApplicationFor(QStringLiteral("https"));
+    desktop.installXdgOpen(4);
+
+    EXPECT_TRUE(Application::shared().openURL(QUrl(QStringLiteral("https://example.no/"))));
+
+    ASSERT_EQ(desktop.handedToXdgOpen(1).size(), 1);
+    const QList<qint64> sessions = desktop.xdgOpenSessions();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_NE(sessions.first(), qint64(getsid(0)));
+    ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
+    EXPECT_EQ(alertMessage(), foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")));
+}
 
 } // namespace
 } // namespace ui
