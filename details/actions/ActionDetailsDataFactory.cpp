@@ -295,7 +295,7 @@ ActionDetailsDataFactory::showFacebookDetailWithAddress(const QString& url, cons
     if (!ClientEventUtils::canOpenAddress(url, ContactPointTypeFacebook))
         return std::nullopt;
     return row("icon_facebook.png", Strings::localized("ShowFacebookProfileTitle"), QString(),
-               [url, entryId](ui::View* rowView) {
+               [url = ClientEventUtils::openableAddress(url), entryId](ui::View* rowView) {
                    if (QVUrlHelper::canOpenUrl(kFacebookAppProbe))
                        openFacebookAppWithUrl(url, entryId, rowView);
                    else

@@ -22,12 +22,6 @@ const QString kHomeCountryLetters = QStringLiteral("NO");
 constexpr qsizetype kNationalNumberLength = 8;
 const QString kWebScheme = QStringLiteral("http");
 
-// An address from a reply as it is judged and opened: without the blanks around it, which would
-// hide its scheme.
-QString openableAddress(const QString& address) {
-    return address.trimmed();
-}
-
 // What an address from a reply may open for a contact point of the type: a web page, and for
 // Skype its own "skype:" address too. No other app is started through a reply's address.
 bool hasSchemeOfType(const QString& openable, ContactPointType type) {
@@ -100,6 +94,11 @@ ClientEventUtils::LogoAction ClientEventUtils::makeLogoViewAction(const Logo& lo
         logWithType(QStringLiteral("logo"), resultId);
         openWebAddress(address);
     };
+}
+
+// The blanks around an address would hide its scheme.
+QString ClientEventUtils::openableAddress(const QString& address) {
+    return address.trimmed();
 }
 
 QString ClientEventUtils::completedWebAddress(const QString& address) {

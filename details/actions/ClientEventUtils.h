@@ -49,6 +49,8 @@ public:
     // Logs "logo" with the logo's result id and opens its web address, completed. Empty when the
     // logo has no web address.
     static LogoAction makeLogoViewAction(const Logo& logo);
+    // An address from a reply as it is judged, read and opened: without the blanks around it.
+    static QString openableAddress(const QString& address);
     // A web address from a reply as it is opened: without the blanks around it, and with "http://"
     // in front when it has no scheme of its own ("www.firma.no").
     static QString completedWebAddress(const QString& address);

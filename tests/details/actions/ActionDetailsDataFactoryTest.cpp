@@ -436,6 +436,12 @@ TEST_F(PageIdLookupTest, AnIdInTheAddressOpensTheAppWithoutALookup) {
     EXPECT_EQ(m_server.requestCount("/graph"), 0);
 }
 
+TEST_F(PageIdLookupTest, TheIdIsReadWithoutTheBlanksAroundTheAddress) {
+    tap(facebookRow(" https://www.facebook.com/pages/bakke/123\n"));
+    EXPECT_EQ(m_log.entries, QStringList({"event facebook C1", "open fb://profile/123"}));
+    EXPECT_EQ(m_server.requestCount("/graph"), 0);
+}
+
 TEST_F(PageIdLookupTest, APageNameIsLookedUpAndItsIdOpensTheApp) {
     tapOnPage(facebookRow("https://www.facebook.com/bar-makeskjaer"));
     ASSERT_TRUE(processEventsUntil([this] { return m_log.entries.size() == 2; }));
