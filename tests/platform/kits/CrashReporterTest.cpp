@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -11,6 +12,7 @@
 #include "platform/kits/CrashReporter.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -135,6 +137,21 @@ TEST_F(CrashReporterTest, AReportTheEndpointRefusesWaitsForTheNextStart) {
     start(false);
     EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
     EXPECT_EQ(uploadedReports().size(), 2);
+}
+
+// No crash handler writes a report that large: it is moved aside unsent rather than read whole.
+TEST_F(CrashReporterTest, AFileFarLargerThanAReportIsMovedAsideUnsent) {
+    QDir().mkpath(kits::CrashReporter::reportDirectory());
+    const QString path =
+        QDir(kits::CrashReporter::reportDirectory()).filePath(QStringLiteral("crash-1-1.pb"));
+    writeFileBytes(path, QByteArray(1024 * 1024, 'r'));
+
+    start(false);
+
+    EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
+    processEventsFor(200);
+    EXPECT_TRUE(uploadedReports().isEmpty());
+    EXPECT_EQ(fileBytes(path + QStringLiteral(".aside")).size(), 1024 * 1024);
 }
 
 TEST_F(CrashReporterTest, NoFatalSignalOwnedByASanitizerIsTaken) {
