@@ -27,6 +27,11 @@ void StartDirectionsPhoneViewController::viewDidLoad() {
     view()->addSubview(m_startDirectionsView);
 }
 
+void StartDirectionsPhoneViewController::viewDidAppear(bool animated) {
+    BaseController::viewDidAppear(animated);
+    m_startDirectionsView->beginEditingFirstEmptyField();
+}
+
 void StartDirectionsPhoneViewController::startDirections(const DirectionsPoint& to,
                                                          const std::optional<DirectionsPoint>& from) {
     removeDirectionsControllerFromStack();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The phone's route form screen: the form filled with the given ends (either may be missing);
-// its start button opens the route screen in place of any route screen on the stack.
-// GUI thread only.
+// The phone's route form screen: the form filled with the given ends (either may be missing),
+// its first empty field taking the keyboard once the screen shows; its start button opens the
+// route screen in place of any route screen on the stack. GUI thread only.
 
 #include <optional>
 
@@ -29,6 +29,7 @@ public:
     const std::optional<DirectionsPoint>& startingPoint() const { return m_startingPoint; }
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void startDirections(const DirectionsPoint& to, const std::optional<DirectionsPoint>& from) override;
 
 private:

@@ -66,6 +66,11 @@ void StartDirectionsTabletViewController::viewWillAppear(bool animated) {
     m_tabletView->willAppear();
 }
 
+void StartDirectionsTabletViewController::viewDidAppear(bool animated) {
+    BaseController::viewDidAppear(animated);
+    m_startDirectionsView->beginEditingFirstEmptyField();
+}
+
 void StartDirectionsTabletViewController::startDirections(const DirectionsPoint& to,
                                                           const std::optional<DirectionsPoint>& from) {
     NavigationStack::removeControllersOfClass<DirectionsController>(navigationController());

@@ -1,9 +1,9 @@
 #pragma once
 
 // The tablet's route form screen: the form in the tablet frame's left pane over
-// a map with the own position; a tap on the map ends the editing in the form; its
-// start button opens the route screen in place of any route screen on the stack.
-// GUI thread only.
+// a map with the own position, its first empty field taking the keyboard once the
+// screen shows; a tap on the map ends the editing in the form; its start button
+// opens the route screen in place of any route screen on the stack. GUI thread only.
 
 #include <optional>
 
@@ -41,6 +41,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void startDirections(const DirectionsPoint& to, const std::optional<DirectionsPoint>& from) override;
     void mapManager(MapManager* manager, const MapEntry& entry) override;
     void mapManagerGotMyLocation(MapManager* manager) override;

@@ -104,6 +104,17 @@ void StartDirectionsView::refreshFields() {
         m_toField->setText(m_chosenTo->suggestionText());
 }
 
+void StartDirectionsView::beginEditingFirstEmptyField() {
+    if (m_fromField->isEditing() || m_toField->isEditing())
+        return;
+    for (ui::TextField* field : {m_fromField, m_toField}) {
+        if (field->text().isEmpty()) {
+            field->becomeFirstResponder();
+            return;
+        }
+    }
+}
+
 bool StartDirectionsView::valid(const QString& text) {
     return text.size() < 2;
 }

@@ -58,6 +58,9 @@ public:
 
     void startTouched();
     void refreshFields();
+    // As the form opens: the first empty field, from the top, takes the keyboard, unless a field
+    // already has it.
+    void beginEditingFirstEmptyField();
     std::optional<DirectionsPoint> createFromPoint() const;
     std::optional<DirectionsPoint> createToPoint() const;
     void showEmptyToError();

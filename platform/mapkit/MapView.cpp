@@ -13,6 +13,7 @@
 #include "platform/mapkit/TileLoader.h"
 #include "platform/mapkit/TilePainter.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 
 namespace mapkit {
 
@@ -228,7 +229,9 @@ void MapView::zoomInAround(const QPointF& point) {
     reportUserMove();
 }
 
-// Ctrl+= zooms in too, for keyboards where "+" needs Shift.
+// Ctrl+= zooms in too, for keyboards where "+" needs Shift. Every map view of a window has these
+// keys, so where it holds more than one (a screen's map under its list beside the frame's map) Qt
+// finds them ambiguous: whichever map view gets them, they zoom the one that shows.
 void MapView::addZoomKeys() {
     const QList<QKeySequence> zoomIn = QKeySequence::keyBindings(QKeySequence::ZoomIn)
                                        << QKeySequence(Qt::CTRL | Qt::Key_Equal);
@@ -237,8 +240,23 @@ void MapView::addZoomKeys() {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step = levels] { zoomAroundCenter(step); });
+        for (const auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously}) {
+            connect(shortcut, signal, this, [this, step = levels] {
+                if (MapView* shown = shownMapOfWindow())
+                    shown->zoomAroundCenter(step);
+            });
+        }
     }
+}
+
+MapView* MapView::shownMapOfWindow() const {
+    auto* window = qobject_cast<ui::Window*>(this->window());
+    if (!window)
+        return nullptr;
+    const QList<MapView*> maps = window->findChildren<MapView*>();
+    const auto shown = std::find_if(maps.cbegin(), maps.cend(),
+                                    [window](MapView* map) { return window->reachesByTouch(map); });
+    return shown == maps.cend() ? nullptr : *shown;
 }
 
 void MapView::zoomAroundCenter(double levels) {

@@ -61,8 +61,8 @@ public:
     // there from where it was (the presentation values). A double tap on the bare map zooms in
     // one level around the tapped point, animated; the wheel zooms in and out around the point
     // under the pointer, one level a notch; the zoom keys (Ctrl +, Ctrl = and Ctrl -) zoom the
-    // map shown in the active window one level around its centre, animated. Each is a move by the
-    // user.
+    // map that shows in the active window (the one a touch at its centre reaches, however many
+    // the window holds) one level around its centre, animated. Each is a move by the user.
     Coordinate center() const { return m_center; }
     double zoomLevel() const { return m_zoomLevel; }
     Coordinate presentationCenter() const { return presentationCamera().center(); }
@@ -114,6 +114,8 @@ private:
     void reportUserMove();
     void zoomInAround(const QPointF& point);
     void addZoomKeys();
+    // The map view of this one's window that a touch reaches; nullptr when none does.
+    MapView* shownMapOfWindow() const;
     void zoomAroundCenter(double levels);
     void handleTap(const QPointF& point);
     void reportCalloutTap(const AnnotationPtr& annotation, bool onInfoButton);

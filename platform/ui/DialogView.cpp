@@ -6,6 +6,7 @@
 #include "Animation.h"
 #include "Button.h"
 #include "Device.h"
+#include "FocusRing.h"
 #include "Fonts.h"
 #include "Label.h"
 #include "Window.h"
@@ -29,7 +30,8 @@ View* windowlessHost() {
 DialogView::DialogView()
     : m_panel(new View)
     , m_titleLabel(new Label)
-    , m_messageLabel(new Label) {
+    , m_messageLabel(new Label)
+    , m_focusRing(new FocusRing) {
     setBackgroundColor(QColor(0, 0, 0, 100));
     m_panel->setBackgroundColor(QColor(248, 248, 248));
     m_panel->setCornerRadius(7);
@@ -42,6 +44,7 @@ DialogView::DialogView()
     addSubview(m_panel);
     m_panel->addSubview(m_titleLabel);
     m_panel->addSubview(m_messageLabel);
+    m_panel->addSubview(m_focusRing);
 }
 
 QString DialogView::title() const {
@@ -79,6 +82,11 @@ int DialogView::addButton(const QString& title) {
 QString DialogView::buttonTitleAtIndex(int index) const {
     const Button* button = m_buttons.value(index);
     return button ? button->title(Control::Normal) : QString();
+}
+
+void DialogView::layoutSubviews() {
+    layoutPanel();
+    m_focusRing->ring(buttonAtIndex(m_ringedButtonIndex));
 }
 
 void DialogView::show() {
@@ -150,22 +158,41 @@ bool DialogView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DialogView::answerKey(const QKeyEvent& event) {
-    int button = -1;
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button = returnKeyButtonIndex();
-        break;
-    case Qt::Key_Escape:
-        button = m_escapeKeyButtonIndex.value_or(escapeKeyButtonIndex());
-        break;
-    default:
-        break;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        ringNextButton(event.key() == Qt::Key_Tab);
+        return;
     }
+    const int button = buttonForKey(event.key());
     if (button >= 0 && button < numberOfButtons())
         tapButton(button);
     else if (auto* host = qobject_cast<Window*>(window()))
         host->tapControlForKey(event);
+}
+
+// Escape only ever closes, so it keeps its button whichever is ringed.
+int DialogView::buttonForKey(int key) const {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return m_ringedButtonIndex != kNoButton ? m_ringedButtonIndex : returnKeyButtonIndex();
+    case Qt::Key_Space:
+        return m_ringedButtonIndex;
+    case Qt::Key_Escape:
+        return m_escapeKeyButtonIndex.value_or(escapeKeyButtonIndex());
+    default:
+        return kNoButton;
+    }
+}
+
+void DialogView::ringNextButton(bool forwards) {
+    const int count = numberOfButtons();
+    if (count == 0)
+        return;
+    if (m_ringedButtonIndex == kNoButton)
+        m_ringedButtonIndex = forwards ? 0 : count - 1;
+    else
+        m_ringedButtonIndex = (m_ringedButtonIndex + (forwards ? 1 : count - 1)) % count;
+    m_focusRing->ring(m_buttons.at(m_ringedButtonIndex));
 }
 
 QList<DialogView*> DialogView::shownDialogs() {

@@ -5,9 +5,9 @@
 // callback with the button's index and dismisses the dialog; dismiss() closes it without one.
 // While it shows in a window, the dialog takes the keys sent to that window, wherever the focus
 // is, before the window's shortcuts: Return and Escape tap the buttons its kind gives them (or the
-// one set for Escape), any
-// other key goes only to what the dialog leaves uncovered (see Window), so nothing under it gets a
-// key.
+// one set for Escape); Tab and Shift+Tab ring its buttons in turn, and then Return and Space tap
+// the ringed one while Escape still taps its own. Any other key goes only to what the dialog
+// leaves uncovered (see Window), so nothing under it gets a key.
 // Shown inside the key window, or in a view that is never shown when there is no window (tests).
 // Once shown the dialog belongs to that view and is deleted after it closes, so owners hold it
 // through a QPointer; a dialog never shown belongs to its creator.
@@ -24,6 +24,7 @@ class QWindow;
 namespace ui {
 
 class Button;
+class FocusRing;
 class Label;
 
 class DialogView : public View {
@@ -67,7 +68,7 @@ protected:
     virtual int escapeKeyButtonIndex() const { return m_cancelButtonIndex; }
     // Places the panel, title, message and buttons in the dialog's bounds.
     virtual void layoutPanel() = 0;
-    void layoutSubviews() override { layoutPanel(); }
+    void layoutSubviews() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     View* panel() const { return m_panel; }
@@ -78,11 +79,18 @@ protected:
 private:
     void takeKeysOfWindow();
     void answerKey(const QKeyEvent& event);
+    // The button the key taps; kNoButton for none.
+    int buttonForKey(int key) const;
+    // From none, forwards rings the first button and backwards the last; past either end it goes
+    // round.
+    void ringNextButton(bool forwards);
 
     View* m_panel = nullptr;
     Label* m_titleLabel = nullptr;
     Label* m_messageLabel = nullptr;
     QList<Button*> m_buttons;
+    FocusRing* m_focusRing = nullptr;
+    int m_ringedButtonIndex = kNoButton;
     int m_cancelButtonIndex = -1;
     std::optional<int> m_escapeKeyButtonIndex;
     Callback m_callback;

@@ -3,15 +3,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "FocusRing.h"
 #include "Touch.h"
 
 namespace ui {
-namespace {
-
-const QColor kFocusRingColor(0, 122, 255);
-constexpr qreal kFocusRingWidth = 2;
-
-} // namespace
 
 Switch::Switch()
     : Control(QRectF(QPointF(0, 0), kSize)) {
@@ -58,7 +53,7 @@ void Switch::drawRect(QPainter& painter, const QRectF& rect) {
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, rect.top() + 1, knob, knob));
     if (hasFocus()) {
-        painter.setPen(QPen(kFocusRingColor, kFocusRingWidth));
+        painter.setPen(QPen(FocusRing::kColor, FocusRing::kWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     }

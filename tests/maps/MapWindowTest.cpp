@@ -5,7 +5,13 @@
 #include <QWindow>
 
 #include "app/alerts/AlertView.h"
+#include "app/category/CategorySearchTabletLogic.h"
+#include "app/category/SearchCategoryController.h"
+#include "app/category/SearchCategorySelectionController.h"
+#include "app/category/SearchCategoryView.h"
+#include "app/lists/BaseCell.h"
 #include "app/search/SearchPhoneController.h"
+#include "app/search/SearchTabletController.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/DirectionsTabletController.h"
 #include "maps/MapPhoneController.h"
@@ -53,6 +59,38 @@ TEST_P(MapWindowTest, TheWheelAndTheZoomKeysZoomInAndOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapWindowTest, testing::Values(ui::Idiom::Phone), idiomName);
+
+using NearbyMapTest = RouteApp;
+
+// The tablet's nearby hits hold two maps: the frame's beside the pane, and the hits' own under their
+// list. The zoom keys zoom the one that shows.
+TEST_P(NearbyMapTest, TheZoomKeysZoomTheMapBesideTheHitsAndNotTheOneUnderThem) {
+    app.tap(app.menu()->gridView()->subviews().value(2));
+    auto* screen = app.frontAs<SearchTabletController>();
+    ASSERT_NE(screen, nullptr);
+    auto* categories = qobject_cast<CategorySearchTabletLogic*>(screen->logic());
+    ASSERT_NE(categories, nullptr);
+    app.tap(categories->firstController()->categoryView()->entryViewAtIndex(0));
+    SearchCategoryController* hits = categories->secondController();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_TRUE(app.waitFor([hits] { return !hits->spinner()->isAnimating(); }));
+    app.settle();
+    mapkit::MapView* shown = screen->tabletView()->mapManager()->map();
+    mapkit::MapView* underTheList = hits->mapManager()->map();
+    ASSERT_TRUE(underTheList->isVisible());
+    const double shownStart = shown->zoomLevel();
+    const double underStart = underTheList->zoomLevel();
+
+    app.press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(shown->zoomLevel(), shownStart + 1);
+    app.press(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(shown->zoomLevel(), shownStart + 2);
+    app.press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(shown->zoomLevel(), shownStart + 1);
+    EXPECT_DOUBLE_EQ(underTheList->zoomLevel(), underStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NearbyMapTest, testing::Values(ui::Idiom::Pad), idiomName);
 
 // The map a screen of the idiom shows from the main menu.
 class IdiomMapTest : public RouteApp {

@@ -1,5 +1,7 @@
 #include "RouteApp.h"
 
+#include "../app/journeys/CompanyDetailsInTheApp.h"
+
 #include <QFontMetricsF>
 
 #include "platform/foundation/Format.h"
@@ -56,6 +58,31 @@ TEST_P(RouteFormWindowTest, DownAndReturnPickASuggestionAndEscapeLeavesOnceNoLis
     EXPECT_EQ(shownForm(), form);
     app.press(Qt::Key_Escape);
     EXPECT_EQ(app.delegate.controllerStack().size(), 1);
+}
+
+// The form opens with the keyboard in its first empty field, so typing goes there at once: the
+// start on the main menu's empty form, and again on the edit form of the route that a company's
+// route row opens, which starts at the own position.
+TEST_P(RouteFormWindowTest, TypingGoesIntoTheFirstEmptyFieldAsTheFormOpens) {
+    StartDirectionsView* form = openRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.typeKeys(QStringLiteral("Hansenb"));
+    EXPECT_EQ(form->fromField()->text(), QStringLiteral("Hansenb"));
+    app.backToMenu();
+
+    DetailsScrollView* page = openACompanysDetails(app);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(tapActionRow(app, page, "DirectionsFromHereTitle"));
+    auto* route = app.frontAs<DirectionsController>();
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(app.deliverPosition() && waitForRoute(route));
+    app.tap(route->directionsContainer()->editButton());
+    form = shownForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->fromField()->text().isEmpty());
+    ASSERT_FALSE(form->toField()->text().isEmpty());
+    app.typeKeys(QStringLiteral("Hansenb"));
+    EXPECT_EQ(form->fromField()->text(), QStringLiteral("Hansenb"));
 }
 
 QString placeNotFound(const QString& place) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "support/KeyPress.h"
 
 using namespace ui;
 
@@ -107,6 +109,90 @@ INSTANTIATE_TEST_SUITE_P(
         AlertKeyCase{
             "returnKeepsItsButtonWhateverEscapeTaps", "Innstillinger", {"OK"}, Qt::Key_Return, {1}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RingKeyCase {
+    const char* name;
+    QList<QKeyCombination> keys;
+    QList<int> tapped;
+};
+
+void PrintTo(const RingKeyCase& ringCase, std::ostream* os) {
+    *os << ringCase.name;
+}
+
+class RingKeyTest : public DialogTest, public testing::WithParamInterface<RingKeyCase> {};
+
+// The refusal's two buttons: "Innstillinger", which opens a page, and "OK", which only closes.
+TEST_P(RingKeyTest, TabRingsTheButtonsInTurnAndReturnOrSpaceTapsTheRingedOne) {
+    const RingKeyCase& c = GetParam();
+    auto* alert = new AlertView(QString(), QStringLiteral("Melding"), QStringLiteral("Innstillinger"),
+                                {QStringLiteral("OK")});
+    alert->setCallback([this](int index) { taps.append(index); });
+    alert->show();
+
+    for (const QKeyCombination keys : c.keys)
+        pressIn(window, keys);
+
+    EXPECT_EQ(taps, c.tapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RingKeyTest,
+    testing::Values(
+        RingKeyCase{"tabRingsTheFirstButton", {Qt::Key_Tab, Qt::Key_Return}, {0}},
+        RingKeyCase{"spaceTapsTheRingedButton", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, {1}},
+        RingKeyCase{"tabGoesRoundPastTheLast", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, {0}},
+        RingKeyCase{"shiftTabRingsTheLastFirst", {Qt::SHIFT | Qt::Key_Backtab, Qt::Key_Space}, {1}},
+        RingKeyCase{"shiftTabGoesBack",
+                    {Qt::Key_Tab, Qt::Key_Tab, Qt::SHIFT | Qt::Key_Backtab, Qt::Key_Return},
+                    {0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, TabRingsAnActionSheetsButtonsTopToBottom) {
+    auto* sheet = new ActionSheet(QStringLiteral("Velg"), QStringLiteral("Avbryt"), QString(),
+                                  {QStringLiteral("Ny"), QStringLiteral("Eksisterende")});
+    sheet->setCallback([this](int index) { taps.append(index); });
+    sheet->show();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return})
+        pressIn(window, key);
+    EXPECT_EQ(taps, QList<int>{1});
+}
+
+// The smallest rectangle holding the blue of the button's title and of a ring, in the window.
+QRect blueInk(const QImage& window, const Button* button) {
+    const QRect area = button->convertRect(button->bounds(), nullptr).toRect();
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = window.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 100)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// A ring shows round the ringed button, and moves on with it; the others show only their titles.
+TEST_F(DialogTest, TheRingedButtonShowsARingRoundIt) {
+    auto* alert = new AlertView(QString(), QStringLiteral("Melding"), QStringLiteral("Innstillinger"),
+                                {QStringLiteral("OK")});
+    alert->show();
+    clock.clock.advance(200);
+    const auto inkOf = [this, alert](int index) {
+        return blueInk(window.grab().toImage(), alert->buttonAtIndex(index));
+    };
+    const QSize button = alert->buttonAtIndex(0)->bounds().size().toSize();
+    const auto ringed = [button](const QRect& ink) {
+        return ink.width() >= button.width() - 8 && ink.height() >= button.height() - 8;
+    };
+    EXPECT_FALSE(ringed(inkOf(0)));
+
+    for (const int index : {0, 1}) {
+        pressIn(window, Qt::Key_Tab);
+        EXPECT_TRUE(ringed(inkOf(index))) << index;
+        EXPECT_FALSE(ringed(inkOf(1 - index))) << index;
+    }
+}
 
 TEST_F(DialogTest, AnActionSheetTakesEscapeAsItsCancelAndReturnAsNothing) {
     auto* sheet = new ActionSheet(QStringLiteral("Velg"), QStringLiteral("Avbryt"), QString(),
