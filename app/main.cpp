@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     // The denied dialogs' "Settings" opens this page, where access can be given back.
     settings::AppSettingsPage settingsPage;
     ui::Application::shared().setSettingsPage(&settingsPage);
-    // With "--handset" a stand-in phone shows every call, text message and navigation hand-off.
+    // With "--handset" a stand-in phone shows every call, Skype call, text message and navigation
+    // hand-off.
     std::unique_ptr<ui::HandsetUrlOpener> handset;
     if (QApplication::arguments().contains(QStringLiteral("--handset"))) {
         handset = std::make_unique<ui::HandsetUrlOpener>();

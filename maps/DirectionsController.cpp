@@ -1,10 +1,10 @@
 #include "DirectionsController.h"
 
-#include "app/alerts/DialogFactory.h"
 #include "client/location/LocationManager.h"
 #include "client/config/Is.h"
 #include "maps/DirectionsPhoneController.h"
 #include "maps/DirectionsTabletController.h"
+#include "maps/OwnPositionCheck.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -79,14 +79,12 @@ void DirectionsController::startPlanning() {
 }
 
 void DirectionsController::startPlanningUsingOwnLocation() {
-    if (!LocationManager::isAuthorized()) {
-        m_waitingForPositionAccess = true;
-        DialogFactory::showLocationDeniedWithCloseBlock([screen = QPointer(this)] {
-            if (screen)
-                screen->popController();
-        });
+    m_waitingForPositionAccess = !OwnPositionCheck::allowsOwnPosition([screen = QPointer(this)] {
+        if (screen)
+            screen->popController();
+    });
+    if (m_waitingForPositionAccess)
         return;
-    }
     m_failTimer.start(kFailTimeoutMs, this, [this] { directionsManagerFailedRouteUpdate(); });
     m_manager->startLocationUpdates();
     directionsUpdatedTo(std::nullopt);

@@ -4,6 +4,7 @@
 #include "maps/MapManager.h"
 #include "maps/MapPanGestureRecognizer.h"
 #include "maps/MapUtils.h"
+#include "maps/OwnPositionCheck.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/location/Authorization.h"
 #include "platform/ui/Application.h"
@@ -106,7 +107,7 @@ void DirectionsManager::runPlan() {
 }
 
 bool DirectionsManager::invertRoute() {
-    if (!m_routePlanner->notPlanning())
+    if (!m_routePlanner->notPlanning() || !OwnPositionCheck::allowsRouteBetween(m_from, m_destination))
         return false;
     m_routeIsInverted = !m_routeIsInverted;
     std::swap(m_from, m_destination);
@@ -119,7 +120,7 @@ void DirectionsManager::updateRouteButtonTouched() {
 }
 
 void DirectionsManager::planRoute(bool initial) {
-    if (!m_from || !m_destination)
+    if (!OwnPositionCheck::allowsRouteBetween(m_from, m_destination) || !m_from || !m_destination)
         return;
     m_routePlanner->planRouteFrom(*m_from, *m_destination, initial, m_routeIsInverted);
 }
@@ -207,7 +208,7 @@ void DirectionsManager::toggleUserTracking() {
         cancelUserTracking();
         return;
     }
-    if (!LocationManager::isAuthorized())
+    if (!OwnPositionCheck::allowsOwnPosition())
         return;
     m_trackingUserLocation = true;
     m_centeredUserView->setHidden(false);

@@ -4,7 +4,8 @@
 // between the two ends through a DirectionsRoutePlanner, follows the own position with a location
 // source of its own (a fix names the own-position end and, until a route is found, plans it), and
 // offers two map buttons: follow the own position, and plan again from where the user is. The map
-// shows and follows the own position only while the user allows the position.
+// shows and follows the own position, and a route takes it as an end, only while the user allows the
+// position; asked to otherwise, it shows the position refusal.
 // GUI thread only. Owned by the route screen; the map view and buttons live in the map area while
 // the manager does; the delegate is not owned.
 
@@ -53,7 +54,7 @@ public:
     // Plans the first route between the two given ends.
     void runPlan();
     // Swaps the ends and plans the reversed route; false, changing nothing, while a plan is in
-    // progress (the planner would drop the reversed one).
+    // progress (the planner would drop the reversed one) or when the position refusal shows.
     bool invertRoute();
     void startLocationUpdates();
     void stopLocationUpdates();
@@ -78,6 +79,7 @@ private:
     // While the position is not allowed the map neither shows nor follows it.
     void forgetOwnPositionUnlessAllowed();
     // Plans between the current ends; waits for the own position while an end is still missing.
+    // With the own position as an end and the position not allowed, shows the refusal instead.
     void planRoute(bool initial);
     void locationUpdated(const QGeoPositionInfo& location);
     void updateMyLocation(const QGeoCoordinate& fix);

@@ -1,12 +1,11 @@
 #include "StartDirectionsView.h"
 
 #include "app/alerts/AlertView.h"
-#include "app/alerts/DialogFactory.h"
 #include "app/style/DesignElements.h"
-#include "client/location/LocationManager.h"
 #include "client/network/ProdNetworkClient.h"
 #include "lib/QVView.h"
 #include "maps/MapUtils.h"
+#include "maps/OwnPositionCheck.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Device.h"
@@ -237,17 +236,10 @@ void StartDirectionsView::startTouched() {
         return;
     }
     const std::optional<DirectionsPoint> from = createFromPoint();
-    if (takesOverOwnPosition(*to, from) && !LocationManager::isAuthorized()) {
-        DialogFactory::showLocationDenied();
+    if (!OwnPositionCheck::allowsRouteBetween(from, to))
         return;
-    }
     if (StartDirectionsViewDelegate* screen = m_delegate.get())
         screen->startDirections(*to, from);
-}
-
-bool StartDirectionsView::takesOverOwnPosition(const DirectionsPoint& to,
-                                               const std::optional<DirectionsPoint>& from) {
-    return to.name().isEmpty() || (from && from->name().isEmpty());
 }
 
 std::optional<DirectionsPoint>

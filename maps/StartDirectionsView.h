@@ -5,8 +5,9 @@
 // hands the two picked ends to the screen (Return taps it, unless it picks a suggestion). A field's
 // suggestions show while it edits and for the text it asked them for; they close on Escape, when
 // the field ends editing (Tab to the other field, a touch on the form) and when one is picked.
-// An end that is the own position taken over from a route (an empty field) starts the route only
-// while the position is allowed; otherwise the start button shows the refusal.
+// A route with the own position as an end (an empty field: the start left empty, or an end taken over
+// from a route) starts only while the position is allowed; otherwise the start button shows the
+// refusal.
 // Built under the interface name "StartDirectionsView". GUI thread only; the delegate is not owned.
 
 #include <memory>
@@ -103,9 +104,6 @@ private:
     // The field that names a place without a picked item, the destination's first; nullptr when
     // there is none.
     ui::TextField* fieldWithPlaceNotPicked() const;
-    // Whether an end is the own position taken over from a route: a picked point without a name,
-    // which the route takes only while the position is allowed.
-    static bool takesOverOwnPosition(const DirectionsPoint& to, const std::optional<DirectionsPoint>& from);
     static void showAlert(const QString& message);
     static std::optional<DirectionsPoint> pointFromItem(const std::shared_ptr<StartDirectionsItem>& item);
 

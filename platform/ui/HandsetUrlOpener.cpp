@@ -71,6 +71,8 @@ QString HandsetUrlOpener::describe(const QUrl& url) {
         return QStringLiteral("Text message to %1: %2")
             .arg(recipients.isEmpty() ? QStringLiteral("(none)") : recipients, body);
     }
+    if (url.scheme() == QLatin1String("skype"))
+        return QStringLiteral("Skype: ") + url.toDisplayString(QUrl::RemoveScheme);
     if (url.scheme() == QLatin1String("mailto")) {
         const QUrlQuery query(url);
         const QString recipient = url.path(QUrl::FullyDecoded);

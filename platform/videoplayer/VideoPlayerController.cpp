@@ -1,9 +1,9 @@
 #include "VideoPlayerController.h"
 
 #include <QAudioOutput>
-#include <QVideoWidget>
 
 #include "PlaybackSupport.h"
+#include "VideoFrameView.h"
 #include "platform/ui/View.h"
 
 namespace media {
@@ -30,8 +30,8 @@ void VideoPlayerController::createPlayer() {
 
 void VideoPlayerController::viewDidLoad() {
     if (m_player) {
-        m_videoWidget = new QVideoWidget(view());
-        m_player->setVideoOutput(m_videoWidget);
+        m_videoView = new VideoFrameView(view());
+        m_player->setVideoSink(m_videoView->videoSink());
     }
     VideoScreen::viewDidLoad();
     if (canPlay())
@@ -39,7 +39,7 @@ void VideoPlayerController::viewDidLoad() {
 }
 
 QWidget* VideoPlayerController::videoOutput() const {
-    return m_videoWidget;
+    return m_videoView;
 }
 
 void VideoPlayerController::stopVideo() {

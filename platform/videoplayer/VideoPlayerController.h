@@ -9,9 +9,10 @@
 #include "platform/media/VideoScreen.h"
 
 class QAudioOutput;
-class QVideoWidget;
 
 namespace media {
+
+class VideoFrameView;
 
 class VideoPlayerController final : public VideoScreen {
     Q_OBJECT
@@ -31,7 +32,7 @@ private:
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audioOutput = nullptr;
-    QVideoWidget* m_videoWidget = nullptr;
+    VideoFrameView* m_videoView = nullptr;
 };
 
 } // namespace media

@@ -80,11 +80,6 @@ public:
     QStringList events;
 };
 
-// Names a test by the idiom it runs on.
-inline std::string idiomName(const testing::TestParamInfo<ui::Idiom>& info) {
-    return info.param == ui::Idiom::Pad ? "Tablet" : "Phone";
-}
-
 class RunningApp {
 public:
     static inline const QGeoCoordinate kOslo{59.9139, 10.7522};

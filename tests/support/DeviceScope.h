@@ -4,8 +4,17 @@
 // assertion ends the case early. Made with a system version (and idiom), it runs the case as such a
 // device; made without, it leaves the device for the case to change.
 
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
+
+// Names a test by the idiom it runs on.
+inline std::string idiomName(const testing::TestParamInfo<ui::Idiom>& info) {
+    return info.param == ui::Idiom::Pad ? "Tablet" : "Phone";
+}
 
 class DeviceScope {
 public:

@@ -318,16 +318,27 @@ INSTANTIATE_TEST_SUITE_P(Browser, HomePageTest, testing::ValuesIn(kDevices), dev
 
 namespace {
 
-// A main Skype address of the gardener, and the scheme of the app that opens it.
+// A main Skype address of the gardener, the scheme of the app that opens it, and what the stand-in
+// handset shows of it where the desktop has neither the Skype app nor a browser.
 struct SkypeAddressCase {
     const char* name;
     const char* address;
     const char* openedBy;
+    const char* onTheHandset;
 };
 
 const SkypeAddressCase kSkypeAddresses[] = {
-    {"CallAddress", "skype:hansen-hagedesign?call", "skype"},
-    {"WebAddress", "https://skype.example/hansen-hagedesign", "https"}};
+    {"CallAddress", "skype:hansen-hagedesign?call", "skype", "Skype: hansen-hagedesign?call"},
+    {"WebAddress", "https://skype.example/hansen-hagedesign", "https",
+     "Web page: https://skype.example/hansen-hagedesign"}};
+
+// The gardener's details reply with the Skype address as its one main contact point.
+devserver::Fault gardenerWithMainSkype(const QString& address) {
+    return gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{
+              {"type", "SKYPE"}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}});
+}
 
 void PrintTo(const SkypeAddressCase& skype, std::ostream* os) {
     *os << skype.address;
@@ -354,10 +365,7 @@ TEST_P(SkypeTest, IsAnActionRowWhereAnAppOpensItAndAFactElsewhere) {
     DetailsPageInTheApp details(device.idiom);
     details.app.opener.setSchemes(
         device.withApp ? everyApp : everyApp - QSet<QString>{QString::fromLatin1(skype.openedBy)});
-    details.app.server.pushFault(gardenerWith(
-        {{"contactPoints",
-          QJsonArray{QJsonObject{
-              {"type", "SKYPE"}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}}));
+    details.app.server.pushFault(gardenerWithMainSkype(address));
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
@@ -629,22 +637,32 @@ QString shownAlertMessage() {
     return alert ? alert->message() : QString();
 }
 
-class NavigationHandOffTest : public testing::TestWithParam<ui::Idiom> {};
+// The app as main() starts it with --handset, on a desktop without applications of its own, so
+// that the stand-in handset lists every hand-off.
+class HandsetTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    HandsetTest() { ui::Application::shared().setUrlOpener(&handset); }
+
+    QString lastHandOff() const { return handset.handOffs().value(handset.handOffs().size() - 1); }
+
+    const BareDesktop desktop;
+    ui::HandsetUrlOpener handset;
+    DetailsPageInTheApp details{GetParam()};
+};
+
+using NavigationHandOffTest = HandsetTest;
+using SkypeHandOffTest = HandsetTest;
 
 } // namespace
 
 // With --handset, every navigation app gets the destination in its own launch text, exactly.
 TEST_P(NavigationHandOffTest, TheHandsetListsEachAppsLaunchTextExactly) {
-    const BareDesktop desktop;
-    ui::HandsetUrlOpener handset;
-    DetailsPageInTheApp details(GetParam());
-    ui::Application::shared().setUrlOpener(&handset);
     DetailsScrollView* page = details.open(kPerson);
     ASSERT_NE(page, nullptr);
 
     for (const NavigationCase& navigation : kNavigationApps) {
         ASSERT_TRUE(navigateWith(details, page, QString::fromUtf8(navigation.app))) << navigation.app;
-        EXPECT_EQ(handset.handOffs().value(handset.handOffs().size() - 1), navigation.handOff);
+        EXPECT_EQ(lastHandOff(), navigation.handOff);
         EXPECT_EQ(ui::DialogView::shownDialogs(), QList<ui::DialogView*>()) << navigation.app;
     }
     EXPECT_EQ(details.app.eventsOfType(QStringLiteral("external-navigation")),
@@ -652,6 +670,28 @@ TEST_P(NavigationHandOffTest, TheHandsetListsEachAppsLaunchTextExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NavigationHandOffTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad));
+
+// With --handset, a main Skype address is an action row, and a tap shows the hand-off on the
+// handset: a call address as its Skype takes it, a web address with the web pages.
+TEST_P(SkypeHandOffTest, ARowHandsTheAddressToTheHandset) {
+    for (const SkypeAddressCase& skype : kSkypeAddresses) {
+        SCOPED_TRACE(skype.address);
+        CacheSingleton::instance().detailsCache().clear();
+        details.app.server.pushFault(gardenerWithMainSkype(QString::fromLatin1(skype.address)));
+        DetailsScrollView* page = details.open(kGardener);
+        ASSERT_NE(page, nullptr);
+
+        ActionDetailCell* row = actionRowTitled(page, Strings::localized("ShowSkypeProfileTitle"));
+        ASSERT_NE(row, nullptr);
+        details.tap(page, row);
+        EXPECT_EQ(lastHandOff(), QString::fromUtf8(skype.onTheHandset));
+        EXPECT_EQ(ui::DialogView::shownDialogs(), QList<ui::DialogView*>());
+        details.app.backToMenu();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SkypeHandOffTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
 
 // Without --handset, TomTom's launch text goes as it stands to the application that the desktop
 // registers for it, the only navigation app there is.

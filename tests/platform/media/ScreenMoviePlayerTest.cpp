@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
+#include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/KeyPress.h"
 #include "devserver/DevServer.h"
@@ -62,6 +66,14 @@ protected:
     QUrl address(const char* path) const {
         return server.baseUrl().resolved(QUrl(QString::fromLatin1(path)));
     }
+    // Plays the video over the window's screen, once the screen has come in.
+    void playOverAScreenOf(ui::Window& window) {
+        auto* details = new ui::ViewController;
+        window.setRootViewController(details);
+        window.makeKeyAndVisible();
+        player.play(address("media/videos/5200009.mp4"), details);
+        clock.clock.advance(1000);
+    }
     // Runs the event loop until the video has ended or failed.
     bool waitForTheVideo() {
         const media::VideoScreen* video = player.controller();
@@ -116,15 +128,54 @@ TEST_F(ScreenMoviePlayerTest, TheCloseButtonEndsTheVideoAndClosingTakesTheScreen
 // The video screen covers the screen it plays over, whose back button takes Escape there.
 TEST_F(ScreenMoviePlayerTest, EscapeInTheWindowEndsTheVideoAsTheCloseButtonDoes) {
     ui::Window window;
-    auto* details = new ui::ViewController;
-    window.setRootViewController(details);
-    window.makeKeyAndVisible();
-    player.play(address("media/videos/5200009.mp4"), details);
-    clock.clock.advance(1000);
+    playOverAScreenOf(window);
 
     pressIn(window, Qt::Key_Escape);
     EXPECT_EQ(finished, 1);
 }
+
+// Whether a pixel of the picture is such.
+bool holdsAPixel(const QImage& picture, const std::function<bool(const QColor&)>& such) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (such(picture.pixelColor(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The stand-in's video is a blue field (with a white square) on black.
+bool showsTheVideo(const QImage& picture) {
+    return holdsAPixel(picture, [](const QColor& pixel) { return pixel.blue() - pixel.red() > 60; });
+}
+
+// As the close button's title is.
+bool showsWhite(const QImage& picture) {
+    return holdsAPixel(picture, [](const QColor& pixel) { return pixel.lightness() > 230; });
+}
+
+class VideoOnScreenTest : public ScreenMoviePlayerTest, public testing::WithParamInterface<ui::Idiom> {};
+
+// While the video plays, the screen shows its picture with "Lukk" over the black band above it: the
+// video is drawn with the screen's views, so the button in front of it stays in sight.
+TEST_P(VideoOnScreenTest, TheCloseButtonShowsOverThePlayingVideo) {
+    const DeviceScope device(QStringLiteral("8.0"), GetParam());
+    ui::Window window;
+    playOverAScreenOf(window);
+
+    QImage shown;
+    ASSERT_TRUE(processEventsUntil([&] {
+        shown = window.grab().toImage();
+        return showsTheVideo(shown) || finished > 0;
+    }));
+    ASSERT_TRUE(showsTheVideo(shown));
+    const ui::Button* close = player.controller()->closeButton();
+    EXPECT_TRUE(showsWhite(shown.copy(close->convertRect(close->bounds(), nullptr).toRect())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, VideoOnScreenTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
 
 TEST_F(ScreenMoviePlayerTest, RefusesAddressesThatAreNotWebAddresses) {
     EXPECT_FALSE(player.play(QUrl(QStringLiteral("file:///tmp/film.mp4")), &presenter));
