@@ -13,9 +13,9 @@ namespace {
 // screen, and reads what the editor shows.
 class ContactEditorJourneyTest : public testing::TestWithParam<ui::Idiom> {
 protected:
-    // The editor of the new contact made of the first company found for "hansen".
-    addressbook::NewPersonViewController* openTheEditor() {
-        SaveContactController* save = screens.openSaveContact();
+    // The editor of the new contact made of the first company found for the query.
+    addressbook::NewPersonViewController* openTheEditor(const QString& query = QStringLiteral("hansen")) {
+        SaveContactController* save = screens.openSaveContact(query);
         if (!save)
             return nullptr;
         app.tap(save->saveButton());
@@ -105,6 +105,26 @@ TEST_P(ContactEditorJourneyTest, TheNoteEditsLineByLineAndReturnStartsANewLine) 
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().note(), typed);
     EXPECT_EQ(saved.first().firstName(), QStringLiteral("OlaNordmann"));
+}
+
+// A company without an info text has a note that ends with a line break. Shift+Tab from no field
+// goes to the note, with the cursor after its text, on the empty last line: every line shows, the
+// first where it stood before the note began editing.
+TEST_P(ContactEditorJourneyTest, TheNoteTabbedIntoShowsFromItsFirstLine) {
+    addressbook::NewPersonViewController* editor = openTheEditor(QStringLiteral("hagedesign"));
+    ASSERT_NE(editor, nullptr);
+    addressbook::PersonFieldCell* note = editorRow(editor, QStringLiteral("Notat"), QStringLiteral("Notat"));
+    ASSERT_NE(note, nullptr);
+    const QString text = fieldOf(editor, note).text;
+    ASSERT_TRUE(text.startsWith(QStringLiteral("Bransje:")) && text.endsWith(QLatin1Char('\n')))
+        << text.toStdString();
+    const qreal firstLineShown = firstLineTop(note->detailTextLabel(), note);
+
+    app.press(Qt::Key_Backtab);
+
+    ASSERT_EQ(editingRow(editor), note);
+    EXPECT_TRUE(editsLineByLine(editor, note));
+    EXPECT_NEAR(firstLineTop(qobject_cast<ui::TextView*>(note->input()), note), firstLineShown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
