@@ -39,8 +39,9 @@ public:
     void layoutSubviews() override;
 
 protected:
-    // A row scrolled out of sight (or closed with the editor) ends its editing, rather than the
-    // keyboard moving on to another field that would then begin editing unasked.
+    // A row that hides while it edits (the table's rows made anew, or the editor closed) ends its
+    // editing, rather than the keyboard moving on to another field that would then begin editing
+    // unasked.
     void hideEvent(QHideEvent* event) override;
 
 signals:
