@@ -61,6 +61,7 @@ PersonFieldCell::PersonFieldCell(bool multiline)
 
 void PersonFieldCell::showField(qsizetype index, const PersonForm::Field& field) {
     m_fieldIndex = index;
+    m_fieldMultiline = field.multiline;
     textLabel()->setText(field.caption);
     detailTextLabel()->setText(field.text);
     m_input->setPlaceholder(field.caption);
@@ -96,9 +97,16 @@ PersonFieldCell::Columns PersonFieldCell::columnsForWidth(qreal width) const {
 QSizeF PersonFieldCell::sizeThatFits(const QSizeF& size) const {
     const Columns columns = columnsForWidth(size.width());
     const qreal caption = textLabel()->sizeThatFits(QSizeF(columns.captionWidth, 0)).height();
-    const qreal value = detailTextLabel()->sizeThatFits(QSizeF(columns.valueWidth, 0)).height();
+    const qreal value = valueHeight(columns.valueWidth);
     return QSizeF(size.width(),
                   qMax(ui::TableView::kDefaultRowHeight, qMax(caption, value) + 2 * kFieldRowPadding));
+}
+
+qreal PersonFieldCell::valueHeight(qreal width) const {
+    const qreal lines = detailTextLabel()->sizeThatFits(QSizeF(width, 0)).height();
+    if (!m_fieldMultiline || !detailTextLabel()->text().endsWith(QLatin1Char('\n')))
+        return lines;
+    return lines + QFontMetricsF(detailTextLabel()->font()).height();
 }
 
 void PersonFieldCell::hideEvent(QHideEvent* event) {
@@ -118,7 +126,9 @@ void PersonFieldCell::layoutSubviews() {
         qMax(textLabel()->sizeThatFits(QSizeF(columns.captionWidth, 0)).height(), firstLine);
     textLabel()->setFrame(QRectF(columns.captionX, content.top(), columns.captionWidth, captionHeight));
     const QRectF value(columns.valueX, content.top(), columns.valueWidth, content.height());
-    detailTextLabel()->setFrame(value);
+    // The value's lines stand from its top, where the input shows them while it edits.
+    const qreal valueLinesHeight = detailTextLabel()->sizeThatFits(QSizeF(columns.valueWidth, 0)).height();
+    detailTextLabel()->setFrame(QRectF(value.topLeft(), QSizeF(value.width(), valueLinesHeight)));
     // The input lies over the whole value, to take a click on any of its lines; while a text field
     // edits, its one line stands where the value's first line stood, and a text view its lines
     // where the value's lines stood.

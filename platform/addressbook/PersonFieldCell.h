@@ -2,12 +2,13 @@
 
 // One row of the contact editor: the field's caption on the left and its value on the right. The
 // captions of a form share one column, as wide as the widest of them where a third of the row
-// allows; a longer caption wraps. The value wraps at the width left, its line breaks kept, and the
-// row is as high as the two need. The input edits the value and shows it while it edits: a text
-// field of one line, or for a field of several lines (the note) a text view that shows them all;
-// otherwise the value's label shows it, under the input, whose text is then clear and which still
-// takes the clicks and the keyboard. Reports what the user types or clears with the index of the
-// field it shows, so a reused cell never writes into the field it showed before. GUI thread only.
+// allows; a longer caption wraps. The value wraps at the width left, its line breaks kept (one that
+// ends a note leaves room for the empty line after it), and the row is as high as the two need.
+// The input edits the value and shows it while it edits: a text field of one line, or for a field
+// of several lines (the note) a text view that shows them all; otherwise the value's label shows
+// it, under the input, whose text is then clear and which still takes the clicks and the keyboard.
+// Reports what the user types or clears with the index of the field it shows, so a reused cell
+// never writes into the field it showed before. GUI thread only.
 
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextInput.h"
@@ -38,8 +39,9 @@ public:
     void layoutSubviews() override;
 
 protected:
-    // A row scrolled out of sight (or closed with the editor) ends its editing, rather than the
-    // keyboard moving on to another field that would then begin editing unasked.
+    // A row that hides while it edits (the table's rows made anew, or the editor closed) ends its
+    // editing, rather than the keyboard moving on to another field that would then begin editing
+    // unasked.
     void hideEvent(QHideEvent* event) override;
 
 signals:
@@ -56,6 +58,10 @@ private:
         qreal valueWidth = 0;
     };
     Columns columnsForWidth(qreal width) const;
+    // The height the value needs at the width: its lines, and for a value of several lines that
+    // ends in a line break the empty line after it, where the text view puts the cursor after the
+    // text.
+    qreal valueHeight(qreal width) const;
     void valueEdited();
     // The input shows the value while it edits, the value's label otherwise.
     void showValueWhereItReads();
@@ -63,6 +69,8 @@ private:
     bool m_multiline = false;
     ui::TextInput* m_input = nullptr;
     qsizetype m_fieldIndex = -1;
+    // Whether the field shown keeps line breaks; a cell that measures rows shows fields of both kinds.
+    bool m_fieldMultiline = false;
     qreal m_captionColumnWidth = 0;
 };
 

@@ -27,6 +27,14 @@ void ScrollView::setContentSize(const QSizeF& size) {
     m_contentSize = size;
 }
 
+ScrollView* ScrollView::holding(const View* view) {
+    for (View* above = view->superview(); above; above = above->superview()) {
+        if (auto* scrollView = qobject_cast<ScrollView*>(above))
+            return scrollView;
+    }
+    return nullptr;
+}
+
 void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
     if (offset == contentOffset())
         return;

@@ -30,6 +30,9 @@ public:
 
     explicit ScrollView(const QRectF& frame = {});
 
+    // The nearest scroll view that holds the view; nullptr when none does.
+    static ScrollView* holding(const View* view);
+
     QSizeF contentSize() const { return m_contentSize; }
     void setContentSize(const QSizeF& size);
     QPointF contentOffset() const { return bounds().topLeft(); }

@@ -11,14 +11,6 @@
 namespace ui {
 namespace {
 
-ScrollView* scrollViewOf(const View* view) {
-    for (View* above = view->superview(); above; above = above->superview()) {
-        if (auto* scrollView = qobject_cast<ScrollView*>(above))
-            return scrollView;
-    }
-    return nullptr;
-}
-
 QRectF rectIn(const View* view, const View* other) {
     return view->convertRect(view->bounds(), other);
 }
@@ -40,7 +32,7 @@ TabOrder::TabOrder(Window& window, bool forwards)
 
 TextInput* TabOrder::inputAfter(TextInput* current) {
     View* leaving = current;
-    if (ScrollView* scrollView = current ? scrollViewOf(current) : nullptr) {
+    if (ScrollView* scrollView = current ? ScrollView::holding(current) : nullptr) {
         if (TextInput* next = inputInScrollView(scrollView, rectIn(current, scrollView)))
             return next;
         leaving = scrollView;
@@ -64,7 +56,7 @@ QList<TextInput*> TabOrder::reachableInputs() const {
 bool TabOrder::reachesOnceInSight(TextInput* input) const {
     if (m_window.reachesByTouch(input))
         return true;
-    ScrollView* scrollView = scrollViewOf(input);
+    ScrollView* scrollView = ScrollView::holding(input);
     if (!scrollView || !input->isVisible() || !input->isEnabled())
         return false;
     const bool outOfSight = !scrollView->bounds().contains(rectIn(input, scrollView).center());
@@ -74,7 +66,7 @@ bool TabOrder::reachesOnceInSight(TextInput* input) const {
 QList<View*> TabOrder::stops() const {
     QList<View*> stops;
     for (TextInput* input : reachableInputs()) {
-        View* stop = scrollViewOf(input);
+        View* stop = ScrollView::holding(input);
         if (!stop)
             stop = input;
         if (!stops.contains(stop))
@@ -106,7 +98,7 @@ TextInput* TabOrder::firstReachableAfter(ScrollView* scrollView, const std::opti
     TextInput* first = nullptr;
     QRectF firstRect;
     for (TextInput* input : reachableInputs()) {
-        if (scrollViewOf(input) != scrollView)
+        if (ScrollView::holding(input) != scrollView)
             continue;
         const QRectF rect = rectIn(input, scrollView);
         if ((after && !comesBefore(*after, rect)) || (first && !comesBefore(rect, firstRect)))

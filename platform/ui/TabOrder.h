@@ -42,8 +42,8 @@ private:
     TextInput* firstReachableAfter(ScrollView* scrollView, const std::optional<QRectF>& after) const;
     // Moves the scroll view on by its height; false at the end of its content.
     bool turnPage(ScrollView* scrollView);
-    // The input that edits may scroll out of sight and hide, so it ends its editing first, rather
-    // than go on editing hidden (or in a row handed out again), or Qt handing its keyboard on.
+    // Tab moves the editing on, so the input that edits ends it first: a table then hands its row
+    // back as the row leaves the sight, rather than keep it for the input.
     void scroll(ScrollView* scrollView, const QPointF& offset);
     QPointF contentStart(const ScrollView* scrollView) const;
     // Whether a comes before b in the order: nearer the top, or as near and further left.

@@ -8,6 +8,7 @@
 #include "SectionIndexView.h"
 #include "TableViewCell.h"
 #include "TapGestureRecognizer.h"
+#include "TextInput.h"
 
 namespace ui {
 namespace {
@@ -147,6 +148,15 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) 
     return std::nullopt;
 }
 
+// The row of the cell that holds the input that edits.
+std::optional<IndexPath> TableView::indexPathForEditingCell() const {
+    for (const View* above = TextInput::firstResponder(); above; above = above->superview()) {
+        if (above->superview() == this)
+            return indexPathForCell(qobject_cast<const TableViewCell*>(above));
+    }
+    return std::nullopt;
+}
+
 TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& indexPath) const {
     return m_visibleCells.value(indexPath);
 }
@@ -207,6 +217,9 @@ void TableView::tileCells() {
                 wanted.insert(IndexPath{section, row});
         }
     }
+    // Out of sight, the row whose input edits keeps its cell, so that what is typed reaches the input.
+    if (const std::optional<IndexPath> editing = indexPathForEditingCell())
+        wanted.insert(*editing);
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
         if (wanted.contains(it.key())) {
             ++it;

@@ -2,7 +2,8 @@
 
 // A scrolling list of rows in sections, asked of a data source: rows of a fixed height (or the
 // delegate's, asked again when the table's width changes), section headers with titles, an index
-// of section titles along the right edge, cells made or reused for the rows in sight, selection by
+// of section titles along the right edge, cells made or reused for the rows in sight (and kept for
+// the row whose input edits, also out of sight, so that what is typed reaches it), selection by
 // tapping and taps on accessory buttons reported to the delegate. GUI thread only; data source and
 // delegate are not owned.
 
@@ -77,8 +78,9 @@ public:
     QRectF rectForHeaderInSection(int section) const;
     std::optional<IndexPath> indexPathForRowAtPoint(const QPointF& point) const;
     std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
-    // The cell of a row in sight, else nullptr.
+    // The cell of a row in sight or of the row whose input edits, else nullptr.
     TableViewCell* cellForRowAtIndexPath(const IndexPath& indexPath) const;
+    // The cells of the rows in sight and of the row whose input edits.
     QList<TableViewCell*> visibleCells() const;
     TableViewCell* dequeueReusableCell(const QString& identifier);
     Label* headerLabelForSection(int section) const;
@@ -107,6 +109,7 @@ private:
     };
 
     void measureSections();
+    std::optional<IndexPath> indexPathForEditingCell() const;
     void tileCells();
     void recycle(TableViewCell* cell);
     void handleTap();

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "Fonts.h"
+#include "ScrollView.h"
 #include "Touch.h"
 
 namespace ui {
@@ -58,7 +59,11 @@ bool TextInput::becomeFirstResponder() {
 }
 
 bool TextInput::beginEditingForTyping() {
-    return beginEditing(false);
+    if (!beginEditing(false))
+        return false;
+    if (ScrollView* scrollView = ScrollView::holding(this))
+        scrollView->scrollRectToVisible(convertRect(typingRect(), scrollView), false);
+    return true;
 }
 
 bool TextInput::beginEditing(bool cursorToEnd) {

@@ -5,8 +5,8 @@
 // responder). Editing follows the first responder, not the window's focus: it ends when another
 // input begins or the input resigns, not when the desktop window loses focus. A click, tap or Tab
 // into the input begins editing; an input given the keyboard otherwise (setFocus()) begins editing
-// once the user types into it. Beginning and ending send EditingDidBegin and EditingDidEnd.
-// GUI thread only.
+// once the user types into it. Beginning and ending send EditingDidBegin and EditingDidEnd. What the
+// user types brings the input into sight in the scroll view that holds it. GUI thread only.
 
 #include <QFont>
 
@@ -45,8 +45,9 @@ protected:
     // Makes the editor the input's own, filling it, in the app's regular font; once, from the
     // subclass's constructor.
     void host(QWidget* editor);
-    // Begins editing for what the user typed, the cursor staying where the typing left it; false
-    // when the delegate refuses.
+    // Begins editing for what the user typed, the cursor staying where the typing left it, and has
+    // the scroll view that holds the input show where the user types, as a phone does; false when
+    // the delegate refuses.
     bool beginEditingForTyping();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,6 +55,8 @@ private:
     // Whether editing may begin: the delegate's answer where there is one.
     virtual bool shouldBeginEditing() { return true; }
     virtual void moveCursorToEnd() = 0;
+    // Where the user types, in the input's coordinates: the whole input, unless it knows the line.
+    virtual QRectF typingRect() const { return bounds(); }
     // An idle input shows its text from the start, as far as it fits.
     virtual void showTextFromStart() = 0;
     // Tells the delegate, after the input has begun or ended editing.

@@ -30,6 +30,7 @@ public:
 
 private:
     void moveCursorToEnd() override;
+    QRectF typingRect() const override { return cursorRect(); }
     void showTextFromStart() override;
     void textEdited();
     void spaceLinesAsLabelsDo();

@@ -24,9 +24,10 @@ inline DetailsScrollView* shownDetailsPage(const RunningApp& app, BaseSearchCont
     return phone ? phone->detailsView()->cachedDetailsScrollView() : nullptr;
 }
 
-// The first company found for "hansen"; its page once its rows are in, nullptr when none came.
-inline DetailsScrollView* openACompanysDetails(RunningApp& app) {
-    app.searchFromMenu(QStringLiteral("hansen"));
+// The first company found for the query; its page once its rows are in, nullptr when none came.
+inline DetailsScrollView* openACompanysDetails(RunningApp& app,
+                                               const QString& query = QStringLiteral("hansen")) {
+    app.searchFromMenu(query);
     BaseSearchController* search = app.waitForResults();
     if (!search)
         return nullptr;

@@ -13,9 +13,9 @@ namespace {
 // screen, and reads what the editor shows.
 class ContactEditorJourneyTest : public testing::TestWithParam<ui::Idiom> {
 protected:
-    // The editor of the new contact made of the first company found for "hansen".
-    addressbook::NewPersonViewController* openTheEditor() {
-        SaveContactController* save = screens.openSaveContact();
+    // The editor of the new contact made of the first company found for the query.
+    addressbook::NewPersonViewController* openTheEditor(const QString& query = QStringLiteral("hansen")) {
+        SaveContactController* save = screens.openSaveContact(query);
         if (!save)
             return nullptr;
         app.tap(save->saveButton());
@@ -37,7 +37,7 @@ TEST_P(ContactEditorJourneyTest, ShowsEveryCaptionAndValueWholeAndTheNoteLineByL
 }
 
 // A value typed longer than its line wraps once the person moves on to another field, which goes
-// on editing until its row is scrolled out of sight.
+// on editing, also while its row is scrolled out of sight.
 TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
     addressbook::NewPersonViewController* editor = openTheEditor();
     ASSERT_NE(editor, nullptr);
@@ -49,14 +49,13 @@ TEST_P(ContactEditorJourneyTest, AValueMadeLongerShowsWholeOnceEditingMovesOn) {
     ASSERT_TRUE(mail->input()->isEditing());
     app.press(Qt::Key_End);
     app.typeKeys(QStringLiteral(".og.en.adresse.som.ikke.får.plass.på.én.linje"));
-    app.click(editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input());
+    ui::TextInput* firstName = editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input();
+    app.click(firstName);
     EXPECT_EQ(editor->form().fields().at(field).text,
               "post@advokat-hansen.example.og.en.adresse.som.ikke.får.plass.på.én.linje");
-    EXPECT_EQ(ui::TextInput::firstResponder(),
-              editorRow(editor, QStringLiteral("Navn"), QStringLiteral("Fornavn"))->input());
+    EXPECT_EQ(ui::TextInput::firstResponder(), firstName);
     expectEveryRowShownWhole(editor);
-    // Scrolled out of sight, the field ended its editing; no other field began one unasked.
-    EXPECT_EQ(ui::TextInput::firstResponder(), nullptr);
+    EXPECT_EQ(ui::TextInput::firstResponder(), firstName);
 }
 
 // Tab goes down the rows as they stand, to Hjemmeside and Notat below the fold too, and round to
@@ -105,6 +104,70 @@ TEST_P(ContactEditorJourneyTest, TheNoteEditsLineByLineAndReturnStartsANewLine) 
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().note(), typed);
     EXPECT_EQ(saved.first().firstName(), QStringLiteral("OlaNordmann"));
+}
+
+// A person types into a field, turns the mouse wheel until the field's row has left the editor's
+// sight and types on: every key reaches the field, which comes back into sight as it is typed into.
+TEST_P(ContactEditorJourneyTest, TypingIntoAFieldScrolledOutOfSightReachesItAndBringsItIntoSight) {
+    addressbook::NewPersonViewController* editor = openTheEditor();
+    ASSERT_NE(editor, nullptr);
+    ui::TableView* table = editor->tableView();
+    struct ScrolledAway {
+        const char* section;
+        const char* caption;
+        int notches; // positive: towards the top
+    };
+    // Fornavn stands at the top and Notat at the bottom of the rows.
+    const ScrolledAway cases[] = {{"Navn", "Fornavn", -1}, {"Notat", "Notat", 1}};
+    for (const ScrolledAway& scrolled : cases) {
+        SCOPED_TRACE(scrolled.caption);
+        addressbook::PersonFieldCell* row =
+            editorRow(editor, QString::fromUtf8(scrolled.section), QString::fromUtf8(scrolled.caption));
+        ASSERT_NE(row, nullptr);
+        const qsizetype field = row->fieldIndex();
+        const ui::IndexPath rowPath = *table->indexPathForCell(row);
+        const auto rowInSight = [&] {
+            return table->rectForRowAtIndexPath(rowPath).intersects(table->bounds());
+        };
+        const QString written = editor->form().fields().at(field).text;
+        app.click(row->input());
+        app.press(Qt::Key_End, Qt::ControlModifier);
+        app.typeKeys(QStringLiteral("før"));
+        for (int turn = 0; turn < 20 && rowInSight(); ++turn)
+            app.wheel(table, scrolled.notches);
+        ASSERT_FALSE(rowInSight());
+
+        app.typeKeys(QStringLiteral(" og etter"));
+        app.settle();
+
+        EXPECT_EQ(editor->form().fields().at(field).text, written + QStringLiteral("før og etter"));
+        addressbook::PersonFieldCell* editing = editingRow(editor);
+        ASSERT_NE(editing, nullptr);
+        EXPECT_EQ(editing->fieldIndex(), field);
+        EXPECT_TRUE(inSight(editor, editing->input(), editing->input()->bounds()));
+        EXPECT_TRUE(app.window()->reachesByTouch(editing->input()));
+        app.window()->endEditing(true);
+    }
+}
+
+// A company without an info text has a note that ends with a line break. Shift+Tab from no field
+// goes to the note, with the cursor after its text, on the empty last line: every line shows, the
+// first where it stood before the note began editing.
+TEST_P(ContactEditorJourneyTest, TheNoteTabbedIntoShowsFromItsFirstLine) {
+    addressbook::NewPersonViewController* editor = openTheEditor(QStringLiteral("hagedesign"));
+    ASSERT_NE(editor, nullptr);
+    addressbook::PersonFieldCell* note = editorRow(editor, QStringLiteral("Notat"), QStringLiteral("Notat"));
+    ASSERT_NE(note, nullptr);
+    const QString text = fieldOf(editor, note).text;
+    ASSERT_TRUE(text.startsWith(QStringLiteral("Bransje:")) && text.endsWith(QLatin1Char('\n')))
+        << text.toStdString();
+    const qreal firstLineShown = firstLineTop(note->detailTextLabel(), note);
+
+    app.press(Qt::Key_Backtab);
+
+    ASSERT_EQ(editingRow(editor), note);
+    EXPECT_TRUE(editsLineByLine(editor, note));
+    EXPECT_NEAR(firstLineTop(qobject_cast<ui::TextView*>(note->input()), note), firstLineShown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),

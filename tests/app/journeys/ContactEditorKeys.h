@@ -62,6 +62,21 @@ inline void expectTheKeyGoesRoundTheFields(RunningApp& app,
     }
 }
 
+// Where the label draws its first line, in the row's coordinates: its lines stand in the middle
+// of its bounds.
+inline qreal firstLineTop(const ui::Label* label, const ui::View* row) {
+    const QRectF bounds = label->convertRect(label->bounds(), row);
+    const qreal lines = QFontMetricsF(label->drawnFont()).height() * label->drawnLines().size();
+    return bounds.top() + (bounds.height() - lines) / 2;
+}
+
+// Where the text view shows its first line, in the row's coordinates.
+inline qreal firstLineTop(const ui::TextView* view, const ui::View* row) {
+    const QTextEdit* edit = view->textEdit();
+    const QRectF line = edit->cursorRect(QTextCursor(edit->document()->begin()));
+    return view->convertPoint(edit->viewport()->mapTo(view, line.topLeft().toPoint()), row).y();
+}
+
 // The row edits its value in a text view that holds each of the value's lines as a line of its own
 // and shows them all, the typing cursor in sight.
 inline testing::AssertionResult editsLineByLine(const addressbook::NewPersonViewController* editor,

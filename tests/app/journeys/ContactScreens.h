@@ -30,8 +30,9 @@ public:
     explicit ContactScreens(RunningApp& app)
         : m_app(app) {}
 
-    SaveContactController* openSaveContact() {
-        DetailsScrollView* page = openACompanysDetails(m_app);
+    // From the first company found for the query.
+    SaveContactController* openSaveContact(const QString& query = QStringLiteral("hansen")) {
+        DetailsScrollView* page = openACompanysDetails(m_app, query);
         if (!page || !tapActionRow(m_app, page, "SaveContactTitle"))
             return nullptr;
         // The row runs its action once its highlight has shown.

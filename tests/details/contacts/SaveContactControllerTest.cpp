@@ -448,10 +448,10 @@ TEST_F(SaveContactControllerTest, AnAddressBookWritableAgainListsAndSavesOnTheNe
     EXPECT_EQ(storedContacts().size(), 2);
 }
 
-// Cancelling saves nothing, so no alert may say that a save failed. The screen reads the address
-// book again as it comes back; it still cannot write while its own handle from the read-only time
-// lives, and the alert says that the address book could not be opened.
-TEST_F(SaveContactControllerTest, CancellingTheEditorShowsNoSaveAlert) {
+// The address book was read-only when the editor opened and is writable again when it is
+// cancelled: cancelling saves nothing, so no alert shows, and the screen, back with the address book
+// opened anew, saves the next contact.
+TEST_F(SaveContactControllerTest, CancellingTheEditorShowsNoAlert) {
     const QString path = store->databasePath();
     const UnprivilegedUser user(QFileInfo(path).absolutePath());
     if (!user.inForce())
@@ -464,12 +464,13 @@ TEST_F(SaveContactControllerTest, CancellingTheEditorShowsNoSaveAlert) {
     ASSERT_TRUE(QFile::setPermissions(path, writable));
 
     cancelEditor();
+    screen->newContactTouched();
+    ASSERT_NE(editor(), nullptr);
+    editor()->done();
 
-    ASSERT_TRUE(processEventsUntil([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
-    AlertView* alert = shownAlert();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->title(), Strings::localized("AddressBookNotOpenedTitle"));
-    EXPECT_EQ(alert->message(), Strings::localized("AddressBookNotOpenedReadOnly"));
+    EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(storedContacts().size(), 1);
 }
 
 TEST_F(SaveContactControllerTest, AContactThatCannotBeReadIsReportedOnceAndTheOthersListed) {

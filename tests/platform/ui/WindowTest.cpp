@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
@@ -274,16 +275,24 @@ public:
     QStringList begun;
 };
 
-// Another field stands below the table. The window is active, so that Qt hands the keyboard on from
-// a row that hides with it, as on a desktop.
-TEST(WindowKeyTest, TabReachesTheRowsOfATableOutOfSightScrollingEachIntoSight) {
+// A table of FieldRows in a window. The window is active, so that Qt hands the keyboard on from a
+// row that hides with it, as on a desktop.
+class WindowTableKeyTest : public testing::Test {
+protected:
+    WindowTableKeyTest() {
+        window.makeKeyAndVisible();
+        table->setDataSource(&rows);
+        window.addSubview(table);
+        QApplication::setActiveWindow(&window);
+    }
+
     Window window;
-    window.makeKeyAndVisible();
     FieldRows rows;
-    auto* table = new TableView(QRectF(0, 20, 320, 200));
-    table->setDataSource(&rows);
-    window.addSubview(table);
-    QApplication::setActiveWindow(&window);
+    TableView* table = new TableView(QRectF(0, 20, 320, 200));
+};
+
+// Another field stands below the table.
+TEST_F(WindowTableKeyTest, TabReachesTheRowsOfATableOutOfSightScrollingEachIntoSight) {
     auto* below = new TextField(QRectF(10, 240, 300, 30));
     below->setText(QStringLiteral("below"));
     window.addSubview(below);
@@ -311,6 +320,29 @@ TEST(WindowKeyTest, TabReachesTheRowsOfATableOutOfSightScrollingEachIntoSight) {
     // No row began editing on the way.
     EXPECT_EQ(rows.begun, (QStringList{"row 0", "row 1", "row 2", "row 3", "row 4", "row 39", "row 0",
                                        "row 39", "row 4"}));
+}
+
+// The wheel turns the table until the row whose field edits has left its sight. The table keeps the
+// row: the keys typed before and after reach the field, which comes back into sight as it is typed
+// into, and no other field begins editing.
+TEST_F(WindowTableKeyTest, TypingIntoAFieldWhoseRowTheWheelTurnedOutOfSightReachesItAndBringsItBack) {
+    window.layoutIfNeeded();
+    pressIn(window, Qt::Key_Tab);
+    auto* field = qobject_cast<TextField*>(TextInput::firstResponder());
+    ASSERT_NE(field, nullptr);
+    pressIn(window, Qt::Key_A, QStringLiteral("a"));
+
+    const QPointF middle = table->convertRect(table->bounds(), nullptr).center();
+    QWheelEvent turn(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, -3 * 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table, &turn);
+    EXPECT_FALSE(table->rectForRowAtIndexPath({0, 0}).intersects(table->bounds()));
+    pressIn(window, Qt::Key_B, QStringLiteral("b"));
+
+    EXPECT_EQ(field->text(), QStringLiteral("row 0ab"));
+    EXPECT_EQ(TextInput::firstResponder(), field);
+    EXPECT_TRUE(window.reachesByTouch(field));
+    EXPECT_EQ(rows.begun, QStringList{"row 0"});
 }
 
 } // namespace
