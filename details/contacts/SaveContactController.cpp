@@ -181,8 +181,6 @@ qreal SaveContactController::tableViewHeightForRowAtIndexPath(ui::TableView*, co
 }
 
 void SaveContactController::tableViewDidSelectRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
-    if (!m_addressBookHelper)
-        return; // access to the address book is not confirmed yet
     const QVAddressBookContact contact = shownSections().at(indexPath.section).itemAtIndex(indexPath.row);
     ContactMerger::mergeContact(contact, m_entry.get());
     presentEditor(DisplayContactFactory::modalDisplayContactControllerWithContactId(
@@ -222,7 +220,7 @@ void SaveContactController::presentEditor(ui::ViewController* editor) {
     presentViewController(editor, true);
 }
 
-void SaveContactController::newPersonViewController(addressbook::NewPersonViewController* controller,
+void SaveContactController::newPersonViewController(addressbook::NewPersonViewController*,
                                                     std::shared_ptr<addressbook::Person> person) {
     dismissViewController(true);
     if (person) {
@@ -233,16 +231,6 @@ void SaveContactController::newPersonViewController(addressbook::NewPersonViewCo
     const std::shared_ptr<addressbook::AddressBook>& addressBook = m_addressBookHelper->addressBook();
     if (addressBook && addressBook->hasUnsavedChanges())
         addressBook->revert();
-    releaseAddressBook(controller);
-}
-
-// The screen opens the address book anew as it comes back. A handle opened while the address book
-// could not be written keeps every later one from writing as long as it lives, so the screen and the
-// editor let go of theirs first.
-void SaveContactController::releaseAddressBook(addressbook::NewPersonViewController* editor) {
-    if (editor)
-        editor->setAddressBook(nullptr);
-    m_addressBookHelper.reset();
 }
 
 void SaveContactController::segmentedValueChanged() {

@@ -61,8 +61,7 @@ public:
     void segmentedValueChanged();
     // The source chooser's answer: a recorded source gets the new contact, anything else nothing.
     void actionSheet(ui::ActionSheet* actionSheet, int buttonIndex);
-    // Saved: the screen closes. Cancelled: the address book's unsaved changes are thrown away, and
-    // the screen and the editor let go of the address book until the screen comes back.
+    // Saved: the screen closes. Cancelled: the address book's unsaved changes are thrown away.
     void newPersonViewController(addressbook::NewPersonViewController* controller,
                                  std::shared_ptr<addressbook::Person> person) override;
 
@@ -82,7 +81,6 @@ private:
     void showSourceChooser(const QList<QVAddressBookSource>& sources);
     void mergeIntoNewContact(std::optional<QVAddressBookContact> contact);
     void presentEditor(ui::ViewController* editor);
-    void releaseAddressBook(addressbook::NewPersonViewController* editor);
 
     std::shared_ptr<Entry> m_entry;
     std::unique_ptr<QVAddressBookHelper> m_addressBookHelper;

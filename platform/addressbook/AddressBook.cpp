@@ -43,9 +43,8 @@ std::optional<foundation::Error> damageToReport(const QString& databasePath,
 
 } // namespace
 
-AddressBook::AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<Source> sources,
-                         qint64 defaultSourceId)
-    : m_database(std::move(database))
+AddressBook::AddressBook(QString databasePath, QList<Source> sources, qint64 defaultSourceId)
+    : m_databasePath(std::move(databasePath))
     , m_sources(std::move(sources))
     , m_defaultSourceId(defaultSourceId) {}
 
@@ -71,8 +70,7 @@ std::shared_ptr<AddressBook> AddressBook::create(foundation::Error* error) {
     QList<Source> sources;
     for (const AddressBookDatabase::SourceRow& row : snapshot->sources)
         sources.append(Source(row.id, row.name, row.type));
-    std::shared_ptr<AddressBook> book(
-        new AddressBook(std::move(database), sources, snapshot->defaultSourceId));
+    std::shared_ptr<AddressBook> book(new AddressBook(path, sources, snapshot->defaultSourceId));
     QList<qint64> unreadable;
     for (const AddressBookDatabase::ContactRow& row : snapshot->contacts) {
         const std::optional<PersonData> data = VCard::read(row.vcard);
@@ -150,12 +148,15 @@ std::optional<foundation::Error> AddressBook::save() {
                  [](const std::shared_ptr<Person>& person) { return person->hasUnsavedChanges(); });
     if (changed.isEmpty())
         return std::nullopt;
-    QList<StoredRecord> stored;
     foundation::Error error;
-    const bool written = m_database->inWriteTransaction(
-        [this, &changed, &stored, &error] {
+    const std::unique_ptr<AddressBookDatabase> database = AddressBookDatabase::open(m_databasePath, &error);
+    if (!database)
+        return error;
+    QList<StoredRecord> stored;
+    const bool written = database->inWriteTransaction(
+        [&database, &changed, &stored, &error] {
             for (const std::shared_ptr<Person>& person : std::as_const(changed)) {
-                const std::optional<StoredRecord> record = write(*person, &error);
+                const std::optional<StoredRecord> record = write(*database, *person, &error);
                 if (!record)
                     return false;
                 stored.append(*record);
@@ -173,17 +174,18 @@ std::optional<foundation::Error> AddressBook::save() {
     return std::nullopt;
 }
 
-std::optional<AddressBook::StoredRecord> AddressBook::write(const Person& person, foundation::Error* error) {
+std::optional<AddressBook::StoredRecord> AddressBook::write(AddressBookDatabase& database,
+                                                            const Person& person, foundation::Error* error) {
     if (person.m_recordId == kInvalidRecordId) {
         const std::optional<qint64> recordId =
-            m_database->insertContact(person.m_sourceId, VCard::write(person.m_current), error);
+            database.insertContact(person.m_sourceId, VCard::write(person.m_current), error);
         if (!recordId)
             return std::nullopt;
         return StoredRecord{*recordId, person.m_current};
     }
     // Only the fields this handle changed are written, onto the record as another handle may have
     // saved it since this one read it; the card's other lines stay as they are stored.
-    const std::optional<QByteArray> vcard = m_database->contactVCard(person.m_recordId, error);
+    const std::optional<QByteArray> vcard = database.contactVCard(person.m_recordId, error);
     if (!vcard)
         return std::nullopt;
     std::optional<PersonData> record = VCard::read(*vcard);
@@ -198,7 +200,7 @@ std::optional<AddressBook::StoredRecord> AddressBook::write(const Person& person
                                       .arg(person.m_recordId));
         return std::nullopt;
     }
-    if (!m_database->updateContact(person.m_recordId, VCard::update(*vcard, *record), error))
+    if (!database.updateContact(person.m_recordId, VCard::update(*vcard, *record), error))
         return std::nullopt;
     return StoredRecord{person.m_recordId, *record};
 }

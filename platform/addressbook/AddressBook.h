@@ -2,8 +2,10 @@
 
 // A handle on the address book. It sees the store as it was when the handle was made, plus its
 // own unsaved changes: records added and changes made to its records stay in the handle until
-// save() writes them all in one transaction or revert() drops them. A handle and the records
-// taken from it are used by one thread at a time; handles on different threads work at once.
+// save() writes them all in one transaction or revert() drops them. It holds the store open only
+// while it reads it and while it saves: a connection left open since the store could not be written
+// would keep every other from writing. A handle and the records taken from it are used by one
+// thread at a time; handles on different threads work at once.
 
 #include <memory>
 #include <optional>
@@ -62,14 +64,15 @@ private:
         PersonData data;
     };
 
-    AddressBook(std::unique_ptr<AddressBookDatabase> database, QList<Source> sources, qint64 defaultSourceId);
+    AddressBook(QString databasePath, QList<Source> sources, qint64 defaultSourceId);
 
     // Writes a new or changed person inside the save's transaction; what the store now holds.
-    std::optional<StoredRecord> write(const Person& person, foundation::Error* error);
+    static std::optional<StoredRecord> write(AddressBookDatabase& database, const Person& person,
+                                             foundation::Error* error);
 
     bool hasSource(qint64 sourceId) const;
 
-    std::unique_ptr<AddressBookDatabase> m_database;
+    QString m_databasePath;
     QList<Source> m_sources;
     qint64 m_defaultSourceId;
     QList<std::shared_ptr<Person>> m_people;

@@ -18,6 +18,7 @@
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/SqliteFiles.h"
+#include "support/UnprivilegedUser.h"
 
 #include "ContactFixtures.h"
 
@@ -228,6 +229,38 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorLeavesTheStoreAsItWasAnd
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(rowText(stored.first()), "Hansen");
     EXPECT_EQ(stored.first().organization(), QString());
+}
+
+// The address book was read-only when the editor opened and is writable again when it is cancelled:
+// no alert shows, and the next merge saves.
+TEST_F(UpdateContactsControllerTest, CancellingTheEditorShowsNoAlertAndTheNextMergeSaves) {
+    storeContact({.lastName = "Hansen"});
+    const QString path = store.databasePath();
+    const UnprivilegedUser user(QFileInfo(path).absolutePath());
+    if (!user.inForce())
+        GTEST_SKIP() << "needs a user whom file permissions bind";
+    const QFile::Permissions writable = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open();
+    ASSERT_TRUE(waitForLists());
+    SearchPhoneController* search = searchFromRow({0, 0});
+    ASSERT_NE(search, nullptr);
+    openAdvokatHansen(search);
+    ASSERT_NE(editor(), nullptr);
+    ASSERT_TRUE(QFile::setPermissions(path, writable));
+
+    auto* cancel =
+        qobject_cast<SpecialBarButtonItem*>(editor()->navigationItem()->leftBarButtonItems().value(0));
+    ASSERT_NE(cancel, nullptr);
+    cancel->wasInvoked();
+    ASSERT_TRUE(processEventsUntil([this] { return editor() == nullptr; }));
+    openAdvokatHansen(search);
+    ASSERT_NE(editor(), nullptr);
+    editor()->done();
+
+    ASSERT_TRUE(processEventsUntil([this] { return editor() == nullptr && front() == screen; }));
+    EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
+    EXPECT_EQ(storedContacts().first().organization(), "Advokat Hansen");
 }
 
 TEST_F(UpdateContactsControllerTest, SavingTheEditorClosesTheSearchAndTheListsShowTheSavedContact) {

@@ -11,6 +11,7 @@
 
 #include "platform/addressbook/AccessPromptDialog.h"
 #include "platform/addressbook/AddressBook.h"
+#include "platform/addressbook/AddressBookDatabase.h"
 #include "platform/addressbook/AddressBookError.h"
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
@@ -546,8 +547,8 @@ TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
     if (!user.inForce())
         GTEST_SKIP() << "needs a user whom file permissions bind";
 
-    foundation::Error error;
-    const std::shared_ptr<AddressBook> open = AddressBook::create(&error);
+    // Held open: the last connection to close removes the log.
+    const std::unique_ptr<AddressBookDatabase> open = AddressBookDatabase::open(path, nullptr);
 
     EXPECT_EQ(modeOf(target), c.after);
     EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.linksOutside);
