@@ -114,6 +114,14 @@ protected:
         search->retrieveDetailsWithResultId(kAdvokatHansenId);
         EXPECT_TRUE(processEventsUntil([this] { return editor() != nullptr; }));
     }
+    // The user cancels the editor, with its bar's button.
+    void cancelEditor() {
+        auto* cancel =
+            qobject_cast<SpecialBarButtonItem*>(editor()->navigationItem()->leftBarButtonItems().value(0));
+        ASSERT_NE(cancel, nullptr);
+        cancel->wasInvoked();
+        ASSERT_TRUE(processEventsUntil([this] { return editor() == nullptr; }));
+    }
     static QList<QVAddressBookContact> storedContacts() { return QVAddressBookHelper().contacts(); }
 
     DeviceScope device;
@@ -218,11 +226,7 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorLeavesTheStoreAsItWasAnd
     EXPECT_EQ(merged.organization(), "Advokat Hansen");
     EXPECT_EQ(merged.workNumber(), "+4723723989");
 
-    auto* cancel =
-        qobject_cast<SpecialBarButtonItem*>(editor()->navigationItem()->leftBarButtonItems().value(0));
-    ASSERT_NE(cancel, nullptr);
-    cancel->wasInvoked();
-    ASSERT_TRUE(processEventsUntil([this] { return editor() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(cancelEditor());
     EXPECT_EQ(front(), search);
     EXPECT_EQ(merged.organization(), QString());
     const QList<QVAddressBookContact> stored = storedContacts();
@@ -249,11 +253,7 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorShowsNoAlertAndTheNextMe
     ASSERT_NE(editor(), nullptr);
     ASSERT_TRUE(QFile::setPermissions(path, writable));
 
-    auto* cancel =
-        qobject_cast<SpecialBarButtonItem*>(editor()->navigationItem()->leftBarButtonItems().value(0));
-    ASSERT_NE(cancel, nullptr);
-    cancel->wasInvoked();
-    ASSERT_TRUE(processEventsUntil([this] { return editor() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(cancelEditor());
     openAdvokatHansen(search);
     ASSERT_NE(editor(), nullptr);
     editor()->done();
