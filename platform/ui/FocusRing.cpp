@@ -5,13 +5,13 @@ namespace {
 
 // Inside the control, so that an edge it shares with its container does not cut the ring.
 constexpr qreal kInset = 3;
-constexpr qreal kCornerRadius = 6;
+constexpr qreal kRingCornerRadius = 6;
 
 } // namespace
 
 FocusRing::FocusRing() {
     setBorder(kColor, kWidth);
-    setCornerRadius(kCornerRadius);
+    setCornerRadius(kRingCornerRadius);
     setUserInteractionEnabled(false);
     setHidden(true);
 }
