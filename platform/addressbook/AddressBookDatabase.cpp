@@ -35,12 +35,18 @@ bool isInReadOnlyFolder(sqlite3* connection) {
     return file && *file && !QFileInfo(QFileInfo(QString::fromUtf8(file)).absolutePath()).isWritable();
 }
 
+// The system's error behind a failed read or write of a file; 0 for any other failure.
+int systemErrorOf(sqlite3* connection, int result) {
+    const int primary = result & 0xff;
+    return connection && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+               ? sqlite3_system_errno(connection)
+               : 0;
+}
+
 // What went wrong, by SQLite's result and, for a failed read or write of a file, the system's error.
 AddressBookErrorCode codeOf(sqlite3* connection, int result) {
     const int primary = result & 0xff;
-    const int systemError = connection && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
-                                ? sqlite3_system_errno(connection)
-                                : 0;
+    const int systemError = systemErrorOf(connection, result);
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
         return AddressBookErrorCode::NotADatabase;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
@@ -51,10 +57,12 @@ AddressBookErrorCode codeOf(sqlite3* connection, int result) {
     return AddressBookErrorCode::StoreFailed;
 }
 
+// SQLite's message, and the system's cause where SQLite's message does not name it ("disk I/O error").
 foundation::Error errorOf(sqlite3* connection, int result) {
-    return addressBookError(
-        codeOf(connection, result),
-        QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result)));
+    QString message = QString::fromUtf8(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result));
+    if (const int systemError = systemErrorOf(connection, result))
+        message += QStringLiteral(" (%1)").arg(qt_error_string(systemError));
+    return addressBookError(codeOf(connection, result), message);
 }
 
 // One prepared statement with its parameters bound by position. Its error is taken as it fails,

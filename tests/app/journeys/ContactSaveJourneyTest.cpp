@@ -152,11 +152,11 @@ TEST_P(SaveFailureTest, DoneTellsWhyTheEditorKeepsWhatWasTypedAndNothingStoredCh
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFailureTest,
     testing::Values(SaveFailure{"DiskFull", &SaveFailureTest::fillTheDisk, false, "ContactNotSavedDiskFull",
-                                "database or disk is full"},
+                                "No space left on device"},
                     SaveFailure{"ReadOnly", &SaveFailureTest::makeTheFileReadOnly, true,
                                 "ContactNotSavedReadOnly", "attempt to write a readonly database"},
                     SaveFailure{"DamagedFile", &SaveFailureTest::damageTheFile, false,
-                                "ContactNotSavedDamaged", "database disk image is malformed"}),
+                                "ContactNotSavedDamaged", "The address book file is damaged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactSaveJourneyTest, OnceThereIsRoomDoneAgainSavesWhatWasTyped) {
