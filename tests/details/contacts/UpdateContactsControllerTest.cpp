@@ -114,6 +114,16 @@ protected:
         search->retrieveDetailsWithResultId(kAdvokatHansenId);
         EXPECT_TRUE(processEventsUntil([this] { return editor() != nullptr; }));
     }
+    // The screen opens, the user searches the first contact's text and opens the company among the
+    // results: the editor shows the merge, over the search screen, which this returns.
+    SearchPhoneController* mergeAdvokatHansenIntoTheFirstContact() {
+        open();
+        EXPECT_TRUE(waitForLists());
+        SearchPhoneController* search = searchFromRow({0, 0});
+        if (search)
+            openAdvokatHansen(search);
+        return search;
+    }
     // The user cancels the editor, with its bar's button.
     void cancelEditor() {
         auto* cancel =
@@ -215,11 +225,7 @@ TEST_F(UpdateContactsControllerTest, AContactWithSeveralTextsOffersThemOnASheet)
 
 TEST_F(UpdateContactsControllerTest, CancellingTheEditorLeavesTheStoreAsItWasAndKeepsTheSearch) {
     storeContact({.lastName = "Hansen"});
-    open();
-    ASSERT_TRUE(waitForLists());
-    SearchPhoneController* search = searchFromRow({0, 0});
-    ASSERT_NE(search, nullptr);
-    openAdvokatHansen(search);
+    SearchPhoneController* search = mergeAdvokatHansenIntoTheFirstContact();
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(editor()->title(), Strings::localized("EditContact"));
     const QVAddressBookContact merged(editor()->displayedPerson());
@@ -245,11 +251,7 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorShowsNoAlertAndTheNextMe
         GTEST_SKIP() << "needs a user whom file permissions bind";
     const QFile::Permissions writable = QFile::permissions(path);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    open();
-    ASSERT_TRUE(waitForLists());
-    SearchPhoneController* search = searchFromRow({0, 0});
-    ASSERT_NE(search, nullptr);
-    openAdvokatHansen(search);
+    SearchPhoneController* search = mergeAdvokatHansenIntoTheFirstContact();
     ASSERT_NE(editor(), nullptr);
     ASSERT_TRUE(QFile::setPermissions(path, writable));
 
@@ -265,11 +267,7 @@ TEST_F(UpdateContactsControllerTest, CancellingTheEditorShowsNoAlertAndTheNextMe
 
 TEST_F(UpdateContactsControllerTest, SavingTheEditorClosesTheSearchAndTheListsShowTheSavedContact) {
     storeContact({.mobileNumbers = {"99887766"}});
-    open();
-    ASSERT_TRUE(waitForLists());
-    SearchPhoneController* search = searchFromRow({0, 0});
-    ASSERT_NE(search, nullptr);
-    openAdvokatHansen(search);
+    ASSERT_NE(mergeAdvokatHansenIntoTheFirstContact(), nullptr);
     ASSERT_NE(editor(), nullptr);
 
     editor()->done();
