@@ -164,6 +164,8 @@ TEST(DesktopUrlOpenerTest, ATextGoesAsItStandsToTheApplicationOfItsScheme) {
     desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
     EXPECT_TRUE(opener.openURLText(kTomTomText));
     EXPECT_EQ(desktop.handedToXdgOpen(1), QStringList{kTomTomText});
+    // An xdg-open still running when the opener goes would end as a failure, told in an alert.
+    EXPECT_TRUE(processEventsUntil([&opener] { return !opener.isHandingOver(); }));
 }
 
 // The desktop's opener, installed as the app's, on a desktop whose registered applications and
