@@ -114,25 +114,27 @@ TEST_F(QVHistoryTest, ASaveTheDiskHasNoRoomForLeavesTheFileAsItWas) {
 // No file descriptor left at the start: the texts added meanwhile are not saved over the file, which is
 // read before the next save that can be made, its texts kept behind the new ones.
 TEST_F(QVHistoryTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
-    const QStringList stored{QStringLiteral("Bergen"), QStringLiteral("Oslo")};
-    writeFile(stored);
-    const LogCapture log;
-    std::optional<QVHistory> history;
-    {
-        const DescriptorLimit noDescriptors;
-        history.emplace(kFileName, 100);
-        history->add(QStringLiteral("Oslo"));
-        history->add(QStringLiteral("Hotel"));
-    }
-    EXPECT_EQ(history->items(), (QStringList{QStringLiteral("Hotel"), QStringLiteral("Oslo")}));
-    EXPECT_EQ(storedTexts(), stored);
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        const QStringList stored{QStringLiteral("Bergen"), QStringLiteral("Oslo")};
+        writeFile(stored);
+        const LogCapture log;
+        std::optional<QVHistory> history;
+        {
+            const DescriptorLimit noDescriptors;
+            history.emplace(kFileName, 100);
+            history->add(QStringLiteral("Oslo"));
+            history->add(QStringLiteral("Hotel"));
+        }
+        EXPECT_EQ(history->items(), (QStringList{QStringLiteral("Hotel"), QStringLiteral("Oslo")}));
+        EXPECT_EQ(storedTexts(), stored);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
 
-    history->add(QStringLiteral("Pizza"));
-    const QStringList expected{QStringLiteral("Pizza"), QStringLiteral("Hotel"), QStringLiteral("Oslo"),
-                               QStringLiteral("Bergen")};
-    EXPECT_EQ(history->items(), expected);
-    EXPECT_EQ(storedTexts(), expected);
+        history->add(QStringLiteral("Pizza"));
+        const QStringList expected{QStringLiteral("Pizza"), QStringLiteral("Hotel"), QStringLiteral("Oslo"),
+                                   QStringLiteral("Bergen")};
+        EXPECT_EQ(history->items(), expected);
+        EXPECT_EQ(storedTexts(), expected);
+    });
 }
 
 TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {

@@ -134,21 +134,23 @@ TEST_F(ClientEventLoggerTest, AnIdWhoseBlockCouldNotBeStoredIsNeverGivenOut) {
 // The defaults could not be read when the logger started: it gives no id out until they can, and then
 // goes on from the counter stored by the earlier starts.
 TEST_F(ClientEventLoggerTest, ACounterTheDefaultsGiveOnlyLaterIsWhereTheIdsGoOn) {
-    foundation::UserDefaults::standard().setInteger(kNextIdKey, 500);
-    ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
-    const LogCapture log;
-    std::unique_ptr<ClientEventLogger> logger;
-    {
-        const DescriptorLimit noDescriptors;
-        foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
-        logger = makeLogger();
-        logger->logWithType(QStringLiteral("call"), QStringLiteral("100"));
-    }
-    EXPECT_TRUE(m_writer.events.isEmpty());
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        foundation::UserDefaults::standard().setInteger(kNextIdKey, 500);
+        ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
+        const LogCapture log;
+        std::unique_ptr<ClientEventLogger> logger;
+        {
+            const DescriptorLimit noDescriptors;
+            foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+            logger = makeLogger();
+            logger->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+        }
+        EXPECT_TRUE(m_writer.events.isEmpty());
 
-    logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
-    EXPECT_EQ(idsOf(m_writer.events), QList<qint64>{500});
-    EXPECT_GT(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 500);
+        logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+        EXPECT_EQ(idsOf(m_writer.events), QList<qint64>{500});
+        EXPECT_GT(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 500);
+    });
 }
 
 TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {

@@ -244,26 +244,28 @@ TEST_F(EventFileCacheTest, AQueueLongerThanItsFileHoldsLeavesOutTheOldestEvents)
 // No file descriptor left at the start: what is queued meanwhile is not saved over the file, which is
 // read before the next save that can be made, its events kept ahead of the new ones.
 TEST_F(EventFileCacheTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
-    const QByteArray stored = aHundredEvents();
-    writeFile(stored);
-    const LogCapture log;
-    std::optional<EventFileCache> cache;
-    {
-        const DescriptorLimit noDescriptors;
-        cache.emplace(kFile);
-        cache->addEvent(eventNumbered(101));
-        cache->persist();
-    }
-    EXPECT_EQ(cache->count(), 1);
-    EXPECT_EQ(fileBytes(filePath()), stored);
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        const QByteArray stored = aHundredEvents();
+        writeFile(stored);
+        const LogCapture log;
+        std::optional<EventFileCache> cache;
+        {
+            const DescriptorLimit noDescriptors;
+            cache.emplace(kFile);
+            cache->addEvent(eventNumbered(101));
+            cache->persist();
+        }
+        EXPECT_EQ(cache->count(), 1);
+        EXPECT_EQ(fileBytes(filePath()), stored);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
 
-    cache->addEvent(eventNumbered(102));
-    cache->persist();
-    EXPECT_EQ(cache->count(), 102);
-    EXPECT_EQ(cache->events().first(), eventNumbered(1));
-    EXPECT_EQ(cache->events().last(), eventNumbered(102));
-    EXPECT_EQ(storedEvents(), cache->events());
+        cache->addEvent(eventNumbered(102));
+        cache->persist();
+        EXPECT_EQ(cache->count(), 102);
+        EXPECT_EQ(cache->events().first(), eventNumbered(1));
+        EXPECT_EQ(cache->events().last(), eventNumbered(102));
+        EXPECT_EQ(storedEvents(), cache->events());
+    });
 }
 
 // A save killed midway leaves its temporary file beside the queue's; the next start removes it and

@@ -240,16 +240,18 @@ INSTANTIATE_TEST_SUITE_P(Stored, SettingsUuidTest,
 // A read of the defaults that fails while the app runs (no file descriptor left) keeps the id held:
 // no new one is made, and none is saved over the stored one.
 TEST(SettingsTest, AReadOfTheDefaultsThatFailsKeepsTheInstallationId) {
-    const TestEnvironment environment;
-    const QString installation = Settings::uuid();
-    const LogCapture log;
-    {
-        const DescriptorLimit noDescriptors;
-        EXPECT_TRUE(Settings::isAnonymousDataEnabled());
-        EXPECT_EQ(Settings::uuid(), installation);
-    }
-    EXPECT_TRUE(UserDefaults::standard().synchronize());
-    EXPECT_EQ(environment.userDefaultOnDisk(QStringLiteral("kUuidKey")).toString(), installation);
+    DescriptorLimit::expectInAProcessOfItsOwn([] {
+        const TestEnvironment environment;
+        const QString installation = Settings::uuid();
+        const LogCapture log;
+        {
+            const DescriptorLimit noDescriptors;
+            EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+            EXPECT_EQ(Settings::uuid(), installation);
+        }
+        EXPECT_TRUE(UserDefaults::standard().synchronize());
+        EXPECT_EQ(environment.userDefaultOnDisk(QStringLiteral("kUuidKey")).toString(), installation);
+    });
 }
 
 struct SettingCase {

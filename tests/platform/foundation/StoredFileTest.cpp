@@ -85,22 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No descriptor left: the file stays where it is, and nothing is written over it until a read succeeds.
 TEST_F(StoredFileTest, AReadThatFailsLeavesTheFileAndRefusesWritesUntilAReadSucceeds) {
-    writeFileBytes(path(), "stored");
-    StoredFile stored = file();
-    const LogCapture log;
-    {
-        const DescriptorLimit noDescriptors;
-        EXPECT_FALSE(stored.read().has_value());
-    }
-    EXPECT_TRUE(stored.lastReadFailed());
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
-    EXPECT_FALSE(stored.write("new"));
-    EXPECT_EQ(fileBytes(path()), QByteArray("stored"));
-    EXPECT_FALSE(QFile::exists(asidePath()));
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        writeFileBytes(path(), "stored");
+        StoredFile stored = file();
+        const LogCapture log;
+        {
+            const DescriptorLimit noDescriptors;
+            EXPECT_FALSE(stored.read().has_value());
+        }
+        EXPECT_TRUE(stored.lastReadFailed());
+        EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+        EXPECT_FALSE(stored.write("new"));
+        EXPECT_EQ(fileBytes(path()), QByteArray("stored"));
+        EXPECT_FALSE(QFile::exists(asidePath()));
 
-    EXPECT_EQ(stored.read(), QByteArray("stored"));
-    EXPECT_TRUE(stored.write("new"));
-    EXPECT_EQ(fileBytes(path()), QByteArray("new"));
+        EXPECT_EQ(stored.read(), QByteArray("stored"));
+        EXPECT_TRUE(stored.write("new"));
+        EXPECT_EQ(fileBytes(path()), QByteArray("new"));
+    });
 }
 
 // Only the latest file moved aside is kept, so damage that comes back cannot fill the disk.

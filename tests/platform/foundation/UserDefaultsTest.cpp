@@ -263,45 +263,49 @@ INSTANTIATE_TEST_SUITE_P(
 // No file descriptor left while the app runs: the values held stay, the file is not written, and the
 // change is saved once the file can be read again.
 TEST_F(UserDefaultsTest, AReadThatFailsKeepsTheValuesAndWritesNothing) {
-    saveAnInstallation();
-    const QByteArray before = fileBytes(file());
-    UserDefaults defaults(file());
-    defaults.setInteger(kCounterKey, 1064);
-    const LogCapture log;
-    {
-        const DescriptorLimit noDescriptors;
-        EXPECT_FALSE(defaults.synchronize());
-    }
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        saveAnInstallation();
+        const QByteArray before = fileBytes(file());
+        UserDefaults defaults(file());
+        defaults.setInteger(kCounterKey, 1064);
+        const LogCapture log;
+        {
+            const DescriptorLimit noDescriptors;
+            EXPECT_FALSE(defaults.synchronize());
+        }
 
-    expectTheInstallation(defaults, 1064);
-    EXPECT_EQ(fileBytes(file()), before);
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
+        expectTheInstallation(defaults, 1064);
+        EXPECT_EQ(fileBytes(file()), before);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("Too many open files"))) << log.text().toStdString();
 
-    EXPECT_TRUE(defaults.synchronize());
-    expectTheInstallation(UserDefaults(file()), 1064);
+        EXPECT_TRUE(defaults.synchronize());
+        expectTheInstallation(UserDefaults(file()), 1064);
+    });
 }
 
 // The file could not be read when the store was made: an id made meanwhile, as for a fresh installation,
 // yields to the one the file holds once it can be read.
 TEST_F(UserDefaultsTest, ChangesMadeBeforeTheFileWasFirstReadYieldToIt) {
-    saveAnInstallation();
-    std::unique_ptr<UserDefaults> defaults;
-    const LogCapture log;
-    {
-        const DescriptorLimit noDescriptors;
-        defaults = std::make_unique<UserDefaults>(file());
-        EXPECT_FALSE(defaults->hasValue(kUuidKey));
-        defaults->setString(kUuidKey, QStringLiteral("A NEW ID"));
-        defaults->setString(QStringLiteral("added"), QStringLiteral("value"));
-        EXPECT_FALSE(defaults->synchronize());
-    }
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        saveAnInstallation();
+        std::unique_ptr<UserDefaults> defaults;
+        const LogCapture log;
+        {
+            const DescriptorLimit noDescriptors;
+            defaults = std::make_unique<UserDefaults>(file());
+            EXPECT_FALSE(defaults->hasValue(kUuidKey));
+            defaults->setString(kUuidKey, QStringLiteral("A NEW ID"));
+            defaults->setString(QStringLiteral("added"), QStringLiteral("value"));
+            EXPECT_FALSE(defaults->synchronize());
+        }
 
-    EXPECT_TRUE(defaults->synchronize());
-    const UserDefaults onDisk(file());
-    for (const UserDefaults* read : std::initializer_list<const UserDefaults*>{defaults.get(), &onDisk}) {
-        expectTheInstallation(*read);
-        EXPECT_EQ(read->string(QStringLiteral("added")), QStringLiteral("value"));
-    }
+        EXPECT_TRUE(defaults->synchronize());
+        const UserDefaults onDisk(file());
+        for (const UserDefaults* read : std::initializer_list<const UserDefaults*>{defaults.get(), &onDisk}) {
+            expectTheInstallation(*read);
+            EXPECT_EQ(read->string(QStringLiteral("added")), QStringLiteral("value"));
+        }
+    });
 }
 
 // The INI file is read once, while no property list is saved.
