@@ -324,25 +324,28 @@ TEST_F(WindowTableKeyTest, TabReachesTheRowsOfATableOutOfSightScrollingEachIntoS
 
 // The wheel turns the table until the row whose field edits has left its sight. The table keeps the
 // row: the keys typed before and after reach the field, which comes back into sight as it is typed
-// into, and no other field begins editing.
+// into, no other field begins editing, and Shift+Tab goes on to the row before.
 TEST_F(WindowTableKeyTest, TypingIntoAFieldWhoseRowTheWheelTurnedOutOfSightReachesItAndBringsItBack) {
     window.layoutIfNeeded();
-    pressIn(window, Qt::Key_Tab);
+    for (int tab = 0; tab < 3; ++tab)
+        pressIn(window, Qt::Key_Tab);
     auto* field = qobject_cast<TextField*>(TextInput::firstResponder());
     ASSERT_NE(field, nullptr);
     pressIn(window, Qt::Key_A, QStringLiteral("a"));
 
     const QPointF middle = table->convertRect(table->bounds(), nullptr).center();
-    QWheelEvent turn(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, -3 * 120), Qt::NoButton,
+    QWheelEvent turn(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, -5 * 120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(table, &turn);
-    EXPECT_FALSE(table->rectForRowAtIndexPath({0, 0}).intersects(table->bounds()));
+    EXPECT_FALSE(table->rectForRowAtIndexPath({0, 2}).intersects(table->bounds()));
     pressIn(window, Qt::Key_B, QStringLiteral("b"));
 
-    EXPECT_EQ(field->text(), QStringLiteral("row 0ab"));
+    EXPECT_EQ(field->text(), QStringLiteral("row 2ab"));
     EXPECT_EQ(TextInput::firstResponder(), field);
     EXPECT_TRUE(window.reachesByTouch(field));
-    EXPECT_EQ(rows.begun, QStringList{"row 0"});
+    pressIn(window, Qt::Key_Backtab);
+    EXPECT_EQ(editingText(), QStringLiteral("row 1"));
+    EXPECT_EQ(rows.begun, (QStringList{"row 0", "row 1", "row 2", "row 1"}));
 }
 
 } // namespace
