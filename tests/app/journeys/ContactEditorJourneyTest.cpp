@@ -107,7 +107,8 @@ TEST_P(ContactEditorJourneyTest, TheNoteEditsLineByLineAndReturnStartsANewLine) 
 }
 
 // A person types into a field, turns the mouse wheel until the field's row has left the editor's
-// sight and types on: every key reaches the field, which comes back into sight as it is typed into.
+// sight and types on: every key reaches the field, which comes back into sight as it is typed into,
+// and Shift+Tab goes on from it.
 TEST_P(ContactEditorJourneyTest, TypingIntoAFieldScrolledOutOfSightReachesItAndBringsItIntoSight) {
     addressbook::NewPersonViewController* editor = openTheEditor();
     ASSERT_NE(editor, nullptr);
@@ -146,6 +147,12 @@ TEST_P(ContactEditorJourneyTest, TypingIntoAFieldScrolledOutOfSightReachesItAndB
         EXPECT_EQ(editing->fieldIndex(), field);
         EXPECT_TRUE(inSight(editor, editing->input(), editing->input()->bounds()));
         EXPECT_TRUE(app.window()->reachesByTouch(editing->input()));
+
+        // Shift+Tab goes on from the field: to the one before it, or round to the last.
+        app.press(Qt::Key_Backtab);
+        const qsizetype count = editor->form().fields().size();
+        ASSERT_NE(editingRow(editor), nullptr);
+        EXPECT_EQ(editingRow(editor)->fieldIndex(), (field + count - 1) % count);
         app.window()->endEditing(true);
     }
 }
