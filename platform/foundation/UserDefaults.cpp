@@ -115,7 +115,7 @@ void UserDefaults::setObject(const QString& key, const QVariant& value) {
     QMutexLocker lock(&m_mutex);
     QVariantMap values = m_values;
     values.insert(key, value);
-    if (!fitsInFile(values)) {
+    if (!fitsInFile(PropertyList::toXml(values))) {
         QV_LOG_ERROR(this,
                      QStringLiteral("The user defaults file cannot hold the value of %1: not kept").arg(key));
         return;
@@ -159,15 +159,16 @@ void UserDefaults::applyPendingChanges(QVariantMap& values) {
     }
 }
 
-bool UserDefaults::fitsInFile(const QVariantMap& values) const {
-    const QByteArray xml = PropertyList::toXml(values);
-    return !xml.isEmpty() && xml.size() <= kMaximumFileBytes;
+// An empty property list is one that cannot hold every value.
+bool UserDefaults::fitsInFile(const QByteArray& propertyList) {
+    return !propertyList.isEmpty() && propertyList.size() <= kMaximumFileBytes;
 }
 
 // A fresh installation has no config folder yet.
 bool UserDefaults::save(const QVariantMap& values) {
     QDir().mkpath(QFileInfo(m_file.path()).path());
-    return fitsInFile(values) && m_file.write(PropertyList::toXml(values));
+    const QByteArray propertyList = PropertyList::toXml(values);
+    return fitsInFile(propertyList) && m_file.write(propertyList);
 }
 
 // A missing file, and one moved aside, read as the INI file of earlier versions.

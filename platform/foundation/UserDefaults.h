@@ -64,7 +64,7 @@ private:
     std::optional<QVariantMap> readStoredValues();
     std::optional<QVariantMap> readEarlierValues();
     void applyPendingChanges(QVariantMap& values);
-    bool fitsInFile(const QVariantMap& values) const;
+    static bool fitsInFile(const QByteArray& propertyList);
     bool save(const QVariantMap& values);
 
     StoredFile m_file;

@@ -266,6 +266,14 @@ devserver::Fault gardenerWith(const QJsonObject& fields) {
     return {.body = QJsonDocument(reply).toJson(), .pathPrefix = kDetailsPath + "/" + kGardenerId};
 }
 
+// The gardener's details reply with one main contact point of the type, which shows the address.
+devserver::Fault gardenerWithMainContactPoint(const char* type, const QString& address) {
+    return gardenerWith(
+        {{"contactPoints",
+          QJsonArray{QJsonObject{
+              {"type", type}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}});
+}
+
 // Its home pages written without a scheme: its main one, an action row, and its shop's, a fact.
 devserver::Fault gardenerWithBareHomePages() {
     return gardenerWith(
@@ -332,14 +340,6 @@ const SkypeAddressCase kSkypeAddresses[] = {
     {"WebAddress", "https://skype.example/hansen-hagedesign", "https",
      "Web page: https://skype.example/hansen-hagedesign"}};
 
-// The gardener's details reply with the Skype address as its one main contact point.
-devserver::Fault gardenerWithMainSkype(const QString& address) {
-    return gardenerWith(
-        {{"contactPoints",
-          QJsonArray{QJsonObject{
-              {"type", "SKYPE"}, {"displayValue", address}, {"value", address}, {"mainInfo", true}}}}});
-}
-
 void PrintTo(const SkypeAddressCase& skype, std::ostream* os) {
     *os << skype.address;
 }
@@ -365,7 +365,7 @@ TEST_P(SkypeTest, IsAnActionRowWhereAnAppOpensItAndAFactElsewhere) {
     DetailsPageInTheApp details(device.idiom);
     details.app.opener.setSchemes(
         device.withApp ? everyApp : everyApp - QSet<QString>{QString::fromLatin1(skype.openedBy)});
-    details.app.server.pushFault(gardenerWithMainSkype(address));
+    details.app.server.pushFault(gardenerWithMainContactPoint("SKYPE", address));
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
@@ -426,9 +426,8 @@ TEST_P(BlankedAddressTest, IsJudgedAndOpenedWithoutTheBlanks) {
     const BlankedAddressCase& blanked = GetParam();
     const QString opened = QString::fromLatin1(blanked.opened);
     DetailsPageInTheApp details(ui::Idiom::Phone);
-    details.app.server.pushFault(gardenerWith(
-        {{"contactPoints",
-          QJsonArray{QJsonObject{{"type", blanked.type}, {"value", blanked.address}, {"mainInfo", true}}}}}));
+    details.app.server.pushFault(
+        gardenerWithMainContactPoint(blanked.type, QString::fromLatin1(blanked.address)));
     DetailsScrollView* page = details.open(kGardener);
     ASSERT_NE(page, nullptr);
 
@@ -677,7 +676,8 @@ TEST_P(SkypeHandOffTest, ARowHandsTheAddressToTheHandset) {
     for (const SkypeAddressCase& skype : kSkypeAddresses) {
         SCOPED_TRACE(skype.address);
         CacheSingleton::instance().detailsCache().clear();
-        details.app.server.pushFault(gardenerWithMainSkype(QString::fromLatin1(skype.address)));
+        details.app.server.pushFault(
+            gardenerWithMainContactPoint("SKYPE", QString::fromLatin1(skype.address)));
         DetailsScrollView* page = details.open(kGardener);
         ASSERT_NE(page, nullptr);
 

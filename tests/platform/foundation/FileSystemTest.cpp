@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "FailingSync.h"
@@ -65,6 +66,19 @@ TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
     EXPECT_EQ(filesBelow(folder.path()), kept);
 }
 
+// After a write that failed: the file as it was before (none where there was none), nothing beside it,
+// and one log line naming the file and the cause.
+void expectTheFileAsItWas(const QTemporaryDir& folder, const QString& path,
+                          const std::optional<QByteArray>& before, const LogCapture& log,
+                          const QString& cause) {
+    EXPECT_EQ(QFile::exists(path), before.has_value());
+    EXPECT_EQ(fileBytes(path), before.value_or(QByteArray()));
+    EXPECT_EQ(filesBelow(folder.path()), before ? QStringList{QFileInfo(path).fileName()} : QStringList());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(cause)) << log.text().toStdString();
+}
+
 struct FailedWriteCase {
     const char* name;
     std::optional<QByteArray> before; // none: no file
@@ -90,13 +104,8 @@ TEST_P(FileSystemFailedWriteTest, LeavesTheFileAsItWasAndLogsTheCause) {
     }
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(QFile::exists(path), c.before.has_value());
-    EXPECT_EQ(fileBytes(path), c.before.value_or(QByteArray()));
-    EXPECT_EQ(filesBelow(folder.path()),
-              c.before ? QStringList{QStringLiteral("history.plist")} : QStringList());
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
-    EXPECT_TRUE(log.text().contains(QStringLiteral("File too large"))) << log.text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheFileAsItWas(folder, path, c.before, log, QStringLiteral("File too large")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,12 +141,8 @@ TEST_P(FileSystemFailedSyncTest, LeavesTheFileAsItWasAndLogsTheCause) {
     }
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(fileBytes(path), c.before.value_or(QByteArray()));
-    EXPECT_EQ(filesBelow(folder.path()),
-              c.before ? QStringList{QStringLiteral("defaults.plist")} : QStringList());
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Input/output error"))) << log.text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheFileAsItWas(folder, path, c.before, log, QStringLiteral("Input/output error")));
 
     EXPECT_TRUE(FileSystem::writeAtomically(path, QByteArray("new bytes")));
     EXPECT_EQ(fileBytes(path), QByteArray("new bytes"));
