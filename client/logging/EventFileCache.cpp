@@ -7,7 +7,6 @@
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/StoredFile.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void EventFileCache::restore() {
 }
 
 std::optional<QList<ClientEvent>> EventFileCache::readStoredEvents() {
-    foundation::StoredFile file(filePath(), kMaximumFileBytes, QStringLiteral("Event queue file"));
+    foundation::StoredFile& file = storedFile();
     const std::optional<QByteArray> bytes = file.read();
     m_savedPath = file.path();
     m_savedBytes = bytes.value_or(QByteArray());
@@ -94,6 +93,14 @@ std::optional<QList<ClientEvent>> EventFileCache::readStoredEvents() {
     m_savedBytes.clear();
     m_readFailed = !file.setAside(QStringLiteral("is damaged or not a queue of events"));
     return m_readFailed ? std::nullopt : std::optional<QList<ClientEvent>>(QList<ClientEvent>());
+}
+
+// One for each path the Documents folder gives, so that a problem it meets at every save is logged once.
+foundation::StoredFile& EventFileCache::storedFile() {
+    const QString path = filePath();
+    if (!m_storedFile || m_storedFile->path() != path)
+        m_storedFile.emplace(path, kMaximumFileBytes, QStringLiteral("Event queue file"));
+    return *m_storedFile;
 }
 
 bool EventFileCache::mergeUnreadFile() {
@@ -125,16 +132,14 @@ void EventFileCache::removeEventById(qint64 eventId) {
 void EventFileCache::persist() {
     cancelPersistScheduling();
     const QString path = filePath();
-    if ((m_readFailed || path != m_savedPath) && !mergeUnreadFile()) {
-        QV_LOG_ERROR(nullptr,
-                     QStringLiteral("Event queue not saved, as its file could not be read: %1").arg(path));
+    // The file's read logged why it could not be read.
+    if ((m_readFailed || path != m_savedPath) && !mergeUnreadFile())
         return;
-    }
     QByteArray bytes = writeEvents(m_eventArray);
     dropOldestBeyondFileBound(bytes);
     if (bytes == m_savedBytes)
         return;
-    if (foundation::FileSystem::writeAtomically(path, bytes))
+    if (storedFile().write(bytes))
         m_savedBytes = bytes;
 }
 

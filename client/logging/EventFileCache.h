@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/StoredFile.h"
 
 #include "client/logging/ClientEvent.h"
 
@@ -53,8 +54,10 @@ private:
     // Puts the stored events not queued here ahead of the queue, once the file can be read.
     bool mergeUnreadFile();
     void dropOldestBeyondFileBound(QByteArray& bytes);
+    foundation::StoredFile& storedFile();
 
     QString m_file;
+    std::optional<foundation::StoredFile> m_storedFile;
     QList<ClientEvent> m_eventArray;
     // The file as this cache last read or wrote it.
     QString m_savedPath;

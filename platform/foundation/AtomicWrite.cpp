@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kAttempts = 100;
 
-QString causeOfFailure() {
-    return qt_error_string(errno);
+// The step that failed and the system's cause of its failure.
+QString failed(const char* step, int error = errno) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(error));
 }
 
 bool writeWhole(int file, const QByteArray& bytes) {
@@ -48,21 +49,31 @@ QString AtomicWrite::replaceWith(const QByteArray& bytes) {
         return QStringLiteral("A folder is in its place");
     // As QSaveFile did: a file made read-only stays as it is.
     if (exists && ::access(m_path.constData(), W_OK) != 0)
-        return causeOfFailure();
+        return failed("checking that the file may be written");
     const int file = createTemporaryFile();
     if (file < 0)
-        return causeOfFailure();
-    if (exists)
-        ::fchmod(file, existing.st_mode & 07777);
-    const bool written = writeWhole(file, bytes) && ::fdatasync(file) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(file) == 0;
-    if (!written || !closed) {
-        const QString cause = qt_error_string(written ? errno : writeError);
+        return failed("creating the temporary file");
+    QString cause = writeTemporaryFile(
+        file, bytes, exists ? std::optional<mode_t>(existing.st_mode & 07777) : std::nullopt);
+    if (::close(file) != 0 && cause.isEmpty())
+        cause = failed("closing the temporary file");
+    if (!cause.isEmpty()) {
         ::unlink(m_temporaryPath.constData());
         return cause;
     }
     return putInPlace(exists && existing.st_uid == ::geteuid());
+}
+
+// The existing file's permissions carry over, so that a private file stays private.
+QString AtomicWrite::writeTemporaryFile(int file, const QByteArray& bytes,
+                                        std::optional<mode_t> permissions) {
+    if (permissions && ::fchmod(file, *permissions) != 0)
+        return failed("giving the temporary file the file's permissions");
+    if (!writeWhole(file, bytes))
+        return failed("writing the temporary file");
+    if (::fdatasync(file) != 0)
+        return failed("syncing the temporary file");
+    return {};
 }
 
 // "<name>.XXXXXX", six random letters: the pattern FileSystem::removeInterruptedWrites() knows.
@@ -86,11 +97,12 @@ int AtomicWrite::createTemporaryFile() {
 
 // The old file stays linked under a temporary name until the folder holds the new one for sure, so
 // that a folder that cannot be synced gets the old file back. Only a file of one's own: in a shared
-// folder the link might not be removed again.
+// folder the link might not be removed again. Without that link the new file, synced already, stays:
+// the old one is gone from the folder once the rename is done.
 QString AtomicWrite::putInPlace(bool keepsOldFile) {
     const QByteArray oldFile = keepsOldFile ? linkOldFile() : QByteArray();
     if (::rename(m_temporaryPath.constData(), m_path.constData()) != 0) {
-        const QString cause = causeOfFailure();
+        const QString cause = failed("renaming the temporary file over the file");
         ::unlink(m_temporaryPath.constData());
         removeIfSet(oldFile);
         return cause;
@@ -99,11 +111,9 @@ QString AtomicWrite::putInPlace(bool keepsOldFile) {
         removeIfSet(oldFile);
         return {};
     }
-    const QString cause = causeOfFailure();
-    if (oldFile.isEmpty())
-        ::unlink(m_path.constData());
-    else
-        ::rename(oldFile.constData(), m_path.constData());
+    const QString cause = failed("syncing the folder");
+    if (!oldFile.isEmpty() && ::rename(oldFile.constData(), m_path.constData()) != 0)
+        ::unlink(oldFile.constData());
     return cause;
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
 // Replaces a file whole or not at all: the bytes go to a temporary file beside it, which is synced,
-// renamed over the file, and the folder synced. Every step is checked; when one fails, the old file
-// stays (also where only the folder's sync failed) and no temporary file is left. Any thread.
+// renamed over the file, and the folder synced. Every step is checked; when one fails, no temporary
+// file is left and the old file or the new one stays, never neither: the old one where a step before
+// the rename failed, and where only the folder's sync failed and a link to it was kept; otherwise the
+// new one, already synced. Any thread.
+
+#include <optional>
+
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
@@ -13,12 +19,14 @@ class AtomicWrite {
 public:
     explicit AtomicWrite(const QString& path);
 
-    // The cause of a failure, as the system tells it; empty when the bytes are in place and on the disk.
+    // The step that failed and its cause as the system tells it ("syncing the folder: Input/output
+    // error"); empty when the bytes are in place and on the disk.
     QString replaceWith(const QByteArray& bytes);
 
 private:
     QByteArray randomSiblingPath() const;
     int createTemporaryFile();
+    QString writeTemporaryFile(int file, const QByteArray& bytes, std::optional<mode_t> permissions);
     QString putInPlace(bool keepsOldFile);
     QByteArray linkOldFile() const;
     bool syncFolder() const;

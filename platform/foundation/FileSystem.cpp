@@ -1,5 +1,9 @@
 #include "FileSystem.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -15,18 +19,32 @@ namespace {
 QMutex s_documentsMutex;
 QString s_documentsOverride;
 
-// Removes what an earlier move put aside, with its companions, and the numbered files
-// "<aside>-2"... that earlier versions kept beside it.
-void removeMovedAside(const QString& aside, const QStringList& suffixes) {
+bool isTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The first name no earlier move took for the file or any of its companions: "<path>.aside", then
+// "<path>.aside-2" onwards; the last of them once all are taken.
+QString freeAsidePath(const QString& path, const QStringList& suffixes) {
+    QString aside;
+    for (int number = 1; number <= FileSystem::kMaximumMovedAside; ++number) {
+        aside =
+            path + QStringLiteral(".aside") + (number == 1 ? QString() : QStringLiteral("-%1").arg(number));
+        if (std::none_of(suffixes.cbegin(), suffixes.cend(),
+                         [&aside](const QString& suffix) { return isTaken(aside + suffix); }))
+            return aside;
+    }
+    return aside;
+}
+
+// What the latest move put there goes, with its companions, so that none of them is taken for the
+// new file's. A folder goes only when empty: what it holds was never the app's.
+void clearAsidePath(const QString& aside, const QStringList& suffixes) {
     for (const QString& suffix : suffixes) {
-        // A folder moved aside goes only when empty: what it holds was never the app's.
-        if (!QFile::remove(aside + suffix))
+        if (isTaken(aside + suffix) && !QFile::remove(aside + suffix))
             QDir().rmdir(aside + suffix);
     }
-    const QFileInfo info(aside);
-    QDir folder = info.dir();
-    for (const QString& numbered : folder.entryList({info.fileName() + QStringLiteral("-*")}, QDir::Files))
-        folder.remove(numbered);
 }
 
 } // namespace
@@ -77,17 +95,23 @@ void FileSystem::removeInterruptedWrites(const QString& path) {
     removeInterruptedWrites(file.path(), QRegularExpression::escape(file.fileName()));
 }
 
-bool FileSystem::moveAside(const QString& path, const QStringList& companionSuffixes) {
-    const QString aside = path + QStringLiteral(".aside");
+bool FileSystem::failureSaysNothingOfTheFile(int error) {
+    return error == EACCES || error == EPERM || error == EMFILE || error == ENFILE || error == ENOMEM ||
+           error == ENOBUFS;
+}
+
+FileSystem::MovedAside FileSystem::moveAside(const QString& path, const QStringList& companionSuffixes) {
     const QStringList suffixes = QStringList{QString()} + companionSuffixes;
-    removeMovedAside(aside, suffixes);
-    bool moved = true;
+    const QString aside = freeAsidePath(path, suffixes);
+    clearAsidePath(aside, suffixes);
+    QStringList failures;
     for (const QString& suffix : suffixes) {
-        // QDir::rename never falls back to copying, which a device in the file's place would not end.
-        if (QFileInfo(path + suffix).exists())
-            moved = QDir().rename(path + suffix, aside + suffix) && moved;
+        // A rename never falls back to copying, which a device in the file's place would not end.
+        if (isTaken(path + suffix) && ::rename(QFile::encodeName(path + suffix).constData(),
+                                               QFile::encodeName(aside + suffix).constData()) != 0)
+            failures.append(QStringLiteral("%1: %2").arg(path + suffix, qt_error_string(errno)));
     }
-    return moved;
+    return failures.isEmpty() ? MovedAside{aside, {}} : MovedAside{{}, failures.join(QStringLiteral(", "))};
 }
 
 } // namespace foundation

@@ -29,11 +29,28 @@ public:
     // The same for the one file at the path.
     static void removeInterruptedWrites(const QString& path);
 
-    // Keeps a damaged file for a closer look instead of letting it be overwritten: renames it, and
-    // the files beside it named after it with these suffixes (a database's journal), to
-    // "<path>.aside". Only the latest file moved aside is kept, so damage that comes back cannot
-    // fill the disk. False when a rename failed.
-    static bool moveAside(const QString& path, const QStringList& companionSuffixes = {});
+    // Whether a failure to open or read a file, by its errno, says nothing of what the file holds: the
+    // app may not open it, or has run out of descriptors or memory. Such a file is left as it is, where
+    // one that reads but is not what it should be is moved aside.
+    static bool failureSaysNothingOfTheFile(int error);
+
+    // At most this many files moved aside are kept beside a file.
+    static constexpr int kMaximumMovedAside = 10;
+
+    // Where a file moved aside went, or why it could not be moved.
+    struct MovedAside {
+        // Empty when a rename failed.
+        QString path;
+        // The renames that failed and why.
+        QString failure;
+    };
+
+    // Keeps a damaged file for a closer look instead of letting it be overwritten: renames it, and the
+    // files beside it named after it with these suffixes (a database's journal), to "<path>.aside", or
+    // where earlier moves put theirs, to the first free of "<path>.aside-2" to "-10". Nothing an earlier
+    // move put aside is deleted, but for the latest once ten are kept: it is replaced, so the first,
+    // most likely the person's own, stays and damage that comes back cannot fill the disk.
+    static MovedAside moveAside(const QString& path, const QStringList& companionSuffixes = {});
 };
 
 } // namespace foundation

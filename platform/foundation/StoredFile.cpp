@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include "AtomicWrite.h"
 #include "FileSystem.h"
 #include "Log.h"
 
@@ -19,8 +20,10 @@ struct Reading {
     enum class Outcome { Missing, Bytes, Unreadable, Failed };
     Outcome outcome = Outcome::Missing;
     QByteArray bytes;
-    // Why the file is unreadable or the read failed.
+    // Why the file is unreadable.
     QString reason;
+    // Why the read failed.
+    int error = 0;
 };
 
 Reading missing() {
@@ -28,18 +31,13 @@ Reading missing() {
 }
 
 Reading unreadable(const QString& reason) {
-    return {Reading::Outcome::Unreadable, {}, reason};
-}
-
-// Running out of descriptors or memory says nothing about the file: it may read well a moment later.
-bool isPassing(int error) {
-    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+    return {Reading::Outcome::Unreadable, {}, reason, 0};
 }
 
 Reading failedWith(int error) {
-    const QString cause = qt_error_string(error);
-    return isPassing(error) ? Reading{Reading::Outcome::Failed, {}, cause}
-                            : unreadable(QStringLiteral("could not be read (%1)").arg(cause));
+    return FileSystem::failureSaysNothingOfTheFile(error)
+               ? Reading{Reading::Outcome::Failed, {}, {}, error}
+               : unreadable(QStringLiteral("could not be read (%1)").arg(qt_error_string(error)));
 }
 
 // Reads up to one byte past the bound, so that a file past it is told by the bytes it gives, whatever
@@ -94,37 +92,75 @@ StoredFile::StoredFile(const QString& path, qint64 maximumBytes, const QString& 
 std::optional<QByteArray> StoredFile::read() {
     const Reading reading = readAtMost(m_path, m_maximumBytes);
     m_lastReadFailed = reading.outcome == Reading::Outcome::Failed;
+    m_lastReadMovedItAside = false;
     switch (reading.outcome) {
     case Reading::Outcome::Missing:
+        m_readProblem.clear();
         return QByteArray();
     case Reading::Outcome::Bytes:
+        m_readProblem.clear();
         return reading.bytes;
     case Reading::Outcome::Unreadable:
         return setAside(reading.reason) ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
     case Reading::Outcome::Failed:
-        QV_LOG_ERROR(this, QStringLiteral("%1 could not be read, left as it is: %2: %3")
-                               .arg(m_description, m_path, reading.reason));
+        reportFailedRead(reading.error);
         return std::nullopt;
     }
     return std::nullopt;
 }
 
+// What stands in the way, and what the person can do about it.
+void StoredFile::reportFailedRead(int error) {
+    const QString cause = qt_error_string(error);
+    if (error == EACCES || error == EPERM) {
+        report(m_readProblem,
+               QStringLiteral("%1 cannot be opened (%2): it is left as it is, and nothing is written over "
+                              "it until it can be read. Give the user the app runs as the right to read "
+                              "and write it, or remove it to start anew: %3")
+                   .arg(m_description, cause, m_path));
+        return;
+    }
+    report(m_readProblem,
+           QStringLiteral("%1 could not be read now (%2): it is left as it is, and read again when next "
+                          "used. Closing other programs may help: %3")
+               .arg(m_description, cause, m_path));
+}
+
 bool StoredFile::setAside(const QString& reason) {
-    QV_LOG_ERROR(this, QStringLiteral("%1 %2, moved aside: %3").arg(m_description, reason, m_path));
-    if (FileSystem::moveAside(m_path))
+    const FileSystem::MovedAside aside = FileSystem::moveAside(m_path);
+    if (aside.failure.isEmpty()) {
+        m_changeProblem.clear();
+        m_lastReadMovedItAside = true;
+        QV_LOG_ERROR(this, QStringLiteral("%1 %2, moved aside to %3").arg(m_description, reason, aside.path));
         return true;
-    QV_LOG_ERROR(this, QStringLiteral("%1 could not be moved aside: %2").arg(m_description, m_path));
+    }
     m_lastReadFailed = true;
+    report(m_changeProblem,
+           QStringLiteral("%1 %2, and could not be moved aside (%3): it is left as it is, and nothing is "
+                          "written over it")
+               .arg(m_description, reason, aside.failure));
     return false;
 }
 
+// A write refused while the last read failed goes unlogged: that read's line said that nothing is
+// written over the file.
 bool StoredFile::write(const QByteArray& bytes) {
-    if (m_lastReadFailed) {
-        QV_LOG_ERROR(
-            this, QStringLiteral("%1 not written, as it could not be read: %2").arg(m_description, m_path));
+    if (m_lastReadFailed)
         return false;
+    const QString failure = AtomicWrite(m_path).replaceWith(bytes);
+    if (failure.isEmpty()) {
+        m_changeProblem.clear();
+        return true;
     }
-    return FileSystem::writeAtomically(m_path, bytes);
+    report(m_changeProblem, QStringLiteral("Could not write %1: %2").arg(m_path, failure));
+    return false;
+}
+
+void StoredFile::report(QString& logged, const QString& problem) {
+    if (problem == logged)
+        return;
+    logged = problem;
+    QV_LOG_ERROR(this, problem);
 }
 
 } // namespace foundation

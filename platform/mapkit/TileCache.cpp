@@ -1,5 +1,10 @@
 #include "TileCache.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -97,10 +102,26 @@ bool isDamage(int result) {
 }
 
 // What the file at a cache's path is: missing or empty (both become a cache), a database marked as our
-// cache, a database without a mark, or anything else.
-enum class FileKind { FreeOrOurCache, UnmarkedDatabase, Foreign };
+// cache, a database without a mark, anything else, or a file that cannot be opened now (the app may not
+// open it, or no descriptors are left), which says nothing of what it holds.
+enum class FileKind { FreeOrOurCache, UnmarkedDatabase, Foreign, Unopenable };
 
-FileKind kindOfFile(const QString& path) {
+// The first bytes of the file, up to the application id; none, with errno set, when it cannot be
+// opened. Non-blocking, so that a pipe in its place cannot hold the open.
+std::optional<QByteArray> headerOf(const QString& path) {
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0)
+        return std::nullopt;
+    QByteArray header(kApplicationIdOffset + qsizetype(sizeof(quint32)), '\0');
+    const ssize_t count = ::read(file, header.data(), size_t(header.size()));
+    ::close(file);
+    header.resize(qMax(count, ssize_t(0)));
+    return header;
+}
+
+// openError: why a file that cannot be opened now could not be.
+FileKind kindOfFile(const QString& path, int& openError) {
     const QFileInfo info(path);
     if (!info.exists())
         return FileKind::FreeOrOurCache;
@@ -109,14 +130,16 @@ FileKind kindOfFile(const QString& path) {
         return FileKind::Foreign;
     if (info.size() == 0)
         return FileKind::FreeOrOurCache;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> header = headerOf(path);
+    if (!header) {
+        openError = errno;
+        return foundation::FileSystem::failureSaysNothingOfTheFile(openError) ? FileKind::Unopenable
+                                                                              : FileKind::Foreign;
+    }
+    if (header->size() != kApplicationIdOffset + qsizetype(sizeof(quint32)) ||
+        !header->startsWith(kSqliteMagic))
         return FileKind::Foreign;
-    const QByteArray header = file.read(kApplicationIdOffset + qsizetype(sizeof(quint32)));
-    if (header.size() != kApplicationIdOffset + qsizetype(sizeof(quint32)) ||
-        !header.startsWith(kSqliteMagic))
-        return FileKind::Foreign;
-    switch (qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset)) {
+    switch (qFromBigEndian<quint32>(header->constData() + kApplicationIdOffset)) {
     case kApplicationId:
         return FileKind::FreeOrOurCache;
     case 0:
@@ -157,17 +180,34 @@ TileCache::~TileCache() {
 }
 
 void TileCache::open() {
-    const FileKind kind = kindOfFile(m_path);
-    if (kind == FileKind::Foreign || (kind == FileKind::UnmarkedDatabase && !isUnmarkedCache(m_path))) {
-        QV_LOG_ERROR(this, QStringLiteral("Not a tile cache, moved aside: %1").arg(m_path));
-        if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes)) {
-            QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
-            return;
-        }
+    int openError = 0;
+    const FileKind kind = kindOfFile(m_path, openError);
+    if (kind == FileKind::Unopenable) {
+        QV_LOG_ERROR(this,
+                     QStringLiteral("Tile cache cannot be opened (%1): it is left as it is, and the map "
+                                    "loads its tiles without it. Give the user the app runs as the "
+                                    "right to read and write it, or remove it: %2")
+                         .arg(qt_error_string(openError), m_path));
+        return;
     }
+    if ((kind == FileKind::Foreign || (kind == FileKind::UnmarkedDatabase && !isUnmarkedCache(m_path))) &&
+        !moveAside(QStringLiteral("Not a tile cache")))
+        return;
     const int result = checked(openFile());
     if (result != SQLITE_OK && !isDamage(result))
         QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
+}
+
+bool TileCache::moveAside(const QString& reason) {
+    const foundation::FileSystem::MovedAside aside =
+        foundation::FileSystem::moveAside(m_path, kCompanionSuffixes);
+    if (aside.failure.isEmpty()) {
+        QV_LOG_ERROR(this, QStringLiteral("%1, moved aside to %2").arg(reason, aside.path));
+        return true;
+    }
+    QV_LOG_ERROR(this, QStringLiteral("%1, and could not be moved aside (%2): the cache is unusable")
+                           .arg(reason, aside.failure));
+    return false;
 }
 
 int TileCache::openFile() {
@@ -217,9 +257,8 @@ int TileCache::exec(const QByteArray& sql) {
 int TileCache::checked(int result) {
     if (!isDamage(result))
         return result;
-    QV_LOG_ERROR(this, QStringLiteral("Tile cache damaged, moved aside: %1").arg(m_path));
     close();
-    if (!foundation::FileSystem::moveAside(m_path, kCompanionSuffixes) || openFile() != SQLITE_OK)
+    if (moveAside(QStringLiteral("Tile cache damaged")) && openFile() != SQLITE_OK)
         QV_LOG_ERROR(this, QStringLiteral("Tile cache unusable: %1").arg(m_path));
     return result;
 }

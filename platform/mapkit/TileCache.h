@@ -3,8 +3,9 @@
 // Map tiles kept in an SQLite file in MBTiles layout (tables "metadata" and "tiles", rows counted
 // from the south), marked as this app's tile cache by the application id in its header. A cache
 // made before caches were marked is marked and kept with its tiles. A file at the path that is no
-// such cache, or that turns out damaged, is moved aside untouched to "<path>.aside" (in place of the
-// one moved aside before) and a new cache made in its place. When the tiles outgrow the maximum size, the
+// such cache, or that turns out damaged, is moved aside untouched (FileSystem::moveAside) and a new
+// cache made in its place; one the app may not open, or cannot for want of descriptors, is left as it
+// is, and the cache holds nothing. When the tiles outgrow the maximum size, the
 // least recently used go. A file that cannot be made at all makes a cache that holds nothing. Owned by one
 // thread at a time.
 
@@ -43,6 +44,8 @@ private:
     void close();
     int prepareSchema();
     int exec(const QByteArray& sql);
+    // Moves the file and its companions aside with a log line that begins with why; false when that failed.
+    bool moveAside(const QString& reason);
     // Passes a result on; when it tells of a damaged file, that file is moved aside first and a new,
     // empty cache opened in its place.
     int checked(int result);

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "FailingSync.h"
+#include "FailingCall.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
@@ -66,17 +66,65 @@ TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
     EXPECT_EQ(filesBelow(folder.path()), kept);
 }
 
-// After a write that failed: the file as it was before (none where there was none), nothing beside it,
-// and one log line naming the file and the cause.
-void expectTheFileAsItWas(const QTemporaryDir& folder, const QString& path,
-                          const std::optional<QByteArray>& before, const LogCapture& log,
-                          const QString& cause) {
-    EXPECT_EQ(QFile::exists(path), before.has_value());
-    EXPECT_EQ(fileBytes(path), before.value_or(QByteArray()));
-    EXPECT_EQ(filesBelow(folder.path()), before ? QStringList{QFileInfo(path).fileName()} : QStringList());
+// A file damaged again does not take the place of one moved aside before: each goes under a name of its
+// own, its companions with it; once ten are kept, the latest is replaced, never the first.
+TEST(FileSystemTest, WhatWasMovedAsideBeforeIsKept) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiles.mbtiles"));
+    const auto asideName = [](int number) {
+        return QStringLiteral("tiles.mbtiles.aside") +
+               (number == 1 ? QString() : QStringLiteral("-%1").arg(number));
+    };
+    const int moves = FileSystem::kMaximumMovedAside + 2;
+    for (int move = 1; move <= moves; ++move) {
+        writeFileBytes(path, "damaged " + QByteArray::number(move));
+        writeFileBytes(path + QStringLiteral("-wal"), "log " + QByteArray::number(move));
+        const FileSystem::MovedAside aside = FileSystem::moveAside(path, {QStringLiteral("-wal")});
+        EXPECT_EQ(aside.path, folder.filePath(asideName(qMin(move, FileSystem::kMaximumMovedAside))));
+        EXPECT_EQ(aside.failure, QString());
+    }
+
+    QStringList kept;
+    for (int number = 1; number <= FileSystem::kMaximumMovedAside; ++number) {
+        const QByteArray move = QByteArray::number(number == FileSystem::kMaximumMovedAside ? moves : number);
+        EXPECT_EQ(fileBytes(folder.filePath(asideName(number))), "damaged " + move);
+        EXPECT_EQ(fileBytes(folder.filePath(asideName(number) + QStringLiteral("-wal"))), "log " + move);
+        kept << asideName(number) << asideName(number) + QStringLiteral("-wal");
+    }
+    kept.sort();
+    EXPECT_EQ(filesBelow(folder.path()), kept);
+}
+
+// A file that cannot be moved aside stays, and the failure names it and the cause.
+TEST(FileSystemTest, AFileThatCannotBeMovedAsideStays) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.plist"));
+    writeFileBytes(path, "damaged");
+    FileSystem::MovedAside aside;
+    {
+        const UnprivilegedUser user(folder.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
+        aside = FileSystem::moveAside(path);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+    }
+
+    EXPECT_EQ(aside.path, QString());
+    EXPECT_EQ(aside.failure, path + QStringLiteral(": Permission denied"));
+    EXPECT_EQ(filesBelow(folder.path()), QStringList{QStringLiteral("defaults.plist")});
+}
+
+// After a write that failed: the file as the case expects it (none where it expects none), nothing
+// beside it, and one log line naming the file, the step that failed and its cause.
+void expectTheFileLeft(const QTemporaryDir& folder, const QString& path,
+                       const std::optional<QByteArray>& left, const LogCapture& log, const QString& failure) {
+    EXPECT_EQ(QFile::exists(path), left.has_value());
+    EXPECT_EQ(fileBytes(path), left.value_or(QByteArray()));
+    EXPECT_EQ(filesBelow(folder.path()), left ? QStringList{QFileInfo(path).fileName()} : QStringList());
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.text().contains(path)) << log.text().toStdString();
-    EXPECT_TRUE(log.text().contains(cause)) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(failure)) << log.text().toStdString();
 }
 
 struct FailedWriteCase {
@@ -104,8 +152,8 @@ TEST_P(FileSystemFailedWriteTest, LeavesTheFileAsItWasAndLogsTheCause) {
     }
 
     EXPECT_FALSE(written);
-    ASSERT_NO_FATAL_FAILURE(
-        expectTheFileAsItWas(folder, path, c.before, log, QStringLiteral("File too large")));
+    ASSERT_NO_FATAL_FAILURE(expectTheFileLeft(folder, path, c.before, log,
+                                              QStringLiteral("writing the temporary file: File too large")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,45 +164,66 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWriteCase{"RoomForPartAndNoFileBefore", std::nullopt, 10, 100}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) { return std::string(info.param.name); });
 
-struct FailedSyncCase {
+struct FailedStepCase {
     const char* name;
     std::optional<QByteArray> before; // none: no file
-    FailingSync::Call call;
+    FailingCall::Call call;
+    // The file is another user's (in a folder the writer may change), so no link to it is kept.
+    bool othersFile;
+    std::optional<QByteArray> left; // none: no file
+    const char* failure;
 };
 
-class FileSystemFailedSyncTest : public testing::TestWithParam<FailedSyncCase> {};
+class FileSystemFailedStepTest : public testing::TestWithParam<FailedStepCase> {};
 
-// A disk that tells of a lost write only when it is synced: the file's sync before the rename, or the
-// folder's after it. The file stays as it was (where only the folder failed, the old one is put back),
-// no temporary file is left, and the cause is logged.
-TEST_P(FileSystemFailedSyncTest, LeavesTheFileAsItWasAndLogsTheCause) {
-    const FailedSyncCase& c = GetParam();
+// A step of the write fails: no temporary file is left and the step and its cause are logged. The old
+// file stays where a step before the rename failed, and is put back where only the folder's sync did;
+// where no link to it could be kept for that, the new file, synced already, stays: never neither.
+TEST_P(FileSystemFailedStepTest, LeavesTheOldFileOrTheNewAndLogsTheStep) {
+    const FailedStepCase& c = GetParam();
+    if (c.othersFile && geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand the file to another user";
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("defaults.plist"));
     if (c.before)
         writeFileBytes(path, *c.before);
+    if (c.othersFile) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     const LogCapture log;
     bool written = true;
     {
-        const FailingSync sync(c.call);
+        const FailingCall failing(c.call);
         written = FileSystem::writeAtomically(path, QByteArray("new bytes"));
     }
 
     EXPECT_FALSE(written);
-    ASSERT_NO_FATAL_FAILURE(
-        expectTheFileAsItWas(folder, path, c.before, log, QStringLiteral("Input/output error")));
+    ASSERT_NO_FATAL_FAILURE(expectTheFileLeft(folder, path, c.left, log, QString::fromUtf8(c.failure)));
 
     EXPECT_TRUE(FileSystem::writeAtomically(path, QByteArray("new bytes")));
     EXPECT_EQ(fileBytes(path), QByteArray("new bytes"));
 }
 
+const QByteArray kOld("old bytes");
+const QByteArray kNew("new bytes");
+constexpr const char* kFileSync = "syncing the temporary file: Input/output error";
+constexpr const char* kFolderSync = "syncing the folder: Input/output error";
+using Call = FailingCall::Call;
+
 INSTANTIATE_TEST_SUITE_P(
-    Syncs, FileSystemFailedSyncTest,
-    testing::Values(FailedSyncCase{"FileSync", QByteArray("old bytes"), FailingSync::Call::FileData},
-                    FailedSyncCase{"FileSyncAndNoFileBefore", std::nullopt, FailingSync::Call::FileData},
-                    FailedSyncCase{"FolderSync", QByteArray("old bytes"), FailingSync::Call::Folder},
-                    FailedSyncCase{"FolderSyncAndNoFileBefore", std::nullopt, FailingSync::Call::Folder}),
-    [](const testing::TestParamInfo<FailedSyncCase>& info) { return std::string(info.param.name); });
+    Steps, FileSystemFailedStepTest,
+    testing::Values(
+        FailedStepCase{"FileSync", kOld, Call::FileDataSync, false, kOld, kFileSync},
+        FailedStepCase{"FileSyncAndNoFileBefore", std::nullopt, Call::FileDataSync, false, std::nullopt,
+                       kFileSync},
+        FailedStepCase{"FolderSync", kOld, Call::FolderSync, false, kOld, kFolderSync},
+        FailedStepCase{"FolderSyncAndNoFileBefore", std::nullopt, Call::FolderSync, false, kNew, kFolderSync},
+        FailedStepCase{"FolderSyncOfAnotherUsersFile", kOld, Call::FolderSync, true, kNew, kFolderSync},
+        FailedStepCase{"FolderSyncWithoutHardLinks", kOld, Call::FolderSyncWithoutHardLinks, false, kNew,
+                       kFolderSync},
+        FailedStepCase{"FileMode", kOld, Call::FileMode, false, kOld,
+                       "giving the temporary file the file's permissions: Operation not permitted"}),
+    [](const testing::TestParamInfo<FailedStepCase>& info) { return std::string(info.param.name); });
 
 // Where only the rename fails (a folder that lets anyone add files but only a file's owner replace it),
 // the log names why.
@@ -180,5 +249,7 @@ TEST(FileSystemTest, ARenameThatFailsKeepsTheFileAndNamesTheCause) {
     EXPECT_FALSE(written);
     EXPECT_EQ(fileBytes(path), QByteArray("old bytes"));
     EXPECT_EQ(filesBelow(shared.path()), QStringList{QStringLiteral("history.plist")});
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Operation not permitted"))) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(
+        QStringLiteral("renaming the temporary file over the file: Operation not permitted")))
+        << log.text().toStdString();
 }

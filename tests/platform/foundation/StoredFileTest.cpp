@@ -11,6 +11,7 @@
 #include "support/DescriptorLimit.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::StoredFile;
 
@@ -105,7 +106,8 @@ TEST_F(StoredFileTest, AReadThatFailsLeavesTheFileAndRefusesWritesUntilAReadSucc
     });
 }
 
-// Only the latest file moved aside is kept, so damage that comes back cannot fill the disk.
+// The store sets aside what it cannot make sense of, keeping what an earlier move put aside, and the
+// log says where it went.
 TEST_F(StoredFileTest, TheStoreSetsAsideBytesItCannotMakeSenseOf) {
     writeFileBytes(asidePath(), "damaged earlier");
     writeFileBytes(path(), "damaged");
@@ -115,8 +117,93 @@ TEST_F(StoredFileTest, TheStoreSetsAsideBytesItCannotMakeSenseOf) {
 
     EXPECT_TRUE(stored.setAside(QStringLiteral("is not a list")));
     EXPECT_FALSE(QFile::exists(path()));
-    EXPECT_EQ(fileBytes(asidePath()), QByteArray("damaged"));
-    EXPECT_TRUE(log.text().contains(QStringLiteral("Test file is not a list, moved aside")))
+    EXPECT_EQ(fileBytes(asidePath()), QByteArray("damaged earlier"));
+    EXPECT_EQ(fileBytes(asidePath() + QStringLiteral("-2")), QByteArray("damaged"));
+    EXPECT_TRUE(
+        log.text().contains(QStringLiteral("Test file is not a list, moved aside to %1-2").arg(asidePath())))
         << log.text().toStdString();
     EXPECT_TRUE(stored.write("new"));
+}
+
+struct UnopenableCase {
+    const char* name;
+    // Where the file lies, inside the test's folder.
+    const char* file;
+    // Makes the file at the path one the unprivileged user will not be let open; the file's owner,
+    // unless it lies in a folder of its own, becomes that user.
+    void (*forbid)(const QString& path);
+    // The file must be another user's: only root can make it so.
+    bool needsRoot;
+};
+
+class StoredFileUnopenableTest : public StoredFileTest, public testing::WithParamInterface<UnopenableCase> {};
+
+// A file the app may not open is no damaged file: it stays where it is, nothing is written over it, and
+// the log says once what stands in the way and what to do, however often the store meets it.
+TEST_P(StoredFileUnopenableTest, IsLeftAsItIsAndLoggedOnce) {
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "needs root to keep the file another user's";
+    const QString filePath = m_folder.filePath(QString::fromUtf8(GetParam().file));
+    QDir().mkpath(QFileInfo(filePath).path());
+    writeFileBytes(filePath, "stored");
+    GetParam().forbid(filePath);
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(m_folder.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        StoredFile stored(filePath, kBound, QStringLiteral("Test file"));
+        for (int use = 0; use < 3; ++use) {
+            EXPECT_FALSE(stored.read().has_value());
+            EXPECT_TRUE(stored.lastReadFailed());
+            EXPECT_FALSE(stored.write("new"));
+        }
+    }
+
+    ::chmod(QFile::encodeName(filePath).constData(), 0600);
+    EXPECT_EQ(fileBytes(filePath), QByteArray("stored"));
+    EXPECT_EQ(QDir(QFileInfo(filePath).path()).entryList(QDir::Files),
+              QStringList{QFileInfo(filePath).fileName()});
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Test file cannot be opened (Permission denied)")))
+        << log.text().toStdString();
+    EXPECT_TRUE(
+        log.text().contains(QStringLiteral("Give the user the app runs as the right to read and write it")))
+        << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StoredFileUnopenableTest,
+    testing::Values(
+        UnopenableCase{"ItsModeLetsNoOneRead", "store",
+                       [](const QString& path) { ::chmod(QFile::encodeName(path).constData(), 0); }, false},
+        // As after one run of the app as root: the file and its folder stay root's.
+        UnopenableCase{"AnotherUsersPrivateFile", "root/store",
+                       [](const QString& path) { ::chmod(QFile::encodeName(path).constData(), 0600); },
+                       true}),
+    [](const testing::TestParamInfo<UnopenableCase>& info) { return std::string(info.param.name); });
+
+// In a folder that cannot be changed, a damaged file stays, and the log says so once, not at every use.
+TEST_F(StoredFileTest, ADamagedFileThatCannotBeMovedAsideIsLoggedOnce) {
+    writeFileBytes(path(), "damaged");
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(m_folder.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0500), 0);
+        StoredFile stored = file();
+        for (int use = 0; use < 3; ++use) {
+            EXPECT_EQ(stored.read(), QByteArray("damaged"));
+            EXPECT_FALSE(stored.setAside(QStringLiteral("is not a list")));
+            EXPECT_FALSE(stored.write("new"));
+        }
+        ::chmod(QFile::encodeName(m_folder.path()).constData(), 0700);
+    }
+
+    EXPECT_EQ(fileBytes(path()), QByteArray("damaged"));
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Test file is not a list, and could not be moved aside")))
+        << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Permission denied"))) << log.text().toStdString();
 }

@@ -9,15 +9,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include "support/DescriptorLimit.h"
 #include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
+#include "support/LogCapture.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedUser.h"
 #include "devserver/DevServer.h"
 #include "platform/foundation/HttpTransfer.h"
 #include "platform/foundation/ImageCompleteness.h"
@@ -233,20 +237,81 @@ INSTANTIATE_TEST_SUITE_P(Things, NoTileFileTest,
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TileCacheTest, OnlyTheLatestFileMovedAsideIsKept) {
+// A cache damaged again keeps what was moved aside before: each file, with its journal, under a name of
+// its own.
+TEST(TileCacheTest, WhatWasMovedAsideBeforeIsKept) {
     TestEnvironment environment;
     const QString path = environment.path("tiles.mbtiles");
-    // What earlier moves left: one file with its journal, and files numbered by earlier versions.
-    for (const char* left : {".aside", ".aside-journal", ".aside-2", ".aside-2-journal", ".aside-3"})
-        writeFileBytes(path + QLatin1String(left), QByteArray("old ") + left);
+    const QStringList earlier{".aside", ".aside-journal", ".aside-2", ".aside-3-journal"};
+    for (const QString& left : earlier)
+        writeFileBytes(path + left, "earlier " + left.toUtf8());
 
-    for (const QByteArray& foreign : {QByteArray("first foreign file"), QByteArray("second foreign file")}) {
+    for (const char* foreign : {"first foreign file", "second foreign file"}) {
         writeFileBytes(path, foreign);
+        writeFileBytes(path + "-journal", QByteArray(foreign) + " journal");
         EXPECT_TRUE(TileCache(path, "5775").isOpen());
-        EXPECT_EQ(filesBeside(path), QList<QByteArray>{foreign});
-        EXPECT_EQ(fileBytes(path + ".aside"), foreign);
     }
+
+    for (const QString& left : earlier)
+        EXPECT_EQ(fileBytes(path + left), "earlier " + left.toUtf8());
+    EXPECT_EQ(fileBytes(path + ".aside-4"), "first foreign file");
+    EXPECT_EQ(fileBytes(path + ".aside-4-journal"), "first foreign file journal");
+    EXPECT_EQ(fileBytes(path + ".aside-5"), "second foreign file");
+    EXPECT_EQ(fileBytes(path + ".aside-5-journal"), "second foreign file journal");
 }
+
+struct UnopenableCase {
+    const char* name;
+    // Runs the check while the app cannot open the cache's file.
+    void (*whileUnopenable)(const QString& folder, const QString& path, const std::function<void()>& check);
+};
+
+class UnopenableTileFileTest : public testing::TestWithParam<UnopenableCase> {};
+
+// A cache the app may not open, or cannot for want of descriptors, is no damaged one: it is left as it
+// is, with a log line saying why and what to do, and its tiles are there again once it can be opened.
+TEST_P(UnopenableTileFileTest, IsLeftAsItIs) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiles.mbtiles"));
+    ASSERT_TRUE(TileCache(path, "5775").store(TileKey{3, 2, 1}, "tile"));
+    const QByteArray stored = fileBytes(path);
+
+    GetParam().whileUnopenable(folder.path(), path, [&path] {
+        const LogCapture log;
+        EXPECT_FALSE(TileCache(path, "5775").isOpen());
+        EXPECT_FALSE(QFileInfo::exists(path + ".aside"));
+        ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+        EXPECT_TRUE(log.text().contains("Tile cache cannot be opened")) << log.text().toStdString();
+    });
+
+    EXPECT_EQ(fileBytes(path), stored);
+    EXPECT_EQ(TileCache(path, "5775").tile(TileKey{3, 2, 1}), QByteArray("tile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnopenableTileFileTest,
+    testing::Values(UnopenableCase{"ItsModeLetsNoOneRead",
+                                   [](const QString& folder, const QString& path,
+                                      const std::function<void()>& check) {
+                                       const QByteArray file = QFile::encodeName(path);
+                                       ASSERT_EQ(::chmod(file.constData(), 0), 0);
+                                       {
+                                           const UnprivilegedUser user(folder);
+                                           if (!user.inForce())
+                                               GTEST_SKIP() << "no unprivileged user";
+                                           check();
+                                       }
+                                       ::chmod(file.constData(), 0600);
+                                   }},
+                    UnopenableCase{"NoDescriptorLeft",
+                                   [](const QString&, const QString&, const std::function<void()>& check) {
+                                       DescriptorLimit::expectInAProcessOfItsOwn([&check] {
+                                           const LogCapture log;
+                                           const DescriptorLimit noDescriptors;
+                                           check();
+                                       });
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 constexpr qint64 kPageSize = 4096;
 
