@@ -124,9 +124,10 @@ void AppDelegate::startLocationManager() {
     LocationManager::sharedLocationManager()->start();
 }
 
-// A history switched off is cleared at every launch, before any screen can read it.
+// A history switched off is cleared at every launch, before any screen can read it; one whose setting
+// cannot be read now is kept, though not shown.
 void AppDelegate::readSettings() {
-    if (!Settings::isSearchHistoryEnabled())
+    if (Settings::isSearchHistorySwitchedOff())
         SearchHistoryFacade::sharedHistory().clear();
 }
 
@@ -187,9 +188,11 @@ void AppDelegate::presentModalController(ui::ViewController* controller) {
     stack.last()->presentViewController(controller, true);
 }
 
+// A clear of the history that its file could not take yet is tried again as the app may end.
 void AppDelegate::applicationDidEnterBackground() {
     Tns::sharedInstance().sendBackground();
     stopMadsAdServer();
+    SearchHistoryFacade::sharedHistory().saveWaitingClear();
 }
 
 // The anonymous-data setting may have changed while the app was away.
@@ -208,4 +211,5 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::applicationWillTerminate() {
     Tns::sharedInstance().sendTerminate();
     stopMadsAdServer();
+    SearchHistoryFacade::sharedHistory().saveWaitingClear();
 }

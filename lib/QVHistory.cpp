@@ -24,12 +24,16 @@ void QVHistory::add(const QString& text) {
     save();
 }
 
-// Read first when the last read failed, so that the texts it holds are not merged back.
+// A clear that cannot be written now waits for a later save, which leaves out what the file holds.
 void QVHistory::clear() {
-    if (m_file.lastReadFailed())
-        loadHistory();
     m_items.clear();
+    m_clearWaits = true;
     save();
+}
+
+void QVHistory::saveWaitingClear() {
+    if (m_clearWaits)
+        save();
 }
 
 QStringList QVHistory::mostRecentItemArrayWithCountLimit(qsizetype limit) const {
@@ -62,7 +66,8 @@ void QVHistory::save() {
     trimToMaxSize();
     while (!fitsInFile(m_items))
         m_items.removeLast();
-    m_file.write(foundation::PropertyList::toXml(m_items));
+    if (m_file.write(foundation::PropertyList::toXml(m_items)))
+        m_clearWaits = false;
 }
 
 bool QVHistory::fitsInFile(const QStringList& items) {
@@ -95,9 +100,10 @@ std::optional<QStringList> QVHistory::readStoredItems() {
     return items;
 }
 
+// What a clear that waits to be written has taken away is not merged back.
 void QVHistory::mergeUnreadFile() {
     const std::optional<QStringList> stored = readStoredItems();
-    if (!stored)
+    if (!stored || m_clearWaits)
         return;
     for (const QString& item : *stored) {
         if (!m_items.contains(item))

@@ -28,8 +28,11 @@ public:
     // Puts the text first, removing any equal item, and saves. An empty text, and one the file cannot
     // hold or that would not fit in kMaximumFileBytes alone, is ignored.
     void add(const QString& text);
-    // Removes every item and saves the empty list (once the file could be read).
+    // Removes every item and saves the empty list. Where the file cannot be read now, the clear waits
+    // for a later save, and none of the texts it took away comes back from the file.
     void clear();
+    // Tries again to save a clear that waits, for when the app may end.
+    void saveWaitingClear();
     QStringList mostRecentItemArrayWithCountLimit(qsizetype limit) const;
     // The items that begin with the prefix, ignoring case, sorted by plain (case-sensitive)
     // comparison; every item, sorted, for an empty prefix.
@@ -60,4 +63,6 @@ private:
     foundation::StoredFile m_file;
     qint64 m_maxSize = 0;
     QStringList m_items;
+    // A clear has not been written yet.
+    bool m_clearWaits = false;
 };

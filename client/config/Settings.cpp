@@ -14,9 +14,12 @@ const QString kUuidKey = QStringLiteral("kUuidKey");
 // Makes one id even when two threads ask for the first time together.
 QMutex s_uuidMutex;
 
+const QString kSearchHistoryKey = QStringLiteral("SearchHistoryEnabled");
+
+// Off while the defaults have not been read: a choice that cannot be read is taken as the most private.
 bool settingOrOn(const QString& key) {
     const UserDefaults& defaults = UserDefaults::standard();
-    return !defaults.hasValue(key) || defaults.boolValue(key);
+    return defaults.hasReadFile() && (!defaults.hasValue(key) || defaults.boolValue(key));
 }
 
 } // namespace
@@ -34,7 +37,12 @@ QString Settings::uuid() {
 }
 
 bool Settings::isSearchHistoryEnabled() {
-    return settingOrOn(QStringLiteral("SearchHistoryEnabled"));
+    return settingOrOn(kSearchHistoryKey);
+}
+
+bool Settings::isSearchHistorySwitchedOff() {
+    const UserDefaults& defaults = UserDefaults::standard();
+    return defaults.hasReadFile() && !settingOrOn(kSearchHistoryKey);
 }
 
 bool Settings::isAnonymousDataEnabled() {

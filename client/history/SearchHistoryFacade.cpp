@@ -43,3 +43,7 @@ SearchHistoryFacade::suggestionsForQuery(const QString& query) const {
 void SearchHistoryFacade::clear() {
     m_history.clear();
 }
+
+void SearchHistoryFacade::saveWaitingClear() {
+    m_history.saveWaitingClear();
+}

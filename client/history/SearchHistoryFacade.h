@@ -28,8 +28,11 @@ public:
     // The texts that begin with the query, ignoring case, sorted (upper case first), leaving out the
     // text that equals the query letter for letter; each a QVStringSuggestionItem.
     QList<std::shared_ptr<QVSuggestionsItem>> suggestionsForQuery(const QString& query) const;
-    // Empties the history and its file, whatever the setting.
+    // Empties the history and its file, whatever the setting; a file that cannot be written now is
+    // emptied by a later save.
     void clear();
+    // Tries again to empty a file that a clear could not, for when the app leaves or ends.
+    void saveWaitingClear();
 
 private:
     QVHistory m_history;

@@ -1,13 +1,17 @@
 #include "UserDefaults.h"
 
+#include <cerrno>
 #include <memory>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
+#include "FileSystem.h"
 #include "Log.h"
 #include "PropertyList.h"
 
@@ -41,23 +45,27 @@ QVariant typedIniValue(const QVariant& value) {
     return isNumber && QString::number(number) == text ? QVariant(number) : value;
 }
 
-// QSettings reads only from a file, so the bytes read to the bound go into one of its own; none when
-// that cannot be written.
+// QSettings reads only from a file: the bytes read to the bound go into one of memory, which needs no
+// room in any folder, named through its descriptor. None when that cannot be made now.
 std::optional<QVariantMap> iniValues(const QByteArray& bytes) {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        QV_LOG_ERROR(
-            nullptr,
-            QStringLiteral("Could not copy the earlier user defaults file: %1").arg(copy.errorString()));
+    const int copy = ::memfd_create("defaults.ini", MFD_CLOEXEC);
+    if (copy < 0 || ::write(copy, bytes.constData(), size_t(bytes.size())) != bytes.size()) {
+        QV_LOG_ERROR(nullptr, QStringLiteral("Could not copy the earlier user defaults file into memory: %1")
+                                  .arg(qt_error_string(errno)));
+        if (copy >= 0)
+            ::close(copy);
         return std::nullopt;
     }
-    const QSettings ini(copy.fileName(), QSettings::IniFormat);
     QVariantMap values;
-    for (const QString& key : ini.allKeys()) {
-        const QVariant value = typedIniValue(ini.value(key));
-        if (!PropertyList::toXml(QVariantMap{{key, value}}).isEmpty())
-            values.insert(key, value);
+    {
+        const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(copy), QSettings::IniFormat);
+        for (const QString& key : ini.allKeys()) {
+            const QVariant value = typedIniValue(ini.value(key));
+            if (!PropertyList::toXml(QVariantMap{{key, value}}).isEmpty())
+                values.insert(key, value);
+        }
     }
+    ::close(copy);
     return values;
 }
 
@@ -67,6 +75,7 @@ UserDefaults::UserDefaults(const QString& filePath, const QString& earlierIniFil
     : m_file(filePath, kMaximumFileBytes, QStringLiteral("User defaults file"))
     , m_earlierIniFile(earlierIniFilePath, kMaximumFileBytes, QStringLiteral("Earlier user defaults file")) {
     QMutexLocker lock(&m_mutex);
+    FileSystem::removeInterruptedWrites(filePath);
     const std::optional<QVariantMap> stored = readStoredValues();
     m_values = stored.value_or(QVariantMap());
     m_hasReadFile = stored.has_value();
@@ -82,6 +91,16 @@ UserDefaults& UserDefaults::standard() {
 void UserDefaults::setStandardStoreFile(const QString& filePath) {
     QMutexLocker lock(&s_standardMutex);
     s_standard = makeStandard(filePath);
+}
+
+bool UserDefaults::hasReadFile() const {
+    QMutexLocker lock(&m_mutex);
+    return m_hasReadFile;
+}
+
+bool UserDefaults::standsInForDamagedFile() const {
+    QMutexLocker lock(&m_mutex);
+    return m_standsInForDamagedFile;
 }
 
 bool UserDefaults::hasValue(const QString& key) const {
@@ -176,13 +195,17 @@ std::optional<QVariantMap> UserDefaults::readStoredValues() {
     const std::optional<QByteArray> bytes = m_file.read();
     if (!bytes)
         return std::nullopt;
+    m_standsInForDamagedFile = m_standsInForDamagedFile || m_file.lastReadMovedItAside();
     if (bytes->isEmpty())
         return readEarlierValues();
     const QVariant stored = PropertyList::fromData(*bytes);
-    if (stored.typeId() == QMetaType::QVariantMap)
+    if (stored.typeId() == QMetaType::QVariantMap) {
+        m_standsInForDamagedFile = false;
         return stored.toMap();
+    }
     if (!m_file.setAside(QStringLiteral("is damaged or not a property list of a dictionary")))
         return std::nullopt;
+    m_standsInForDamagedFile = true;
     return readEarlierValues();
 }
 

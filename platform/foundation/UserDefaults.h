@@ -27,7 +27,7 @@ public:
     // The store in the property-list file. While that file does not exist, and in place of one that
     // is damaged (which is moved aside), the store reads the INI file that earlier versions kept
     // their defaults in, when one is named; the first save writes its values on into the property
-    // list and leaves the INI file as it is.
+    // list and leaves the INI file as it is. What saves killed midway left beside the file goes.
     explicit UserDefaults(const QString& filePath, const QString& earlierIniFilePath = QString());
     Q_DISABLE_COPY_MOVE(UserDefaults)
 
@@ -35,6 +35,14 @@ public:
     static UserDefaults& standard();
     // Tests point the shared store at a file of their own; an empty path restores the default.
     static void setStandardStoreFile(const QString& filePath);
+
+    // Whether the values held are what the file holds: it has been read, or found missing, since the
+    // store was made. Until then the person's choices are not known.
+    bool hasReadFile() const;
+    // Whether the values held stand in for a file that was found damaged and moved aside (they are the
+    // INI file's, or none) until the store's own file reads again: a counter held may then be behind
+    // the one the lost file had.
+    bool standsInForDamagedFile() const;
 
     bool hasValue(const QString& key) const;
     QVariant object(const QString& key) const;
@@ -76,6 +84,7 @@ private:
     QHash<QString, QVariant> m_pendingChanges;
     // Whether the file has been read, or found missing, since the store was made.
     bool m_hasReadFile = false;
+    bool m_standsInForDamagedFile = false;
     // What the INI file held, read once.
     std::optional<QVariantMap> m_earlierValues;
 };

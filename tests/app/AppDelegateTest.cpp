@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -33,6 +37,7 @@
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedUser.h"
 #include "RunningApp.h"
 #include "support/ServicePaths.h"
 
@@ -182,6 +187,32 @@ TEST_P(LaunchSettingsTest, HistoryOffIsClearedAndAnonymousDataDecidesTheLogger) 
 INSTANTIATE_TEST_SUITE_P(Settings, LaunchSettingsTest,
                          testing::Values(SettingsCase{true, true}, SettingsCase{false, true},
                                          SettingsCase{true, false}, SettingsCase{false, false}));
+
+// A launch that cannot read the person's choices (the defaults file left mode 000) acts on the most
+// private ones: no usage data and no crash report. It does not clear the history either: the person may
+// have it on.
+TEST_F(AppDelegateTest, ALaunchThatCannotReadTheChoicesKeepsTheHistoryAndSendsNothing) {
+    setSetting(kHistorySetting, true);
+    setSetting(kAnonymousDataSetting, true);
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("Oslo"));
+    const QString defaultsFile = m_environment.userDefaultsFile();
+    ASSERT_EQ(::chmod(QFile::encodeName(defaultsFile).constData(), 0), 0);
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(QFileInfo(defaultsFile).path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        foundation::UserDefaults::setStandardStoreFile(defaultsFile);
+        m_delegate.didFinishLaunching();
+        EXPECT_FALSE(SharedClientLogger::enabled());
+        EXPECT_TRUE(kits::CrashReporter::optOutStatus());
+        EXPECT_TRUE(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty());
+        ::chmod(QFile::encodeName(defaultsFile).constData(), 0600);
+    }
+
+    EXPECT_TRUE(foundation::UserDefaults::standard().synchronize());
+    EXPECT_EQ(SearchHistoryFacade::sharedHistory().mostRecentItems(), QStringList{QStringLiteral("Oslo")});
+}
 
 TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {
     setSetting(kAnonymousDataSetting, false);

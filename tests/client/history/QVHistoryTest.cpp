@@ -137,6 +137,46 @@ TEST_F(QVHistoryTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
     });
 }
 
+struct WaitingClearCase {
+    const char* name;
+    // What the app does once the file can be read again.
+    void (*then)(QVHistory& history);
+    QStringList stored;
+};
+
+class QVHistoryWaitingClearTest : public QVHistoryTest,
+                                  public testing::WithParamInterface<WaitingClearCase> {};
+
+// No file descriptor left as the history is read and cleared: the clear waits until it can be written,
+// and none of the texts it took away comes back from the file.
+TEST_P(QVHistoryWaitingClearTest, WhatWasClearedNeverComesBack) {
+    DescriptorLimit::expectInAProcessOfItsOwn([this] {
+        writeFile(QStringList{QStringLiteral("Bergen"), QStringLiteral("Oslo")});
+        const LogCapture log;
+        std::optional<QVHistory> history;
+        {
+            const DescriptorLimit noDescriptors;
+            history.emplace(kFileName, 100);
+            history->clear();
+        }
+        EXPECT_TRUE(history->items().isEmpty());
+
+        GetParam().then(*history);
+        EXPECT_EQ(history->items(), GetParam().stored);
+        EXPECT_EQ(storedTexts(), GetParam().stored);
+        EXPECT_EQ(QVHistory(kFileName, 100).items(), GetParam().stored);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QVHistoryWaitingClearTest,
+    testing::Values(WaitingClearCase{"ATextAdded",
+                                     [](QVHistory& history) { history.add(QStringLiteral("Pizza")); },
+                                     {QStringLiteral("Pizza")}},
+                    WaitingClearCase{
+                        "TheAppLeaving", [](QVHistory& history) { history.saveWaitingClear(); }, {}}),
+    [](const testing::TestParamInfo<WaitingClearCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QVHistoryTest, MostRecentItemsAreTheFirstUpToTheLimit) {
     writeFile(QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")});
     QVHistory history(kFileName, 100);

@@ -1,8 +1,11 @@
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -22,6 +25,7 @@
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::UserDefaults;
 
@@ -252,6 +256,33 @@ TEST(SettingsTest, AReadOfTheDefaultsThatFailsKeepsTheInstallationId) {
         EXPECT_TRUE(UserDefaults::standard().synchronize());
         EXPECT_EQ(environment.userDefaultOnDisk(QStringLiteral("kUuidKey")).toString(), installation);
     });
+}
+
+// While the defaults file is there but cannot be read, the person's choices are not known: no history
+// is kept and no usage data goes out, and nothing that follows from switching them off (clearing the
+// history) is done. Once it reads, the choices hold again; a profile without the file starts with both
+// on.
+TEST(SettingsTest, ChoicesThatCannotBeReadCountAsOffButNotAsSwitchedOff) {
+    const TestEnvironment environment;
+    EXPECT_TRUE(Settings::isSearchHistoryEnabled());
+    EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+    UserDefaults::standard().setBool(QStringLiteral("SearchHistoryEnabled"), true);
+    ASSERT_TRUE(UserDefaults::standard().synchronize());
+    const QByteArray file = QFile::encodeName(environment.userDefaultsFile());
+    ASSERT_EQ(::chmod(file.constData(), 0), 0);
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(QFileInfo(environment.userDefaultsFile()).path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        UserDefaults::setStandardStoreFile(environment.userDefaultsFile());
+        EXPECT_FALSE(Settings::isSearchHistoryEnabled());
+        EXPECT_FALSE(Settings::isSearchHistorySwitchedOff());
+        EXPECT_FALSE(Settings::isAnonymousDataEnabled());
+        ::chmod(file.constData(), 0600);
+        EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+        EXPECT_TRUE(Settings::isSearchHistoryEnabled());
+    }
 }
 
 struct SettingCase {

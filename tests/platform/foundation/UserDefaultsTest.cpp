@@ -3,6 +3,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QSettings>
 #include <QSize>
@@ -15,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::UserDefaults;
 
@@ -229,14 +232,17 @@ TEST_P(UserDefaultsDamagedFileTest, IsMovedAsideAndTheEarlierIniFileIsReadInItsP
     expectTheInstallation(defaults);
     EXPECT_TRUE(log.text().contains(QStringLiteral("User defaults file ") + QString::fromUtf8(c.reason)))
         << log.text().toStdString();
-    EXPECT_TRUE(log.text().contains(QStringLiteral("moved aside: ") + file())) << log.text().toStdString();
     const QString aside = file() + QStringLiteral(".aside");
+    EXPECT_TRUE(log.text().contains(QStringLiteral("moved aside to ") + aside)) << log.text().toStdString();
     EXPECT_TRUE(QFileInfo(aside).exists());
     EXPECT_EQ(regularFileBytes(aside), damaged);
+    EXPECT_TRUE(defaults.standsInForDamagedFile());
 
     defaults.setInteger(kCounterKey, 128);
     EXPECT_TRUE(defaults.synchronize());
-    expectTheInstallation(UserDefaults(file()), 128);
+    const UserDefaults saved(file());
+    expectTheInstallation(saved, 128);
+    EXPECT_FALSE(saved.standsInForDamagedFile());
     EXPECT_EQ(regularFileBytes(aside), damaged);
 }
 
@@ -336,4 +342,75 @@ TEST_F(UserDefaultsTest, AValuePastWhatTheFileHoldsIsRefused) {
     EXPECT_FALSE(defaults.hasValue(QStringLiteral("uri")));
     EXPECT_EQ(log.lines().size(), 1);
     expectTheInstallation(UserDefaults(file()), 128);
+}
+
+// A save killed midway leaves its temporary file beside the defaults; the next start removes those, and
+// only those.
+TEST_F(UserDefaultsTest, WhatSavesKilledMidwayLeftIsRemoved) {
+    saveAnInstallation();
+    const QStringList interrupted{QStringLiteral("defaults.plist.AbCdEf"),
+                                  QStringLiteral("defaults.plist.zzzZZZ")};
+    const QStringList kept{QStringLiteral("defaults.ini"), QStringLiteral("defaults.plist"),
+                           QStringLiteral("defaults.plist.aside"), QStringLiteral("defaults.plist.aside-2")};
+    for (const QString& name : interrupted + kept.mid(2))
+        writeFileBytes(m_folder.filePath(name), "bytes");
+    writeIniOfAnInstallation();
+
+    const UserDefaults defaults(file(), iniFile());
+
+    expectTheInstallation(defaults);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), kept);
+}
+
+// The INI file is read without a temporary folder, so one that is full, read-only or no folder keeps no
+// save from being made.
+TEST_F(UserDefaultsTest, TheIniFileIsReadWithoutATemporaryFolder) {
+    writeIniOfAnInstallation();
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray earlierFolder = qgetenv("TMPDIR");
+    // A folder nobody can make a file in, root included.
+    const QString noFolder = m_folder.filePath(QStringLiteral("not-a-folder"));
+    writeFileBytes(noFolder, "file");
+    qputenv("TMPDIR", QFile::encodeName(noFolder));
+    UserDefaults defaults(file(), iniFile());
+    defaults.setInteger(kCounterKey, 128);
+    const bool saved = defaults.synchronize();
+    if (wasSet)
+        qputenv("TMPDIR", earlierFolder);
+    else
+        qunsetenv("TMPDIR");
+
+    EXPECT_TRUE(saved);
+    expectTheInstallation(UserDefaults(file()), 128);
+}
+
+// A file the app may not open (left mode 000, or written by a run as root) is not damaged: it stays as it
+// is, no id or choice is written over it, and the log says so once however often the app saves.
+TEST_F(UserDefaultsTest, AFileTheAppMayNotOpenIsLeftAsItIs) {
+    saveAnInstallation();
+    const QByteArray before = fileBytes(file());
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0), 0);
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(m_folder.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        UserDefaults defaults(file(), iniFile());
+        EXPECT_FALSE(defaults.hasReadFile());
+        EXPECT_FALSE(defaults.hasValue(kUuidKey));
+        defaults.setString(kUuidKey, QStringLiteral("A NEW ID"));
+        for (int save = 0; save < 3; ++save)
+            EXPECT_FALSE(defaults.synchronize());
+        ::chmod(QFile::encodeName(file()).constData(), 0600);
+        EXPECT_EQ(fileBytes(file()), before);
+        EXPECT_TRUE(defaults.synchronize());
+        EXPECT_TRUE(defaults.hasReadFile());
+        expectTheInstallation(defaults);
+    }
+
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("defaults.plist")});
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(
+        log.text().contains(QStringLiteral("User defaults file cannot be opened (Permission denied)")))
+        << log.text().toStdString();
 }
