@@ -25,10 +25,6 @@ ClientEventLogger::ClientEventLogger(const QString& persistenceKey, std::unique_
     restoreNextId();
 }
 
-ClientEventLogger::~ClientEventLogger() {
-    persistNextId();
-}
-
 void ClientEventLogger::addWriter(ClientEventWriter* writer) {
     m_writers.append(writer);
 }
@@ -69,28 +65,25 @@ void ClientEventLogger::restoreNextId() {
     m_reservedUntil = m_nextId;
 }
 
-void ClientEventLogger::persistNextId() {
-    if (m_reservedUntil == m_nextId)
-        return;
-    m_reservedUntil = m_nextId;
-    storeNextId(m_nextId);
-}
-
-// The end of the block is stored before its first id goes out, so an id is never given out twice,
-// even when the app ends without ending the logger and the queue holding the event is lost. A counter
-// that the defaults give only once they are first read (they could not be at the start) is further
-// on than the one restored: the block starts there.
+// The end of the block is stored before its first id goes out, so an id is never given out twice, even
+// when the app ends and the queue holding the event is lost. The block starts at the larger of the
+// stored and the held counter, so the stored one never goes down; where the defaults stand in for a
+// file found damaged, far past it, as the lost file's counter may have been anywhere. A counter that the
+// defaults give only once they are first read (they could not be at the start) yields the stored one.
 bool ClientEventLogger::reserveIds() {
+    UserDefaults& defaults = UserDefaults::standard();
     for (int round = 0; round < 2; ++round) {
-        const qint64 end = m_nextId + kReservedIds;
+        defaults.synchronize();
+        const qint64 start = qMax(m_nextId, defaults.integer(m_nextIdKey)) +
+                             (defaults.standsInForDamagedFile() ? kIdsPastALostCounter : 0);
+        const qint64 end = start + kReservedIds;
         if (!storeNextId(end))
             return false;
-        const qint64 stored = UserDefaults::standard().integer(m_nextIdKey);
-        if (stored == end) {
+        if (defaults.integer(m_nextIdKey) == end) {
+            m_nextId = start;
             m_reservedUntil = end;
             return true;
         }
-        m_nextId = qMax(m_nextId, stored);
     }
     return false;
 }

@@ -4,9 +4,9 @@
 // and hands each to its writers in the order they were added; can log an event only once per
 // context until the context is reset. Ids are reserved kReservedIds at a time, so the user
 // defaults are written once per block, not once per event: the stored counter is always past
-// every id given out, and exact once the logger ends or persistNextId() is called. An event whose
-// block could not be stored is not logged, so that no id is given out twice. GUI thread only. The
-// writers are not owned and must outlive the logger.
+// every id given out, and never goes down, so a start after this one goes on past the block. An
+// event whose block could not be stored is not logged, so that no id is given out twice. GUI thread
+// only. The writers are not owned and must outlive the logger.
 
 #include <memory>
 #include <optional>
@@ -23,11 +23,12 @@
 class ClientEventLogger {
 public:
     static constexpr qint64 kReservedIds = 100;
+    // How far the ids move on where the stored counter was lost with a damaged defaults file: more than
+    // an installation logs in decades.
+    static constexpr qint64 kIdsPastALostCounter = 1'000'000'000;
 
     // The counter lives under the persistence key followed by "_nextid".
     explicit ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource);
-    // Stores the exact next id.
-    ~ClientEventLogger();
     Q_DISABLE_COPY_MOVE(ClientEventLogger)
 
     void addWriter(ClientEventWriter* writer);
@@ -40,11 +41,8 @@ public:
     // Also switches every writer.
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
-    // The id the next event gets.
+    // The id the next event gets, unless the stored counter has moved past it.
     qint64 nextId() const { return m_nextId; }
-    // Stores the exact next id and gives up the rest of the reserved block, for when the app may
-    // end without ending the logger.
-    void persistNextId();
 
 private:
     // Whether the event got an id and went to the writers.

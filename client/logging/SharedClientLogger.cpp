@@ -89,13 +89,8 @@ void SharedClientLogger::registerAppNotifications() {
     center.addObserver(this, ui::kApplicationWillEnterForegroundNotification, [this](const QVariantMap&) {
         QMetaObject::invokeMethod(this, &SharedClientLogger::flushCacheAndSendEvents, Qt::QueuedConnection);
     });
-    // The delayed save may never come once the app has left the foreground or is ending, and the
-    // logger is not ended then.
+    // The delayed save may never come once the app has left the foreground or is ending.
     for (const QString& leaving :
-         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillTerminateNotification}) {
-        center.addObserver(this, leaving, [this](const QVariantMap&) {
-            m_eventCache->persist();
-            m_log->persistNextId();
-        });
-    }
+         {ui::kApplicationDidEnterBackgroundNotification, ui::kApplicationWillTerminateNotification})
+        center.addObserver(this, leaving, [this](const QVariantMap&) { m_eventCache->persist(); });
 }

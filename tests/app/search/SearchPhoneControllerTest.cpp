@@ -167,8 +167,6 @@ TEST_F(SearchPhoneControllerTest, ShowIsLoggedOncePerCompanyAndContext) {
 // Rows scroll into view while the list moves: the event counter is not saved to disk for each.
 TEST_F(SearchPhoneControllerTest, ScrollingSavesTheEventCounterNotForEveryRowShown) {
     const QString counterKey = QStringLiteral("sharedLogger_nextid");
-    // As the app leaves the foreground: the next id is saved exactly and no ids are reserved.
-    SharedClientLogger::sharedLogger().log().persistNextId();
     SearchPhoneController* screen = search(QStringLiteral("hansen"));
     screen->resultTypeView()->setSelectedType(ResultTypeSelectionView::kCompanies);
     app.settle();

@@ -64,14 +64,17 @@ protected:
 
 } // namespace
 
-TEST_F(ClientEventLoggerTest, NumbersFromZeroAndGoesOnAfterARestart) {
+// A restart goes on from the stored counter, past the block the last run reserved: the counter never
+// goes down.
+TEST_F(ClientEventLoggerTest, NumbersFromZeroAndGoesOnPastTheStoredCounterAfterARestart) {
     makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
     makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
     makeLogger()->logWithType(QStringLiteral("email"), QString());
 
-    EXPECT_EQ(idsOf(m_writer.events), (QList<qint64>{0, 1, 2}));
-    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 3);
-    const ClientEvent expected{1, kNow, QStringLiteral("sms"), QStringLiteral("101")};
+    constexpr qint64 kBlock = ClientEventLogger::kReservedIds;
+    EXPECT_EQ(idsOf(m_writer.events), (QList<qint64>{0, kBlock, 2 * kBlock}));
+    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 3 * kBlock);
+    const ClientEvent expected{kBlock, kNow, QStringLiteral("sms"), QStringLiteral("101")};
     EXPECT_EQ(m_writer.events[1], expected);
 }
 
@@ -89,7 +92,60 @@ TEST_F(ClientEventLoggerTest, TheCounterIsSavedOncePerBlockOfIdsAndAheadOfThem) 
     EXPECT_EQ(savedCounters.size(), 2);
 
     logger.reset();
-    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds + 1);
+    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 2 * ClientEventLogger::kReservedIds);
+}
+
+struct CounterCase {
+    const char* name;
+    // What the file's counter became while the logger used its block.
+    qint64 storedMeanwhile;
+    qint64 nextBlock;
+};
+
+class ClientEventLoggerCounterTest : public ClientEventLoggerTest,
+                                     public testing::WithParamInterface<CounterCase> {};
+
+// The next block starts at the larger of the stored and the held counter, whoever changed the file
+// meanwhile: no id comes again and no smaller counter is stored.
+TEST_P(ClientEventLoggerCounterTest, ABlockStartsPastTheStoredAndTheHeldCounter) {
+    std::unique_ptr<ClientEventLogger> logger = makeLogger();
+    for (qint64 event = 0; event < ClientEventLogger::kReservedIds; ++event)
+        logger->logWithType(QStringLiteral("show"), QString::number(event));
+    {
+        foundation::UserDefaults other(m_environment.userDefaultsFile());
+        other.setInteger(kNextIdKey, GetParam().storedMeanwhile);
+        ASSERT_TRUE(other.synchronize());
+    }
+
+    logger->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+
+    EXPECT_EQ(m_writer.events.last().eventId, GetParam().nextBlock);
+    EXPECT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(),
+              GetParam().nextBlock + ClientEventLogger::kReservedIds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, ClientEventLoggerCounterTest,
+                         testing::Values(CounterCase{"MovedOn", 5000, 5000},
+                                         CounterCase{"WentBack", 40, 100}),
+                         [](const testing::TestParamInfo<CounterCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The defaults were damaged and moved aside: the counter they held is lost, and what stands in for them
+// (the INI file of earlier versions, or nothing) holds an older one. The ids move far past both.
+TEST_F(ClientEventLoggerTest, ACounterLostWithADamagedDefaultsFileMovesFarAhead) {
+    makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    ASSERT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds);
+    writeFileBytes(m_environment.userDefaultsFile(), "damaged");
+    const LogCapture log;
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+
+    makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    makeLogger()->logWithType(QStringLiteral("email"), QString());
+
+    constexpr qint64 kFarAhead = ClientEventLogger::kIdsPastALostCounter;
+    EXPECT_EQ(idsOf(m_writer.events),
+              (QList<qint64>{0, kFarAhead, kFarAhead + ClientEventLogger::kReservedIds}));
 }
 
 // The counter's save is the one save of the defaults while the app runs. On a disk with room for half

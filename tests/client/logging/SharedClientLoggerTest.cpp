@@ -197,7 +197,8 @@ TEST_F(SharedClientLoggerTest, DisabledNumbersQueuesAndSendsNothing) {
     EXPECT_EQ(uploadCount(), 0);
     EXPECT_EQ(queuedIds(), idRange(0, 5));
     EXPECT_EQ(storedIds(), idRange(0, 5));
-    EXPECT_EQ(m_logger->log().nextId(), 5);
+    // The counter the earlier run stored, past its block.
+    EXPECT_EQ(m_logger->log().nextId(), ClientEventLogger::kReservedIds);
 }
 
 TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreNotReused) {
@@ -207,16 +208,18 @@ TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreN
     restart();
     logEvents(1);
 
-    EXPECT_EQ(queuedIds(), (QList<qint64>{0, 1, 3}));
+    EXPECT_EQ(queuedIds(), (QList<qint64>{0, 1, ClientEventLogger::kReservedIds}));
 }
 
 class LifecycleSaveTest : public SharedClientLoggerTest, public testing::WithParamInterface<QString> {};
 
-// The app may end without ending the shared logger: the next id is saved exactly too.
+// The app may end without ending the shared logger: the queue is saved, beside a counter past every id
+// given out.
 TEST_P(LifecycleSaveTest, EventsLoggedJustBeforeAreInTheFileAtTheNextLaunch) {
     logEvents(3);
     foundation::NotificationCenter::defaultCenter().post(GetParam());
-    EXPECT_EQ(m_environment.userDefaultOnDisk(QStringLiteral("sharedLogger_nextid")).toLongLong(), 3);
+    EXPECT_EQ(m_environment.userDefaultOnDisk(QStringLiteral("sharedLogger_nextid")).toLongLong(),
+              ClientEventLogger::kReservedIds);
     restart();
 
     EXPECT_EQ(queuedIds(), idRange(0, 3));
