@@ -105,6 +105,10 @@ QStringList CrashReporter::pendingReports() {
     return paths;
 }
 
+bool CrashReporter::isSending() {
+    return !reporter().sending.isEmpty();
+}
+
 QList<int> CrashReporter::handledSignals() {
     return CrashSignalHandler::handledSignals();
 }

@@ -31,6 +31,8 @@ public:
     static QString reportDirectory();
     // The reports waiting for upload, oldest first.
     static QStringList pendingReports();
+    // Whether an upload of a report is under way.
+    static bool isSending();
     static QList<int> handledSignals();
 
     // The bundle's "CrashReportEndpoint" unless a test set another; an empty URL restores it.

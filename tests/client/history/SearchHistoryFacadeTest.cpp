@@ -107,10 +107,17 @@ class ClearingAtTheStartTest : public SearchHistoryFacadeTest,
 TEST_P(ClearingAtTheStartTest, DoesNotReadWhatCannotBeAHistory) {
     foundation::UserDefaults::standard().setBool(kSettingKey, false);
     GetParam().make(filePath());
+    const bool wasFolder = QFileInfo(filePath()).isDir();
+    const bool wasLink = QFileInfo(filePath()).isSymLink();
+    const QByteArray bytes = regularFileBytes(filePath());
 
     SearchHistoryFacade().clear();
     EXPECT_TRUE(storedTexts().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(filePath() + QStringLiteral(".aside")));
+    const QFileInfo aside(filePath() + QStringLiteral(".aside"));
+    EXPECT_TRUE(aside.exists() || aside.isSymLink());
+    EXPECT_EQ(aside.isDir(), wasFolder);
+    EXPECT_EQ(aside.isSymLink(), wasLink);
+    EXPECT_EQ(regularFileBytes(aside.filePath()), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

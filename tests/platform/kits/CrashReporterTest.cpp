@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,13 @@ protected:
         kits::CrashReporter::setUsername(kUserName);
     }
 
+    // The start's look at the reports left, queued after the current event, has run, and it started no
+    // upload that is still under way.
+    static void expectTheUploadDecided() {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(kits::CrashReporter::isSending());
+    }
+
     QList<QByteArray> uploadedReports() const {
         QList<QByteArray> bodies;
         for (const devserver::RecordedRequest& request : m_server.requests()) {
@@ -96,7 +104,7 @@ TEST_P(CrashedChildTest, TheReportLeftByACrashIsUploadedOnceOnTheNextStartAndRem
     start(false);
     ASSERT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
     start(false);
-    processEventsFor(200);
+    expectTheUploadDecided();
 
     const QList<QByteArray> uploaded = uploadedReports();
     ASSERT_EQ(uploaded.size(), 1);
@@ -121,7 +129,7 @@ TEST_F(CrashReporterTest, OptedOutTheReportLeftIsThrownAwayUnsent) {
     start(true);
 
     EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
-    processEventsFor(200);
+    expectTheUploadDecided();
     EXPECT_TRUE(uploadedReports().isEmpty());
 }
 
@@ -131,7 +139,7 @@ TEST_F(CrashReporterTest, AReportTheEndpointRefusesWaitsForTheNextStart) {
 
     start(false);
     ASSERT_TRUE(processEventsUntil([this] { return uploadedReports().size() == 1; }));
-    processEventsFor(200);
+    EXPECT_TRUE(processEventsUntil([] { return !kits::CrashReporter::isSending(); }));
     EXPECT_EQ(kits::CrashReporter::pendingReports().size(), 1);
 
     start(false);
@@ -149,7 +157,7 @@ TEST_F(CrashReporterTest, AFileFarLargerThanAReportIsMovedAsideUnsent) {
     start(false);
 
     EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
-    processEventsFor(200);
+    expectTheUploadDecided();
     EXPECT_TRUE(uploadedReports().isEmpty());
     EXPECT_EQ(fileBytes(path + QStringLiteral(".aside")).size(), 1024 * 1024);
 }
