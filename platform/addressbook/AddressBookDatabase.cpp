@@ -148,23 +148,30 @@ bool hasDatabaseHeader(const QString& path) {
            (file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader);
 }
 
+// Gives a read-only file the owner's write permission back. Only a regular file of the person's own
+// with no other name, opened without following a link and changed through that descriptor: a link,
+// or a second name of a file elsewhere, may lead out of the profile to a file that must stay as it is.
+void restoreOwnerWritePermission(const QByteArray& file) {
+    const int descriptor = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        status.st_uid == ::geteuid() && (status.st_mode & S_IWUSR) == 0)
+        ::fchmod(descriptor, (status.st_mode & 07777) | S_IWUSR);
+    ::close(descriptor);
+}
+
 // SQLite makes the write-ahead log and its index beside the database with the database file's
 // permissions. Made while the file was read-only, they stay read-only once it may be written again,
-// and every connection then fails to write: they get their owner's write permission back. Only a
-// file of the person's own, and never through a link, which may lead out of the profile to a file
-// that must stay as it is. (A connection of this process opened while the file was read-only still
-// keeps the others from writing until it closes, as they share its index.)
+// and every connection then fails to write: they get their owner's write permission back. (A
+// connection of this process opened while the file was read-only still keeps the others from
+// writing until it closes, as they share its index.)
 void restoreWalFilesWritePermission(const QString& path) {
     if (!QFileInfo(path).isWritable())
         return;
-    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        const QByteArray walFile = QFile::encodeName(path + suffix);
-        struct stat status {};
-        if (::lstat(walFile.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != ::geteuid() || (status.st_mode & S_IWUSR) != 0)
-            continue;
-        ::fchmodat(AT_FDCWD, walFile.constData(), (status.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW);
-    }
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")})
+        restoreOwnerWritePermission(QFile::encodeName(path + suffix));
 }
 
 } // namespace

@@ -509,10 +509,16 @@ INSTANTIATE_TEST_SUITE_P(Spells, ReadOnlySpellTest,
                              return std::string(info.param.name);
                          });
 
+// What the write-ahead log's name is.
+enum class WalName {
+    OwnFile,
+    SymbolicLink, // a link to a file of the person's outside the profile
+    HardLink,     // a second name of a file of the person's outside the profile
+};
+
 struct WalFileCase {
     const char* name;
-    // Whether the write-ahead log's name is a link to a file of the person's outside the profile.
-    bool linksOutside;
+    WalName walName;
     mode_t before;
     mode_t after;
 };
@@ -525,8 +531,8 @@ mode_t modeOf(const QString& path) {
 }
 
 // Opening gives a read-only write-ahead log its owner's write permission back, and nothing more; a
-// link in its place is not followed.
-TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
+// link in its place, or a file with another name elsewhere, is left as it is.
+TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndOnlyToAFileOfItsOwn) {
     const WalFileCase& c = GetParam();
     TemporaryStore store;
     const QString path = store.databasePath();
@@ -534,13 +540,16 @@ TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
     const QTemporaryDir outside;
     ASSERT_EQ(::chmod(QFile::encodeName(outside.path()).constData(), 0755), 0);
     const QString walFile = path + QStringLiteral("-wal");
-    const QString target = c.linksOutside ? outside.filePath(QStringLiteral("key")) : walFile;
+    const QString target = c.walName == WalName::OwnFile ? walFile : outside.filePath(QStringLiteral("key"));
     QFile::remove(walFile);
     // Not empty: SQLite itself gives an empty log the database file's permissions.
     writeFileBytes(target, "not a log");
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.before), 0);
-    if (c.linksOutside) {
+    if (c.walName == WalName::SymbolicLink) {
         ASSERT_TRUE(QFile::link(target, walFile));
+    }
+    if (c.walName == WalName::HardLink) {
+        ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(walFile).constData()), 0);
     }
     // Hands the log, or the file it links to, to the user too.
     const UnprivilegedUser user(QFileInfo(path).absolutePath());
@@ -551,16 +560,16 @@ TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
     const std::unique_ptr<AddressBookDatabase> open = AddressBookDatabase::open(path, nullptr);
 
     EXPECT_EQ(modeOf(target), c.after);
-    EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.linksOutside);
+    EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.walName == WalName::SymbolicLink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WalFileRepairTest,
-                         testing::Values(WalFileCase{"ReadOnlyForAll", false, 0444, 0644},
-                                         WalFileCase{"ReadOnlyForTheOwnerAndTheGroup", false, 0440, 0640},
-                                         WalFileCase{"ALinkToAReadOnlyFileOutside", true, 0400, 0400}),
-                         [](const testing::TestParamInfo<WalFileCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, WalFileRepairTest,
+    testing::Values(WalFileCase{"ReadOnlyForAll", WalName::OwnFile, 0444, 0644},
+                    WalFileCase{"ReadOnlyForTheOwnerAndTheGroup", WalName::OwnFile, 0440, 0640},
+                    WalFileCase{"ALinkToAReadOnlyFileOutside", WalName::SymbolicLink, 0400, 0400},
+                    WalFileCase{"ASecondNameOfAReadOnlyFileOutside", WalName::HardLink, 0400, 0400}),
+    [](const testing::TestParamInfo<WalFileCase>& info) { return std::string(info.param.name); });
 
 // On a read-only file system SQLite cannot make the index of its write-ahead log beside the address
 // book and tells only that it cannot open the file: the store says that the address book is
