@@ -393,6 +393,9 @@ foundation::Error expectEveryUseRefused(AddressBookErrorCode code) {
     EXPECT_EQ(error.code(), qint64(code)) << error.localizedDescription().toStdString();
     EXPECT_FALSE(error.localizedDescription().isEmpty());
     EXPECT_FALSE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
+    foundation::Error readError;
+    EXPECT_EQ(AddressBookStore::authorizationStatus(&readError), std::nullopt);
+    EXPECT_EQ(readError.code(), qint64(code));
 
     bool prompted = false;
     const HookScope<&AddressBookStore::setAccessPrompt> prompt(
