@@ -1,5 +1,7 @@
 #include "AddressBookAlert.h"
 
+#include <utility>
+
 #include "platform/foundation/Strings.h"
 #include "platform/ui/AlertView.h"
 
@@ -15,24 +17,35 @@ struct AlertTexts {
     const char* title;
     const char* diskFull;
     const char* readOnly;
-    const char* damaged; // the file is damaged
-    const char* foreign; // the file is a database of something else, or of a newer version
+    const char* noPermission;     // the app may not open the file
+    const char* tooManyOpenFiles; // no file descriptor is left to open it
+    const char* damaged;          // the file is damaged
+    const char* foreign;          // the file is a database of something else, or of a newer version
     const char* storeFailed;
 };
 
-constexpr AlertTexts kOpeningTexts{"AddressBookNotOpenedTitle",    "AddressBookNotOpenedDiskFull",
-                                   "AddressBookNotOpenedReadOnly", "AddressBookNotOpenedDamaged",
-                                   "AddressBookNotOpenedForeign",  "AddressBookNotOpenedStoreFailed"};
-constexpr AlertTexts kSavingTexts{"ContactNotSavedTitle",    "ContactNotSavedDiskFull",
-                                  "ContactNotSavedReadOnly", "ContactNotSavedDamaged",
-                                  "ContactNotSavedForeign",  "ContactNotSavedStoreFailed"};
+constexpr AlertTexts kOpeningTexts{.title = "AddressBookNotOpenedTitle",
+                                   .diskFull = "AddressBookNotOpenedDiskFull",
+                                   .readOnly = "AddressBookNotOpenedReadOnly",
+                                   .noPermission = "AddressBookNotOpenedNoPermission",
+                                   .tooManyOpenFiles = "AddressBookNotOpenedTooManyOpenFiles",
+                                   .damaged = "AddressBookNotOpenedDamaged",
+                                   .foreign = "AddressBookNotOpenedForeign",
+                                   .storeFailed = "AddressBookNotOpenedStoreFailed"};
+constexpr AlertTexts kSavingTexts{.title = "ContactNotSavedTitle",
+                                  .diskFull = "ContactNotSavedDiskFull",
+                                  .readOnly = "ContactNotSavedReadOnly",
+                                  .noPermission = "ContactNotSavedNoPermission",
+                                  .tooManyOpenFiles = "ContactNotSavedTooManyOpenFiles",
+                                  .damaged = "ContactNotSavedDamaged",
+                                  .foreign = "ContactNotSavedForeign",
+                                  .storeFailed = "ContactNotSavedStoreFailed"};
 // The access is kept in the address book: a change of it fails as a save does.
-constexpr AlertTexts kChangingAccessTexts{"ContactsAccessNotChangedTitle",
-                                          kSavingTexts.diskFull,
-                                          kSavingTexts.readOnly,
-                                          kSavingTexts.damaged,
-                                          kSavingTexts.foreign,
-                                          kSavingTexts.storeFailed};
+constexpr AlertTexts kChangingAccessTexts = [] {
+    AlertTexts texts = kSavingTexts;
+    texts.title = "ContactsAccessNotChangedTitle";
+    return texts;
+}();
 
 // The keys of an alert's title and message.
 struct AlertKeys {
@@ -40,19 +53,19 @@ struct AlertKeys {
     const char* message;
 };
 
-bool hasCode(const foundation::Error& error, AddressBookErrorCode code) {
-    return error.isOfDomain(kAddressBookErrorDomain) && error.isOfCode(qint64(code));
-}
-
 const char* reasonOf(const AlertTexts& texts, const foundation::Error& error) {
-    if (hasCode(error, AddressBookErrorCode::DiskFull))
-        return texts.diskFull;
-    if (hasCode(error, AddressBookErrorCode::ReadOnly))
-        return texts.readOnly;
-    if (hasCode(error, AddressBookErrorCode::NotADatabase))
-        return texts.damaged;
-    if (hasCode(error, AddressBookErrorCode::ForeignDatabase))
-        return texts.foreign;
+    const std::pair<AddressBookErrorCode, const char*> reasons[] = {
+        {AddressBookErrorCode::DiskFull, texts.diskFull},
+        {AddressBookErrorCode::ReadOnly, texts.readOnly},
+        {AddressBookErrorCode::NoPermission, texts.noPermission},
+        {AddressBookErrorCode::TooManyOpenFiles, texts.tooManyOpenFiles},
+        {AddressBookErrorCode::NotADatabase, texts.damaged},
+        {AddressBookErrorCode::ForeignDatabase, texts.foreign},
+    };
+    for (const auto& [code, reason] : reasons) {
+        if (isAddressBookError(error, code))
+            return reason;
+    }
     return texts.storeFailed;
 }
 
@@ -64,7 +77,7 @@ const AlertTexts& textsOf(AddressBookAlert::Failure failure) {
 
 AlertKeys keysOf(AddressBookAlert::Failure failure, const foundation::Error& error) {
     // The address book opened, without the stored contacts that cannot be read.
-    if (hasCode(error, AddressBookErrorCode::UnreadableContacts))
+    if (isAddressBookError(error, AddressBookErrorCode::UnreadableContacts))
         return {"ContactsNotOpenedTitle", "ContactsNotOpenedDamaged"};
     const AlertTexts& texts = textsOf(failure);
     return {texts.title, reasonOf(texts, error)};

@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include "platform/foundation/Log.h"
 
 #include "AddressBookError.h"
 
@@ -43,6 +47,14 @@ int systemErrorOf(sqlite3* connection, int result) {
                : 0;
 }
 
+// Whether the system's error tells only that a file may not be opened now, not what it holds.
+bool isWithoutPermission(int systemError) {
+    return systemError == EACCES || systemError == EPERM;
+}
+bool isOutOfDescriptors(int systemError) {
+    return systemError == EMFILE || systemError == ENFILE;
+}
+
 // What went wrong, by SQLite's result and, for a failed read or write of a file, the system's error.
 AddressBookErrorCode codeOf(sqlite3* connection, int result) {
     const int primary = result & 0xff;
@@ -51,8 +63,13 @@ AddressBookErrorCode codeOf(sqlite3* connection, int result) {
         return AddressBookErrorCode::NotADatabase;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
         return AddressBookErrorCode::DiskFull;
-    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM ||
-        (primary == SQLITE_CANTOPEN && connection && isInReadOnlyFolder(connection)))
+    if (isOutOfDescriptors(systemError))
+        return AddressBookErrorCode::TooManyOpenFiles;
+    if (primary == SQLITE_CANTOPEN && connection && isInReadOnlyFolder(connection))
+        return AddressBookErrorCode::ReadOnly;
+    if (primary == SQLITE_CANTOPEN && isWithoutPermission(systemError))
+        return AddressBookErrorCode::NoPermission;
+    if (primary == SQLITE_READONLY || systemError == EROFS || isWithoutPermission(systemError))
         return AddressBookErrorCode::ReadOnly;
     return AddressBookErrorCode::StoreFailed;
 }
@@ -135,36 +152,96 @@ void setError(foundation::Error* error, const foundation::Error& value) {
         *error = value;
 }
 
+// Why the file could not be opened, by the system's error: the file may not be opened now (no
+// permission, no descriptor left), which tells nothing of what it holds, or the system failed.
+foundation::Error openingError(const QString& path, int systemError) {
+    const QString cause = QStringLiteral("(%1): %2").arg(qt_error_string(systemError), path);
+    if (isWithoutPermission(systemError))
+        return addressBookError(AddressBookErrorCode::NoPermission,
+                                QStringLiteral("The app may not open the address book file ") + cause);
+    if (isOutOfDescriptors(systemError))
+        return addressBookError(AddressBookErrorCode::TooManyOpenFiles,
+                                QStringLiteral("Too many files are open to open the address book file ") +
+                                    cause);
+    return addressBookError(AddressBookErrorCode::StoreFailed,
+                            QStringLiteral("The address book file could not be opened ") + cause);
+}
+
 // A file that exists with content must start like an SQLite database before SQLite may open it; no
-// folder or device in its place is one, and a pipe would hold the read.
-bool hasDatabaseHeader(const QString& path) {
+// folder or device in its place is one, and a pipe would hold the read. Nothing when SQLite may
+// open the file.
+std::optional<foundation::Error> headerError(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return true;
-    if (!info.isFile())
-        return false;
-    QFile file(path);
-    return info.size() == 0 ||
-           (file.open(QIODevice::ReadOnly) && file.read(kSqliteHeader.size()) == kSqliteHeader);
+        return std::nullopt;
+    if (info.isFile()) {
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return openingError(path, errno);
+        QByteArray header(kSqliteHeader.size(), '\0');
+        const ssize_t count = ::read(descriptor, header.data(), size_t(header.size()));
+        ::close(descriptor);
+        if (count == 0 || header == kSqliteHeader)
+            return std::nullopt;
+    }
+    return addressBookError(AddressBookErrorCode::NotADatabase,
+                            QStringLiteral("The address book file is not a database: %1").arg(path));
+}
+
+// What the person can do about a file that may not be opened now; nothing for any other failure.
+std::optional<QString> adviceFor(const foundation::Error& error) {
+    if (isAddressBookError(error, AddressBookErrorCode::NoPermission))
+        return QStringLiteral("Give the user the app runs as permission to read and write the file");
+    if (isAddressBookError(error, AddressBookErrorCode::TooManyOpenFiles))
+        return QStringLiteral("Close other programs, or start the app again");
+    return std::nullopt;
+}
+
+QMutex s_toldMutex;
+// By file: the error the log told of a file that may not be opened now, while it lasts.
+QHash<QString, qint64> s_toldObstacles;
+
+// Logs what keeps the file from being opened now and what the person can do, once while it lasts.
+void tellObstacleOnce(const QString& path, const std::optional<foundation::Error>& failure) {
+    const std::optional<QString> advice = failure ? adviceFor(*failure) : std::nullopt;
+    {
+        QMutexLocker lock(&s_toldMutex);
+        if (!advice) {
+            s_toldObstacles.remove(path);
+            return;
+        }
+        if (s_toldObstacles.value(path, -1) == failure->code())
+            return;
+        s_toldObstacles.insert(path, failure->code());
+    }
+    QV_LOG_ERROR(nullptr, QStringLiteral("%1; the address book is left as it is. %2.")
+                              .arg(failure->localizedDescription(), *advice));
+}
+
+// Gives a read-only file the owner's write permission back. Only a regular file of the person's own
+// with no other name, opened without following a link and changed through that descriptor: a link,
+// or a second name of a file elsewhere, may lead out of the profile to a file that must stay as it is.
+void restoreOwnerWritePermission(const QByteArray& file) {
+    const int descriptor = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        status.st_uid == ::geteuid() && (status.st_mode & S_IWUSR) == 0)
+        ::fchmod(descriptor, (status.st_mode & 07777) | S_IWUSR);
+    ::close(descriptor);
 }
 
 // SQLite makes the write-ahead log and its index beside the database with the database file's
 // permissions. Made while the file was read-only, they stay read-only once it may be written again,
-// and every connection then fails to write: they get their owner's write permission back. Only a
-// file of the person's own, and never through a link, which may lead out of the profile to a file
-// that must stay as it is. (A connection of this process opened while the file was read-only still
-// keeps the others from writing until it closes, as they share its index.)
+// and every connection then fails to write: they get their owner's write permission back. (A
+// connection of this process opened while the file was read-only still keeps the others from
+// writing until it closes, as they share its index.)
 void restoreWalFilesWritePermission(const QString& path) {
     if (!QFileInfo(path).isWritable())
         return;
-    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        const QByteArray walFile = QFile::encodeName(path + suffix);
-        struct stat status {};
-        if (::lstat(walFile.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != ::geteuid() || (status.st_mode & S_IWUSR) != 0)
-            continue;
-        ::fchmodat(AT_FDCWD, walFile.constData(), (status.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW);
-    }
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")})
+        restoreOwnerWritePermission(QFile::encodeName(path + suffix));
 }
 
 } // namespace
@@ -178,10 +255,18 @@ AddressBookDatabase::~AddressBookDatabase() {
 
 std::unique_ptr<AddressBookDatabase> AddressBookDatabase::open(const QString& path,
                                                                foundation::Error* error) {
-    if (!hasDatabaseHeader(path)) {
-        setError(error,
-                 addressBookError(AddressBookErrorCode::NotADatabase,
-                                  QStringLiteral("The address book file is not a database: %1").arg(path)));
+    foundation::Error failure;
+    std::unique_ptr<AddressBookDatabase> database = connect(path, &failure);
+    tellObstacleOnce(path, database ? std::nullopt : std::optional(failure));
+    if (!database)
+        setError(error, failure);
+    return database;
+}
+
+std::unique_ptr<AddressBookDatabase> AddressBookDatabase::connect(const QString& path,
+                                                                  foundation::Error* error) {
+    if (const std::optional<foundation::Error> notOpenable = headerError(path)) {
+        setError(error, *notOpenable);
         return nullptr;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -39,7 +39,9 @@ public:
         qint64 defaultSourceId = 0;
     };
 
-    // Nothing, with the error, when the file cannot be opened, is no address book or is damaged.
+    // Nothing, with the error, when the file cannot be opened, is no address book or is damaged. A
+    // file that may not be opened now (no permission, no descriptor left) is left as it is, and the
+    // log tells once, while that lasts, what stands in the way and what the person can do.
     static std::unique_ptr<AddressBookDatabase> open(const QString& path, foundation::Error* error);
     ~AddressBookDatabase();
     Q_DISABLE_COPY_MOVE(AddressBookDatabase)
@@ -65,6 +67,8 @@ public:
 
 private:
     explicit AddressBookDatabase(sqlite3* connection);
+
+    static std::unique_ptr<AddressBookDatabase> connect(const QString& path, foundation::Error* error);
 
     // A null string when the setting is missing; nothing, with the error, when it cannot be read.
     std::optional<QString> setting(const QString& key, foundation::Error* error);

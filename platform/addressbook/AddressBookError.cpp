@@ -7,4 +7,8 @@ foundation::Error addressBookError(AddressBookErrorCode code, const QString& des
                                               description);
 }
 
+bool isAddressBookError(const foundation::Error& error, AddressBookErrorCode code) {
+    return error.isOfDomain(kAddressBookErrorDomain) && error.isOfCode(static_cast<qint64>(code));
+}
+
 } // namespace addressbook

@@ -18,8 +18,12 @@ enum class AddressBookErrorCode {
     UnreadableContacts = 6, // stored contacts that cannot be read, kept as they are
     DiskFull = 7,           // the disk has no room left for the write
     ReadOnly = 8,           // the file or its folder may not be written
+    NoPermission = 9,       // the app may not open the file (its mode or owner); the file is left as it is
+    TooManyOpenFiles = 10,  // no file descriptor is left to open the file; the file is left as it is
 };
 
 foundation::Error addressBookError(AddressBookErrorCode code, const QString& description);
+// Whether the error is the address book's of that code.
+bool isAddressBookError(const foundation::Error& error, AddressBookErrorCode code);
 
 } // namespace addressbook

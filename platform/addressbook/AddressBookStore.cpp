@@ -19,12 +19,6 @@ std::unique_ptr<AddressBookDatabase> openDatabase(foundation::Error* error) {
     return AddressBookDatabase::open(AddressBookStore::databasePath(), error);
 }
 
-// Nothing, with the error, when the store cannot be read.
-std::optional<AuthorizationStatus> readAuthorizationStatus(foundation::Error* error) {
-    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
-    return database ? database->authorizationStatus(error) : std::nullopt;
-}
-
 } // namespace
 
 QString AddressBookStore::databasePath() {
@@ -40,13 +34,14 @@ void AddressBookStore::setDatabasePath(const QString& path) {
     s_pathOverride = path;
 }
 
-AuthorizationStatus AddressBookStore::authorizationStatus() {
-    return readAuthorizationStatus(nullptr).value_or(AuthorizationStatus::NotDetermined);
+std::optional<AuthorizationStatus> AddressBookStore::authorizationStatus(foundation::Error* error) {
+    const std::unique_ptr<AddressBookDatabase> database = openDatabase(error);
+    return database ? database->authorizationStatus(error) : std::nullopt;
 }
 
 void AddressBookStore::requestAccess(const AccessCompletion& completion) {
     foundation::Error error;
-    const std::optional<AuthorizationStatus> status = readAuthorizationStatus(&error);
+    const std::optional<AuthorizationStatus> status = authorizationStatus(&error);
     if (!status) {
         completion(false, error);
         return;

@@ -31,8 +31,9 @@ public:
     // Tests use a store of their own; an empty path restores the default.
     static void setDatabasePath(const QString& path);
 
-    // Not determined while the store cannot be read.
-    static AuthorizationStatus authorizationStatus();
+    // The answer remembered; nothing, with the error, while the store cannot be read, which tells
+    // nothing of whether the user was asked.
+    static std::optional<AuthorizationStatus> authorizationStatus(foundation::Error* error = nullptr);
     // Calls the completion with the remembered answer, or prompts and remembers the answer. A store
     // that cannot be read (damaged, or no address book) refuses access with its error and is neither
     // prompted for nor written.

@@ -84,7 +84,13 @@ void AppSettingsPage::open() {
 
 void AppSettingsPage::showKeptAnswers() {
     m_positionSwitch->setOn(location::Authorization::allowsUpdates());
-    m_contactsSwitch->setOn(AddressBookStore::authorizationStatus() == AuthorizationStatus::Authorized);
+    foundation::Error error;
+    if (const std::optional<AuthorizationStatus> kept = AddressBookStore::authorizationStatus(&error))
+        m_contactsSwitch->setOn(*kept == AuthorizationStatus::Authorized);
+    else
+        QV_LOG_ERROR(
+            this,
+            QStringLiteral("The contacts access could not be read: %1").arg(error.localizedDescription()));
 }
 
 void AppSettingsPage::positionSwitched() {
@@ -92,21 +98,21 @@ void AppSettingsPage::positionSwitched() {
 }
 
 void AppSettingsPage::contactsSwitched() {
+    const bool allowed = m_contactsSwitch->isOn();
     foundation::Error error;
-    if (AddressBookStore::setAuthorizationStatus(m_contactsSwitch->isOn() ? AuthorizationStatus::Authorized
-                                                                          : AuthorizationStatus::Denied,
-                                                 &error)) {
+    if (AddressBookStore::setAuthorizationStatus(
+            allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied, &error)) {
         foundation::NotificationCenter::defaultCenter().post(
             addressbook::kAuthorizationStatusDidChangeNotification);
-    } else {
-        QV_LOG_ERROR(
-            this,
-            QStringLiteral("The contacts access could not be changed: %1").arg(error.localizedDescription()));
-        addressbook::AddressBookAlert::show(addressbook::AddressBookAlert::Failure::ChangingAccess, error,
-                                            this);
+        return;
     }
-    // A store that refused the change keeps its answer, and the switch shows it.
-    showKeptAnswers();
+    // The store keeps the answer it had, which the switch showed before the flip; it may not be
+    // readable now either.
+    m_contactsSwitch->setOn(!allowed);
+    QV_LOG_ERROR(
+        this,
+        QStringLiteral("The contacts access could not be changed: %1").arg(error.localizedDescription()));
+    addressbook::AddressBookAlert::show(addressbook::AddressBookAlert::Failure::ChangingAccess, error, this);
 }
 
 void AppSettingsPage::keyPressEvent(QKeyEvent* event) {

@@ -2,10 +2,10 @@
 
 // The app's page in the system settings, as a window of its own: the app's access to the device
 // position and to the contacts, each with a switch that gives it back or takes it away. A switch
-// shows the answer kept (the contacts' is off while none is kept); flipping it keeps the new answer
-// and tells the app, so that a screen left refused catches up. Where the address book refuses the
-// contacts' new answer, the switch goes back and an alert over the page says why. The contacts stay
-// as they are.
+// shows the answer kept (the contacts' is off while none is kept, and stays as it was while the
+// address book cannot be read); flipping it keeps the new answer and tells the app, so that a screen
+// left refused catches up. Where the address book refuses the contacts' new answer, the switch goes
+// back to the answer it keeps and an alert over the page says why. The contacts stay as they are.
 // Escape and Ctrl+W close the page. GUI thread only.
 
 #include "platform/ui/SettingsPage.h"

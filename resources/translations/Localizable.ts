@@ -131,6 +131,14 @@
         <source>ContactNotSavedReadOnly</source>
         <translation>Adresseboken er skrivebeskyttet, så endringer kan ikke lagres i den.</translation>
     </message>
+    <message id="ContactNotSavedNoPermission">
+        <source>ContactNotSavedNoPermission</source>
+        <translation>Appen har ikke lov til å lese filen med adresseboken, så endringer kan ikke lagres i den.</translation>
+    </message>
+    <message id="ContactNotSavedTooManyOpenFiles">
+        <source>ContactNotSavedTooManyOpenFiles</source>
+        <translation>For mange filer er åpne til at endringen kan lagres nå. Lukk andre apper og prøv igjen.</translation>
+    </message>
     <message id="ContactNotSavedDamaged">
         <source>ContactNotSavedDamaged</source>
         <translation>Filen med adresseboken er skadet, så endringer kan ikke lagres i den.</translation>
@@ -154,6 +162,14 @@
     <message id="AddressBookNotOpenedReadOnly">
         <source>AddressBookNotOpenedReadOnly</source>
         <translation>Adresseboken er skrivebeskyttet, så den kan ikke åpnes.</translation>
+    </message>
+    <message id="AddressBookNotOpenedNoPermission">
+        <source>AddressBookNotOpenedNoPermission</source>
+        <translation>Appen har ikke lov til å lese filen med adresseboken, så den kan ikke åpnes.</translation>
+    </message>
+    <message id="AddressBookNotOpenedTooManyOpenFiles">
+        <source>AddressBookNotOpenedTooManyOpenFiles</source>
+        <translation>For mange filer er åpne til at adresseboken kan åpnes nå. Lukk andre apper og prøv igjen.</translation>
     </message>
     <message id="AddressBookNotOpenedDamaged">
         <source>AddressBookNotOpenedDamaged</source>

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -58,6 +57,7 @@
 
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
+#include "support/MouseClick.h"
 #include "support/TestEnvironment.h"
 
 // Keeps every usage event the shared logger writes. The shared logger lives until the process
@@ -179,17 +179,11 @@ public:
         ui::TouchRouter::shared().tap(window(), view->convertRect(view->bounds(), nullptr).center());
         settle();
     }
-    // A click of the mouse on the view, delivered to the window as the desktop delivers it, so that
-    // the keyboard focus follows it as it does there (tap() goes round that).
+    // A click of the mouse on the view, in the app's window or the settings page, delivered to the
+    // window as the desktop delivers it, so that the keyboard focus follows it as it does there
+    // (tap() goes round that).
     void click(ui::View* view) {
-        const QPointF point = view->convertRect(view->bounds(), nullptr).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, point, window()->mapToGlobal(point), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QSpontaneKeyEvent::setSpontaneous(&event);
-            QCoreApplication::instance()->notify(window()->windowHandle(), &event);
-        }
+        clickOn(view);
         settle();
     }
     // A tap on the app's settings page, a window of its own.

@@ -15,6 +15,7 @@
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
+#include "support/SqliteDisk.h"
 
 using foundation::Strings;
 
@@ -213,6 +214,43 @@ TEST_P(AddressBookAccessJourneyTest, TheSettingsPageAnswersTheKeyboard) {
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
     app->pressInSettingsPage(Qt::Key_Escape);
     EXPECT_FALSE(page.isVisible());
+}
+
+// While the disk is full the address book can be neither read nor written. The settings page cannot
+// change the contacts' answer and goes on showing the one kept; "Lagre kontakt" tells that the
+// address book could not be opened, and neither asks nor refuses as if the person had never been
+// asked. The kept answer is there once there is room again.
+TEST_P(AddressBookAccessJourneyTest, OnAFullDiskTheKeptAnswerShowsAndSavingAContactSaysWhy) {
+    SqliteDisk disk;
+    settings::AppSettingsPage& page = app->settingsPage;
+    for (const AuthorizationStatus kept :
+         {AuthorizationStatus::NotDetermined, AuthorizationStatus::Denied, AuthorizationStatus::Authorized}) {
+        SCOPED_TRACE(testing::Message() << "kept answer " << int(kept));
+        ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(kept));
+        page.open();
+        const bool keptOn = kept == AuthorizationStatus::Authorized;
+        ASSERT_EQ(page.contactsSwitch()->isOn(), keptOn);
+        disk.setFull(true);
+
+        app->click(page.contactsSwitch());
+
+        ui::DialogView* notChanged = RunningApp::shownAlert<ui::DialogView>();
+        ASSERT_NE(notChanged, nullptr);
+        EXPECT_EQ(notChanged->title(), "Kunne ikke endre tilgangen til kontaktene");
+        EXPECT_EQ(page.contactsSwitch()->isOn(), keptOn);
+        app->tapInSettingsPage(notChanged->buttonAtIndex(0));
+        page.close();
+
+        ASSERT_NE(screens().openSaveContact(), nullptr);
+        ASSERT_TRUE(app->waitFor([] { return !ui::DialogView::shownDialogs().isEmpty(); }));
+        AlertView* notOpened = RunningApp::shownAlert();
+        ASSERT_NE(notOpened, nullptr);
+        EXPECT_EQ(notOpened->title(), Strings::localized("AddressBookNotOpenedTitle"));
+        EXPECT_EQ(notOpened->message(), Strings::localized("AddressBookNotOpenedDiskFull"));
+        disk.setFull(false);
+        EXPECT_EQ(AddressBookStore::authorizationStatus(), kept);
+        app->backToMenu();
+    }
 }
 
 // Escape leaves the new contact's editor as its "Avbryt" does: nothing is saved, the screen stays.

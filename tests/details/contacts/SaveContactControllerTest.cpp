@@ -422,6 +422,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    "AddressBookNotOpenedForeign"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file the app may not open is no damage: the screen says that the app may not read it, and goes;
+// the file stays as it is.
+TEST_F(SaveContactControllerTest, AFileTheAppMayNotOpenIsToldAsSuchAndLeftAlone) {
+    const QString path = store->databasePath();
+    addContact({"Kari", "Nordmann"});
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    {
+        const UnprivilegedUser user(QFileInfo(path).absolutePath());
+        if (!user.inForce())
+            GTEST_SKIP() << "needs a user whom file permissions bind";
+        open(person("Kari Nordmann", "99887766"));
+        ASSERT_TRUE(processEventsUntil([] { return ui::DialogView::shownDialogs().size() == 1; }));
+        AlertView* alert = shownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), "Kunne ikke åpne adresseboken");
+        EXPECT_EQ(alert->message(),
+                  "Appen har ikke lov til å lese filen med adresseboken, så den kan ikke åpnes.");
+        alert->tapButton(0);
+        EXPECT_TRUE(processEventsUntil([&] { return !isOpen(); }));
+    }
+    EXPECT_EQ(fileBytes(path), before);
+}
+
 // The address book was read-only while the screen last showed and is writable again when it opens
 // anew: the contacts show, with no alert, and a new contact saves.
 TEST_F(SaveContactControllerTest, AnAddressBookWritableAgainListsAndSavesOnTheNextVisit) {

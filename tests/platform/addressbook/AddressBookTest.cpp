@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "platform/addressbook/AccessPromptDialog.h"
+#include "platform/addressbook/AddressBookAlert.h"
 #include "platform/addressbook/AddressBook.h"
 #include "platform/addressbook/AddressBookDatabase.h"
 #include "platform/addressbook/AddressBookError.h"
@@ -17,6 +20,7 @@
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/DialogView.h"
+#include "support/DescriptorLimit.h"
 #include "support/EventLoop.h"
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
@@ -369,25 +373,29 @@ TEST(AddressBookTest, SettersRefuseValuesOfTheWrongKind) {
     EXPECT_TRUE(person->data() == before);
 }
 
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 struct DamagedFile {
     const char* name;
     std::function<void(const QString& path)> make;
     AddressBookErrorCode code;
 };
 
-class DamagedStoreTest : public testing::TestWithParam<DamagedFile> {};
-
-TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
-    TemporaryStore store(TemporaryStore::Access::NotDetermined);
-    GetParam().make(store.databasePath());
-    const QByteArray before = regularFileBytes(store.databasePath());
-
+// Every use of the store fails with an error of the code, none asks the person, and none writes the
+// file; the error of opening a handle.
+foundation::Error expectEveryUseRefused(AddressBookErrorCode code) {
     foundation::Error error;
     EXPECT_FALSE(AddressBook::create(&error));
     EXPECT_EQ(error.domain(), kAddressBookErrorDomain);
-    EXPECT_EQ(error.code(), qint64(GetParam().code));
+    EXPECT_EQ(error.code(), qint64(code)) << error.localizedDescription().toStdString();
     EXPECT_FALSE(error.localizedDescription().isEmpty());
     EXPECT_FALSE(AddressBookStore::addSource(QStringLiteral("x"), 0).has_value());
+    foundation::Error readError;
+    EXPECT_EQ(AddressBookStore::authorizationStatus(&readError), std::nullopt);
+    EXPECT_EQ(readError.code(), qint64(code));
 
     bool prompted = false;
     const HookScope<&AddressBookStore::setAccessPrompt> prompt(
@@ -400,12 +408,38 @@ TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
         reply = {granted, error};
     });
     EXPECT_FALSE(prompted);
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_FALSE(reply->first);
-    EXPECT_EQ(reply->second.value_or(foundation::Error()).code(), qint64(GetParam().code));
+    EXPECT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply.value_or(std::pair(true, std::nullopt)).first);
+    EXPECT_EQ(reply.value_or(std::pair(true, std::nullopt)).second.value_or(foundation::Error()).code(),
+              qint64(code));
     EXPECT_FALSE(AddressBookStore::setAuthorizationStatus(AuthorizationStatus::Authorized));
     AddressBookStore::configureFromArguments(
         {QStringLiteral("5775"), AddressBookStore::kResetAccessArgument});
+    return error;
+}
+
+// Each file of the folder by name, with its permissions and a digest of its bytes.
+QStringList filesIn(const QString& folder) {
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        files.append(
+            QStringLiteral("%1 %2 %3")
+                .arg(file.fileName())
+                .arg(modeOf(file.filePath()), 0, 8)
+                .arg(QString::fromLatin1(
+                    QCryptographicHash::hash(fileBytes(file.filePath()), QCryptographicHash::Sha1).toHex())));
+    }
+    return files;
+}
+
+class DamagedStoreTest : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedStoreTest, GivesAClearErrorAndLeavesTheFileAlone) {
+    TemporaryStore store(TemporaryStore::Access::NotDetermined);
+    GetParam().make(store.databasePath());
+    const QByteArray before = regularFileBytes(store.databasePath());
+
+    expectEveryUseRefused(GetParam().code);
 
     EXPECT_EQ(regularFileBytes(store.databasePath()), before);
 }
@@ -450,6 +484,99 @@ INSTANTIATE_TEST_SUITE_P(
             },
             AddressBookErrorCode::ForeignDatabase}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+struct ForbiddenFile {
+    const char* name;
+    // Takes the app's permission to open the file, or one SQLite makes beside it, away.
+    void (*forbid)(const QString& path);
+    bool folderHandedOver; // else the folder is root's, and anyone may write in it
+};
+
+void chmodOrFail(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+class ForbiddenFileTest : public testing::TestWithParam<ForbiddenFile> {};
+
+// A file the app may not open is no damage: every use, and a save through a handle made before, says
+// that the app may not read it, the log tells once what the person can do, and the files stay as
+// they are.
+TEST_P(ForbiddenFileTest, IsToldAsSuchOnceAndLeftAsItIs) {
+    TemporaryStore store;
+    const QString path = store.databasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    savedPerson(QStringLiteral("Ola"));
+    const std::shared_ptr<AddressBook> handle = openBook();
+    GetParam().forbid(path);
+    const QTemporaryDir elsewhere;
+    if (!GetParam().folderHandedOver) {
+        chmodOrFail(folder, 0777);
+    }
+    const QStringList before = filesIn(folder);
+    {
+        const UnprivilegedUser user(GetParam().folderHandedOver ? folder : elsewhere.path());
+        if (!user.inForce())
+            GTEST_SKIP() << "needs a user whom file permissions bind";
+        const LogCapture log;
+
+        const foundation::Error error = expectEveryUseRefused(AddressBookErrorCode::NoPermission);
+        addPerson(*handle, QStringLiteral("Kari"));
+        const foundation::Error notSaved = handle->save().value_or(foundation::Error());
+
+        EXPECT_EQ(AddressBookAlert::message(AddressBookAlert::Failure::Opening, error),
+                  "Appen har ikke lov til å lese filen med adresseboken, så den kan ikke åpnes.");
+        EXPECT_EQ(notSaved.code(), qint64(AddressBookErrorCode::NoPermission));
+        EXPECT_EQ(
+            AddressBookAlert::message(AddressBookAlert::Failure::Saving, notSaved),
+            "Appen har ikke lov til å lese filen med adresseboken, så endringer kan ikke lagres i den.");
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Give the user the app runs as permission")).size(), 1)
+            << log.text().toStdString();
+    }
+    // SQLite may leave an empty write-ahead log beside the file.
+    const QStringList after = filesIn(folder);
+    for (const QString& file : before)
+        EXPECT_TRUE(after.contains(file)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForbiddenFileTest,
+    testing::Values(ForbiddenFile{"NoPermissionForAnyone",
+                                  [](const QString& path) { chmodOrFail(path, 0000); }, true},
+                    ForbiddenFile{"OwnedByRoot", [](const QString& path) { chmodOrFail(path, 0600); }, false},
+                    // SQLite's index of its write-ahead log, left by a program run as root.
+                    ForbiddenFile{"IndexOwnedByRoot",
+                                  [](const QString& path) {
+                                      chmodOrFail(path, 0666);
+                                      writeFileBytes(path + QStringLiteral("-shm"), QByteArray(32768, '\0'));
+                                      chmodOrFail(path + QStringLiteral("-shm"), 0600);
+                                  },
+                                  false}),
+    [](const testing::TestParamInfo<ForbiddenFile>& info) { return std::string(info.param.name); });
+
+// No descriptor left to open the file: every use says so, not that the file is damaged; the log tells
+// once what the person can do, and once descriptors are free again the address book opens as it was.
+TEST(AddressBookStoreTest, WithNoDescriptorLeftTheFileIsToldAsNotOpenedNowAndLeftAsItIs) {
+    DescriptorLimit::expectInAProcessOfItsOwn([] {
+        TemporaryStore store;
+        const QString folder = QFileInfo(store.databasePath()).absolutePath();
+        savedPerson(QStringLiteral("Ola"));
+        const QStringList before = filesIn(folder);
+        const LogCapture log;
+        foundation::Error error;
+        {
+            const DescriptorLimit noDescriptors;
+            error = expectEveryUseRefused(AddressBookErrorCode::TooManyOpenFiles);
+        }
+
+        EXPECT_EQ(
+            AddressBookAlert::message(AddressBookAlert::Failure::Opening, error),
+            "For mange filer er åpne til at adresseboken kan åpnes nå. Lukk andre apper og prøv igjen.");
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Close other programs")).size(), 1)
+            << log.text().toStdString();
+        EXPECT_EQ(filesIn(folder), before);
+        EXPECT_EQ(firstNames(*openBook()), QStringList{"Ola"});
+    });
+}
 
 struct ReadOnlySpell {
     const char* name;
@@ -509,24 +636,25 @@ INSTANTIATE_TEST_SUITE_P(Spells, ReadOnlySpellTest,
                              return std::string(info.param.name);
                          });
 
+// What the write-ahead log's name is.
+enum class WalName {
+    OwnFile,
+    SymbolicLink, // a link to a file of the person's outside the profile
+    HardLink,     // a second name of a file of the person's outside the profile
+};
+
 struct WalFileCase {
     const char* name;
-    // Whether the write-ahead log's name is a link to a file of the person's outside the profile.
-    bool linksOutside;
+    WalName walName;
     mode_t before;
     mode_t after;
 };
 
 class WalFileRepairTest : public testing::TestWithParam<WalFileCase> {};
 
-mode_t modeOf(const QString& path) {
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 // Opening gives a read-only write-ahead log its owner's write permission back, and nothing more; a
-// link in its place is not followed.
-TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
+// link in its place, or a file with another name elsewhere, is left as it is.
+TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndOnlyToAFileOfItsOwn) {
     const WalFileCase& c = GetParam();
     TemporaryStore store;
     const QString path = store.databasePath();
@@ -534,13 +662,16 @@ TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
     const QTemporaryDir outside;
     ASSERT_EQ(::chmod(QFile::encodeName(outside.path()).constData(), 0755), 0);
     const QString walFile = path + QStringLiteral("-wal");
-    const QString target = c.linksOutside ? outside.filePath(QStringLiteral("key")) : walFile;
+    const QString target = c.walName == WalName::OwnFile ? walFile : outside.filePath(QStringLiteral("key"));
     QFile::remove(walFile);
     // Not empty: SQLite itself gives an empty log the database file's permissions.
     writeFileBytes(target, "not a log");
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.before), 0);
-    if (c.linksOutside) {
+    if (c.walName == WalName::SymbolicLink) {
         ASSERT_TRUE(QFile::link(target, walFile));
+    }
+    if (c.walName == WalName::HardLink) {
+        ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(walFile).constData()), 0);
     }
     // Hands the log, or the file it links to, to the user too.
     const UnprivilegedUser user(QFileInfo(path).absolutePath());
@@ -551,16 +682,16 @@ TEST_P(WalFileRepairTest, AddsOnlyTheOwnersWritePermissionAndFollowsNoLink) {
     const std::unique_ptr<AddressBookDatabase> open = AddressBookDatabase::open(path, nullptr);
 
     EXPECT_EQ(modeOf(target), c.after);
-    EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.linksOutside);
+    EXPECT_EQ(QFileInfo(walFile).isSymLink(), c.walName == WalName::SymbolicLink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WalFileRepairTest,
-                         testing::Values(WalFileCase{"ReadOnlyForAll", false, 0444, 0644},
-                                         WalFileCase{"ReadOnlyForTheOwnerAndTheGroup", false, 0440, 0640},
-                                         WalFileCase{"ALinkToAReadOnlyFileOutside", true, 0400, 0400}),
-                         [](const testing::TestParamInfo<WalFileCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, WalFileRepairTest,
+    testing::Values(WalFileCase{"ReadOnlyForAll", WalName::OwnFile, 0444, 0644},
+                    WalFileCase{"ReadOnlyForTheOwnerAndTheGroup", WalName::OwnFile, 0440, 0640},
+                    WalFileCase{"ALinkToAReadOnlyFileOutside", WalName::SymbolicLink, 0400, 0400},
+                    WalFileCase{"ASecondNameOfAReadOnlyFileOutside", WalName::HardLink, 0400, 0400}),
+    [](const testing::TestParamInfo<WalFileCase>& info) { return std::string(info.param.name); });
 
 // On a read-only file system SQLite cannot make the index of its write-ahead log beside the address
 // book and tells only that it cannot open the file: the store says that the address book is

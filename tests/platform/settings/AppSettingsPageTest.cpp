@@ -1,6 +1,9 @@
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
@@ -15,6 +18,8 @@
 #include "platform/ui/TouchRouter.h"
 #include "support/FileSizeLimit.h"
 #include "support/KeyPress.h"
+#include "support/MouseClick.h"
+#include "support/SmallFileSystem.h"
 #include "support/SqliteDisk.h"
 #include "support/SqliteFiles.h"
 
@@ -96,9 +101,10 @@ TEST_F(AppSettingsPageTest, ShowsTheAnswersKeptWhenItOpens) {
 }
 
 enum class Refusal {
-    FileRefuses,   // the file refuses the answer itself
-    FileSizeLimit, // no file of the process may grow
-    DiskFull,
+    FileRefuses,    // the file refuses the answer itself
+    FileSizeLimit,  // no file of the process may grow
+    DiskFull,       // as SQLite meets it
+    FullFileSystem, // a small file system of its own, full
     ReadOnly,
 };
 
@@ -108,34 +114,68 @@ struct RefusalCase {
     const char* reason; // the alert's message, by its key
 };
 
-class RefusedAnswerTest : public AppSettingsPageTest, public testing::WithParamInterface<RefusalCase> {
+enum class Flip { Click, SpaceKey };
+
+// Flips the switch as a person does: a click of the mouse on it, or Space once Tab has given it the
+// keyboard.
+void flip(AppSettingsPage& page, ui::Switch* target, Flip how) {
+    if (how == Flip::Click) {
+        clickOn(target);
+        return;
+    }
+    const qsizetype switches = page.findChildren<ui::Switch*>().size();
+    for (qsizetype tabs = 0; tabs < switches && page.focusWidget() != target; ++tabs)
+        pressIn(page, QKeyCombination(Qt::Key_Tab));
+    ASSERT_EQ(page.focusWidget(), target);
+    pressIn(page, QKeyCombination(Qt::Key_Space), QStringLiteral(" "));
+}
+
+class RefusedAnswerTest
+    : public AppSettingsPageTest,
+      public testing::WithParamInterface<std::tuple<RefusalCase, AuthorizationStatus, Flip>> {
 protected:
     // Every connection to the address book goes through the disk, so it is made first.
     SqliteDisk disk;
 };
 
-// The alert over the page says why; the file keeps the answer it had, so the app still reads it after
-// the page closes and at its next start.
+// The alert over the page says why, and the switch goes on showing the answer the file keeps, also
+// while the file cannot be read; the app reads that answer after the page closes and at its next
+// start.
 TEST_P(RefusedAnswerTest, AChangeTheStoreRefusesIsToldAndTheSwitchShowsTheKeptAnswer) {
-    const Refusal refusal = GetParam().refusal;
-    TemporaryStore store(TemporaryStore::Access::Denied);
+    const auto& [refusalCase, kept, how] = GetParam();
+    const Refusal refusal = refusalCase.refusal;
+    TemporaryStore store(TemporaryStore::Access::NotDetermined);
+    std::optional<SmallFileSystem> smallDisk;
+    if (refusal == Refusal::FullFileSystem) {
+        smallDisk.emplace(QFileInfo(store.databasePath()).absolutePath());
+        if (!smallDisk->inForce())
+            GTEST_SKIP() << "needs the right to mount";
+    }
+    ASSERT_TRUE(AddressBookStore::setAuthorizationStatus(kept));
     if (refusal == Refusal::FileRefuses)
         refuseStoringTheAccessAnswer(store.databasePath());
     NotificationCount changes(addressbook::kAuthorizationStatusDidChangeNotification);
     AppSettingsPage page;
     page.open();
+    const bool keptOn = kept == AuthorizationStatus::Authorized;
+    ASSERT_EQ(page.contactsSwitch()->isOn(), keptOn);
     {
         std::optional<FileSizeLimit> limit;
         if (refusal == Refusal::FileSizeLimit)
             limit.emplace(0);
         disk.setFull(refusal == Refusal::DiskFull);
         disk.setReadOnly(refusal == Refusal::ReadOnly);
-        tap(page, page.contactsSwitch());
+        if (smallDisk)
+            smallDisk->setFull(true);
+        flip(page, page.contactsSwitch(), how);
+        EXPECT_EQ(page.contactsSwitch()->isOn(), keptOn);
         disk.setFull(false);
         disk.setReadOnly(false);
+        if (smallDisk)
+            smallDisk->setFull(false);
     }
-    EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Denied);
-    EXPECT_FALSE(page.contactsSwitch()->isOn());
+    EXPECT_EQ(AddressBookStore::authorizationStatus(), kept);
+    EXPECT_EQ(page.contactsSwitch()->isOn(), keptOn);
     EXPECT_EQ(changes.count, 0);
 
     const QList<ui::DialogView*> alerts = ui::DialogView::shownDialogs();
@@ -143,18 +183,27 @@ TEST_P(RefusedAnswerTest, AChangeTheStoreRefusesIsToldAndTheSwitchShowsTheKeptAn
     EXPECT_EQ(alerts[0]->window(), &page);
     EXPECT_EQ(alerts[0]->title(), "Kunne ikke endre tilgangen til kontaktene");
     EXPECT_FALSE(alerts[0]->message().isEmpty());
-    EXPECT_EQ(alerts[0]->message(), Strings::localized(GetParam().reason));
+    EXPECT_EQ(alerts[0]->message(), Strings::localized(refusalCase.reason));
     tap(page, alerts[0]->buttonAtIndex(0));
     EXPECT_TRUE(ui::DialogView::shownDialogs().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedAnswerTest,
-    testing::Values(RefusalCase{"FileRefuses", Refusal::FileRefuses, "ContactNotSavedStoreFailed"},
-                    RefusalCase{"FileSizeLimit", Refusal::FileSizeLimit, "ContactNotSavedStoreFailed"},
-                    RefusalCase{"DiskFull", Refusal::DiskFull, "ContactNotSavedDiskFull"},
-                    RefusalCase{"ReadOnly", Refusal::ReadOnly, "ContactNotSavedReadOnly"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(RefusalCase{"FileRefuses", Refusal::FileRefuses, "ContactNotSavedStoreFailed"},
+                        RefusalCase{"FileSizeLimit", Refusal::FileSizeLimit, "ContactNotSavedStoreFailed"},
+                        RefusalCase{"DiskFull", Refusal::DiskFull, "ContactNotSavedDiskFull"},
+                        RefusalCase{"FullFileSystem", Refusal::FullFileSystem, "ContactNotSavedDiskFull"},
+                        RefusalCase{"ReadOnly", Refusal::ReadOnly, "ContactNotSavedReadOnly"}),
+        testing::Values(AuthorizationStatus::Authorized, AuthorizationStatus::Denied),
+        testing::Values(Flip::Click, Flip::SpaceKey)),
+    [](const testing::TestParamInfo<RefusedAnswerTest::ParamType>& info) {
+        const bool allowed = std::get<AuthorizationStatus>(info.param) == AuthorizationStatus::Authorized;
+        const bool clicked = std::get<Flip>(info.param) == Flip::Click;
+        return std::string(std::get<RefusalCase>(info.param).name) + (allowed ? "Allowed" : "Refused") +
+               (clicked ? "Click" : "SpaceKey");
+    });
 
 // The position switch takes the app's access to the position away and gives back what it asked for.
 TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {
