@@ -11,8 +11,9 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QStandardPaths>
+
+#include "ProcessStatus.h"
 
 #include "app/RunningApp.h"
 #include "app/lists/BaseCellScrollView.h"
@@ -28,19 +29,6 @@
 namespace {
 
 constexpr int kRepetitions = 20;
-
-// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 class Journey {
 public:

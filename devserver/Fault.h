@@ -18,8 +18,10 @@ struct Fault {
                     // error body of that status instead of running the endpoint
     QList<QPair<QByteArray, QByteArray>> headers{}; // extra headers, e.g. {"X-Client-Upgrade", "force"}
     int informationalStatus = 0;                    // first an informational response (1xx) with this status
-    int headerDelayMs = 0;            // wait this long before sending the status line and headers
-    int bodyDelayMs = 0;              // after the headers, send the body slowly over this long
+    int headerDelayMs = 0;                    // wait this long before sending the status line and headers
+    int bodyDelayMs = 0;                      // after the headers, send the body slowly over this long
+    std::optional<qsizetype> holdBodyAfter{}; // send only this many bytes of the body, then hold the
+                                              // rest for as long as the connection stays open
     bool gzip = false;                // gzip the body, with "Content-Encoding: gzip" unless the headers
                                       // above name the encoding (such as "x-gzip")
     std::optional<QByteArray> body{}; // replace the body (malformed or non-JSON replies)

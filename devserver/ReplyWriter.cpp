@@ -30,6 +30,10 @@ ReplyWriter::ReplyWriter(QTcpSocket* socket, const HttpReply& reply, const Fault
                  reasonPhrase(fault.informationalStatus) + "\r\n\r\n";
     m_body = framedBody(shapedReply.body, fault.chunkSize);
     m_head += head(shapedReply, framingHeader(shapedReply.body, fault.chunkSize), closeAfterwards);
+    if (fault.holdBodyAfter && *fault.holdBodyAfter < m_body.size()) {
+        m_body.truncate(*fault.holdBodyAfter);
+        m_holdRest = true;
+    }
     if (fault.bodyDelayMs > 0 && !m_body.isEmpty()) {
         m_bodyPieceIntervalMs = fault.bodyDelayMs / kSlowBodyPieces;
         m_bodyPieceSize = std::max<qsizetype>(1, (m_body.size() + kSlowBodyPieces - 1) / kSlowBodyPieces);
@@ -130,7 +134,7 @@ void ReplyWriter::writeNextBodyPiece() {
     m_bodyWritten += piece.size();
     if (m_bodyWritten < m_body.size())
         QTimer::singleShot(m_bodyPieceIntervalMs, this, &ReplyWriter::writeNextBodyPiece);
-    else
+    else if (!m_holdRest)
         finish();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Sends one reply on a connection, shaped by a fault: delayed headers, a body sent slowly,
-// gzip, a replaced body, a body in a chunk, or the connection dropped without a reply. It waits
+// Sends one reply on a connection, shaped by a fault: delayed headers, a body sent slowly or held
+// midway, gzip, a replaced body, a body in a chunk, or the connection dropped without a reply. It waits
 // with timers, never by sleeping, so the event loop it shares with the client keeps running. GUI
 // thread; it is a child of the socket and deletes itself when done, so it dies with the connection.
 
@@ -40,6 +40,7 @@ private:
     QByteArray m_body;
     bool m_drop = false;
     bool m_closeAfterwards = false;
+    bool m_holdRest = false;
     int m_bodyPieceIntervalMs = 0;
     qsizetype m_bodyPieceSize = 0;
     qsizetype m_bodyWritten = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Makes the video screens from the video player module, loaded with the first video. Where the
-// module cannot be loaded, the screen shows the loader's reason in place of the video. GUI thread only.
+// module cannot be loaded, the screen says that no video can be played, and the log has the loader's
+// reason. GUI thread only.
 
 #include <QUrl>
 

@@ -1,5 +1,6 @@
 #include "VideoScreen.h"
 
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Fonts.h"
@@ -15,16 +16,21 @@ constexpr qreal kErrorMargin = 20;
 constexpr qreal kErrorFontSize = 16;
 } // namespace
 
-VideoScreen::VideoScreen(const QUrl& url, const QString& errorText)
+VideoScreen::VideoScreen(const QUrl& url, const QString& unavailableReason)
     : m_url(url)
-    , m_errorText(errorText) {}
+    , m_failed(!unavailableReason.isEmpty()) {
+    if (!m_failed)
+        return;
+    foundation::Log::debug(QStringLiteral("No video can be played: %1").arg(unavailableReason));
+    m_errorText = foundation::Strings::localized("VideoErrorUnavailable");
+}
 
 void VideoScreen::viewDidLoad() {
     view()->setBackgroundColor(Qt::black);
     configureErrorLabel();
     configureCloseButton();
     if (!canPlay())
-        showError(m_errorText);
+        showErrorText();
 }
 
 void VideoScreen::configureErrorLabel() {
@@ -56,13 +62,19 @@ void VideoScreen::viewDidLayoutSubviews() {
 }
 
 void VideoScreen::showError(const QString& text) {
+    if (hasEnded())
+        return;
+    m_failed = true;
     m_errorText = text;
     stopVideo();
-    if (!isViewLoaded())
-        return;
+    if (isViewLoaded())
+        showErrorText();
+}
+
+void VideoScreen::showErrorText() {
     if (QWidget* output = videoOutput())
         output->hide();
-    m_errorLabel->setText(text);
+    m_errorLabel->setText(m_errorText);
     m_errorLabel->setHidden(false);
 }
 

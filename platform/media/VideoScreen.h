@@ -1,7 +1,7 @@
 #pragma once
 
 // The full-screen video screen, on black with a close button (Escape taps it): the video player
-// module's screen plays the video on it. This screen alone shows why no video can be played (the player
+// module's screen plays the video on it. This screen alone says that no video can be played (the player
 // module could not be loaded) until the user closes it. Tells of the end of the video (played to the end or
 // closed by the user) once. GUI thread only.
 
@@ -20,8 +20,9 @@ class VideoScreen : public ui::ViewController {
     Q_OBJECT
 
 public:
-    // An empty error text is for a screen that plays the video.
-    VideoScreen(const QUrl& url, const QString& errorText);
+    // An empty reason is for a screen that plays the video; any other goes to the log, and the screen
+    // says in Norwegian that no video can be played here.
+    VideoScreen(const QUrl& url, const QString& unavailableReason);
 
     QUrl url() const { return m_url; }
     ui::Button* closeButton() const { return m_closeButton; }
@@ -35,8 +36,11 @@ signals:
     void finished();
 
 protected:
-    bool canPlay() const { return m_errorText.isEmpty(); }
-    // The video stops and its error stays on the screen until the user closes it.
+    bool canPlay() const { return !m_failed; }
+    // Closed by the user or stopped by an error.
+    bool hasEnded() const { return m_finished || m_failed; }
+    // The video stops and its error stays on the screen until the user closes it. Once the video has
+    // ended, a later error changes nothing: the first one stays, and a closed screen shows none.
     void showError(const QString& text);
     // Playback stops here; the one who presented the screen takes it away.
     void finish();
@@ -48,11 +52,13 @@ private:
 
     void configureErrorLabel();
     void configureCloseButton();
+    void showErrorText();
 
     QUrl m_url;
     QString m_errorText;
     ui::Label* m_errorLabel = nullptr;
     ui::Button* m_closeButton = nullptr;
+    bool m_failed = false;
     bool m_finished = false;
 };
 

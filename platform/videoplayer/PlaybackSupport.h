@@ -2,7 +2,8 @@
 
 // Whether this machine can play videos. Qt's GStreamer media backend builds every player from a
 // fixed set of GStreamer elements and crashes when one of them is not installed, so the video
-// screen asks here before it makes a player and shows the answer in place of the video.
+// screen asks here before it makes a player; the answer goes to the log, and the screen says in
+// Norwegian that no video can be played here.
 
 #include <QString>
 

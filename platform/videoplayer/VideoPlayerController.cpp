@@ -1,18 +1,33 @@
 #include "VideoPlayerController.h"
 
 #include <QAudioOutput>
+#include <QVideoSink>
 
+#include "FrameSizeGuard.h"
 #include "PlaybackSupport.h"
 #include "VideoFrameView.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Strings.h"
 #include "platform/ui/View.h"
 
 namespace media {
 
+namespace {
+// The player's errors come in GStreamer's words, English or the desktop's language; only the frame
+// size guard's refusal is told apart.
+const char* errorTextKey(const QString& errorString) {
+    return errorString == QLatin1String(FrameSizeGuard::kRefusal) ? "VideoErrorFramesTooLarge"
+                                                                  : "VideoErrorPlayback";
+}
+} // namespace
+
 VideoPlayerController::VideoPlayerController(const QUrl& url)
     : VideoScreen(url, PlaybackSupport::unavailableReason()) {
     // Qt's player crashes on a machine without the media elements it is made of.
-    if (canPlay())
+    if (canPlay()) {
+        FrameSizeGuard::install();
         createPlayer();
+    }
 }
 
 void VideoPlayerController::createPlayer() {
@@ -24,18 +39,34 @@ void VideoPlayerController::createPlayer() {
         if (status == QMediaPlayer::EndOfMedia)
             finish();
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& errorString) { showError(errorString); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoPlayerController::showPlayerError);
 }
 
 void VideoPlayerController::viewDidLoad() {
     if (m_player) {
         m_videoView = new VideoFrameView(view());
         m_player->setVideoSink(m_videoView->videoSink());
+        connect(m_videoView->videoSink(), &QVideoSink::videoFrameChanged, this,
+                &VideoPlayerController::waitForTheNextFrame);
     }
     VideoScreen::viewDidLoad();
-    if (canPlay())
+    if (canPlay()) {
         m_player->play();
+        waitForTheNextFrame();
+    }
+}
+
+void VideoPlayerController::showPlayerError(QMediaPlayer::Error error, const QString& errorString) {
+    foundation::Log::debug(
+        QStringLiteral("The video player failed (%1): %2").arg(int(error)).arg(errorString));
+    showError(foundation::Strings::localized(errorTextKey(errorString)));
+}
+
+void VideoPlayerController::waitForTheNextFrame() {
+    if (hasEnded())
+        return;
+    m_stallWait.start(kStallWaitMs, this,
+                      [this] { showError(foundation::Strings::localized("VideoErrorStalled")); });
 }
 
 QWidget* VideoPlayerController::videoOutput() const {
@@ -43,6 +74,7 @@ QWidget* VideoPlayerController::videoOutput() const {
 }
 
 void VideoPlayerController::stopVideo() {
+    m_stallWait.cancel();
     if (m_player)
         m_player->stop();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // The video screen of the video player module: plays one address as soon as it can. When this
-// machine lacks what playback needs, or the player fails on the video, the screen shows why in place
-// of the video. GUI thread only; the controller owns its media player and audio output.
+// machine lacks what playback needs, the player fails on the video, its frames are larger than the
+// player takes, or no new frame has come for a while, the screen says so in Norwegian in place of the
+// video (the player's own words go to the log). GUI thread only; the controller owns its media player
+// and audio output.
 
 #include <QMediaPlayer>
 
+#include "platform/foundation/Clock.h"
 #include "platform/media/VideoScreen.h"
 
 class QAudioOutput;
@@ -18,6 +21,10 @@ class VideoPlayerController final : public VideoScreen {
     Q_OBJECT
 
 public:
+    // How long the video may go without a new frame, from the start or from the last frame, before
+    // the screen says it has stopped.
+    static constexpr qint64 kStallWaitMs = 10000;
+
     explicit VideoPlayerController(const QUrl& url);
 
     // nullptr when this machine cannot play videos.
@@ -29,10 +36,13 @@ private:
     QWidget* videoOutput() const override;
     void stopVideo() override;
     void createPlayer();
+    void showPlayerError(QMediaPlayer::Error error, const QString& errorString);
+    void waitForTheNextFrame();
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audioOutput = nullptr;
     VideoFrameView* m_videoView = nullptr;
+    foundation::DelayedCall m_stallWait;
 };
 
 } // namespace media

@@ -331,6 +331,22 @@
         <source>ShowVideoTitle</source>
         <translation>Se video</translation>
     </message>
+    <message id="VideoErrorFramesTooLarge">
+        <source>VideoErrorFramesTooLarge</source>
+        <translation>Videoen kan ikke vises fordi bildene i den er for store.</translation>
+    </message>
+    <message id="VideoErrorUnavailable">
+        <source>VideoErrorUnavailable</source>
+        <translation>Videoer kan ikke spilles av på denne maskinen.</translation>
+    </message>
+    <message id="VideoErrorPlayback">
+        <source>VideoErrorPlayback</source>
+        <translation>Videoen kunne ikke spilles av.</translation>
+    </message>
+    <message id="VideoErrorStalled">
+        <source>VideoErrorStalled</source>
+        <translation>Videoen stoppet fordi den ikke kom fram. Sjekk nettverksforbindelsen og prøv igjen.</translation>
+    </message>
     <message id="ShowInMapTitle">
         <source>ShowInMapTitle</source>
         <translation>Vis i kart</translation>

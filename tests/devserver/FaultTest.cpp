@@ -156,6 +156,26 @@ TEST_F(DevServerTest, SlowBodyArrivesInPieces) {
     EXPECT_EQ(exchange.json()["resultCode"], "SUCCESS");
 }
 
+// The connection stays open with the rest of the body owed, as a stream that has stalled.
+TEST_F(DevServerTest, HeldBodyStopsMidwayWithTheConnectionOpen) {
+    m_server.pushFault({.holdBodyAfter = 10});
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server.port());
+    socket.write("GET /" + kTelemarketing.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+
+    QByteArray reply;
+    qsizetype bodyStart = -1;
+    ASSERT_TRUE(processEventsUntil([&] {
+        reply += socket.readAll();
+        bodyStart = reply.indexOf("\r\n\r\n") + 4;
+        return bodyStart >= 4 && reply.size() - bodyStart >= 10;
+    }));
+
+    EXPECT_EQ(reply.mid(bodyStart).size(), 10);
+    EXPECT_TRUE(reply.contains("Content-Length: " + QByteArray::number(get(kTelemarketing).body.size())));
+    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST_F(DevServerTest, DroppedConnectionGivesNoReply) {
     m_server.pushFault({.dropConnection = true});
 

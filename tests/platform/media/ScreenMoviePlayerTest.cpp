@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include "support/DeviceScope.h"
 #include "support/EventLoop.h"
 #include "support/KeyPress.h"
+#include "support/TestFiles.h"
+#include "support/VideoClips.h"
 #include "devserver/DevServer.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/media/ScreenMoviePlayer.h"
@@ -82,6 +86,11 @@ protected:
 
     // The media player of the video screen from the video player module; nullptr when it has none.
     QMediaPlayer* mediaPlayer() const { return player.controller()->findChild<QMediaPlayer*>(); }
+    bool showsAFrame() const { return mediaPlayer()->videoSink()->videoFrame().isValid(); }
+    QString shownError() const {
+        const ui::Label* error = player.controller()->errorLabel();
+        return error->isHidden() ? QString() : error->text();
+    }
 
     // In a child process: plays the video, waits for its end or its failure, and exits telling on
     // stderr what the screen shows.
@@ -193,12 +202,12 @@ TEST_F(ScreenMoviePlayerTest, PlaysACompanyVideoToItsEnd) {
     EXPECT_EQ(finished, 1);
 }
 
+// The player's own words ("Not Found") stay out of sight.
 TEST_F(ScreenMoviePlayerTest, AVideoThatFailsShowsItsErrorUntilTheUserClosesIt) {
     player.play(address("media/videos/5200009.webm"), &presenter);
 
     ASSERT_TRUE(waitForTheVideo());
-    EXPECT_FALSE(player.controller()->errorLabel()->isHidden());
-    EXPECT_NE(player.controller()->errorLabel()->text(), "");
+    EXPECT_EQ(shownError(), "Videoen kunne ikke spilles av.");
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(presenter.presentedViewController(), player.controller());
 
@@ -206,19 +215,129 @@ TEST_F(ScreenMoviePlayerTest, AVideoThatFailsShowsItsErrorUntilTheUserClosesIt) 
     EXPECT_EQ(finished, 1);
 }
 
+// The log names what is missing; the screen says it in Norwegian.
 TEST_F(ScreenMoviePlayerTest, WithoutGStreamerPluginsTheScreenTellsWhyInsteadOfCrashing) {
     gstreamer.setWithoutPlugins();
 
     EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
-                "shown: \"This video cannot be played: GStreamer elements are missing "
-                "\\(input-selector, queue, .*, autoaudiosink\\)\\.\", finished: 0");
+                "GStreamer elements are missing \\(input-selector, queue, .*, autoaudiosink\\)\\..*"
+                "shown: \"Videoer kan ikke spilles av på denne maskinen\\.\", finished: 0");
 }
 
-TEST_F(ScreenMoviePlayerTest, WithoutTheVideosDecoderTheScreenShowsThePlayersError) {
+TEST_F(ScreenMoviePlayerTest, WithoutTheVideosDecoderTheScreenSaysItCannotBePlayed) {
     gstreamer.set("GST_PLUGIN_FEATURE_RANK", "avdec_mpeg4:NONE");
 
     EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
-                "shown: \"[^\"]+\", finished: 0");
+                "shown: \"Videoen kunne ikke spilles av\\.\", finished: 0");
+}
+
+} // namespace
+
+namespace {
+
+const QString kFramesTooLarge = QStringLiteral("Videoen kan ikke vises fordi bildene i den er for store.");
+const QString kStalled =
+    QStringLiteral("Videoen stoppet fordi den ikke kom fram. Sjekk nettverksforbindelsen og prøv igjen.");
+constexpr qint64 kStallWaitMs = 10000;
+
+// The stand-in's company video: its boxes before the frames' data (ftyp, moov, free and the mdat
+// header) and the whole clip.
+constexpr qsizetype kSampleVideoHeaderBytes = 937;
+QByteArray sampleVideo() {
+    return fileBytes(QStringLiteral(":/devserver/sample-video.mp4"));
+}
+
+// A clip from tests/data/platform/media, made by make-clips.sh there.
+QByteArray clip(const char* name) {
+    return testDataFile(QStringLiteral("platform/media/") + QLatin1String(name));
+}
+
+struct ClipCase {
+    const char* name;
+    QByteArray bytes;
+    bool plays;
+};
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameSizeTest : public ScreenMoviePlayerTest, public testing::WithParamInterface<ClipCase> {};
+
+// Frames beyond 3840x2160 are refused before one of them reaches the screen, whether the container
+// tells their size or the decoder finds it; the screen says why and waits for "Lukk".
+TEST_P(FrameSizeTest, FramesBeyondTheBoundAreRefusedAndFramesWithinItPlay) {
+    const ClipCase& c = GetParam();
+    server.pushFault({.body = c.bytes, .pathPrefix = QStringLiteral("/media/videos/")});
+    player.play(address("media/videos/5200009.mp4"), &presenter);
+
+    ASSERT_TRUE(waitForTheVideo());
+
+    if (c.plays) {
+        EXPECT_EQ(shownError(), "");
+        EXPECT_EQ(finished, 1);
+        return;
+    }
+    EXPECT_EQ(shownError(), kFramesTooLarge);
+    EXPECT_FALSE(showsAFrame());
+    EXPECT_EQ(finished, 0);
+    player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
+    EXPECT_EQ(finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, FrameSizeTest,
+    testing::Values(ClipCase{"Frames4096x4096", clip("frames-4096x4096.mp4"), false},
+                    ClipCase{"Frames4096x4096InAContainerSaying320x180",
+                             withUnderstatedFrameSize(clip("frames-4096x4096.mp4")), false},
+                    ClipCase{"Frames3840x2160", clip("frames-3840x2160.mp4"), true}),
+    [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// A stream that stops coming before its first frame leaves no black screen: after the wait, the screen
+// says the video stopped.
+TEST_F(ScreenMoviePlayerTest, AVideoHeldBeforeItsFirstFrameSaysItStoppedAfterTheWait) {
+    server.pushFault(
+        {.holdBodyAfter = kSampleVideoHeaderBytes, .pathPrefix = QStringLiteral("/media/videos/")});
+    player.play(address("media/videos/5200009.mp4"), &presenter);
+    ASSERT_TRUE(
+        processEventsUntil([this] { return server.requestCount(QStringLiteral("/media/videos/")) > 0; }));
+
+    clock.clock.advance(kStallWaitMs - 1);
+    EXPECT_EQ(shownError(), "");
+    clock.clock.advance(1);
+    EXPECT_EQ(shownError(), kStalled);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ScreenMoviePlayerTest, AVideoHeldMidwayShowsItsFramesThenSaysItStopped) {
+    const QByteArray video = sampleVideo();
+    server.pushFault({.holdBodyAfter = video.size() / 2, .pathPrefix = QStringLiteral("/media/videos/")});
+    player.play(address("media/videos/5200009.mp4"), &presenter);
+    ASSERT_TRUE(processEventsUntil([this] { return showsAFrame() || !shownError().isEmpty(); }));
+    ASSERT_TRUE(showsAFrame());
+
+    ASSERT_TRUE(processEventsUntil([this] {
+        clock.clock.advance(kStallWaitMs);
+        return !shownError().isEmpty();
+    }));
+    EXPECT_EQ(shownError(), kStalled);
+    EXPECT_EQ(finished, 0);
+}
+
+// Stopping the player as the screen closes fails its stream; that error must not show on the screen
+// that is going away.
+TEST_F(ScreenMoviePlayerTest, ClosingAPlayingVideoShowsNoError) {
+    player.play(address("media/videos/5200009.mp4"), &presenter);
+    ASSERT_TRUE(processEventsUntil([this] { return showsAFrame(); }));
+    int playerErrors = 0;
+    QObject::connect(mediaPlayer(), &QMediaPlayer::errorOccurred, &presenter,
+                     [&playerErrors] { ++playerErrors; });
+
+    player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
+    processEventsUntil([&playerErrors] { return playerErrors > 0; });
+
+    EXPECT_EQ(shownError(), "");
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-// The screen alone, as when the video player module cannot be loaded.
+// The screen alone, as when the video player module cannot be loaded: the loader's reason goes to the
+// log, not on the screen.
 TEST(VideoScreenTest, WithoutAPlayerTheScreenTellsWhyAndEndsOnceWhenClosed) {
     media::VideoScreen screen(QUrl(QStringLiteral("https://video.example.no/film.mp4")),
                               QStringLiteral("The video player is missing."));
@@ -17,7 +18,7 @@ TEST(VideoScreenTest, WithoutAPlayerTheScreenTellsWhyAndEndsOnceWhenClosed) {
     screen.view()->layoutIfNeeded();
 
     EXPECT_FALSE(screen.errorLabel()->isHidden());
-    EXPECT_EQ(screen.errorLabel()->text(), "The video player is missing.");
+    EXPECT_EQ(screen.errorLabel()->text(), "Videoer kan ikke spilles av på denne maskinen.");
     EXPECT_EQ(screen.errorLabel()->frame(), QRectF(20, 20, 280, 508));
 
     screen.closeButton()->sendActions(ui::Control::Event::TouchUpInside);
