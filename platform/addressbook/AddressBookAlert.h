@@ -3,8 +3,9 @@
 // The alerts that tell the person that the address book could not be opened, a contact could not
 // be saved or the app's access to the contacts could not be changed, and why: the disk is full, the
 // address book may not be written, the app may not open its file or too many files are open, its
-// file is damaged or is no address book, or the store failed otherwise; and that some stored contacts could not be read. Their texts come from the string
-// table, so that the app's own alerts can say the same. GUI thread only.
+// file is damaged or is no address book, or the store failed otherwise; and that some stored
+// contacts could not be read. Their texts come from the string table, so that the app's own alerts
+// can say the same. GUI thread only.
 
 #include <QString>
 
