@@ -13,6 +13,7 @@
 #include "platform/ui/BrowserEngineLoader.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/HandsetUrlOpener.h"
+#include "platform/ui/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
     ui::BrowserEngineLoader::configureProcess();
@@ -22,6 +23,11 @@ int main(int argc, char* argv[]) {
     // A logout or `kill` quits as the window's closing does, so the terminate step saves what waits.
     const foundation::TerminationSignalHandler terminationSignals;
     QApplication::setApplicationName(QStringLiteral("5775"));
+    // One app per profile: a later start brings the running window forward and ends, having written
+    // nothing.
+    ui::SingleInstance instance;
+    if (!instance.isFirst())
+        return instance.bringRunningAppForward();
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
     addressbook::AddressBookStore::configureFromArguments(QApplication::arguments());

@@ -777,5 +777,13 @@
 
 Med 5775-appen finner du folk &amp; firma, 100% gratis. Last den ned her: %@</translation>
     </message>
+    <message id="AppAlreadyRunningTitle">
+        <source>AppAlreadyRunningTitle</source>
+        <translation>5775 kjører allerede</translation>
+    </message>
+    <message id="AppAlreadyRunningMessage">
+        <source>AppAlreadyRunningMessage</source>
+        <translation>5775 kjører allerede, men svarer ikke ennå. Vent litt og prøv igjen.</translation>
+    </message>
 </context>
 </TS>
