@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QtEndian>
 
 #include "devserver/Fault.h"
 
@@ -29,6 +30,30 @@ inline QByteArray encodedImage(const QSize& size, const char* format) {
 // byte over again, a graphic control extension, the image and the trailer.
 inline const QByteArray kOnePixelGif = QByteArray::fromHex(
     "474946383961010001008000003b3b3b00000021f90401000000002c00000000010001000002024401003b");
+
+// A BMP of 8-bit pixels from a palette of two colours, its rows run-length encoded as given (pairs of
+// a count and a colour; 0 0 ends a row, 0 1 the bitmap), their size in the header's image-size field
+// and the file's in its size field.
+inline QByteArray rle8Bmp(const QSize& size, const QByteArray& rows) {
+    const auto le32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const QByteArray palette = QByteArray::fromHex("00000000ffffff00");
+    const QByteArray infoHeader = le32(40) + le32(size.width()) + le32(size.height()) +
+                                  QByteArray::fromHex("01000800") + le32(1) + le32(rows.size()) + le32(0) +
+                                  le32(0) + le32(2) + le32(0);
+    const quint32 dataOffset = 14 + infoHeader.size() + palette.size();
+    return "BM" + le32(dataOffset + rows.size()) + le32(0) + le32(dataOffset) + infoHeader + palette + rows;
+}
+
+// The BMP with its rows taken as stored top-down: its height made negative.
+inline QByteArray topDownBmp(QByteArray bmp) {
+    constexpr qsizetype kHeightField = 22;
+    qToLittleEndian(-qFromLittleEndian<qint32>(bmp.constData() + kHeightField), bmp.data() + kHeightField);
+    return bmp;
+}
 
 // A reply whose body comes in a good chunk of its first half, then under a chunk size that cannot be
 // read, which Qt takes for the end of the body: the body arrives cut short, with no error.
