@@ -135,15 +135,19 @@ std::optional<quint64> bmpPixelDataEnd(const QByteArray& bytes, const BmpPixels&
 } // namespace
 
 bool ImageCompleteness::isWhole(const QByteArray& bytes) {
+    return !wholeImageFormat(bytes).isEmpty();
+}
+
+QByteArray ImageCompleteness::wholeImageFormat(const QByteArray& bytes) {
     if (bytes.startsWith(kPngSignature))
-        return pngIsWhole(bytes);
+        return pngIsWhole(bytes) ? "png" : "";
     if (bytes.startsWith(kJpegStartOfImage))
-        return jpegIsWhole(bytes);
+        return jpegIsWhole(bytes) ? "jpeg" : "";
     if (bytes.startsWith(kGifSignature))
-        return gifIsWhole(bytes);
+        return gifIsWhole(bytes) ? "gif" : "";
     if (bytes.startsWith(kBmpSignature))
-        return bmpIsWhole(bytes);
-    return false;
+        return bmpIsWhole(bytes) ? "bmp" : "";
+    return {};
 }
 
 // Chunk by chunk, each framed by its length, up to the IEND chunk.
