@@ -11,7 +11,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "app/RunningApp.h"
@@ -25,22 +24,11 @@
 #include "platform/foundation/NetworkAccess.h"
 #include "platform/ui/NavigationController.h"
 
+#include "ProcessStatus.h"
+
 namespace {
 
 constexpr int kRepetitions = 20;
-
-// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 class Journey {
 public:
@@ -115,12 +103,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         forgetWhatTheServiceRecorded(app);
-        last = statusKb("VmRSS");
+        last = ProcessStatus::kilobytes("VmRSS");
         if (repetition == 2)
             first = last;
         std::printf("%-12d %12ld %14zu\n", repetition, last, mallinfo2().uordblks / 1024);
     }
-    std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n", statusKb("VmHWM"),
-                kRepetitions, last - first);
+    std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n",
+                ProcessStatus::kilobytes("VmHWM"), kRepetitions, last - first);
     return 0;
 }
