@@ -103,12 +103,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         forgetWhatTheServiceRecorded(app);
-        last = statusKb("VmRSS");
+        last = ProcessStatus::kilobytes("VmRSS");
         if (repetition == 2)
             first = last;
         std::printf("%-12d %12ld %14zu\n", repetition, last, mallinfo2().uordblks / 1024);
     }
-    std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n", statusKb("VmHWM"),
-                kRepetitions, last - first);
+    std::printf("peak resident: %ld kB; growth from repetition 2 to %d: %ld kB\n",
+                ProcessStatus::kilobytes("VmHWM"), kRepetitions, last - first);
     return 0;
 }

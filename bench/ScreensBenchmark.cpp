@@ -34,26 +34,12 @@
 #include "RatioReporter.h"
 #include "SampleReplies.h"
 #include "VisibleTexts.h"
+#include "WindowFrame.h"
 
 namespace {
 
 constexpr int kReplyHits = 500;
 constexpr int kFrames = 200;
-
-QImage canvasFor(const ui::View* view) {
-    QImage image(view->bounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
-
-// Lays the window out and paints it, as one frame, then lets the events that posted run, as
-// the event loop does between frames (views that went are deleted there).
-void drawFrame(ui::Window* window, QImage& image) {
-    window->layoutIfNeeded();
-    window->render(&image);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 QVHttpResponse replyWithHits(int hits) {
     QVHttpResponse response;
@@ -83,10 +69,10 @@ void BM_ReplyToPaintedList(benchmark::State& state) {
     RunningApp app;
     const QVHttpResponse reply = replyWithHits(kReplyHits);
     SearchPhoneController* screen = searchScreenWithReply(app, reply);
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     for (auto _ : state) {
         screen->searchSuccessWithSearchResult(SampleReplies::searchResultFrom(reply));
-        drawFrame(app.window(), image);
+        WindowFrame::draw(app.window(), image);
     }
 }
 
@@ -115,10 +101,10 @@ void BM_ScrollFrame(benchmark::State& state) {
     RunningApp app;
     SearchPhoneController* screen = searchScreenWithReply(app, replyWithHits(kReplyHits));
     ListScroller scroller(screen->currentResultList());
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     for (auto _ : state) {
         scroller.step();
-        drawFrame(app.window(), image);
+        WindowFrame::draw(app.window(), image);
     }
 }
 
@@ -132,7 +118,7 @@ void BM_ScrollFrameTextsFloor(benchmark::State& state) {
         app.window()->layoutIfNeeded();
         frames.append(VisibleTexts::of(app.window()));
     }
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     qsizetype frame = 0;
     for (auto _ : state)
         frames.at(frame++ % frames.size()).paint(image);
@@ -155,7 +141,7 @@ void BM_DetailsPage(benchmark::State& state) {
     RunningApp app(twoColumns ? ui::Idiom::Pad : ui::Idiom::Phone);
     const DetailsResult details = companyDetails(app);
     const QRectF frame = app.window()->bounds();
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     for (auto _ : state) {
         CompanyDetailsView page(details, int(state.range(0)), false);
         page.setFrame(frame);
@@ -173,7 +159,7 @@ void BM_DetailsPageTextsFloor(benchmark::State& state) {
     page.showDetails();
     page.layoutIfNeeded();
     const VisibleTexts texts = VisibleTexts::of(&page);
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     for (auto _ : state)
         texts.paint(image);
 }
@@ -191,10 +177,10 @@ public:
         map->setZoomLevel(14, false);
         map->centerOn(mapkit::Coordinate{RunningApp::kOslo.latitude(), RunningApp::kOslo.longitude()}, false);
         m_from = map->convertRect(map->bounds(), nullptr).center();
-        QImage image = canvasFor(app.window());
+        QImage image = WindowFrame::canvasFor(app.window());
         for (int warm = 0; warm < 10; ++warm) {
             step();
-            drawFrame(app.window(), image);
+            WindowFrame::draw(app.window(), image);
             app.settle();
         }
     }
@@ -216,10 +202,10 @@ private:
 void BM_MapPanFrame(benchmark::State& state) {
     RunningApp app;
     PannedMap panned(app);
-    QImage image = canvasFor(app.window());
+    QImage image = WindowFrame::canvasFor(app.window());
     for (auto _ : state) {
         panned.step();
-        drawFrame(app.window(), image);
+        WindowFrame::draw(app.window(), image);
     }
 }
 
@@ -248,7 +234,7 @@ void BM_MapPanTilesFloor(benchmark::State& state) {
                              MapManager::kMapTypeVector, nullptr);
     const mapkit::MapCamera camera(panned.map->presentationCenter(), panned.map->presentationZoomLevel(),
                                    panned.map->bounds().size());
-    QImage image = canvasFor(panned.map);
+    QImage image = WindowFrame::canvasFor(panned.map);
     drawUntilEveryTileIsAtHand(image, camera, tiles);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -108,7 +108,7 @@ int play(int argc, char** argv, const QString& clipPath) {
                 : error->isHidden() ? QStringLiteral("still playing")
                                     : error->text();
     }
-    std::printf("%ld\t%s\n", statusKb("VmHWM"), qPrintable(shown));
+    std::printf("%ld\t%s\n", ProcessStatus::kilobytes("VmHWM"), qPrintable(shown));
     return 0;
 }
 

@@ -3,17 +3,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/foundation/ImageCompleteness.h"
+#include "platform/ui/ImageDecoder.h"
 
 Image::Image(QImage image, bool highResolution)
     : ui::Image(std::move(image))
     , m_highResolution(highResolution) {}
 
-// Qt would make an image of what there is of a file cut short.
 Image Image::imageWithData(const QByteArray& data, bool highResolution) {
-    if (!foundation::ImageCompleteness::isWhole(data))
-        return Image(QImage(), highResolution);
-    return Image(QImage::fromData(data), highResolution);
+    return Image(ui::ImageDecoder::decode(data, ui::ImageDecoder::kPictureBound), highResolution);
 }
 
 qreal Image::scale() const {

@@ -11,7 +11,8 @@ class Image : public ui::Image {
 public:
     Image() = default;
 
-    // Bytes that are no image, or an image cut short, give a null image.
+    // Bytes that are no image, an image cut short or one larger than ui::ImageDecoder::kPictureBound
+    // give a null image.
     static Image imageWithData(const QByteArray& data, bool highResolution);
 
     bool highResolution() const { return m_highResolution; }

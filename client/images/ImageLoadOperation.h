@@ -1,10 +1,10 @@
 #pragma once
 
 // One download of an image for an ImageView: a GET of the URL past every cache; a 2xx body that
-// decodes whole as an image is stored in the DataCache and shown, one that does not (no image, or
-// one cut short) clears the view, and any other reply is a failed download. Made and cancelled on
-// the GUI thread, run once on the download pool. Holds the view weakly: a view that is gone gets
-// nothing, but the body is still cached.
+// decodes whole as an image is stored in the DataCache and shown, one that does not (no image, one
+// cut short or one too large) clears the view, and any other reply is a failed download. Made and
+// cancelled on the GUI thread, run once on the download pool. Holds the view weakly: a view that is
+// gone gets nothing, but the body is still cached.
 
 #include <atomic>
 

@@ -1,7 +1,13 @@
 #include "ImageCompleteness.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
 #include <QByteArrayView>
 #include <QtEndian>
+#include <QtNumeric>
 
 namespace foundation {
 
@@ -28,13 +34,32 @@ constexpr quint8 kGifImage = 0x2c;
 constexpr quint8 kGifTrailer = 0x3b;
 
 const QByteArray kBmpSignature("BM");
-// The file header (14 bytes), whose size field follows the signature, and the smallest header of the
-// bitmap after it (12).
+// The file header (14 bytes): the signature, the file's size (0 when not given), two reserved words and
+// the offset of the pixel data.
 constexpr qsizetype kBmpSizeField = 2;
-constexpr qsizetype kBmpSmallestHeaders = 14 + 12;
+constexpr qsizetype kBmpDataOffsetField = 10;
+constexpr qsizetype kBmpFileHeader = 14;
+// The bitmap header after it opens with its own size, then the width. The oldest (12 bytes) gives a
+// 16-bit width and height; the one of 40 bytes, and the longer ones that extend it, 32-bit ones (the
+// height negative for rows stored top-down), then the compression and the size of the pixel data.
+constexpr qsizetype kBmpWidth = 18;
+constexpr quint32 kBmpCoreHeader = 12;
+constexpr qsizetype kBmpCoreHeight = 20;
+constexpr qsizetype kBmpCoreBitsPerPixel = 24;
+constexpr quint32 kBmpInfoHeader = 40;
+constexpr qsizetype kBmpInfoHeight = 22;
+constexpr qsizetype kBmpInfoBitsPerPixel = 28;
+constexpr qsizetype kBmpInfoCompression = 30;
+constexpr qsizetype kBmpInfoImageSize = 34;
+constexpr quint32 kBmpRle8 = 1;
+constexpr quint32 kBmpRle4 = 2;
 
 quint8 byteAt(const QByteArray& bytes, qsizetype position) {
     return quint8(bytes.at(position));
+}
+
+template <typename T> T littleEndianAt(const QByteArray& bytes, qsizetype position) {
+    return qFromLittleEndian<T>(bytes.constData() + position);
 }
 
 // Markers without a length: byte stuffing (0x00), TEM, the restart markers and the start of image.
@@ -59,18 +84,70 @@ qsizetype gifAfterSubBlocks(const QByteArray& bytes, qsizetype position) {
     return bytes.size() + 1;
 }
 
+// What a BMP's bitmap header says of its pixel data.
+struct BmpPixels {
+    quint64 width = 0;
+    quint64 rows = 0;
+    quint64 bitsPerPixel = 0;
+    quint32 compression = 0;
+    quint64 imageSize = 0;
+};
+
+// Nothing when the bytes end inside the header, or it is of a size whose layout is not known.
+std::optional<BmpPixels> bmpPixels(const QByteArray& bytes) {
+    if (bytes.size() < kBmpFileHeader + qsizetype(sizeof(quint32)))
+        return std::nullopt;
+    const quint32 headerSize = littleEndianAt<quint32>(bytes, kBmpFileHeader);
+    if (headerSize == kBmpCoreHeader && bytes.size() >= kBmpFileHeader + kBmpCoreHeader) {
+        return BmpPixels{.width = littleEndianAt<quint16>(bytes, kBmpWidth),
+                         .rows = littleEndianAt<quint16>(bytes, kBmpCoreHeight),
+                         .bitsPerPixel = littleEndianAt<quint16>(bytes, kBmpCoreBitsPerPixel)};
+    }
+    if (headerSize < kBmpInfoHeader || bytes.size() < kBmpFileHeader + kBmpInfoHeader)
+        return std::nullopt;
+    const qint32 width = littleEndianAt<qint32>(bytes, kBmpWidth);
+    if (width < 0)
+        return std::nullopt;
+    return BmpPixels{.width = quint64(width),
+                     .rows = quint64(std::abs(qint64(littleEndianAt<qint32>(bytes, kBmpInfoHeight)))),
+                     .bitsPerPixel = littleEndianAt<quint16>(bytes, kBmpInfoBitsPerPixel),
+                     .compression = littleEndianAt<quint32>(bytes, kBmpInfoCompression),
+                     .imageSize = littleEndianAt<quint32>(bytes, kBmpInfoImageSize)};
+}
+
+// Where the pixel data ends: rows of whole 32-bit words from the data's offset, or for run-length
+// encoded rows as many bytes as the header gives (0: not given, so nothing). Past any bytes when the
+// rows would take more than 64 bits can count.
+std::optional<quint64> bmpPixelDataEnd(const QByteArray& bytes, const BmpPixels& pixels) {
+    const quint64 offset = littleEndianAt<quint32>(bytes, kBmpDataOffsetField);
+    if (pixels.compression == kBmpRle8 || pixels.compression == kBmpRle4) {
+        if (pixels.imageSize == 0)
+            return std::nullopt;
+        return offset + pixels.imageSize;
+    }
+    const quint64 rowSize = (pixels.width * pixels.bitsPerPixel + 31) / 32 * 4;
+    quint64 end = 0;
+    if (qMulOverflow(pixels.rows, rowSize, &end) || qAddOverflow(end, offset, &end))
+        return std::numeric_limits<quint64>::max();
+    return end;
+}
+
 } // namespace
 
 bool ImageCompleteness::isWhole(const QByteArray& bytes) {
+    return !wholeImageFormat(bytes).isEmpty();
+}
+
+QByteArray ImageCompleteness::wholeImageFormat(const QByteArray& bytes) {
     if (bytes.startsWith(kPngSignature))
-        return pngIsWhole(bytes);
+        return pngIsWhole(bytes) ? "png" : "";
     if (bytes.startsWith(kJpegStartOfImage))
-        return jpegIsWhole(bytes);
+        return jpegIsWhole(bytes) ? "jpeg" : "";
     if (bytes.startsWith(kGifSignature))
-        return gifIsWhole(bytes);
+        return gifIsWhole(bytes) ? "gif" : "";
     if (bytes.startsWith(kBmpSignature))
-        return bmpIsWhole(bytes);
-    return false;
+        return bmpIsWhole(bytes) ? "bmp" : "";
+    return {};
 }
 
 // Chunk by chunk, each framed by its length, up to the IEND chunk.
@@ -138,12 +215,17 @@ bool ImageCompleteness::gifIsWhole(const QByteArray& bytes) {
     return false;
 }
 
-// As long as the file header says the file is.
+// As long as the file header says the file is, and at least to the end of the pixel data: a size of
+// 0 is none, and some writers give one that counts the headers alone.
 bool ImageCompleteness::bmpIsWhole(const QByteArray& bytes) {
-    if (bytes.size() < kBmpSmallestHeaders)
+    const std::optional<BmpPixels> pixels = bmpPixels(bytes);
+    if (!pixels)
         return false;
-    const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + kBmpSizeField);
-    return size >= kBmpSmallestHeaders && quint64(bytes.size()) >= size;
+    const std::optional<quint64> pixelDataEnd = bmpPixelDataEnd(bytes, *pixels);
+    const quint64 size = littleEndianAt<quint32>(bytes, kBmpSizeField);
+    if (!pixelDataEnd && size == 0)
+        return false;
+    return quint64(bytes.size()) >= std::max(size, pixelDataEnd.value_or(0));
 }
 
 } // namespace foundation

@@ -1,13 +1,13 @@
 #pragma once
 
 // Tells whether encoded image bytes run to their format's own end: a PNG's IEND chunk, a JPEG's
-// end-of-image marker, a GIF's trailer, the size a BMP's header gives. Qt's readers decode a file cut
-// short with no more than a warning (a JPEG's missing rows grey, a BMP's noise), so a body cut in
-// transit would pass for the image. Each format is walked by its own structure, so an end marker
-// inside a chunk or segment (a thumbnail's) is not taken for the file's end; bytes after the end,
-// which some encoders add, are allowed. Bytes of any other format, whose end cannot be told, are no
-// whole image. Asked before every image that comes over the network is decoded: remote images, map
-// tiles, ad pictures. Stateless; any thread.
+// end-of-image marker, a GIF's trailer, a BMP's size or the end of its pixel data. Qt's readers decode
+// a file cut short with no more than a warning (a JPEG's missing rows grey, a BMP's noise), so a body
+// cut in transit would pass for the image. Each format is walked by its own structure, so an end
+// marker inside a chunk or segment (a thumbnail's) is not taken for the file's end; bytes after the
+// end, which some encoders add, are allowed. Bytes of any other format, whose end cannot be told, are
+// no whole image. Asked before every image that comes over the network is decoded (see
+// ui::ImageDecoder). Stateless; any thread.
 
 #include <QByteArray>
 
@@ -18,6 +18,9 @@ public:
     // True for a PNG, JPEG, GIF or BMP that runs to its end; false for one cut short and for any other
     // bytes.
     static bool isWhole(const QByteArray& bytes);
+    // The format of such an image as Qt's image readers name it ("png", "jpeg", "gif", "bmp"); empty
+    // when the bytes are no whole image.
+    static QByteArray wholeImageFormat(const QByteArray& bytes);
 
 private:
     static bool pngIsWhole(const QByteArray& bytes);

@@ -5,7 +5,7 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
-#include "platform/foundation/ImageCompleteness.h"
+#include "platform/ui/ImageDecoder.h"
 
 namespace kits {
 
@@ -105,10 +105,7 @@ void HttpAdSource::fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, con
                     done(AdReply::failed(*failure));
                     return;
                 }
-                // Qt would make an image of what there is of a picture cut short.
-                const QByteArray body = transfer->body();
-                if (foundation::ImageCompleteness::isWhole(body))
-                    ad.image = QImage::fromData(body);
+                ad.image = ui::ImageDecoder::decode(transfer->body(), ui::ImageDecoder::kPictureBound);
                 if (ad.image.isNull()) {
                     done(AdReply::failed(
                         error(InvalidReply, QStringLiteral("The ad's image could not be read"))));

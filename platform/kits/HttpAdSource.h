@@ -5,7 +5,8 @@
 // when it has no ad for the slot, else a JSON object with "format" ("banner" or "collapsed"), "adLayout"
 // ({"width", "height"}), "image" and "click" (URLs, relative ones against the endpoint). Only http and https
 // URLs are fetched or kept; both fetches keep to the transfer limits (see foundation::HttpTransfer). A
-// picture that does not decode whole (see foundation::ImageCompleteness) fails the ad. GUI thread only.
+// picture that does not decode whole or is larger than a picture may be (see ui::ImageDecoder) fails the
+// ad. GUI thread only.
 
 #include <optional>
 

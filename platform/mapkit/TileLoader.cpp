@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "platform/foundation/FileSystem.h"
-#include "platform/foundation/ImageCompleteness.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/ImageDecoder.h"
 
 namespace mapkit {
 
@@ -89,13 +89,11 @@ bool TileLoader::isWaitedFor(const TileKey& key) const {
     return m_pending.contains(key) || m_failed.contains(key);
 }
 
-// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion. Qt
-// would make an image of what there is of a tile cut short: such a tile is no image.
+// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion. A tile
+// cut short or larger than the map draws is no image.
 QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
-    if (!foundation::ImageCompleteness::isWhole(bytes)) {
-        return {};
-    }
-    const QImage image = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image =
+        ui::ImageDecoder::decode(bytes, kTileBound).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         m_images.insert(key, new QImage(image));
     }

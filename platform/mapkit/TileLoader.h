@@ -11,8 +11,8 @@
 // that it answers again. So a map drawn while the service cannot be reached sends no request every
 // frame and fills in once it can, and a tile that fails on its own (404, an image that does not
 // decode whole, such as one cut short in transit) keeps to the back-off however many others arrive;
-// it is neither shown nor kept in the cache file. tileArrived() and failedTilesDue() tell the map to
-// draw again. GUI thread only; owned by its parent.
+// it is neither shown nor kept in the cache file. Nor is a tile larger than the map draws (kTileBound).
+// tileArrived() and failedTilesDue() tell the map to draw again. GUI thread only; owned by its parent.
 
 #include <memory>
 
@@ -24,9 +24,11 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/HttpTransfer.h"
+#include "platform/mapkit/MapCamera.h"
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileKey.h"
 #include "platform/mapkit/TileUrlTemplate.h"
+#include "platform/ui/ImageDecoder.h"
 
 namespace mapkit {
 
@@ -36,6 +38,10 @@ class TileLoader : public QObject {
 public:
     static constexpr qint64 kRetryAfterMs = 10'000;
     static constexpr qint64 kLongestRetryAfterMs = 60'000;
+    // The map draws every tile as a square of MapCamera::kTileSize points and fetches it at that many
+    // pixels a side: a larger one is no tile of the map's.
+    static constexpr int kTileSide = int(MapCamera::kTileSize);
+    static constexpr ui::ImageDecoder::Bound kTileBound{.side = kTileSide, .pixels = kTileSide * kTileSide};
 
     TileLoader(TileUrlTemplate urlTemplate, const QString& source, int style, QObject* parent);
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// Images encoded as a service sends them, and replies that bring them cut short, for the tests of
-// images that must arrive whole.
+// Images encoded as a service sends them, replies that bring them cut short and images whose header
+// asks for more than a picture may take, for the tests of images that must arrive whole and bounded.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QtEndian>
 
 #include "devserver/Fault.h"
 
@@ -29,6 +30,70 @@ inline QByteArray encodedImage(const QSize& size, const char* format) {
 // byte over again, a graphic control extension, the image and the trailer.
 inline const QByteArray kOnePixelGif = QByteArray::fromHex(
     "474946383961010001008000003b3b3b00000021f90401000000002c00000000010001000002024401003b");
+
+// That GIF on a logical screen of the size, which Qt's reader makes the image as large as.
+inline QByteArray onePixelGifOnAScreenOf(const QSize& size) {
+    QByteArray gif = kOnePixelGif;
+    qToLittleEndian(quint16(size.width()), gif.data() + 6);
+    qToLittleEndian(quint16(size.height()), gif.data() + 8);
+    return gif;
+}
+
+// A PNG of one colour: a few kilobytes however large its size.
+inline QByteArray oneColourPng(const QSize& size) {
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A BMP of 8-bit pixels from a palette of two colours, its rows run-length encoded as given (pairs of
+// a count and a colour; 0 0 ends a row, 0 1 the bitmap), their size in the header's image-size field
+// and the file's in its size field.
+inline QByteArray rle8Bmp(const QSize& size, const QByteArray& rows) {
+    const auto le32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const QByteArray palette = QByteArray::fromHex("00000000ffffff00");
+    const QByteArray infoHeader = le32(40) + le32(size.width()) + le32(size.height()) +
+                                  QByteArray::fromHex("01000800") + le32(1) + le32(rows.size()) + le32(0) +
+                                  le32(0) + le32(2) + le32(0);
+    const quint32 dataOffset = 14 + infoHeader.size() + palette.size();
+    return "BM" + le32(dataOffset + rows.size()) + le32(0) + le32(dataOffset) + infoHeader + palette + rows;
+}
+
+// A hostile BMP: a few dozen bytes whose header says 8000 × 4000 pixels, whole by its own ends, its
+// rows ending at once.
+inline QByteArray hostileBmp() {
+    return rle8Bmp(QSize(8000, 4000), QByteArray("\x00\x01", 2));
+}
+
+// An honest PNG of 8000 × 4000 pixels, of a few kilobytes.
+inline QByteArray honestLargePng() {
+    return oneColourPng(QSize(8000, 4000));
+}
+
+// The BMP with its rows taken as stored top-down: its height made negative.
+inline QByteArray topDownBmp(QByteArray bmp) {
+    constexpr qsizetype kHeightField = 22;
+    qToLittleEndian(-qFromLittleEndian<qint32>(bmp.constData() + kHeightField), bmp.data() + kHeightField);
+    return bmp;
+}
+
+// A JPEG of a few hundred bytes whose frame header says it is of the size.
+inline QByteArray jpegClaiming(const QSize& size) {
+    QByteArray jpeg = encodedImage(QSize(16, 16), "JPEG");
+    // The baseline frame's marker, its length (2 bytes) and precision (1), then height and width.
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    qToBigEndian(quint16(size.height()), jpeg.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), jpeg.data() + frame + 7);
+    return jpeg;
+}
 
 // A reply whose body comes in a good chunk of its first half, then under a chunk size that cannot be
 // read, which Qt takes for the end of the body: the body arrives cut short, with no error.

@@ -138,8 +138,8 @@ void PrintTo(const UnusableReplyCase& reply, std::ostream* os) {
 
 class UnusableImageReplyTest : public ImageViewTest, public testing::WithParamInterface<UnusableReplyCase> {};
 
-// An error page, a body that is no image or an image cut short must not stand in for the image for
-// good; one cut short is not shown either.
+// An error page, a body that is no image, an image cut short or one larger than a picture may be
+// must not stand in for the image for good; an image cut short or too large is not shown either.
 TEST_P(UnusableImageReplyTest, IsNotStoredSoTheImageIsFetchedAgain) {
     ASSERT_TRUE(loadAndWait(m_view, mediaUrl(QStringLiteral("logos/first.png")), kLogoSize));
     const QString url = mediaUrl(QStringLiteral("logos/second.png"));
@@ -173,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return withBody(encodedImage(kLogoSize, "PNG").chopped(4)); }, true},
         UnusableReplyCase{"GifWithoutItsTrailer", [] { return withBody(kOnePixelGif.chopped(1)); }, true},
         UnusableReplyCase{"BmpCutAfterAGoodChunk",
-                          [] { return cutAfterAGoodChunk(encodedImage(kLogoSize, "BMP")); }, true}),
+                          [] { return cutAfterAGoodChunk(encodedImage(kLogoSize, "BMP")); }, true},
+        UnusableReplyCase{"HostileBmp", [] { return withBody(hostileBmp()); }, true},
+        UnusableReplyCase{"Png8000By4000", [] { return withBody(honestLargePng()); }, true}),
     [](const testing::TestParamInfo<UnusableReplyCase>& info) { return std::string(info.param.name); });
 
 struct SpoiledFileCase {
@@ -201,7 +203,8 @@ TEST_P(SpoiledCacheFileTest, IsRemovedAndTheImageFetchedAgain) {
     EXPECT_EQ(QImage::fromData(stored.readAll()).size(), kLogoSize);
 }
 
-// A file cut short stands for what an earlier version stored of a reply cut in transit.
+// A file cut short stands for what an earlier version stored of a reply cut in transit; a picture
+// larger than a picture may be, for a file put there by another hand.
 INSTANTIATE_TEST_SUITE_P(
     Files, SpoiledCacheFileTest,
     testing::Values(SpoiledFileCase{"NoImage",
@@ -217,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     [] {
                                         const QByteArray bmp = encodedImage(QSize(120, 48), "BMP");
                                         return bmp.left(bmp.size() / 2);
-                                    }}),
+                                    }},
+                    SpoiledFileCase{"HostileBmp", &hostileBmp},
+                    SpoiledFileCase{"Png8000By4000", &honestLargePng}),
     [](const testing::TestParamInfo<SpoiledFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImageViewTest, AFailedDownloadKeepsTheImageAndStopsTheSpinner) {

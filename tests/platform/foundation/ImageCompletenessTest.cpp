@@ -86,3 +86,85 @@ TEST(ImageCompletenessOtherBytesTest, AreNoWholeImage) {
                                     QByteArray("BM\x0a\0\0\0", 6) + QByteArray(64, '\0')})
         EXPECT_FALSE(ImageCompleteness::isWhole(bytes)) << bytes.left(16).toStdString();
 }
+
+namespace {
+
+constexpr qsizetype kBmpSizeField = 2;
+// The file header (14 bytes) and the bitmap header of 40.
+constexpr quint32 kBmpHeaders = 54;
+
+QByteArray withBmpSizeField(QByteArray bmp, quint32 size) {
+    qToLittleEndian(size, bmp.data() + kBmpSizeField);
+    return bmp;
+}
+
+// 24-bit rows bottom-up as Qt writes them, 120 bytes each: 3,654 bytes in all.
+QByteArray bmp() {
+    return encodedImage(QSize(40, 30), "BMP");
+}
+
+// Two rows of 4 pixels, in runs of one colour.
+const QByteArray kRle8Rows("\x04\x01\x00\x00\x04\x00\x00\x00\x00\x01", 10);
+
+struct BmpEndCase {
+    const char* name;
+    QByteArray (*bytes)();
+    bool whole;
+};
+
+void PrintTo(const BmpEndCase& bmpEnd, std::ostream* os) {
+    *os << bmpEnd.name;
+}
+
+class BmpEndTest : public testing::TestWithParam<BmpEndCase> {};
+
+} // namespace
+
+// A BMP ends where its size field says or where its pixel data ends, whichever is later; a size field
+// of 0 says nothing. A whole one decodes.
+TEST_P(BmpEndTest, IsTheLaterOfTheSizeFieldAndTheEndOfThePixelData) {
+    const QByteArray bytes = GetParam().bytes();
+    EXPECT_EQ(ImageCompleteness::isWhole(bytes), GetParam().whole);
+    if (GetParam().whole) {
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bmps, BmpEndTest,
+    testing::Values(
+        BmpEndCase{"SizeFieldZero", [] { return withBmpSizeField(bmp(), 0); }, true},
+        BmpEndCase{"SizeFieldZeroCut", [] { return withBmpSizeField(bmp(), 0).chopped(1); }, false},
+        BmpEndCase{"SizeFieldOfTheHeadersAlone", [] { return withBmpSizeField(bmp(), kBmpHeaders); }, true},
+        BmpEndCase{"SizeFieldOfTheHeadersAloneCut",
+                   [] { return withBmpSizeField(bmp(), kBmpHeaders).chopped(1); }, false},
+        BmpEndCase{"SizeFieldPastThePixelData", [] { return withBmpSizeField(bmp(), bmp().size() + 1); },
+                   false},
+        BmpEndCase{"TopDown", [] { return topDownBmp(withBmpSizeField(bmp(), kBmpHeaders)); }, true},
+        BmpEndCase{
+            "TopDownCut",
+            [] { return topDownBmp(withBmpSizeField(bmp(), kBmpHeaders)).left(kBmpHeaders + 9 * 120); },
+            false},
+        BmpEndCase{"RunLengthEncoded", [] { return withBmpSizeField(rle8Bmp(QSize(4, 2), kRle8Rows), 0); },
+                   true},
+        BmpEndCase{"RunLengthEncodedCut",
+                   [] { return withBmpSizeField(rle8Bmp(QSize(4, 2), kRle8Rows), 0).chopped(1); }, false},
+        // Nothing tells where such rows end.
+        BmpEndCase{"RunLengthEncodedWithoutAnySize",
+                   [] {
+                       QByteArray bytes = withBmpSizeField(rle8Bmp(QSize(4, 2), kRle8Rows), 0);
+                       qToLittleEndian<quint32>(0, bytes.data() + 34);
+                       return bytes;
+                   },
+                   false},
+        // Rows whose bytes 64 bits cannot count.
+        BmpEndCase{"RowsPastAnyBytes",
+                   [] {
+                       QByteArray bytes = bmp();
+                       qToLittleEndian<qint32>(0x7fffffff, bytes.data() + 18);
+                       qToLittleEndian<qint32>(0x7fffffff, bytes.data() + 22);
+                       qToLittleEndian<quint16>(0xffff, bytes.data() + 28);
+                       return bytes;
+                   },
+                   false}),
+    [](const testing::TestParamInfo<BmpEndCase>& info) { return std::string(info.param.name); });

@@ -84,6 +84,34 @@ TEST_P(CutPictureTest, Fails) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, CutPictureTest, testing::Values("JPEG", "BMP"));
 
+struct OversizedPicture {
+    const char* name;
+    QByteArray (*bytes)();
+};
+
+void PrintTo(const OversizedPicture& picture, std::ostream* os) {
+    *os << picture.name;
+}
+
+class OversizedPictureTest : public HttpAdSourceTest, public testing::WithParamInterface<OversizedPicture> {};
+
+TEST_P(OversizedPictureTest, Fails) {
+    m_server.pushFault({.body = GetParam().bytes(), .pathPrefix = QStringLiteral("/ads/banner/")});
+
+    const auto reply = fetch(adEndpoint(), QStringLiteral("person-result-slot"));
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
+}
+
+// A hostile BMP of a few dozen bytes and an honest PNG, each of 8000 × 4000 pixels.
+INSTANTIATE_TEST_SUITE_P(Pictures, OversizedPictureTest,
+                         testing::Values(OversizedPicture{"HostileBmp", &hostileBmp},
+                                         OversizedPicture{"Png8000By4000", &honestLargePng}),
+                         [](const testing::TestParamInfo<OversizedPicture>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
     constexpr qint64 cap = 1024 * 1024;
     const foundation::TransferLimitsScope limits(foundation::TransferLimits{.maxBodyBytes = cap});

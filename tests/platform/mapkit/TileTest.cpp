@@ -472,12 +472,22 @@ QByteArray aerialPhotoTile() {
     return encodedImage(kTileSize, "JPEG");
 }
 
-// What an earlier version kept of a tile cut short in transit is fetched again and replaced.
-TEST_F(TileLoaderTest, ATileKeptCutShortIsFetchedAgainAndReplaced) {
+struct KeptTileCase {
+    const char* name;
+    QByteArray (*bytes)();
+};
+
+void PrintTo(const KeptTileCase& kept, std::ostream* os) {
+    *os << kept.name;
+}
+
+class UnusableKeptTileTest : public TileLoaderTest, public testing::WithParamInterface<KeptTileCase> {};
+
+// What an earlier version kept of a tile cut short in transit, or a file's tile larger than the map
+// draws, is fetched again and replaced.
+TEST_P(UnusableKeptTileTest, IsFetchedAgainAndReplaced) {
     const TileKey oslo{6, 33, 18};
-    const QByteArray whole = aerialPhotoTile();
-    ASSERT_TRUE(
-        TileCache(TileLoader::cachePath("5775", 0), "5775").store(oslo, whole.left(whole.size() / 2)));
+    ASSERT_TRUE(TileCache(TileLoader::cachePath("5775", 0), "5775").store(oslo, GetParam().bytes()));
 
     const QImage shown = loadTile(oslo);
 
@@ -488,6 +498,22 @@ TEST_F(TileLoaderTest, ATileKeptCutShortIsFetchedAgainAndReplaced) {
     EXPECT_TRUE(foundation::ImageCompleteness::isWhole(*kept));
     EXPECT_EQ(QImage::fromData(*kept).convertToFormat(shown.format()), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tiles, UnusableKeptTileTest,
+                         testing::Values(KeptTileCase{"CutShort",
+                                                      [] {
+                                                          const QByteArray whole = aerialPhotoTile();
+                                                          return whole.left(whole.size() / 2);
+                                                      }},
+                                         KeptTileCase{"HostileBmp", &hostileBmp},
+                                         KeptTileCase{"Png8000By4000", &honestLargePng},
+                                         KeptTileCase{"OfDoubleSize",
+                                                      [] {
+                                                          return encodedImage(2 * kTileSize, "PNG");
+                                                      }}),
+                         [](const testing::TestParamInfo<KeptTileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Asks for the tile, as a frame drawn does; when that sends a fetch, waits until the fetch has
 // ended. False when no fetch went out.
@@ -552,7 +578,11 @@ INSTANTIATE_TEST_SUITE_P(
         TileFailureCase{"NotAnImage", {.body = "not an image", .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{"CutShort", cutAfterAGoodChunk(aerialPhotoTile(), "/tiles/"), false, 2},
         TileFailureCase{"BmpCutShort", cutAfterAGoodChunk(encodedImage(kTileSize, "BMP"), "/tiles/"), false,
-                        2}),
+                        2},
+        TileFailureCase{"HostileBmp", {.body = hostileBmp(), .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"Png8000By4000", {.body = honestLargePng(), .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{
+            "OfDoubleSize", {.body = encodedImage(2 * kTileSize, "PNG"), .pathPrefix = "/tiles/"}, false, 2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up

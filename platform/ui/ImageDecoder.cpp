@@ -1,0 +1,72 @@
+#include "ImageDecoder.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+#include "platform/foundation/ImageCompleteness.h"
+
+namespace ui {
+
+namespace {
+
+// The widest pixels Qt's readers make: 16 bits a channel, as of a PNG of such depth.
+constexpr qint64 kWidestPixelBytes = 8;
+// Past this Qt's readers allocate nothing for any picture: a second guard behind the header's size.
+constexpr int kAllocationLimitMegabytes =
+    int(ImageDecoder::kPictureBound.pixels * kWidestPixelBytes / (1024 * 1024));
+
+// A GIF's logical screen: its width and height follow the 6-byte signature.
+constexpr qsizetype kGifScreenWidth = 6;
+constexpr qsizetype kGifScreenHeight = 8;
+
+void limitAllocations() {
+    static std::once_flag limited;
+    std::call_once(limited, [] { QImageReader::setAllocationLimit(kAllocationLimitMegabytes); });
+}
+
+QSize gifScreenSize(const QByteArray& bytes) {
+    return QSize(qFromLittleEndian<quint16>(bytes.constData() + kGifScreenWidth),
+                 qFromLittleEndian<quint16>(bytes.constData() + kGifScreenHeight));
+}
+
+// What the reader will allocate for, as the header gives it; an invalid size when the reader cannot
+// tell. Qt's GIF reader makes an image as large as the logical screen, though where it takes the screen
+// for too large beside the first frame its size is the frame's: the larger of the two counts.
+QSize sizeInHeader(QImageReader& reader, const QByteArray& format, const QByteArray& bytes) {
+    const QSize size = reader.size();
+    if (format == "gif" && size.isValid())
+        return size.expandedTo(gifScreenSize(bytes));
+    return size;
+}
+
+// A top-down BMP's height comes negative.
+bool isWithin(const QSize& size, const ImageDecoder::Bound& bound) {
+    const qint64 width = size.width();
+    const qint64 height = std::abs(qint64(size.height()));
+    return width > 0 && height > 0 && width <= bound.side && height <= bound.side &&
+           width * height <= bound.pixels;
+}
+
+} // namespace
+
+// The reader is told the format the bytes were found whole in, so no other reader probes them.
+QImage ImageDecoder::decode(const QByteArray& bytes, const Bound& bound) {
+    limitAllocations();
+    const QByteArray format = foundation::ImageCompleteness::wholeImageFormat(bytes);
+    if (format.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!isWithin(sizeInHeader(reader, format, bytes), bound))
+        return {};
+    return reader.read();
+}
+
+} // namespace ui

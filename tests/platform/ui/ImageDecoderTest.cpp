@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/ui/ImageDecoder.h"
+#include "support/EncodedImages.h"
+
+using ui::ImageDecoder;
+
+namespace {
+
+// What a refused picture gives: a null image.
+const QSize kRefused(0, 0);
+// As small as a map tile.
+constexpr ImageDecoder::Bound kTileSized{.side = 256, .pixels = 256 * 256};
+
+struct DecodeCase {
+    const char* name;
+    QByteArray (*bytes)();
+    ImageDecoder::Bound bound;
+    QSize decoded;
+};
+
+void PrintTo(const DecodeCase& decode, std::ostream* os) {
+    *os << decode.name;
+}
+
+class ImageDecoderTest : public testing::TestWithParam<DecodeCase> {};
+
+} // namespace
+
+TEST_P(ImageDecoderTest, DecodesOnlyAPictureWhoseHeaderKeepsWithinTheBound) {
+    EXPECT_EQ(ImageDecoder::decode(GetParam().bytes(), GetParam().bound).size(), GetParam().decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ImageDecoderTest,
+    testing::Values(
+        DecodeCase{"AtThePictureBound", [] { return oneColourPng(QSize(4096, 2048)); },
+                   ImageDecoder::kPictureBound, QSize(4096, 2048)},
+        DecodeCase{"WiderThanThePictureBound", [] { return oneColourPng(QSize(4097, 1)); },
+                   ImageDecoder::kPictureBound, kRefused},
+        DecodeCase{"TallerThanThePictureBound", [] { return oneColourPng(QSize(1, 4097)); },
+                   ImageDecoder::kPictureBound, kRefused},
+        DecodeCase{"OfMorePixelsThanThePictureBound", [] { return oneColourPng(QSize(4096, 2049)); },
+                   ImageDecoder::kPictureBound, kRefused},
+        // What replies brought: an honest PNG of a few kilobytes, a BMP and a JPEG of a few dozen and
+        // hundred.
+        DecodeCase{"Png8000By4000", &honestLargePng, ImageDecoder::kPictureBound, kRefused},
+        DecodeCase{"HostileBmp", &hostileBmp, ImageDecoder::kPictureBound, kRefused},
+        DecodeCase{"JpegClaiming8000By4000", [] { return jpegClaiming(QSize(8000, 4000)); },
+                   ImageDecoder::kPictureBound, kRefused},
+        DecodeCase{"Jpeg", [] { return encodedImage(QSize(16, 16), "JPEG"); }, kTileSized, QSize(16, 16)},
+        DecodeCase{"Gif", [] { return kOnePixelGif; }, kTileSized, QSize(1, 1)},
+        // Qt gives the frame's size, yet makes an image of the screen's.
+        DecodeCase{"GifOnAScreenBeyondTheBound", [] { return onePixelGifOnAScreenOf(QSize(2100, 2100)); },
+                   kTileSized, kRefused},
+        DecodeCase{"RunLengthEncodedBmp",
+                   [] { return rle8Bmp(QSize(4, 1), QByteArray("\x04\x01\x00\x01", 4)); }, kTileSized,
+                   QSize(4, 1)},
+        // Its height is negative in the header.
+        DecodeCase{"TopDownBmp", [] { return topDownBmp(encodedImage(QSize(8, 4), "BMP")); }, kTileSized,
+                   QSize(8, 4)},
+        DecodeCase{"TileOfDoubleSize", [] { return encodedImage(QSize(512, 512), "PNG"); }, kTileSized,
+                   kRefused},
+        // Its end is there, but no frame header to tell its size.
+        DecodeCase{"JpegWithoutAFrame", [] { return QByteArray("\xff\xd8\xff\xd9"); }, kTileSized, kRefused}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
