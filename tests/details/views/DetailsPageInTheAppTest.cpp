@@ -747,7 +747,7 @@ protected:
     BareDesktopDetailsTest() {
         desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
         desktop.registerApplicationFor(QStringLiteral("http"));
-        desktop.installXdgOpen(4);
+        desktop.installXdgOpen(3);
         ui::Application::shared().setUrlOpener(nullptr);
         page = details.open(kPerson);
     }
