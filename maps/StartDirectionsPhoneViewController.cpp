@@ -29,7 +29,7 @@ void StartDirectionsPhoneViewController::viewDidLoad() {
 
 void StartDirectionsPhoneViewController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
-    m_startDirectionsView->beginEditingFirstEmptyField();
+    m_startDirectionsView->beginEditingAsTheFormOpens();
 }
 
 void StartDirectionsPhoneViewController::startDirections(const DirectionsPoint& to,

@@ -68,7 +68,7 @@ void StartDirectionsTabletViewController::viewWillAppear(bool animated) {
 
 void StartDirectionsTabletViewController::viewDidAppear(bool animated) {
     BaseController::viewDidAppear(animated);
-    m_startDirectionsView->beginEditingFirstEmptyField();
+    m_startDirectionsView->beginEditingAsTheFormOpens();
 }
 
 void StartDirectionsTabletViewController::startDirections(const DirectionsPoint& to,

@@ -103,15 +103,10 @@ void StartDirectionsView::refreshFields() {
         m_toField->setText(m_chosenTo->suggestionText());
 }
 
-void StartDirectionsView::beginEditingFirstEmptyField() {
+void StartDirectionsView::beginEditingAsTheFormOpens() {
     if (m_fromField->isEditing() || m_toField->isEditing())
         return;
-    for (ui::TextField* field : {m_fromField, m_toField}) {
-        if (field->text().isEmpty()) {
-            field->becomeFirstResponder();
-            return;
-        }
-    }
+    (m_fromField->text().isEmpty() ? m_fromField : m_toField)->becomeFirstResponder();
 }
 
 bool StartDirectionsView::valid(const QString& text) {

@@ -59,9 +59,9 @@ public:
 
     void startTouched();
     void refreshFields();
-    // As the form opens: the first empty field, from the top, takes the keyboard, unless a field
-    // already has it.
-    void beginEditingFirstEmptyField();
+    // As the form opens: the first empty field, from the top, takes the keyboard, or the destination
+    // when both are filled, the cursor after its text; unless a field already has it.
+    void beginEditingAsTheFormOpens();
     std::optional<DirectionsPoint> createFromPoint() const;
     std::optional<DirectionsPoint> createToPoint() const;
     void showEmptyToError();

@@ -13,8 +13,8 @@ VideoView::VideoView(const QRectF& frame)
     : ui::View(frame)
     , m_thumbnailView(new ImageView(bounds()))
     , m_playButton(new ui::ImageView(ui::Image::named(kPlayImageName))) {
-    m_thumbnailView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleRightMargin | ui::FlexibleHeight |
-                                         ui::FlexibleBottomMargin);
+    // The margins stay: from an empty frame, flexible margins would take half of what the view grows.
+    m_thumbnailView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
     addSubview(m_thumbnailView);
     addGestureRecognizer(new ui::TapGestureRecognizer([this] { videoTapped(); }));
     m_playButton->sizeToFit();

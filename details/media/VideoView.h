@@ -23,6 +23,7 @@ public:
     void setFrame(const QRectF& frame) override;
 
     ImageView* thumbnailView() const { return m_thumbnailView; }
+    ui::ImageView* playButton() const { return m_playButton; }
     QString videoUri() const { return m_videoUri; }
 
 private:

@@ -16,8 +16,10 @@ NewPersonViewController::NewPersonViewController()
     auto* cancelItem = new ui::BarButtonItem(kCancelTitle, [this] { cancel(); });
     cancelItem->setKeyEquivalent(Qt::Key_Escape);
     navigationItem()->setLeftBarButtonItem(cancelItem);
-    navigationItem()->setRightBarButtonItem(
-        new ui::BarButtonItem(QStringLiteral("Ferdig"), [this] { done(); }));
+    auto* doneItem = new ui::BarButtonItem(QStringLiteral("Ferdig"), [this] { done(); });
+    doneItem->setKeyEquivalents(
+        {QKeyCombination(Qt::CTRL, Qt::Key_Return), QKeyCombination(Qt::CTRL, Qt::Key_S)});
+    navigationItem()->setRightBarButtonItem(doneItem);
 }
 
 NewPersonViewController::~NewPersonViewController() = default;

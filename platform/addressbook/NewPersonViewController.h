@@ -5,8 +5,8 @@
 // writes the edits into the person (a new one when none is displayed), adds it to the address
 // book when needed, saves the handle and reports the person; when the save fails, an alert says
 // why and the editor stays as it is. Cancel reverts the handle and reports no person. Its Cancel
-// button is the navigation item's left item, takes Escape, and may be replaced. GUI thread only;
-// does not own its delegate.
+// button is the navigation item's left item, takes Escape, and may be replaced; its Done button
+// takes Ctrl+Return and Ctrl+S. GUI thread only; does not own its delegate.
 
 #include <memory>
 #include <optional>

@@ -65,15 +65,22 @@ void MessageComposeViewController::loadView() {
     m_cancelButton->setKeyEquivalent(Qt::Key_Escape);
     m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
     const double textWidth = size.width() - 2 * kMargin;
-    m_bodyLabel = new ui::Label(QRectF(kMargin, kBarHeight + kRecipientsHeight, textWidth, 0));
-    m_bodyLabel->setNumberOfLines(0);
+    const double bodyTop = kBarHeight + kRecipientsHeight + kGap;
+    m_bodyView = new ui::TextView(QRectF(kMargin, bodyTop, textWidth, size.height() - bodyTop - kMargin));
+    m_bodyView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+    m_bodyView->addTarget(ui::Control::Event::EditingChanged, this, [this] { bodyEdited(); });
     for (ui::View* part :
          {static_cast<ui::View*>(m_cancelButton.data()), static_cast<ui::View*>(m_sendButton.data()),
-          static_cast<ui::View*>(m_bodyLabel.data())})
+          static_cast<ui::View*>(m_bodyView.data())})
         sheet->addSubview(part);
     addRecipientsField(sheet, textWidth);
     setView(sheet);
     showTexts();
+}
+
+void MessageComposeViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    m_recipientsField->becomeFirstResponder();
 }
 
 // "To:" and, beside it, the field the recipients are typed into.
@@ -96,12 +103,15 @@ void MessageComposeViewController::recipientsEdited() {
     m_recipients = m_recipientsField->text().trimmed().split(separator, Qt::SkipEmptyParts);
 }
 
+void MessageComposeViewController::bodyEdited() {
+    m_body = m_bodyView->text();
+}
+
 void MessageComposeViewController::showTexts() {
-    if (!m_bodyLabel)
+    if (!m_bodyView)
         return;
     m_recipientsField->setText(m_recipients.join(QStringLiteral(", ")));
-    m_bodyLabel->setText(m_body);
-    m_bodyLabel->sizeToFit();
+    m_bodyView->setText(m_body);
 }
 
 void MessageComposeViewController::send() {

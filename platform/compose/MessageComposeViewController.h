@@ -1,9 +1,10 @@
 #pragma once
 
 // The text-message composer: a sheet, presented modally, with a field for the recipients (apart
-// by commas or semicolons) and the body, that sends the message on (MessageSender) or is
-// cancelled (its Cancel button or Escape), telling its delegate how it ended. GUI thread only; the
-// delegate is not owned, the installed sender neither.
+// by commas or semicolons), which takes the keys as the sheet opens, and the body, which a click or
+// a tap edits; it sends the message on (MessageSender) or is cancelled (its Cancel button or
+// Escape), telling its delegate how it ended. GUI thread only; the delegate is not owned, the
+// installed sender neither.
 
 #include <QPointer>
 #include <QStringList>
@@ -11,8 +12,8 @@
 #include "platform/compose/MessageComposeViewControllerDelegate.h"
 #include "platform/compose/SmsMessageSender.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -38,7 +39,7 @@ public:
     ui::Button* sendButton() const { return m_sendButton; }
     ui::Button* cancelButton() const { return m_cancelButton; }
     ui::TextField* recipientsField() const { return m_recipientsField; }
-    ui::Label* bodyLabel() const { return m_bodyLabel; }
+    ui::TextView* bodyView() const { return m_bodyView; }
 
     // Sends the message on: the delegate hears sent, or failed when it could not be handed on.
     void send();
@@ -46,12 +47,14 @@ public:
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     static MessageSender& sender();
     void finish(MessageComposeResult result);
     void addRecipientsField(ui::View* sheet, double width);
     void recipientsEdited();
+    void bodyEdited();
     void showTexts();
 
     QStringList m_recipients;
@@ -60,7 +63,7 @@ private:
     QPointer<ui::Button> m_sendButton;
     QPointer<ui::Button> m_cancelButton;
     QPointer<ui::TextField> m_recipientsField;
-    QPointer<ui::Label> m_bodyLabel;
+    QPointer<ui::TextView> m_bodyView;
 };
 
 } // namespace compose

@@ -70,7 +70,11 @@ ui::Switch* AppSettingsPage::addSwitchRow(qreal top, const QString& title, ui::L
     rowSwitch->setFrame(QRectF(QPointF(kPageWidth - kMargin - ui::Switch::kSize.width(),
                                        (kRowHeight - ui::Switch::kSize.height()) / 2),
                                ui::Switch::kSize));
-    rowSwitch->addTarget(ui::Control::Event::ValueChanged, this, [this, switched] { (this->*switched)(); });
+    rowSwitch->addTarget(ui::Control::Event::ValueChanged, this, [this, rowSwitch, switched] {
+        // The ring goes to the switch last used, a click's too, so that Space flips that one next.
+        rowSwitch->setFocus(Qt::OtherFocusReason);
+        (this->*switched)();
+    });
     row->addSubview(rowSwitch);
     return rowSwitch;
 }

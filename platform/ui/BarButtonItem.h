@@ -5,8 +5,8 @@
 // item it is listed in, unless its maker gave it an owner first; it owns its custom view. GUI thread only.
 
 #include <functional>
-#include <optional>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -34,9 +34,10 @@ public:
     qreal width() const { return m_width; }
     void setWidth(qreal width) { m_width = width; }
     void trigger() const;
-    // The key that taps the bar's button for a titled item (see Control::setKeyEquivalent).
-    std::optional<Qt::Key> keyEquivalent() const { return m_keyEquivalent; }
-    void setKeyEquivalent(Qt::Key key) { m_keyEquivalent = key; }
+    // The keys that tap the bar's button for a titled item (see Control::setKeyEquivalents).
+    const QList<QKeyCombination>& keyEquivalents() const { return m_keyEquivalents; }
+    void setKeyEquivalents(QList<QKeyCombination> keys) { m_keyEquivalents = std::move(keys); }
+    void setKeyEquivalent(Qt::Key key) { m_keyEquivalents = {QKeyCombination(key)}; }
 
 private:
     explicit BarButtonItem(Kind kind);
@@ -46,7 +47,7 @@ private:
     QPointer<View> m_customView;
     qreal m_width = 0;
     std::function<void()> m_action;
-    std::optional<Qt::Key> m_keyEquivalent;
+    QList<QKeyCombination> m_keyEquivalents;
 };
 
 } // namespace ui

@@ -46,13 +46,13 @@ void Control::sendActions(Event event) {
     }
 }
 
-void Control::setKeyEquivalent(Qt::Key key, std::function<bool()> onlyWhile) {
-    m_keyEquivalent = key;
+void Control::setKeyEquivalents(QList<QKeyCombination> keys, std::function<bool()> onlyWhile) {
+    m_keyEquivalents = std::move(keys);
     m_keyCondition = std::move(onlyWhile);
 }
 
-bool Control::answersKey(int key) const {
-    return m_keyEquivalent == key && (!m_keyCondition || m_keyCondition());
+bool Control::answersKeys(QKeyCombination keys) const {
+    return m_keyEquivalents.contains(keys) && (!m_keyCondition || m_keyCondition());
 }
 
 void Control::touchesBegan(const Touch& /*touch*/) {

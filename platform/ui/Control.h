@@ -4,7 +4,6 @@
 // states, touch tracking and target actions for its events. GUI thread only.
 
 #include <functional>
-#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -45,11 +44,16 @@ public:
     void removeTargets(QObject* context);
     void sendActions(Event event);
 
-    // A key that taps the control as a touch ending inside it would, while a touch could reach the
-    // control (Window hands such keys on) and, when a condition is given, while it holds.
-    void setKeyEquivalent(Qt::Key key, std::function<bool()> onlyWhile = {});
-    // Whether the key now taps the control, as its key equivalent.
-    bool answersKey(int key) const;
+    // Keys (each with its modifiers) that tap the control as a touch ending inside it would, while a
+    // touch could reach the control (Window hands such keys on) and, when a condition is given,
+    // while it holds.
+    void setKeyEquivalents(QList<QKeyCombination> keys, std::function<bool()> onlyWhile = {});
+    // The same for one key alone.
+    void setKeyEquivalent(Qt::Key key, std::function<bool()> onlyWhile = {}) {
+        setKeyEquivalents({QKeyCombination(key)}, std::move(onlyWhile));
+    }
+    // Whether the keys now tap the control, as one of its key equivalents.
+    bool answersKeys(QKeyCombination keys) const;
 
     void touchesBegan(const Touch& touch) override;
     void touchesMoved(const Touch& touch) override;
@@ -70,7 +74,7 @@ private:
     bool m_highlighted = false;
     bool m_selected = false;
     QList<Target> m_targets;
-    std::optional<Qt::Key> m_keyEquivalent;
+    QList<QKeyCombination> m_keyEquivalents;
     std::function<bool()> m_keyCondition;
 };
 

@@ -106,8 +106,7 @@ NavigationBar::Slot NavigationBar::slotFor(BarButtonItem* item) {
             if (item)
                 item->trigger();
         });
-        if (const std::optional<Qt::Key> key = item->keyEquivalent())
-            button->setKeyEquivalent(*key);
+        button->setKeyEquivalents(item->keyEquivalents());
         return Slot{item, button, true};
     }
     case BarButtonItem::Kind::Custom:

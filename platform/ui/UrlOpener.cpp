@@ -11,6 +11,13 @@
 #include "platform/foundation/Log.h"
 
 namespace ui {
+namespace {
+
+// xdg-open's status when the application it handed the address to ended with a failure. Its other
+// failures (a bad call, no application or tool found) come before it hands the address over.
+constexpr int kApplicationFailed = 4;
+
+} // namespace
 
 QString UrlOpener::schemeOf(const QString& text) {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
@@ -59,6 +66,10 @@ void DesktopUrlOpener::startXdgOpen(const QString& text, const QString& scheme) 
             [xdgOpen, scheme](int exitCode, QProcess::ExitStatus exitStatus) {
                 if (exitStatus != QProcess::NormalExit)
                     didNotOpen(scheme, QStringLiteral("xdg-open crashed"));
+                else if (exitCode == kApplicationFailed)
+                    foundation::Log::debug(
+                        QStringLiteral("The application that took a %1: address ended with a failure")
+                            .arg(scheme));
                 else if (exitCode != 0)
                     didNotOpen(scheme, QStringLiteral("xdg-open ended with status %1").arg(exitCode));
                 xdgOpen->deleteLater();

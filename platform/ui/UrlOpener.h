@@ -28,9 +28,10 @@ public:
 // xdg-open never starts for an address it has no application for. xdg-open runs in a session of its
 // own, so that the application it starts lives on when the app's terminal ends the app (Ctrl+C, a
 // hang-up). What xdg-open and the application it starts print is dropped, as it names the address.
-// A hand-off that xdg-open could not make (it did not start, or ended with a failure) is told to the
-// user in an alert once it ends. The log shows an address only as Log::urlForLog does. GUI thread
-// only.
+// A hand-off that xdg-open could not make (it did not start, or failed before it handed the address
+// to an application) is told to the user in an alert once it ends; the failure of the application
+// that took the address, which xdg-open waits for, is its own and only logged. The log shows an address only
+// as Log::urlForLog does. GUI thread only.
 class DesktopUrlOpener final : public QObject, public UrlOpener {
     Q_OBJECT
 

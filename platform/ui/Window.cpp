@@ -123,12 +123,10 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 // Views come in drawing order, back to front, so the front one is met first from the end.
 bool Window::tapControlForKey(const QKeyEvent& event) {
-    if (event.modifiers() != Qt::NoModifier)
-        return false;
     const QList<Control*> controls = findChildren<Control*>();
     for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
         Control* control = *it;
-        if (control->answersKey(event.key()) && reachesByTouch(control)) {
+        if (control->answersKeys(event.keyCombination()) && reachesByTouch(control)) {
             control->sendActions(Control::Event::TouchUpInside);
             return true;
         }

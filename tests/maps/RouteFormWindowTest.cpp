@@ -85,6 +85,28 @@ TEST_P(RouteFormWindowTest, TypingGoesIntoTheFirstEmptyFieldAsTheFormOpens) {
     EXPECT_EQ(form->fromField()->text(), QStringLiteral("Hansenb"));
 }
 
+// The edit form of a route whose ends are both named gives the keyboard to the destination, the
+// cursor after its text, so typing goes on there at once.
+TEST_P(RouteFormWindowTest, TypingGoesOnAtTheEndOfTheDestinationWhenBothEndsAreNamed) {
+    StartDirectionsView* form = openFilledRouteForm();
+    ASSERT_NE(form, nullptr);
+    app.tap(form->startButton());
+    auto* route = app.frontAs<DirectionsController>();
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(waitForRoute(route));
+    app.tap(route->directionsContainer()->editButton());
+    form = shownForm();
+    ASSERT_NE(form, nullptr);
+    const QString from = form->fromField()->text();
+    const QString to = form->toField()->text();
+    ASSERT_FALSE(from.isEmpty());
+    ASSERT_FALSE(to.isEmpty());
+
+    app.typeKeys(QStringLiteral(" 2"));
+    EXPECT_EQ(form->toField()->text(), to + QStringLiteral(" 2"));
+    EXPECT_EQ(form->fromField()->text(), from);
+}
+
 QString placeNotFound(const QString& place) {
     return foundation::Format::fill(foundation::Strings::localized(QStringLiteral("DirectionsPlaceNotFound")),
                                     {place});

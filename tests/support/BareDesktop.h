@@ -1,9 +1,11 @@
 #pragma once
 
 // A desktop with no application for any address while it lives: XDG folders of its own, where a
-// test registers the applications it wants, and a PATH with no program on it but the stand-in
-// xdg-open that a test may put there, which notes each address it is handed and the session it runs
-// in. The environment is restored when it ends.
+// test registers the applications it wants, and a PATH with no program on it but those a test puts
+// there: the stand-in xdg-open, which notes each address it is handed and the session it runs in, or
+// Debian's own. The environment is restored when it ends.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -44,31 +46,44 @@ public:
         file.write(content);
     }
     // Registers an application for the scheme's addresses, as the user's mimeapps.list does, and
-    // installs its desktop file.
-    void registerApplicationFor(const QString& scheme) {
+    // installs its desktop file, which runs the command.
+    void registerApplicationFor(const QString& scheme, const QByteArray& command = "true %u") {
         m_registered += QStringLiteral("x-scheme-handler/%1=%1.desktop\n").arg(scheme).toUtf8();
         write("XDG_CONFIG_HOME", QStringLiteral("mimeapps.list"), "[Default Applications]\n" + m_registered);
-        installDesktopFile(scheme + QStringLiteral(".desktop"));
+        installDesktopFile(scheme + QStringLiteral(".desktop"), command);
     }
-    void installDesktopFile(const QString& name) const {
+    void installDesktopFile(const QString& name, const QByteArray& command = "true %u") const {
         write("XDG_DATA_HOME", QStringLiteral("applications/") + name,
-              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true %u\n");
+              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + command + "\n");
+    }
+    // Puts Debian's own xdg-open and the tools it runs on the PATH, on a desktop that it takes for a
+    // plain one with a display, so that it opens an address with the application registered for its
+    // scheme. Where it finds none, it tries a browser that does not exist, never one of the machine's.
+    void useDebianXdgOpen() {
+        setVariable("PATH", folder("PATH").toUtf8() + ":/usr/bin:/bin");
+        setVariable("XDG_CURRENT_DESKTOP", "X-Generic");
+        setVariable("DISPLAY", ":5775");
+        setVariable("BROWSER", folder("PATH").toUtf8() + "/no-browser");
+    }
+    // Writes an executable shell script of the lines into the folder of the PATH; its path.
+    QString installProgram(const QString& name, const QByteArray& lines) const {
+        write("PATH", name, "#!/bin/sh\n" + lines);
+        const QString program = folder("PATH") + QLatin1Char('/') + name;
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return program;
     }
     // Puts the stand-in xdg-open on the PATH. With a status other than 0 it fails as xdg-open does
-    // where no method opens the address: it says so on its error output, naming the address, and
-    // ends with that status.
+    // where no method opens the address (status 3): it says so on its error output, naming the
+    // address, and ends with that status.
     void installXdgOpen(int exitStatus = 0) const {
-        const QString program = folder("PATH") + QStringLiteral("/xdg-open");
-        QByteArray script = "#!/bin/sh\n";
         // The sixth field of its status line is its session id.
-        script += "read -r pid name state parent group session rest < /proc/$$/stat\n";
+        QByteArray script = "read -r pid name state parent group session rest < /proc/$$/stat\n";
         script += "printf '%s\\n' \"$session\" >> '" + sessionsPath().toUtf8() + "'\n";
         if (exitStatus != 0)
             script += "echo \"xdg-open: no method available for opening '$1'\" >&2\n";
         script += "printf '%s\\n' \"$1\" >> '" + notesPath().toUtf8() + "'\n";
         script += "exit " + QByteArray::number(exitStatus) + "\n";
-        write("PATH", QStringLiteral("xdg-open"), script);
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        installProgram(QStringLiteral("xdg-open"), script);
     }
     // The addresses the stand-in xdg-open was handed so far, oldest first.
     QStringList handedToXdgOpen() const { return notesIn(notesPath()); }
@@ -90,6 +105,15 @@ public:
     }
 
 private:
+    // Sets the variable, restored when the desktop ends.
+    void setVariable(const char* name, const QByteArray& value) {
+        const bool saved = std::any_of(m_saved.cbegin(), m_saved.cend(), [name](const auto& variable) {
+            return qstrcmp(variable.first, name) == 0;
+        });
+        if (!saved)
+            m_saved.append({name, qgetenv(name)});
+        qputenv(name, value);
+    }
     QString folder(const char* variable) const { return m_dir.filePath(QString::fromLatin1(variable)); }
     QString notesPath() const { return m_dir.filePath(QStringLiteral("handed-to-xdg-open")); }
     QString sessionsPath() const { return m_dir.filePath(QStringLiteral("xdg-open-sessions")); }

@@ -1,8 +1,11 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "ContactEditorKeys.h"
 #include "ContactEditorRows.h"
 #include "ContactScreens.h"
+#include "lib/QVAddressBookContact.h"
 #include "lib/QVAddressBookHelper.h"
 #include "platform/addressbook/TemporaryStore.h"
 #include "platform/ui/TextInput.h"
@@ -179,5 +182,77 @@ TEST_P(ContactEditorJourneyTest, TheNoteTabbedIntoShowsFromItsFirstLine) {
 
 INSTANTIATE_TEST_SUITE_P(Idioms, ContactEditorJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          idiomName);
+
+// A key that does what "Ferdig" does, pressed after typing into a row (a field of one line or the
+// note), or before any row edits; the row whose value the saved contact shows.
+struct SaveKeyCase {
+    const char* name;
+    QKeyCombination keys;
+    bool typed;
+    const char* section;
+    const char* caption;
+    QString (QVAddressBookContact::*saved)() const;
+};
+
+void PrintTo(const SaveKeyCase& key, std::ostream* os) {
+    *os << key.name;
+}
+
+const SaveKeyCase kSaveKeys[] = {
+    {"CtrlReturnInAField", QKeyCombination(Qt::CTRL, Qt::Key_Return), true, "Navn", "Fornavn",
+     &QVAddressBookContact::firstName},
+    {"CtrlSInAField", QKeyCombination(Qt::CTRL, Qt::Key_S), true, "Navn", "Fornavn",
+     &QVAddressBookContact::firstName},
+    {"CtrlReturnInTheNote", QKeyCombination(Qt::CTRL, Qt::Key_Return), true, "Notat", "Notat",
+     &QVAddressBookContact::note},
+    {"CtrlSInTheNote", QKeyCombination(Qt::CTRL, Qt::Key_S), true, "Notat", "Notat",
+     &QVAddressBookContact::note},
+    {"CtrlSBeforeAnyRowEdits", QKeyCombination(Qt::CTRL, Qt::Key_S), false, "Navn", "Firma",
+     &QVAddressBookContact::organization},
+};
+
+class ContactEditorSaveKeyTest : public testing::TestWithParam<std::tuple<ui::Idiom, SaveKeyCase>> {
+protected:
+    addressbook::TemporaryStore store;
+    RunningApp app{std::get<0>(GetParam())};
+    ContactScreens screens{app};
+};
+
+// Ctrl+Return and Ctrl+S save the contact with what was typed and close the editor, as "Ferdig"
+// does, wherever the keyboard is; in the note, Ctrl+Return adds no line.
+TEST_P(ContactEditorSaveKeyTest, SavesWhatWasTypedAsFerdigDoes) {
+    const SaveKeyCase& key = std::get<1>(GetParam());
+    SaveContactController* save = screens.openSaveContact();
+    ASSERT_NE(save, nullptr);
+    app.tap(save->saveButton());
+    ui::NavigationController* shown = screens.waitForEditor(save);
+    ASSERT_NE(shown, nullptr);
+    addressbook::NewPersonViewController* editor = editorOf(shown);
+    addressbook::PersonFieldCell* row =
+        editorRow(editor, QString::fromUtf8(key.section), QString::fromUtf8(key.caption));
+    ASSERT_NE(row, nullptr);
+    if (key.typed) {
+        app.click(row->input());
+        app.press(Qt::Key_End, Qt::ControlModifier);
+        app.typeKeys(QStringLiteral("Ekstra"));
+        ASSERT_TRUE(fieldOf(editor, row).text.endsWith(QStringLiteral("Ekstra")));
+    }
+    const QString expected = fieldOf(editor, row).text;
+    ASSERT_FALSE(expected.isEmpty());
+
+    app.press(key.keys.key(), key.keys.keyboardModifiers());
+
+    EXPECT_EQ(save->presentedViewController(), nullptr);
+    const QList<QVAddressBookContact> saved = QVAddressBookHelper().contacts();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ((saved.first().*key.saved)(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ContactEditorSaveKeyTest,
+    testing::Combine(testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), testing::ValuesIn(kSaveKeys)),
+    [](const testing::TestParamInfo<std::tuple<ui::Idiom, SaveKeyCase>>& info) {
+        return idiomName({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
+    });
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ protected:
         EXPECT_GT(button.top(), text->frame().bottom());
     }
 
+    // The text-message composer of the share screen, opened by taps from the main menu; its share
+    // screen goes to share.
+    compose::MessageComposeViewController* openTheShareComposer(SharePhoneController*& share) {
+        app.tap(app.menu()->settingsIcon());
+        if (!moreChoicesView())
+            return nullptr;
+        app.tap(moreChoicesView()->entryViewAtIndex(ChoiceHelper::Share));
+        share = opened<SharePhoneController>();
+        if (!share)
+            return nullptr;
+        app.tap(share->shareView()->actionView()->subviews().value(0));
+        return qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
+    }
+
     // The telemarketing-warning screen finds the address book open to it.
     addressbook::TemporaryStore addressBook;
     RunningApp app;
@@ -86,7 +102,7 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
     app.tap(share->shareView()->actionView()->subviews().value(0));
     auto* composer = qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
     ASSERT_NE(composer, nullptr);
-    EXPECT_TRUE(composer->bodyLabel()->text().endsWith(Constants::appStoreUrl()));
+    EXPECT_TRUE(composer->bodyView()->text().endsWith(Constants::appStoreUrl()));
     EXPECT_FALSE(composer->view()->isHidden());
     app.tap(composer->cancelButton());
     EXPECT_EQ(share->presentedViewController(), nullptr);
@@ -111,19 +127,34 @@ TEST_P(MoreChoicesJourneyTest, ShareByTextMessageThenTheTelemarketingWarning) {
 
 // Escape leaves the composer as its Cancel button does, back on the share screen.
 TEST_P(MoreChoicesJourneyTest, EscapeCancelsTheTextMessage) {
-    app.tap(app.menu()->settingsIcon());
-    ASSERT_NE(moreChoicesView(), nullptr);
-    app.tap(moreChoicesView()->entryViewAtIndex(ChoiceHelper::Share));
-    auto* share = opened<SharePhoneController>();
-    ASSERT_NE(share, nullptr);
-    app.tap(share->shareView()->actionView()->subviews().value(0));
-    ASSERT_NE(qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController()),
-              nullptr);
+    SharePhoneController* share = nullptr;
+    ASSERT_NE(openTheShareComposer(share), nullptr);
 
     app.press(Qt::Key_Escape);
     EXPECT_EQ(share->presentedViewController(), nullptr);
     EXPECT_TRUE(messages.sent().isEmpty());
     EXPECT_EQ(opened<SharePhoneController>(), share);
+}
+
+// The composer opens with the keys in "Til:", so the number typed at once goes there; a click on the
+// body puts the cursor in it, and what is typed then goes into the message.
+TEST_P(MoreChoicesJourneyTest, TheNumberTypedAtOnceIsTheRecipientAndAClickOnTheBodyEditsIt) {
+    SharePhoneController* share = nullptr;
+    compose::MessageComposeViewController* composer = openTheShareComposer(share);
+    ASSERT_NE(composer, nullptr);
+    const QString body = composer->body();
+
+    app.typeKeys(QStringLiteral("41234567"));
+    EXPECT_EQ(composer->recipientsField()->text(), QStringLiteral("41234567"));
+    app.click(composer->bodyView());
+    EXPECT_TRUE(composer->bodyView()->isEditing());
+    app.press(Qt::Key_End, Qt::ControlModifier);
+    app.typeKeys(QStringLiteral(" Hilsen Kari"));
+    app.click(composer->sendButton());
+
+    ASSERT_EQ(messages.sent().size(), 1);
+    EXPECT_EQ(messages.sent().first().recipients, QStringList{QStringLiteral("41234567")});
+    EXPECT_EQ(messages.sent().first().body, body + QStringLiteral(" Hilsen Kari"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),

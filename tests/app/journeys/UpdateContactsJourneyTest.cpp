@@ -81,6 +81,14 @@ protected:
             qobject_cast<ui::NavigationController*>(host->popover()->contentViewController());
         return editorNavigation ? editorOf(editorNavigation) : nullptr;
     }
+    // The contact-update screen with the editor of the merged contact in its popover, from the main
+    // menu through the first contact's search.
+    UpdateContactsTabletController* openTheUpdateWithTheEditor() {
+        UpdateContactsTabletController* host = openTheUpdate();
+        SearchPhoneController* search =
+            host ? searchTheFirstContactsOrganisation(host->contactsController()) : nullptr;
+        return search && openAdvokatHansen(host, search) ? host : nullptr;
+    }
     // The editor in the popover, from the main menu through the first contact's search.
     addressbook::NewPersonViewController* openTheEditorOfTheFirstContact() {
         UpdateContactsTabletController* host = openTheUpdate();
@@ -143,11 +151,8 @@ TEST_F(TabletUpdateContactsJourneyTest, TabInTheEditorsPopoverGoesRoundItsRowsAs
 // Escape leaves the editor's popover as its "Avbryt" does: the merge is thrown away and the search
 // stays in the pane.
 TEST_F(TabletUpdateContactsJourneyTest, EscapeInTheEditorThrowsTheMergeAway) {
-    UpdateContactsTabletController* host = openTheUpdate();
+    UpdateContactsTabletController* host = openTheUpdateWithTheEditor();
     ASSERT_NE(host, nullptr);
-    SearchPhoneController* search = searchTheFirstContactsOrganisation(host->contactsController());
-    ASSERT_NE(search, nullptr);
-    ASSERT_NE(openAdvokatHansen(host, search), nullptr);
 
     app.press(Qt::Key_Escape);
     EXPECT_FALSE(host->popover()->isPopoverVisible());
@@ -155,5 +160,26 @@ TEST_F(TabletUpdateContactsJourneyTest, EscapeInTheEditorThrowsTheMergeAway) {
     EXPECT_EQ(host->tabletView()->numberOfControllers(), 2);
     EXPECT_TRUE(QVAddressBookHelper().contacts().first().emails().isEmpty());
 }
+
+class TabletUpdateContactsSaveKeyTest : public TabletUpdateContactsJourneyTest,
+                                        public testing::WithParamInterface<QKeyCombination> {};
+
+// Ctrl+Return and Ctrl+S in the editor's popover save the merge as its "Ferdig" does.
+TEST_P(TabletUpdateContactsSaveKeyTest, SavesTheMergeAsFerdigDoes) {
+    UpdateContactsTabletController* host = openTheUpdateWithTheEditor();
+    ASSERT_NE(host, nullptr);
+
+    app.press(GetParam().key(), GetParam().keyboardModifiers());
+    EXPECT_FALSE(host->popover()->isPopoverVisible());
+    EXPECT_EQ(host->tabletView()->numberOfControllers(), 1);
+    EXPECT_EQ(QVAddressBookHelper().contacts().first().emails(), QStringList{"post@advokat-hansen.example"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabletUpdateContactsSaveKeyTest,
+                         testing::Values(QKeyCombination(Qt::CTRL, Qt::Key_Return),
+                                         QKeyCombination(Qt::CTRL, Qt::Key_S)),
+                         [](const testing::TestParamInfo<QKeyCombination>& info) {
+                             return std::string(info.param.key() == Qt::Key_S ? "CtrlS" : "CtrlReturn");
+                         });
 
 } // namespace

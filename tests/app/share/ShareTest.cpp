@@ -93,7 +93,7 @@ TEST_F(ShareTest, ATextMessageShowsTheComposerWithTheStoreLinkAndSendsIt) {
     auto* composer = qobject_cast<compose::MessageComposeViewController*>(share->presentedViewController());
     ASSERT_NE(composer, nullptr);
     EXPECT_EQ(composer->body(), body);
-    EXPECT_EQ(composer->bodyLabel()->text(), body);
+    EXPECT_EQ(composer->bodyView()->text(), body);
     EXPECT_TRUE(composer->recipients().isEmpty());
 
     app.tap(composer->sendButton());

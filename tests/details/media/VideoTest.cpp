@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "client/images/ImageView.h"
 #include "client/logging/SharedClientLogger.h"
 #include "client/model/Video.h"
 #include "details/media/VideoUtils.h"
 #include "details/media/VideoView.h"
+#include "platform/ui/ImageView.h"
 #include "../LaunchedApp.h"
 #include "platform/media/RecordingMoviePlayer.h"
 #include "platform/ui/TouchRouter.h"
@@ -56,6 +58,20 @@ TEST_F(VideoTest, TheEndOfTheVideoTakesThePlayerAway) {
 
     EXPECT_FALSE(m_player.isShowing());
     EXPECT_FALSE(VideoUtils::sharedInstance().isPlaying());
+}
+
+// The details page makes its video section with no frame and then gives it the page's width and a
+// new one as its columns change: the thumbnail fills the section and the play symbol stands at its
+// middle, at a phone's width as at a tablet's.
+TEST(VideoViewTest, TheThumbnailFillsTheSectionAndThePlaySymbolStandsAtItsMiddle) {
+    for (const QSizeF& size : {QSizeF(320, 180), QSizeF(346, 178), QSizeF(703, 180)}) {
+        VideoView view;
+        for (const qreal width : {size.width(), size.width() / 2}) {
+            view.setFrame(QRectF(QPointF(12, 34), QSizeF(width, size.height())));
+            EXPECT_EQ(view.thumbnailView()->frame(), view.bounds()) << width;
+            EXPECT_EQ(view.playButton()->center(), view.bounds().center()) << width;
+        }
+    }
 }
 
 struct RefusedCase {

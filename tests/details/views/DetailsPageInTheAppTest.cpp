@@ -6,6 +6,10 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +39,9 @@
 #include "platform/media/RecordingMoviePlayer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/HandsetUrlOpener.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextView.h"
 #include "support/BareDesktop.h"
 #include "support/EncodedImages.h"
 #include "support/LogCapture.h"
@@ -501,7 +507,8 @@ protected:
 } // namespace
 
 // A company's video is offered, as a row on a phone and as a section on a tablet, only for an
-// address the video player takes; a tap plays it.
+// address the video player takes; a tap plays it. The section's thumbnail fills it, with the play
+// symbol at its middle.
 TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
     const auto& [idiom, video] = GetParam();
     DetailsPageInTheApp details(idiom);
@@ -514,6 +521,11 @@ TEST_P(VideoOfferTest, IsOfferedOnlyForAnAddressThePlayerTakes) {
     ui::View* offer = idiom == ui::Idiom::Pad ? static_cast<ui::View*>(page->videoView())
                                               : actionRowTitled(page, Strings::localized("ShowVideoTitle"));
     ASSERT_EQ(offer != nullptr, video.plays);
+    if (VideoView* section = page->videoView()) {
+        EXPECT_GT(section->bounds().width(), 300);
+        EXPECT_EQ(section->thumbnailView()->frame(), section->bounds());
+        EXPECT_EQ(section->playButton()->center(), section->bounds().center());
+    }
     if (offer)
         details.tap(page, offer);
 
@@ -544,8 +556,24 @@ TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {
 
 class ShareComposerTest : public testing::TestWithParam<SampleEntry> {};
 
-// The share composer takes the recipients the user types, and its body shows each field on a line
-// of its own, a field wider than the sheet going on over the lines below.
+// The lines the text view shows, as its editor lays them out.
+QStringList shownLines(const ui::TextView* view) {
+    const QTextDocument* document = view->textEdit()->document();
+    // Lays the whole document out.
+    document->size();
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            lines.append(block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    return lines;
+}
+
+// The share composer takes the recipients the user types as it opens, and its body shows each field
+// on a line of its own, a field wider than the sheet going on over the lines below.
 TEST_P(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
     DetailsPageInTheApp details(ui::Idiom::Phone);
     DetailsScrollView* page = details.open(GetParam());
@@ -558,22 +586,21 @@ TEST_P(ShareComposerTest, TakesTypedRecipientsAndShowsTheBodyLineByLine) {
     const QString body = composer->body();
     EXPECT_TRUE(body.startsWith("Navn:  " + QString::fromUtf8(GetParam().name) + "\nAdresse:  "))
         << qPrintable(body);
-    ui::Label* bodyLabel = composer->bodyLabel();
+    const ui::TextView* bodyView = composer->bodyView();
     // Each field takes whole lines of its own (spaces aside, which a wrapped line leaves out).
-    QStringList drawn = bodyLabel->drawnLines();
+    QStringList shown = shownLines(bodyView);
     for (QString field : body.split(QLatin1Char('\n'))) {
         field.remove(QLatin1Char(' '));
         QString fieldLines;
-        while (!drawn.isEmpty() && fieldLines.size() < field.size())
-            fieldLines += drawn.takeFirst().remove(QLatin1Char(' '));
+        while (!shown.isEmpty() && fieldLines.size() < field.size())
+            fieldLines += shown.takeFirst().remove(QLatin1Char(' '));
         EXPECT_EQ(fieldLines, field);
     }
-    EXPECT_TRUE(drawn.isEmpty()) << qPrintable(drawn.join(QLatin1Char('|')));
-    EXPECT_GE(bodyLabel->frame().height(),
-              bodyLabel->drawnLines().size() * QFontMetricsF(bodyLabel->font()).height());
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('|')));
+    EXPECT_GE(bodyView->frame().height(),
+              shownLines(bodyView).size() * QFontMetricsF(bodyView->textEdit()->font()).height());
 
-    details.app.tap(composer->recipientsField());
-    details.app.type(composer->recipientsField(), QStringLiteral("431 55 263, 22 99 99 99"));
+    details.app.typeKeys(QStringLiteral("431 55 263, 22 99 99 99"));
     details.app.tap(composer->sendButton());
 
     ASSERT_EQ(details.messages.sent().size(), 1);
@@ -720,7 +747,7 @@ protected:
     BareDesktopDetailsTest() {
         desktop.registerApplicationFor(QStringLiteral("tomtomhome"));
         desktop.registerApplicationFor(QStringLiteral("http"));
-        desktop.installXdgOpen(4);
+        desktop.installXdgOpen(3);
         ui::Application::shared().setUrlOpener(nullptr);
         page = details.open(kPerson);
     }

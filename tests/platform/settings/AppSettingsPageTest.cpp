@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTest>
 
 #include "platform/addressbook/AddressBookStore.h"
 #include "platform/addressbook/TemporaryStore.h"
@@ -223,6 +224,28 @@ TEST_F(AppSettingsPageTest, ThePositionSwitchRefusesAndAllowsThePosition) {
     EXPECT_EQ(changes.count, 2);
     // The contacts' answer is another one.
     EXPECT_EQ(AddressBookStore::authorizationStatus(), AuthorizationStatus::Authorized);
+}
+
+// The ring follows the switch the person last used: from "Sted", where Tab put it, to "Kontakter" at
+// a click on it, so that Space flips that one; and back at a click on "Sted".
+TEST_F(AppSettingsPageTest, TheRingFollowsTheSwitchLastUsed) {
+    TemporaryStore store(TemporaryStore::Access::Denied);
+    AppSettingsPage page;
+    page.open();
+    for (int tabs = 0; tabs < 2 && page.focusWidget() != page.positionSwitch(); ++tabs)
+        pressIn(page, QKeyCombination(Qt::Key_Tab));
+    ASSERT_EQ(page.focusWidget(), page.positionSwitch());
+
+    QTest::mouseClick(page.contactsSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(page.contactsSwitch()->isOn());
+    EXPECT_EQ(page.focusWidget(), page.contactsSwitch());
+    pressIn(page, QKeyCombination(Qt::Key_Space), QStringLiteral(" "));
+    EXPECT_FALSE(page.contactsSwitch()->isOn());
+    EXPECT_TRUE(page.positionSwitch()->isOn());
+
+    QTest::mouseClick(page.positionSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(page.positionSwitch()->isOn());
+    EXPECT_EQ(page.focusWidget(), page.positionSwitch());
 }
 
 struct CloseKeyCase {

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/foundation/Log.h"
@@ -234,7 +237,7 @@ TEST_P(RegisteredHandOffTest, TellsTheUserOnceXdgOpenFails) {
     const QUrl page(QStringLiteral("https://example.no/side?q=Emil%20Hansen"));
     desktop.registerApplicationFor(QStringLiteral("https"));
     if (GetParam() != XdgOpen::Missing)
-        desktop.installXdgOpen(GetParam() == XdgOpen::Opens ? 0 : 4);
+        desktop.installXdgOpen(GetParam() == XdgOpen::Opens ? 0 : 3);
     const StandardErrorCapture standardError;
     const MessageCapture qtMessages;
     const LogCapture log;
@@ -265,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(XdgOpens, RegisteredHandOffTest,
 // the app's terminal does not reach them. Its failure is still told.
 TEST_F(DesktopHandOffTest, XdgOpenRunsInASessionOfItsOwn) {
     desktop.registerApplicationFor(QStringLiteral("https"));
-    desktop.installXdgOpen(4);
+    desktop.installXdgOpen(3);
 
     EXPECT_TRUE(Application::shared().openURL(QUrl(QStringLiteral("https://example.no/"))));
 
@@ -276,6 +279,81 @@ TEST_F(DesktopHandOffTest, XdgOpenRunsInASessionOfItsOwn) {
     ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
     EXPECT_EQ(alertMessage(), foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")));
 }
+
+enum class Browser { Opens, FailsLater, ProgramMissing };
+
+struct DebianXdgOpenCase {
+    const char* name;
+    Browser browser;
+    bool alerts;
+};
+
+void PrintTo(const DebianXdgOpenCase& xdgOpenCase, std::ostream* os) {
+    *os << xdgOpenCase.name;
+}
+
+class DebianXdgOpenTest : public DesktopHandOffTest, public testing::WithParamInterface<DebianXdgOpenCase> {
+protected:
+    // The browser registered for web pages: a script that notes the address it is handed and, where
+    // it fails later, waits until the case lets it end.
+    QByteArray browserCommand() const {
+        const QByteArray notes = m_browserNotes.path().toUtf8();
+        if (GetParam().browser == Browser::ProgramMissing)
+            return notes + "/missing-browser %u";
+        QByteArray script = "printf '%s\\n' \"$1\" > '" + notes + "/handed'\n";
+        if (GetParam().browser == Browser::FailsLater)
+            script += "while [ ! -e '" + notes + "/end' ]; do sleep 0.05; done\nexit 1\n";
+        return desktop.installProgram(QStringLiteral("browser"), script).toUtf8() + " %u";
+    }
+    // The address the browser was handed; empty until it has one.
+    QString handedToBrowser() const {
+        QFile handed(m_browserNotes.filePath(QStringLiteral("handed")));
+        return handed.open(QIODevice::ReadOnly) ? QString::fromUtf8(handed.readAll()).trimmed() : QString();
+    }
+    void letTheBrowserEnd() const {
+        QFile end(m_browserNotes.filePath(QStringLiteral("end")));
+        ASSERT_TRUE(end.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir m_browserNotes;
+};
+
+// Debian's xdg-open runs the browser registered for the address and waits for it. Once the browser
+// has the address, the hand-off is made: a failure it ends with later is its own, logged but not
+// told as an address that nothing opened. Where xdg-open finds no browser it can run, the user
+// reads that nothing opened the page.
+TEST_P(DebianXdgOpenTest, TellsTheUserOnlyWhereNoApplicationTookTheAddress) {
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/usr/bin/xdg-open")).isExecutable()) << "xdg-utils is missing";
+    desktop.useDebianXdgOpen();
+    desktop.registerApplicationFor(QStringLiteral("https"), browserCommand());
+    const QUrl page(QStringLiteral("https://example.no/side?q=Emil%20Hansen"));
+    const LogCapture log;
+
+    EXPECT_TRUE(Application::shared().openURL(page));
+
+    if (GetParam().browser != Browser::ProgramMissing) {
+        ASSERT_TRUE(processEventsUntil([this] { return !handedToBrowser().isEmpty(); }));
+        EXPECT_EQ(handedToBrowser(), page.toString(QUrl::FullyEncoded));
+        EXPECT_EQ(alertMessage(), QString());
+        letTheBrowserEnd();
+    }
+    ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
+    EXPECT_EQ(alertMessage(), GetParam().alerts
+                                  ? foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage"))
+                                  : QString());
+    EXPECT_EQ(log.lines().contains(
+                  QStringLiteral("The application that took a https: address ended with a failure")),
+              GetParam().browser == Browser::FailsLater)
+        << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, DebianXdgOpenTest,
+                         testing::Values(DebianXdgOpenCase{"Opens", Browser::Opens, false},
+                                         DebianXdgOpenCase{"FailsLater", Browser::FailsLater, false},
+                                         DebianXdgOpenCase{"ProgramMissing", Browser::ProgramMissing, true}),
+                         [](const testing::TestParamInfo<DebianXdgOpenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace ui
