@@ -50,6 +50,8 @@ void SingleInstance::listen() {
     // A socket of that name was left by an app that held the lock before this one and was killed.
     QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);
+    // Only the person's own later starts may ask.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     if (!m_server->listen(name)) {
         QV_LOG_ERROR(this,
