@@ -30,6 +30,14 @@ VideoPlayerController::VideoPlayerController(const QUrl& url)
     }
 }
 
+VideoPlayerController::~VideoPlayerController() {
+    m_stallWait.cancel();
+    if (m_player)
+        m_player->disconnect(this);
+    if (m_videoView)
+        m_videoView->videoSink()->disconnect(this);
+}
+
 void VideoPlayerController::createPlayer() {
     m_player = new QMediaPlayer(this);
     m_audioOutput = new QAudioOutput(this);

@@ -7,6 +7,7 @@
 // and audio output.
 
 #include <QMediaPlayer>
+#include <QPointer>
 
 #include "platform/foundation/Clock.h"
 #include "platform/media/VideoScreen.h"
@@ -26,6 +27,10 @@ public:
     static constexpr qint64 kStallWaitMs = 10000;
 
     explicit VideoPlayerController(const QUrl& url);
+    // The player and the frame view go after this part of the screen, with the base class's view and
+    // children, and tell of it on the way (a last empty frame, a stop): nothing of that reaches the
+    // screen any more.
+    ~VideoPlayerController() override;
 
     // nullptr when this machine cannot play videos.
     QMediaPlayer* mediaPlayer() const { return m_player; }
@@ -41,7 +46,8 @@ private:
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audioOutput = nullptr;
-    VideoFrameView* m_videoView = nullptr;
+    // The view goes with the screen's view, which may go before the screen.
+    QPointer<VideoFrameView> m_videoView;
     foundation::DelayedCall m_stallWait;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -337,6 +339,21 @@ TEST_F(ScreenMoviePlayerTest, ClosingAPlayingVideoShowsNoError) {
     processEventsUntil([&playerErrors] { return playerErrors > 0; });
 
     EXPECT_EQ(shownError(), "");
+    EXPECT_EQ(finished, 1);
+}
+
+// The screen goes as the app takes it away once the video has shown frames: its player and frame view
+// tell of their end on the way, and none of that reaches the screen being taken down.
+TEST_F(ScreenMoviePlayerTest, AScreenThatShowedFramesGoesWhenClosed) {
+    player.play(address("media/videos/5200009.mp4"), &presenter);
+    ASSERT_TRUE(processEventsUntil([this] { return showsAFrame(); }));
+    const QPointer<media::VideoScreen> screen = player.controller();
+
+    screen->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
+    presenter.dismissViewController(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(finished, 1);
 }
 
