@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
+
+#include "BundleCopy.h"
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
@@ -30,15 +30,8 @@ QVariant TestEnvironment::userDefaultOnDisk(const QString& key) const {
 }
 
 void TestEnvironment::useBundleWithConstants(const QVariantMap& changes) {
-    const QString source = Bundle::resourceDirectory();
     const QString target = path(QStringLiteral("bundle"));
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString copy = target + file.mid(source.size());
-        QDir().mkpath(QFileInfo(copy).path());
-        QFile::copy(file, copy);
-    }
+    copyBundle(Bundle::resourceDirectory(), target);
     QVariantMap constants = PropertyList::readFile(target + QStringLiteral("/Constants.plist")).toMap();
     for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
         if (change.value().isValid())
