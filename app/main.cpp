@@ -24,10 +24,14 @@ int main(int argc, char* argv[]) {
     const foundation::TerminationSignalHandler terminationSignals;
     QApplication::setApplicationName(QStringLiteral("5775"));
     // One app per profile: a later start brings the running window forward and ends, having written
-    // nothing.
+    // nothing. It waits on the event loop, which a termination signal quits as it quits the app.
     ui::SingleInstance instance;
-    if (!instance.isFirst())
-        return instance.bringRunningAppForward();
+    if (!instance.isFirst()) {
+        QObject::connect(&instance, &ui::SingleInstance::finished, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        instance.bringRunningAppForward();
+        return QApplication::exec();
+    }
     ui::Device::configureFromArguments(QApplication::arguments());
     location::PositionSourceFactory::configureFromArguments(QApplication::arguments());
     addressbook::AddressBookStore::configureFromArguments(QApplication::arguments());

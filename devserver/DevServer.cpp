@@ -41,6 +41,11 @@ DevServer::DevServer(QString dataDirectory, QObject* parent)
     WebPageService::addRoutes(m_router);
     m_routeService.addRoutes(m_router);
     m_graphService.addRoutes(m_router);
+    // Tells a script that finds the port taken that the stand-in service holds it.
+    m_router.add("GET", QStringLiteral("/devserver"), [](const RecordedRequest&, const QStringList&) {
+        return HttpReply{.headers = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")}},
+                         .body = kIdentity};
+    });
 }
 
 QString DevServer::builtInDataDirectory() {

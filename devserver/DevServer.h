@@ -30,6 +30,8 @@ public:
     explicit DevServer(QString dataDirectory = {}, QObject* parent = nullptr);
 
     static QString builtInDataDirectory();
+    // What "GET /devserver" answers: only the stand-in service says it.
+    static inline const QByteArray kIdentity = QByteArrayLiteral("5775 stand-in service\n");
 
     bool listen(quint16 port = 0); // on 127.0.0.1; 0 picks an ephemeral port
     quint16 port() const;

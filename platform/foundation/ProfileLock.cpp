@@ -1,12 +1,30 @@
 #include "ProfileLock.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
 
 #include "Log.h"
 
 namespace foundation {
+namespace {
+
+void logGoneWithout(const QString& path, const QString& failure, int error) {
+    QV_LOG_ERROR(nullptr, QStringLiteral("The profile folder %1 could not be %2 (%3): another start on it is "
+                                         "not kept out")
+                              .arg(path, failure, qt_error_string(error)));
+}
+
+} // namespace
 
 QStringList ProfileLock::profileFolders() {
     return {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
@@ -14,54 +32,76 @@ QStringList ProfileLock::profileFolders() {
 }
 
 ProfileLock::ProfileLock(const QStringList& folders)
-    : m_folders(folders) {}
+    : m_paths(folders) {}
 
-ProfileLock::~ProfileLock() = default;
+ProfileLock::~ProfileLock() {
+    letGo();
+}
 
 bool ProfileLock::tryLock() {
-    m_heldElsewhere.clear();
-    m_lockPaths = distinctLockPaths(m_folders);
-    for (const QString& path : std::as_const(m_lockPaths)) {
-        if (!takeLock(path)) {
-            m_locks.clear();
-            m_heldElsewhere = path;
-            return false;
+    letGo();
+    m_heldElsewhere.reset();
+    m_folders.clear();
+    std::vector<OpenFolder> open = openDistinctFolders();
+    for (OpenFolder& each : open) {
+        m_folders.append(each.folder);
+        if (m_heldElsewhere)
+            continue;
+        if (flock(each.descriptor, LOCK_EX | LOCK_NB) == 0) {
+            m_held.push_back(std::exchange(each.descriptor, -1));
+            continue;
         }
+        const int error = errno;
+        if (error == EWOULDBLOCK)
+            m_heldElsewhere = each.folder;
+        else
+            logGoneWithout(each.folder.path, QStringLiteral("locked"), error);
     }
-    return true;
+    for (const OpenFolder& each : open) {
+        if (each.descriptor >= 0)
+            close(each.descriptor);
+    }
+    if (m_heldElsewhere)
+        letGo();
+    return !m_heldElsewhere;
 }
 
-QStringList ProfileLock::distinctLockPaths(const QStringList& folders) {
-    // All are made before any is resolved: one may be a link to another.
-    for (const QString& folder : folders)
-        QDir().mkpath(folder);
-    QStringList paths;
-    for (const QString& folder : folders) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        paths.append((canonical.isEmpty() ? QDir::cleanPath(folder) : canonical) + QLatin1Char('/') +
-                     kLockFileName);
+std::vector<ProfileLock::OpenFolder> ProfileLock::openDistinctFolders() const {
+    // All are made before any is opened: one may be a link to another.
+    for (const QString& path : m_paths)
+        QDir().mkpath(path);
+    std::vector<OpenFolder> open;
+    for (const QString& path : m_paths) {
+        // Closed on exec, so that no program the app starts holds the lock after the app has ended.
+        const int descriptor =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat status = {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+            const int error = errno;
+            logGoneWithout(path, QStringLiteral("opened"), error);
+            if (descriptor >= 0)
+                close(descriptor);
+            continue;
+        }
+        const QString key = QStringLiteral("%1-%2").arg(status.st_dev).arg(status.st_ino);
+        const auto sameFolder = [&key](const OpenFolder& each) {
+            return each.folder.key == key;
+        };
+        if (std::any_of(open.begin(), open.end(), sameFolder)) {
+            close(descriptor);
+            continue;
+        }
+        open.push_back({{path, key}, descriptor});
     }
-    paths.sort();
-    paths.removeDuplicates();
-    return paths;
+    std::sort(open.begin(), open.end(),
+              [](const OpenFolder& a, const OpenFolder& b) { return a.folder.key < b.folder.key; });
+    return open;
 }
 
-// False only when another app holds the lock.
-bool ProfileLock::takeLock(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path);
-    // Only an owner that no longer runs leaves a stale lock, however long the app has run.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock()) {
-        m_locks.push_back(std::move(lock));
-        return true;
-    }
-    if (lock->error() == QLockFile::LockFailedError)
-        return false;
-    QV_LOG_ERROR(nullptr, QStringLiteral("Could not make the profile lock %1 (%2): starting without it")
-                              .arg(path, lock->error() == QLockFile::PermissionError
-                                             ? QStringLiteral("no permission")
-                                             : QStringLiteral("the file could not be written")));
-    return true;
+void ProfileLock::letGo() {
+    for (const int descriptor : m_held)
+        close(descriptor);
+    m_held.clear();
 }
 
 } // namespace foundation

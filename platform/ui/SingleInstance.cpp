@@ -1,81 +1,74 @@
 #include "SingleInstance.h"
 
-#include <cstdlib>
-
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
-#include <QThread>
+#include <QTimer>
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Strings.h"
 
+#include "InstanceSocket.h"
+#include "RaiseRequest.h"
 #include "Window.h"
 
 namespace ui {
-namespace {
-
-const QByteArray kRequest = QByteArrayLiteral("raise\n");
-const QByteArray kAnswer = QByteArrayLiteral("raised\n");
-// Longer than either line: a peer that sends more without a line break is not one of the app's.
-constexpr qint64 kMaximumLineBytes = 64;
-// While a running app that took the lock a moment ago is not yet listening.
-constexpr unsigned long kConnectRetryMs = 50;
-
-int remainingMs(const QDeadlineTimer& deadline) {
-    return int(deadline.remainingTime());
-}
-
-} // namespace
 
 SingleInstance::SingleInstance(const QStringList& profileFolders, std::chrono::milliseconds answerTimeout)
     : m_lock(profileFolders)
     , m_answerTimeout(answerTimeout)
     , m_isFirst(m_lock.tryLock()) {
-    if (m_isFirst)
-        listen();
+    if (!m_isFirst)
+        return;
+    for (const foundation::ProfileLock::Folder& folder : m_lock.folders())
+        listen(InstanceSocket::path(folder));
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::serverName(const QString& lockPath) {
-    const QByteArray hash = QCryptographicHash::hash(lockPath.toUtf8(), QCryptographicHash::Sha1);
-    return QStringLiteral("5775-profile-%1").arg(QString::fromLatin1(hash.toHex()));
-}
-
-void SingleInstance::listen() {
-    const QString name = serverName(m_lock.lockPaths().constFirst());
-    // A socket of that name was left by an app that held the lock before this one and was killed.
-    QLocalServer::removeServer(name);
-    m_server = new QLocalServer(this);
-    // Only the person's own later starts may ask.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-    if (!m_server->listen(name)) {
+void SingleInstance::listen(const QString& socketPath) {
+    QString failure;
+    if (!InstanceSocket::makeFolderFor(socketPath, &failure)) {
         QV_LOG_ERROR(this,
-                     QStringLiteral("Later starts cannot reach this one: %1").arg(m_server->errorString()));
+                     QStringLiteral("Later starts cannot reach this one at %1: %2").arg(socketPath, failure));
+        return;
+    }
+    // Left by an app that held the folder before this one and was killed.
+    QLocalServer::removeServer(socketPath);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, [this, server] { acceptConnections(server); });
+    if (!server->listen(socketPath)) {
+        QV_LOG_ERROR(this, QStringLiteral("Later starts cannot reach this one at %1: %2")
+                               .arg(socketPath, server->errorString()));
+        delete server;
     }
 }
 
-void SingleInstance::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { answer(socket); });
+void SingleInstance::acceptConnections(QLocalServer* server) {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!InstanceSocket::peerIsOwnUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
+        socket->setReadBufferSize(InstanceSocket::kMaximumLineBytes + 1);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { answer(socket); });
+        // A peer that keeps the connection without asking is let go.
+        QTimer::singleShot(m_answerTimeout, socket, [socket] { socket->abort(); });
         // The request may have come before the connection was taken.
         answer(socket);
     }
 }
 
 void SingleInstance::answer(QLocalSocket* socket) {
-    if (!socket->canReadLine() && socket->bytesAvailable() <= kMaximumLineBytes)
+    if (!socket->canReadLine() && socket->bytesAvailable() <= InstanceSocket::kMaximumLineBytes)
         return;
-    if (socket->readLine(kMaximumLineBytes + 1) == kRequest) {
+    if (socket->readLine(InstanceSocket::kMaximumLineBytes + 1) == InstanceSocket::kRequest) {
         bringWindowForward();
         foundation::Log::debug(
             QStringLiteral("A later start on this profile asked for the window: it came forward"));
-        socket->write(kAnswer);
+        socket->write(InstanceSocket::kAnswer);
     }
     socket->disconnectFromServer();
 }
@@ -90,42 +83,41 @@ void SingleInstance::bringWindowForward() {
     window->activateWindow();
 }
 
-int SingleInstance::bringRunningAppForward() {
-    if (askRunningAppToComeForward()) {
-        foundation::Log::debug(QStringLiteral("5775 already runs on this profile: its window came forward"));
-    } else {
-        foundation::Log::debug(QStringLiteral("5775 already runs on this profile but does not answer"));
-        showAlreadyRunningMessage();
-    }
-    return EXIT_SUCCESS;
+void SingleInstance::bringRunningAppForward() {
+    auto* request = new RaiseRequest(socketsToAsk(), m_answerTimeout, this);
+    connect(request, &RaiseRequest::finished, this, [this, request](bool answered) {
+        request->deleteLater();
+        tellWhetherAnswered(answered);
+    });
+    request->start();
 }
 
-bool SingleInstance::askRunningAppToComeForward() const {
-    const QDeadlineTimer deadline(m_answerTimeout);
-    const QString name = serverName(m_lock.heldElsewhere());
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    while (!socket.waitForConnected(remainingMs(deadline))) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(kConnectRetryMs);
-        socket.connectToServer(name);
+QStringList SingleInstance::socketsToAsk() const {
+    QStringList paths;
+    if (m_lock.heldElsewhere())
+        paths.append(InstanceSocket::path(*m_lock.heldElsewhere()));
+    for (const foundation::ProfileLock::Folder& folder : m_lock.folders())
+        paths.append(InstanceSocket::path(folder));
+    paths.removeDuplicates();
+    return paths;
+}
+
+void SingleInstance::tellWhetherAnswered(bool answered) {
+    if (answered) {
+        foundation::Log::debug(QStringLiteral("5775 already runs on this profile: its window came forward"));
+        emit finished();
+        return;
     }
-    socket.write(kRequest);
-    socket.flush();
-    foundation::Log::debug(
-        QStringLiteral("5775 already runs on this profile: asked it to bring its window forward"));
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(remainingMs(deadline)))
-            return false;
-    }
-    return socket.readLine(kMaximumLineBytes + 1) == kAnswer;
+    foundation::Log::debug(QStringLiteral("5775 already runs on this profile but does not answer"));
+    showAlreadyRunningMessage();
 }
 
 void SingleInstance::showAlreadyRunningMessage() {
-    QMessageBox box(QMessageBox::Information, foundation::Strings::localized("AppAlreadyRunningTitle"),
-                    foundation::Strings::localized("AppAlreadyRunningMessage"), QMessageBox::Ok);
-    box.exec();
+    m_alreadyRunning = std::make_unique<QMessageBox>(
+        QMessageBox::Information, foundation::Strings::localized("AppAlreadyRunningTitle"),
+        foundation::Strings::localized("AppAlreadyRunningMessage"), QMessageBox::Ok);
+    connect(m_alreadyRunning.get(), &QDialog::finished, this, &SingleInstance::finished);
+    m_alreadyRunning->open();
 }
 
 } // namespace ui

@@ -1,13 +1,14 @@
 #pragma once
 
 // One app per profile, as a start sees it. The first start on a profile holds the profile's locks
-// and listens on a local socket named after them; when a later start asks, it brings its key window
+// and listens on a socket for each of its folders; when a later start asks, it brings its key window
 // forward. A later start asks the running app to come forward and ends; where the running app does
 // not answer in time (it is still starting, or hangs), a small message box says that the app
 // already runs. A later start writes nothing in the profile. Made in main() before anything writes;
 // GUI thread only.
 
 #include <chrono>
+#include <memory>
 
 #include <QObject>
 #include <QStringList>
@@ -16,6 +17,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QMessageBox;
 
 namespace ui {
 
@@ -34,24 +36,27 @@ public:
     bool isFirst() const { return m_isFirst; }
 
     // For a later start: asks the running app to bring its window forward or, where it does not
-    // answer, says that it already runs. Answers the exit status, success.
-    int bringRunningAppForward();
+    // answer, says that it already runs; finished() follows. Runs on the event loop.
+    void bringRunningAppForward();
+
+signals:
+    void finished();
 
 private:
-    // The socket a running app listens on: named after its first lock file, so that a start that
-    // finds that lock held knows where to ask.
-    static QString serverName(const QString& lockPath);
-    void listen();
-    void acceptConnections();
+    void listen(const QString& socketPath);
+    void acceptConnections(QLocalServer* server);
     void answer(QLocalSocket* socket);
-    bool askRunningAppToComeForward() const;
+    // The held folder's socket first, then those of the start's other folders, which the running
+    // app may share where it could not listen at the first.
+    QStringList socketsToAsk() const;
+    void tellWhetherAnswered(bool answered);
     static void bringWindowForward();
-    static void showAlreadyRunningMessage();
+    void showAlreadyRunningMessage();
 
     foundation::ProfileLock m_lock;
     std::chrono::milliseconds m_answerTimeout;
     bool m_isFirst = false;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<QMessageBox> m_alreadyRunning;
 };
 
 } // namespace ui

@@ -1,7 +1,11 @@
 #pragma once
 
 // The real app started as a child process on a profile; ended with SIGTERM, as a logout ends it, if
-// it still runs at the end. GUI thread only.
+// it still runs at the end, and killed by the kernel if the test program dies first. GUI thread only.
+
+#include <csignal>
+
+#include <sys/prctl.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,8 @@ public:
     explicit AppProcess(const AppProfile& profile, const QStringList& arguments = {}) {
         m_process.setProcessEnvironment(profile.environment());
         m_process.setReadChannel(QProcess::StandardError);
+        // Between fork and exec: only async-signal-safe calls.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start(QStringLiteral(APP_PROGRAM), arguments);
         EXPECT_TRUE(m_process.waitForStarted(kAppStartLimitMs)) << m_process.errorString().toStdString();
     }
@@ -53,6 +59,7 @@ public:
         }
         return true;
     }
+    void sendSignal(int signalNumber) { ::kill(pid_t(pid()), signalNumber); }
     void killHard() {
         m_process.kill();
         m_process.waitForFinished(kAppStartLimitMs);

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <optional>
+
+#include <sys/mount.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include "platform/foundation/ProfileLock.h"
+#include "support/LogCapture.h"
+#include "support/ReadOnlyMount.h"
+#include "support/SmallFileSystem.h"
+#include "support/UnprivilegedUser.h"
 
 using foundation::ProfileLock;
 
@@ -36,9 +45,15 @@ protected:
 
 class ProfileLockSharingTest : public ProfileLockTest, public testing::WithParamInterface<SharingCase> {};
 
+// Where the lock must hold though nothing can be written: the folders exist, then their file system
+// turns read-only or full.
+enum class Disk { ReadOnly, Full };
+
+class UnwritableProfileLockTest : public ProfileLockTest, public testing::WithParamInterface<Disk> {};
+
 } // namespace
 
-// A start that shares any folder with a running app is kept out, and learns which lock kept it out.
+// A start that shares any folder with a running app is kept out, and learns which folder kept it out.
 TEST_P(ProfileLockSharingTest, KeepsOutAStartThatSharesAFolder) {
     const SharingCase& c = GetParam();
     ProfileLock running(folders(c.running));
@@ -46,11 +61,12 @@ TEST_P(ProfileLockSharingTest, KeepsOutAStartThatSharesAFolder) {
     ProfileLock later(folders(c.later));
 
     EXPECT_EQ(later.tryLock(), c.laterStarts);
-    if (c.laterStarts)
-        EXPECT_TRUE(later.heldElsewhere().isEmpty());
-    else
-        EXPECT_TRUE(running.lockPaths().contains(later.heldElsewhere()))
-            << later.heldElsewhere().toStdString();
+    ASSERT_EQ(later.heldElsewhere().has_value(), !c.laterStarts);
+    if (!c.laterStarts) {
+        const QString key = later.heldElsewhere()->key;
+        EXPECT_TRUE(std::any_of(running.folders().begin(), running.folders().end(),
+                                [&key](const ProfileLock::Folder& folder) { return folder.key == key; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,18 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SharingCase{"NothingShared", {"config", "data"}, {"config2", "data2"}, true}),
     [](const testing::TestParamInfo<SharingCase>& info) { return std::string(info.param.name); });
 
-// The folders are made for their locks; one folder named twice is one lock, taken once.
+// The folders are made for their locks; one folder named twice, through a link or a bind mount, is one
+// lock, taken once. No file is made for it.
 TEST_F(ProfileLockTest, MakesTheFoldersAndTakesAFolderNamedTwiceOnce) {
-    ProfileLock lock(folders({"profile/config", "profile/data", "link", "data"}));
+    QDir().mkpath(m_root.filePath(QStringLiteral("mounted")));
+    const QByteArray data = QFile::encodeName(m_root.filePath(QStringLiteral("data")));
+    const QByteArray mounted = QFile::encodeName(m_root.filePath(QStringLiteral("mounted")));
+    QDir().mkpath(QString::fromLocal8Bit(data));
+    const bool bindMounted = mount(data.constData(), mounted.constData(), nullptr, MS_BIND, nullptr) == 0;
+    ProfileLock lock(folders({"profile/config", "profile/data", "link", "data", "mounted"}));
 
-    ASSERT_TRUE(lock.tryLock());
-    const QDir root(QFileInfo(m_root.path()).canonicalFilePath());
-    const QStringList expected{root.filePath("data/instance.lock"),
-                               root.filePath("profile/config/instance.lock"),
-                               root.filePath("profile/data/instance.lock")};
-    EXPECT_EQ(lock.lockPaths(), expected);
-    for (const QString& path : expected)
-        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(lock.tryLock());
+    EXPECT_EQ(lock.folders().size(), bindMounted ? 3 : 4);
+    for (const QString& folder : folders({"profile/config", "profile/data"}))
+        EXPECT_TRUE(QDir(folder).isEmpty()) << folder.toStdString();
+    if (bindMounted)
+        umount2(mounted.constData(), MNT_DETACH);
 }
 
 // A start kept out lets go of the locks it took before the one held elsewhere; the running app's
@@ -81,13 +101,64 @@ TEST_F(ProfileLockTest, MakesTheFoldersAndTakesAFolderNamedTwiceOnce) {
 TEST_F(ProfileLockTest, LetsGoOfEveryLockWhenKeptOutOrEnded) {
     auto running = std::make_unique<ProfileLock>(folders({"config", "data"}));
     ASSERT_TRUE(running->tryLock());
-    // "a" sorts before "data": taken first, then let go of.
-    ProfileLock keptOut(folders({"a", "data"}));
+    ProfileLock keptOut(folders({"a", "b", "c", "config", "data"}));
     ASSERT_FALSE(keptOut.tryLock());
 
-    ProfileLock sharingTheFirst(folders({"a", "other"}));
-    EXPECT_TRUE(sharingTheFirst.tryLock());
+    ProfileLock sharingTheOthers(folders({"a", "b", "c"}));
+    EXPECT_TRUE(sharingTheOthers.tryLock());
     running.reset();
     ProfileLock next(folders({"config", "data"}));
     EXPECT_TRUE(next.tryLock());
+}
+
+// The lock needs neither room nor the right to write: on a read-only or full file system, a second
+// start is kept out all the same.
+TEST_P(UnwritableProfileLockTest, KeepsOutASecondStart) {
+    const QStringList profile = folders({"disk/config", "disk/data"});
+    QDir().mkpath(m_root.filePath(QStringLiteral("disk")));
+    SmallFileSystem small(m_root.filePath(QStringLiteral("disk")));
+    if (!small.inForce())
+        GTEST_SKIP() << "no file system could be mounted";
+    for (const QString& folder : profile)
+        QDir().mkpath(folder);
+    std::optional<ReadOnlyMount> readOnly;
+    if (GetParam() == Disk::ReadOnly) {
+        readOnly.emplace(m_root.filePath(QStringLiteral("disk")));
+        ASSERT_TRUE(readOnly->inForce());
+    } else {
+        small.setFull(true);
+    }
+    const LogCapture log;
+
+    ProfileLock running(profile);
+    ProfileLock later(profile);
+
+    EXPECT_TRUE(running.tryLock());
+    EXPECT_FALSE(later.tryLock());
+    EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, UnwritableProfileLockTest, testing::Values(Disk::ReadOnly, Disk::Full),
+                         [](const testing::TestParamInfo<Disk>& info) {
+                             return info.param == Disk::ReadOnly ? "ReadOnly" : "Full";
+                         });
+
+// A folder the app may not even open is gone without, and the log says once which and why.
+TEST_F(ProfileLockTest, AFolderThatCannotBeOpenedIsLoggedOnceAndGoneWithout) {
+    const QStringList profile = folders({"config", "data"});
+    for (const QString& folder : profile)
+        QDir().mkpath(folder);
+    QFile::setPermissions(profile.at(0), QFileDevice::WriteOwner);
+    const UnprivilegedUser user(m_root.path());
+    if (!user.inForce())
+        GTEST_SKIP() << "no unprivileged user";
+    const LogCapture log;
+
+    ProfileLock lock(profile);
+
+    EXPECT_TRUE(lock.tryLock());
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(log.lines().constFirst().contains(profile.at(0) + QStringLiteral(" could not be opened (")))
+        << log.text().toStdString();
+    EXPECT_EQ(lock.folders().size(), 1);
 }
