@@ -4,6 +4,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/TransferLimits.h"
 #include "platform/kits/HttpAdSource.h"
+#include "platform/ui/ImageDecoder.h"
 #include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
@@ -104,10 +105,17 @@ TEST_P(OversizedPictureTest, Fails) {
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
 }
 
-// A hostile BMP of a few dozen bytes and an honest PNG, each of 8000 × 4000 pixels.
+// A hostile BMP of a few dozen bytes and an honest PNG, each of 8000 × 4000 pixels, and a JPEG of more
+// scans than a picture may take.
 INSTANTIATE_TEST_SUITE_P(Pictures, OversizedPictureTest,
                          testing::Values(OversizedPicture{"HostileBmp", &hostileBmp},
-                                         OversizedPicture{"Png8000By4000", &honestLargePng}),
+                                         OversizedPicture{"Png8000By4000", &honestLargePng},
+                                         OversizedPicture{"JpegOfOneScanTooMany",
+                                                          [] {
+                                                              return progressiveJpegOfScans(
+                                                                  QSize(320, 50),
+                                                                  ui::ImageDecoder::kMostJpegScans + 1);
+                                                          }}),
                          [](const testing::TestParamInfo<OversizedPicture>& info) {
                              return std::string(info.param.name);
                          });

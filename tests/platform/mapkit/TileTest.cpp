@@ -31,6 +31,7 @@
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileLoader.h"
 #include "platform/mapkit/TileUrlTemplate.h"
+#include "platform/ui/ImageDecoder.h"
 
 using namespace mapkit;
 
@@ -582,7 +583,12 @@ INSTANTIATE_TEST_SUITE_P(
         TileFailureCase{"HostileBmp", {.body = hostileBmp(), .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{"Png8000By4000", {.body = honestLargePng(), .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{
-            "OfDoubleSize", {.body = encodedImage(2 * kTileSize, "PNG"), .pathPrefix = "/tiles/"}, false, 2}),
+            "OfDoubleSize", {.body = encodedImage(2 * kTileSize, "PNG"), .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"JpegOfOneScanTooMany",
+                        {.body = progressiveJpegOfScans(kTileSize, ui::ImageDecoder::kMostJpegScans + 1),
+                         .pathPrefix = "/tiles/"},
+                        false,
+                        2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up

@@ -63,6 +63,46 @@ INSTANTIATE_TEST_SUITE_P(
                    QSize(8, 4)},
         DecodeCase{"TileOfDoubleSize", [] { return encodedImage(QSize(512, 512), "PNG"); }, kTileSized,
                    kRefused},
+        // Each scan is a pass over the whole picture, however few its bytes.
+        DecodeCase{"JpegOfTheMostScans",
+                   [] { return progressiveJpegOfScans(QSize(64, 64), ImageDecoder::kMostJpegScans); },
+                   kTileSized, QSize(64, 64)},
+        DecodeCase{"JpegOfOneScanMore",
+                   [] { return progressiveJpegOfScans(QSize(64, 64), ImageDecoder::kMostJpegScans + 1); },
+                   kTileSized, kRefused},
         // Its end is there, but no frame header to tell its size.
         DecodeCase{"JpegWithoutAFrame", [] { return QByteArray("\xff\xd8\xff\xd9"); }, kTileSized, kRefused}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct CompressedTextCase {
+    const char* chunk;
+    QString text;
+};
+
+void PrintTo(const CompressedTextCase& text, std::ostream* os) {
+    *os << text.chunk;
+}
+
+class CompressedPngTextTest : public testing::TestWithParam<CompressedTextCase> {};
+
+} // namespace
+
+// Inflating it is work the app has no use for.
+TEST_P(CompressedPngTextTest, IsLeftOut) {
+    const QByteArray png = pngWithText(GetParam().text);
+    ASSERT_TRUE(png.contains(GetParam().chunk));
+
+    const QImage image = ImageDecoder::decode(png, kTileSized);
+
+    EXPECT_EQ(image.size(), QSize(8, 8));
+    EXPECT_EQ(image.textKeys(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, CompressedPngTextTest,
+                         testing::Values(CompressedTextCase{"zTXt", QString(2000, QLatin1Char('a'))},
+                                         CompressedTextCase{"iTXt", QString(2000, QChar(0x0151))}),
+                         [](const testing::TestParamInfo<CompressedTextCase>& info) {
+                             return std::string(info.param.chunk);
+                         });
