@@ -6,10 +6,12 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPointer>
 #include <QtEndian>
 
 #include "platform/foundation/ImageCompleteness.h"
 #include "platform/foundation/JpegMarkers.h"
+#include "platform/foundation/MainQueue.h"
 #include "platform/foundation/PngChunks.h"
 
 namespace ui {
@@ -25,6 +27,8 @@ constexpr int kAllocationLimitMegabytes =
 // A GIF's logical screen: its width and height follow the 6-byte signature.
 constexpr qsizetype kGifScreenWidth = 6;
 constexpr qsizetype kGifScreenHeight = 8;
+
+constexpr int kDecodesAtATime = 2;
 
 void limitAllocations() {
     static std::once_flag limited;
@@ -97,6 +101,27 @@ QImage ImageDecoder::decode(const QByteArray& bytes, const Bound& bound) {
     if (!isWithin(sizeInHeader(reader, format, bytes), bound))
         return {};
     return reader.read();
+}
+
+// The guard is taken here, on the GUI thread, where the context may go.
+void ImageDecoder::decodeInBackground(const QByteArray& bytes, const Bound& bound, QObject* context,
+                                      std::function<void(const QImage&)> done) {
+    backgroundQueue().start(
+        [bytes, bound, guard = QPointer<QObject>(context), done = std::move(done)]() mutable {
+            foundation::MainQueue::async([guard, done = std::move(done), image = decode(bytes, bound)] {
+                if (guard)
+                    done(image);
+            });
+        });
+}
+
+QThreadPool& ImageDecoder::backgroundQueue() {
+    static QThreadPool* const pool = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(kDecodesAtATime);
+        return pool;
+    }();
+    return *pool;
 }
 
 } // namespace ui

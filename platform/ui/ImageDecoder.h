@@ -6,10 +6,15 @@
 // is no picture. So no reply can make the app allocate for a picture of any size. The first decode also
 // limits what Qt's image readers allocate for any image, a second guard. The work is bounded before it
 // starts too: a JPEG of more scans than kMostJpegScans is refused, and a PNG's compressed text, which
-// the app never reads, is not decoded. Stateless; any thread.
+// the app never reads, is not decoded. decode() is stateless and runs on any thread; decodeInBackground()
+// runs it on the pool of picture decodes, away from the GUI thread.
+
+#include <functional>
 
 #include <QByteArray>
 #include <QImage>
+#include <QObject>
+#include <QThreadPool>
 
 namespace ui {
 
@@ -37,6 +42,14 @@ public:
     // be read from their header, whose size is beyond the bound, or that are a JPEG of more scans than
     // kMostJpegScans.
     static QImage decode(const QByteArray& bytes, const Bound& bound);
+
+    // Decodes on backgroundQueue() and hands the picture (a null image as decode() gives it) to done on
+    // the GUI thread; nothing when the context is gone by then. Called on the GUI thread.
+    static void decodeInBackground(const QByteArray& bytes, const Bound& bound, QObject* context,
+                                   std::function<void(const QImage&)> done);
+    // The pool of picture decodes (2 at a time), apart from the global pool that reads replies, so that
+    // pictures that take long to decode hold no reply back.
+    static QThreadPool& backgroundQueue();
 };
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
+#include "support/HeldThreadPool.h"
 
 namespace {
 
@@ -119,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OversizedPictureTest,
                          [](const testing::TestParamInfo<OversizedPicture>& info) {
                              return std::string(info.param.name);
                          });
+
+// While the pool of picture decodes is held, the picture that came waits for it, and the ad with it.
+TEST_F(HttpAdSourceTest, ThePictureIsDecodedOffTheGuiThread) {
+    kits::HttpAdSource source(adEndpoint());
+    std::optional<kits::AdReply> received;
+    HeldThreadPool held(ui::ImageDecoder::backgroundQueue());
+    source.fetch(QStringLiteral("person-result-slot"), &m_context,
+                 [&](const kits::AdReply& reply) { received = reply; });
+    ASSERT_TRUE(processEventsUntil([&] {
+        return m_server.requestCount(QStringLiteral("/ads/banner/")) == 1 && transfersFinished(m_context);
+    }));
+    processEventsFor(50);
+    EXPECT_FALSE(received.has_value());
+
+    held.release();
+    ASSERT_TRUE(processEventsUntil([&] { return received.has_value(); }));
+    ASSERT_EQ(received->outcome, kits::AdReply::Outcome::Loaded);
+    EXPECT_EQ(received->ad.image.size(), QSize(320, 50));
+}
 
 TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
     constexpr qint64 cap = 1024 * 1024;

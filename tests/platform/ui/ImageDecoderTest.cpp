@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 
 #include "platform/ui/ImageDecoder.h"
 #include "support/EncodedImages.h"
+#include "support/EventLoop.h"
+#include "support/HeldThreadPool.h"
 
 using ui::ImageDecoder;
 
@@ -106,3 +113,32 @@ INSTANTIATE_TEST_SUITE_P(Chunks, CompressedPngTextTest,
                          [](const testing::TestParamInfo<CompressedTextCase>& info) {
                              return std::string(info.param.chunk);
                          });
+
+TEST(ImageDecoderInBackgroundTest, HandsThePictureToTheGuiThread) {
+    QObject context;
+    std::optional<QImage> decoded;
+    QThread* thread = nullptr;
+
+    ImageDecoder::decodeInBackground(encodedImage(QSize(16, 16), "PNG"), kTileSized, &context,
+                                     [&](const QImage& image) {
+                                         decoded = image;
+                                         thread = QThread::currentThread();
+                                     });
+
+    ASSERT_TRUE(processEventsUntil([&] { return decoded.has_value(); }));
+    EXPECT_EQ(decoded->size(), QSize(16, 16));
+    EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+}
+
+TEST(ImageDecoderInBackgroundTest, HandsNothingOnceTheContextIsGone) {
+    bool handed = false;
+    {
+        const HeldThreadPool held(ImageDecoder::backgroundQueue());
+        auto context = std::make_unique<QObject>();
+        ImageDecoder::decodeInBackground(encodedImage(QSize(16, 16), "PNG"), kTileSized, context.get(),
+                                         [&handed](const QImage&) { handed = true; });
+    }
+
+    finishPictureDecodes();
+    EXPECT_FALSE(handed);
+}
