@@ -126,10 +126,6 @@ std::optional<quint64> bmpPixelDataEnd(const QByteArray& bytes, const BmpPixels&
 
 } // namespace
 
-bool ImageCompleteness::isWhole(const QByteArray& bytes) {
-    return !wholeImageFormat(bytes).isEmpty();
-}
-
 QByteArray ImageCompleteness::wholeImageFormat(const QByteArray& bytes) {
     if (bytes.startsWith(kPngSignature))
         return pngIsWhole(bytes) ? "png" : "";

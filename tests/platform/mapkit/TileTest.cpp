@@ -496,7 +496,7 @@ TEST_P(UnusableKeptTileTest, IsFetchedAgainAndReplaced) {
     ASSERT_EQ(shown.size(), kTileSize);
     const std::optional<QByteArray> kept = TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_TRUE(foundation::ImageCompleteness::isWhole(*kept));
+    EXPECT_FALSE(foundation::ImageCompleteness::wholeImageFormat(*kept).isEmpty());
     EXPECT_EQ(QImage::fromData(*kept).convertToFormat(shown.format()), shown);
 }
 
