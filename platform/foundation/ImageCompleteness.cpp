@@ -5,21 +5,18 @@
 #include <limits>
 #include <optional>
 
-#include <QByteArrayView>
 #include <QtEndian>
 #include <QtNumeric>
+
+#include "platform/foundation/JpegMarkers.h"
+#include "platform/foundation/PngChunks.h"
 
 namespace foundation {
 
 namespace {
 
-const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
-// A chunk's length (4 bytes), type (4) and CRC (4) around its data.
-constexpr qsizetype kPngChunkFraming = 12;
-
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", PngChunks::kSignatureSize);
 const QByteArray kJpegStartOfImage("\xff\xd8", 2);
-constexpr quint8 kJpegMarkerPrefix = 0xff;
-constexpr quint8 kJpegEndOfImage = 0xd9;
 
 const QByteArray kGifSignature("GIF8");
 // The header (6 bytes) and the logical screen descriptor (7), whose last but two byte holds the
@@ -60,11 +57,6 @@ quint8 byteAt(const QByteArray& bytes, qsizetype position) {
 
 template <typename T> T littleEndianAt(const QByteArray& bytes, qsizetype position) {
     return qFromLittleEndian<T>(bytes.constData() + position);
-}
-
-// Markers without a length: byte stuffing (0x00), TEM, the restart markers and the start of image.
-bool jpegMarkerStandsAlone(quint8 marker) {
-    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
 }
 
 // A colour table's size in bytes from the flags byte that announces it.
@@ -134,10 +126,6 @@ std::optional<quint64> bmpPixelDataEnd(const QByteArray& bytes, const BmpPixels&
 
 } // namespace
 
-bool ImageCompleteness::isWhole(const QByteArray& bytes) {
-    return !wholeImageFormat(bytes).isEmpty();
-}
-
 QByteArray ImageCompleteness::wholeImageFormat(const QByteArray& bytes) {
     if (bytes.startsWith(kPngSignature))
         return pngIsWhole(bytes) ? "png" : "";
@@ -150,40 +138,22 @@ QByteArray ImageCompleteness::wholeImageFormat(const QByteArray& bytes) {
     return {};
 }
 
-// Chunk by chunk, each framed by its length, up to the IEND chunk.
+// Chunk by chunk up to the IEND chunk.
 bool ImageCompleteness::pngIsWhole(const QByteArray& bytes) {
-    qsizetype position = kPngSignature.size();
-    while (bytes.size() - position >= kPngChunkFraming) {
-        const qsizetype end =
-            position + kPngChunkFraming + qsizetype(qFromBigEndian<quint32>(bytes.constData() + position));
-        if (end > bytes.size())
-            return false;
-        if (QByteArrayView(bytes).sliced(position + 4, 4) == "IEND")
+    PngChunks chunks(bytes);
+    while (const std::optional<PngChunks::Chunk> chunk = chunks.next()) {
+        if (chunk->type == "IEND")
             return true;
-        position = end;
     }
     return false;
 }
 
-// Marker by marker up to the end of image. A segment's length (2 bytes that count themselves) is
-// skipped whole; the entropy-coded data after a start of scan holds the marker prefix only before a
-// marker that stands alone, so the search for the next prefix passes over it.
+// Marker by marker up to the end of image.
 bool ImageCompleteness::jpegIsWhole(const QByteArray& bytes) {
-    qsizetype position = kJpegStartOfImage.size();
-    while ((position = bytes.indexOf(char(kJpegMarkerPrefix), position)) >= 0) {
-        while (position + 1 < bytes.size() && byteAt(bytes, position + 1) == kJpegMarkerPrefix)
-            ++position;
-        if (position + 1 >= bytes.size())
-            return false;
-        const quint8 marker = byteAt(bytes, position + 1);
-        position += 2;
-        if (marker == kJpegEndOfImage)
+    JpegMarkers markers(bytes);
+    while (const std::optional<quint8> marker = markers.next()) {
+        if (*marker == JpegMarkers::kEndOfImage)
             return true;
-        if (jpegMarkerStandsAlone(marker))
-            continue;
-        if (bytes.size() - position < 2)
-            return false;
-        position += qFromBigEndian<quint16>(bytes.constData() + position);
     }
     return false;
 }

@@ -15,11 +15,8 @@ namespace foundation {
 
 class ImageCompleteness {
 public:
-    // True for a PNG, JPEG, GIF or BMP that runs to its end; false for one cut short and for any other
-    // bytes.
-    static bool isWhole(const QByteArray& bytes);
-    // The format of such an image as Qt's image readers name it ("png", "jpeg", "gif", "bmp"); empty
-    // when the bytes are no whole image.
+    // The format of a PNG, JPEG, GIF or BMP that runs to its end, as Qt's image readers name it ("png",
+    // "jpeg", "gif", "bmp"); empty for one cut short and for any other bytes.
     static QByteArray wholeImageFormat(const QByteArray& bytes);
 
 private:

@@ -97,22 +97,28 @@ std::optional<HttpAdSource::Listing> HttpAdSource::readListing(const QByteArray&
     return listing;
 }
 
+// The picture is decoded off the GUI thread; the ad ends with the context as the transfer does.
 void HttpAdSource::fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done) {
     foundation::HttpTransfer* transfer = startTransfer(imageUrl, context);
     connect(transfer, &foundation::HttpTransfer::finished, context,
-            [transfer, ad = std::move(ad), done]() mutable {
+            [transfer, context, ad = std::move(ad), done] {
                 if (const std::optional<foundation::Error> failure = transferError(*transfer)) {
                     done(AdReply::failed(*failure));
                     return;
                 }
-                ad.image = ui::ImageDecoder::decode(transfer->body(), ui::ImageDecoder::kPictureBound);
-                if (ad.image.isNull()) {
-                    done(AdReply::failed(
-                        error(InvalidReply, QStringLiteral("The ad's image could not be read"))));
-                    return;
-                }
-                done(AdReply::loaded(std::move(ad)));
+                ui::ImageDecoder::decodeInBackground(
+                    transfer->body(), ui::ImageDecoder::kPictureBound, context,
+                    [ad, done](const QImage& image) { finishWithImage(ad, image, done); });
             });
+}
+
+void HttpAdSource::finishWithImage(Ad ad, const QImage& image, const Completion& done) {
+    if (image.isNull()) {
+        done(AdReply::failed(error(InvalidReply, QStringLiteral("The ad's image could not be read"))));
+        return;
+    }
+    ad.image = image;
+    done(AdReply::loaded(std::move(ad)));
 }
 
 foundation::Error HttpAdSource::error(ErrorCode code, const QString& description) {

@@ -5,8 +5,8 @@
 // when it has no ad for the slot, else a JSON object with "format" ("banner" or "collapsed"), "adLayout"
 // ({"width", "height"}), "image" and "click" (URLs, relative ones against the endpoint). Only http and https
 // URLs are fetched or kept; both fetches keep to the transfer limits (see foundation::HttpTransfer). A
-// picture that does not decode whole or is larger than a picture may be (see ui::ImageDecoder) fails the
-// ad. GUI thread only.
+// picture, decoded off the GUI thread, that does not decode whole or is larger than a picture may be (see
+// ui::ImageDecoder) fails the ad. GUI thread only.
 
 #include <optional>
 
@@ -48,6 +48,7 @@ private:
     void readAdReply(const foundation::HttpTransfer& transfer, const QUrl& url, QObject* context,
                      const Completion& done);
     void fetchImage(Ad ad, const QUrl& imageUrl, QObject* context, const Completion& done);
+    static void finishWithImage(Ad ad, const QImage& image, const Completion& done);
     static foundation::Error error(ErrorCode code, const QString& description);
     static std::optional<foundation::Error> transferError(const foundation::HttpTransfer& transfer);
 

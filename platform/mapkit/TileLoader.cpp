@@ -73,31 +73,37 @@ QImage TileLoader::tile(const TileKey& key) {
     if (isWaitedFor(key)) {
         return {};
     }
-    // Stored bytes that are no whole image, such as a tile an earlier version kept cut short, are
-    // fetched again and replaced once the tile comes whole.
     if (const std::optional<QByteArray> bytes = m_cache->tile(key)) {
-        if (const QImage image = keep(key, *bytes); !image.isNull()) {
-            return image;
-        }
+        decodeStored(key, *bytes);
+    } else {
+        fetch(key);
     }
-    fetch(key);
     return {};
 }
 
-// On its way, or failed and not due again yet.
+// On its way, being decoded, or failed and not due again yet.
 bool TileLoader::isWaitedFor(const TileKey& key) const {
     return m_pending.contains(key) || m_failed.contains(key);
 }
 
-// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion. A tile
-// cut short or larger than the map draws is no image.
-QImage TileLoader::keep(const TileKey& key, const QByteArray& bytes) {
-    const QImage image =
-        ui::ImageDecoder::decode(bytes, kTileBound).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        m_images.insert(key, new QImage(image));
-    }
-    return image;
+// Stored bytes that are no whole image, such as a tile an earlier version kept cut short, or a tile
+// larger than the map draws, are fetched again and replaced once the tile comes whole.
+void TileLoader::decodeStored(const TileKey& key, const QByteArray& bytes) {
+    m_pending.insert(key);
+    ui::ImageDecoder::decodeInBackground(bytes, kTileBound, this, [this, key](const QImage& image) {
+        m_pending.remove(key);
+        if (image.isNull()) {
+            fetch(key);
+            return;
+        }
+        keep(key, image);
+        emit tileArrived();
+    });
+}
+
+// Kept in the format the map paints into, so drawing a tile is a plain copy, not a conversion.
+void TileLoader::keep(const TileKey& key, const QImage& image) {
+    m_images.insert(key, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
 }
 
 void TileLoader::fetch(const TileKey& key) {
@@ -112,14 +118,27 @@ void TileLoader::fetch(const TileKey& key) {
     transfer->start();
 }
 
+// A tile cut short or larger than the map draws is no image: that failure is the tile's own.
 void TileLoader::finishFetch(foundation::HttpTransfer* transfer, const TileKey& key) {
     transfer->deleteLater();
-    m_pending.remove(key);
-    const QByteArray bytes = transfer->body();
-    if (transfer->error() || transfer->statusCode() != 200 || keep(key, bytes).isNull()) {
+    if (transfer->error() || transfer->statusCode() != 200) {
+        m_pending.remove(key);
         fetchFailed(key, failedForWantOfTheService(*transfer));
         return;
     }
+    const QByteArray bytes = transfer->body();
+    ui::ImageDecoder::decodeInBackground(bytes, kTileBound, this, [this, key, bytes](const QImage& image) {
+        m_pending.remove(key);
+        if (image.isNull()) {
+            fetchFailed(key, false);
+            return;
+        }
+        keepFetched(key, bytes, image);
+    });
+}
+
+void TileLoader::keepFetched(const TileKey& key, const QByteArray& bytes, const QImage& image) {
+    keep(key, image);
     m_cache->store(key, bytes);
     // The service answers: the tiles that failed for want of it are asked for again as the map draws
     // this one; those that failed on their own keep waiting for their retry.

@@ -3,7 +3,8 @@
 // The tiles of one tile source in one map style: from memory, else from the cache file in the
 // Documents folder (one open file per thread, shared by every map of the style; stored bytes that are
 // no whole image count as missing), else fetched over HTTP (each missing tile once at a time) and kept
-// in the cache file. Fetches keep to the transfer
+// in the cache file. Every tile, stored or fetched, is decoded off the GUI thread (see
+// ui::ImageDecoder) and shown once it is. Fetches keep to the transfer
 // limits (see foundation::HttpTransfer). Tiles whose fetch failed are not asked for again until
 // a retry is due: kRetryAfterMs on the current clock after a failure, twice as long after each
 // retry that fails too, up to kLongestRetryAfterMs; those that failed for want of the service (it
@@ -59,9 +60,11 @@ signals:
 private:
     static std::shared_ptr<TileCache> openCache(const QString& source, int style);
     bool isWaitedFor(const TileKey& key) const;
-    QImage keep(const TileKey& key, const QByteArray& bytes);
+    void decodeStored(const TileKey& key, const QByteArray& bytes);
+    void keep(const TileKey& key, const QImage& image);
     void fetch(const TileKey& key);
     void finishFetch(foundation::HttpTransfer* transfer, const TileKey& key);
+    void keepFetched(const TileKey& key, const QByteArray& bytes, const QImage& image);
     void fetchFailed(const TileKey& key, bool forWantOfTheService);
     void retryFailedTiles();
 

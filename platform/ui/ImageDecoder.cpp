@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPointer>
 #include <QtEndian>
 
 #include "platform/foundation/ImageCompleteness.h"
+#include "platform/foundation/JpegMarkers.h"
+#include "platform/foundation/MainQueue.h"
+#include "platform/foundation/PngChunks.h"
 
 namespace ui {
 
@@ -22,6 +27,8 @@ constexpr int kAllocationLimitMegabytes =
 // A GIF's logical screen: its width and height follow the 6-byte signature.
 constexpr qsizetype kGifScreenWidth = 6;
 constexpr qsizetype kGifScreenHeight = 8;
+
+constexpr int kDecodesAtATime = 2;
 
 void limitAllocations() {
     static std::once_flag limited;
@@ -51,22 +58,70 @@ bool isWithin(const QSize& size, const ImageDecoder::Bound& bound) {
            width * height <= bound.pixels;
 }
 
+// The scans of a JPEG up to its end of image.
+int jpegScans(const QByteArray& bytes) {
+    int scans = 0;
+    foundation::JpegMarkers markers(bytes);
+    while (const std::optional<quint8> marker = markers.next()) {
+        if (*marker == foundation::JpegMarkers::kEndOfImage)
+            break;
+        if (*marker == foundation::JpegMarkers::kStartOfScan)
+            ++scans;
+    }
+    return scans;
+}
+
+// A PNG's zTXt chunks, and its iTXt ones, which may be compressed too, are inflated however many there
+// are, each up to 8 MB, and copied into the image's texts: some 45 ms of work for 8 KB of bytes (a PNG
+// of 250 KB of them took 12 s). The app reads no text of a picture, so they are left out.
+QByteArray withoutCompressedText(const QByteArray& png) {
+    QByteArray kept = png.first(foundation::PngChunks::kSignatureSize);
+    kept.reserve(png.size());
+    foundation::PngChunks chunks(png);
+    while (const std::optional<foundation::PngChunks::Chunk> chunk = chunks.next()) {
+        if (chunk->type != "zTXt" && chunk->type != "iTXt")
+            kept += chunk->bytes;
+    }
+    return kept;
+}
+
 } // namespace
 
 // The reader is told the format the bytes were found whole in, so no other reader probes them.
 QImage ImageDecoder::decode(const QByteArray& bytes, const Bound& bound) {
     limitAllocations();
     const QByteArray format = foundation::ImageCompleteness::wholeImageFormat(bytes);
-    if (format.isEmpty())
+    if (format.isEmpty() || (format == "jpeg" && jpegScans(bytes) > kMostJpegScans))
         return {};
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(format == "png" ? withoutCompressedText(bytes) : bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     if (!isWithin(sizeInHeader(reader, format, bytes), bound))
         return {};
     return reader.read();
+}
+
+// The guard is taken here, on the GUI thread, where the context may go.
+void ImageDecoder::decodeInBackground(const QByteArray& bytes, const Bound& bound, QObject* context,
+                                      std::function<void(const QImage&)> done) {
+    backgroundQueue().start(
+        [bytes, bound, guard = QPointer<QObject>(context), done = std::move(done)]() mutable {
+            foundation::MainQueue::async([guard, done = std::move(done), image = decode(bytes, bound)] {
+                if (guard)
+                    done(image);
+            });
+        });
+}
+
+QThreadPool& ImageDecoder::backgroundQueue() {
+    static QThreadPool* const pool = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(kDecodesAtATime);
+        return pool;
+    }();
+    return *pool;
 }
 
 } // namespace ui

@@ -132,10 +132,12 @@ private:
         });
         m_app.settle();
     }
-    // Drawing a map asks for the tiles it lacks: draws until a drawing asks for none.
+    // Drawing a map asks for the tiles it lacks: draws until a drawing asks for none, with every tile
+    // that came or was stored decoded.
     void waitForMapTiles() {
         do {
             m_app.window()->grab();
+            finishPictureDecodes();
         } while (fetchingTiles() && m_app.waitFor([this] { return !fetchingTiles(); }));
     }
     bool fetchingTiles() const {

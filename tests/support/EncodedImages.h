@@ -6,24 +6,61 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QSize>
 #include <QString>
 #include <QtEndian>
 
 #include "devserver/Fault.h"
 
-// An image of the size in the format ("PNG", "JPEG"), with a pattern that does not compress away.
+// The image as Qt writes it in the format ("PNG", "JPEG").
+inline QByteArray savedAs(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// An image of the size in the format, with a pattern that does not compress away.
 inline QByteArray encodedImage(const QSize& size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
     }
+    return savedAs(image, format);
+}
+
+// A progressive JPEG of one colour whose last scan is written over again to make it of that many scans:
+// each of them a pass over the whole picture in a few dozen bytes. libjpeg warns of the scans written
+// again, and decodes them. The start of scan's marker bytes stand nowhere else in what Qt writes.
+inline QByteArray progressiveJpegOfScans(const QSize& size, int scans) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const QByteArray startOfScan("\xff\xda");
+    const QByteArray endOfImage("\xff\xd9");
+    const qsizetype lastScan = bytes.lastIndexOf(startOfScan);
+    const QByteArray scan = bytes.sliced(lastScan, bytes.size() - endOfImage.size() - lastScan);
+    QByteArray jpeg = bytes.chopped(endOfImage.size());
+    for (qsizetype written = bytes.count(startOfScan); written < scans; ++written)
+        jpeg += scan;
+    return jpeg + endOfImage;
+}
+
+// A PNG of 8 × 8 pixels with a long text, which Qt writes compressed: in a zTXt chunk, or in an iTXt one
+// where the text is not Latin-1.
+inline QByteArray pngWithText(const QString& text) {
+    QImage image(QSize(8, 8), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setText(QStringLiteral("Comment"), text);
+    return savedAs(image, "PNG");
 }
 
 // A 1 × 1 GIF: the header, the screen with a two-colour table whose first colour is the trailer's
@@ -43,11 +80,7 @@ inline QByteArray onePixelGifOnAScreenOf(const QSize& size) {
 inline QByteArray oneColourPng(const QSize& size) {
     QImage image(size, QImage::Format_Mono);
     image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return savedAs(image, "PNG");
 }
 
 // A BMP of 8-bit pixels from a palette of two colours, its rows run-length encoded as given (pairs of

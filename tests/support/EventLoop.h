@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QObject>
+
 bool processEventsUntil(const std::function<bool()>& condition, int limitMs = 10000);
 // Runs the event loop for a short while, to show that something does not happen.
 void processEventsFor(int ms);
@@ -13,3 +15,8 @@ void processEventsFor(int ms);
 // thread has run: by then a reply that was to be dropped, or a request that was not to be sent, would
 // have shown.
 bool processEventsUntilExchangesEnd();
+// Waits until every picture decode under way has ended (see ui::ImageDecoder::decodeInBackground) and
+// runs what each handed to the GUI thread.
+void finishPictureDecodes();
+// Whether every HTTP transfer among the object's children has finished.
+bool transfersFinished(const QObject& owner);

@@ -10,6 +10,10 @@ using foundation::ImageCompleteness;
 
 namespace {
 
+bool isWhole(const QByteArray& bytes) {
+    return !ImageCompleteness::wholeImageFormat(bytes).isEmpty();
+}
+
 // Large enough for a PNG of several IDAT chunks.
 const QSize kPatternSize(96, 96);
 
@@ -39,13 +43,13 @@ class ImageCompletenessTest : public testing::TestWithParam<EncodedFormatCase> {
 TEST_P(ImageCompletenessTest, AWholeImageIsWholeAndDecodes) {
     const QByteArray whole = GetParam().whole();
 
-    EXPECT_TRUE(ImageCompleteness::isWhole(whole));
+    EXPECT_TRUE(isWhole(whole));
     EXPECT_FALSE(QImage::fromData(whole).isNull());
 }
 
 // Some encoders pad a file or append data after its end; decoders pass over it.
 TEST_P(ImageCompletenessTest, BytesAfterTheEndAreAllowed) {
-    EXPECT_TRUE(ImageCompleteness::isWhole(GetParam().whole() + QByteArray(16, '\0') + "appended"));
+    EXPECT_TRUE(isWhole(GetParam().whole() + QByteArray(16, '\0') + "appended"));
 }
 
 // Every cut past the signature, among them one right after the thumbnail's end-of-image marker and
@@ -53,7 +57,7 @@ TEST_P(ImageCompletenessTest, BytesAfterTheEndAreAllowed) {
 TEST_P(ImageCompletenessTest, EveryCutIsCaught) {
     const QByteArray whole = GetParam().whole();
     for (qsizetype kept = 8; kept < whole.size(); ++kept)
-        ASSERT_FALSE(ImageCompleteness::isWhole(whole.left(kept))) << kept << " of " << whole.size();
+        ASSERT_FALSE(isWhole(whole.left(kept))) << kept << " of " << whole.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageCompletenessTest,
@@ -84,7 +88,7 @@ TEST(ImageCompletenessOtherBytesTest, AreNoWholeImage) {
     for (const QByteArray& bytes : {encodedImage(kPatternSize, "PPM"), encodedImage(kPatternSize, "XPM"),
                                     QByteArray("<html>Internal Server Error</html>"), QByteArray(),
                                     QByteArray("BM\x0a\0\0\0", 6) + QByteArray(64, '\0')})
-        EXPECT_FALSE(ImageCompleteness::isWhole(bytes)) << bytes.left(16).toStdString();
+        EXPECT_FALSE(isWhole(bytes)) << bytes.left(16).toStdString();
 }
 
 namespace {
@@ -124,7 +128,7 @@ class BmpEndTest : public testing::TestWithParam<BmpEndCase> {};
 // of 0 says nothing. A whole one decodes.
 TEST_P(BmpEndTest, IsTheLaterOfTheSizeFieldAndTheEndOfThePixelData) {
     const QByteArray bytes = GetParam().bytes();
-    EXPECT_EQ(ImageCompleteness::isWhole(bytes), GetParam().whole);
+    EXPECT_EQ(isWhole(bytes), GetParam().whole);
     if (GetParam().whole) {
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }

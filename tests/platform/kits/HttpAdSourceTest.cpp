@@ -4,9 +4,11 @@
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/TransferLimits.h"
 #include "platform/kits/HttpAdSource.h"
+#include "platform/ui/ImageDecoder.h"
 #include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
+#include "support/HeldThreadPool.h"
 
 namespace {
 
@@ -104,13 +106,39 @@ TEST_P(OversizedPictureTest, Fails) {
     EXPECT_EQ(reply->outcome, kits::AdReply::Outcome::Failed);
 }
 
-// A hostile BMP of a few dozen bytes and an honest PNG, each of 8000 × 4000 pixels.
+// A hostile BMP of a few dozen bytes and an honest PNG, each of 8000 × 4000 pixels, and a JPEG of more
+// scans than a picture may take.
 INSTANTIATE_TEST_SUITE_P(Pictures, OversizedPictureTest,
                          testing::Values(OversizedPicture{"HostileBmp", &hostileBmp},
-                                         OversizedPicture{"Png8000By4000", &honestLargePng}),
+                                         OversizedPicture{"Png8000By4000", &honestLargePng},
+                                         OversizedPicture{"JpegOfOneScanTooMany",
+                                                          [] {
+                                                              return progressiveJpegOfScans(
+                                                                  QSize(320, 50),
+                                                                  ui::ImageDecoder::kMostJpegScans + 1);
+                                                          }}),
                          [](const testing::TestParamInfo<OversizedPicture>& info) {
                              return std::string(info.param.name);
                          });
+
+// While the pool of picture decodes is held, the picture that came waits for it, and the ad with it.
+TEST_F(HttpAdSourceTest, ThePictureIsDecodedOffTheGuiThread) {
+    kits::HttpAdSource source(adEndpoint());
+    std::optional<kits::AdReply> received;
+    HeldThreadPool held(ui::ImageDecoder::backgroundQueue());
+    source.fetch(QStringLiteral("person-result-slot"), &m_context,
+                 [&](const kits::AdReply& reply) { received = reply; });
+    ASSERT_TRUE(processEventsUntil([&] {
+        return m_server.requestCount(QStringLiteral("/ads/banner/")) == 1 && transfersFinished(m_context);
+    }));
+    processEventsFor(50);
+    EXPECT_FALSE(received.has_value());
+
+    held.release();
+    ASSERT_TRUE(processEventsUntil([&] { return received.has_value(); }));
+    ASSERT_EQ(received->outcome, kits::AdReply::Outcome::Loaded);
+    EXPECT_EQ(received->ad.image.size(), QSize(320, 50));
+}
 
 TEST_F(HttpAdSourceTest, AFloodFailsHavingTakenLittleMoreThanTheCap) {
     constexpr qint64 cap = 1024 * 1024;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 #include "support/EncodedImages.h"
 #include "support/EventLoop.h"
 #include "support/FloodServer.h"
+#include "support/HeldThreadPool.h"
 #include "support/LogCapture.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
@@ -31,6 +31,7 @@
 #include "platform/mapkit/TileCache.h"
 #include "platform/mapkit/TileLoader.h"
 #include "platform/mapkit/TileUrlTemplate.h"
+#include "platform/ui/ImageDecoder.h"
 
 using namespace mapkit;
 
@@ -495,7 +496,7 @@ TEST_P(UnusableKeptTileTest, IsFetchedAgainAndReplaced) {
     ASSERT_EQ(shown.size(), kTileSize);
     const std::optional<QByteArray> kept = TileCache(TileLoader::cachePath("5775", 0), "5775").tile(oslo);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_TRUE(foundation::ImageCompleteness::isWhole(*kept));
+    EXPECT_FALSE(foundation::ImageCompleteness::wholeImageFormat(*kept).isEmpty());
     EXPECT_EQ(QImage::fromData(*kept).convertToFormat(shown.format()), shown);
 }
 
@@ -515,16 +516,23 @@ INSTANTIATE_TEST_SUITE_P(Tiles, UnusableKeptTileTest,
                              return std::string(info.param.name);
                          });
 
-// Asks for the tile, as a frame drawn does; when that sends a fetch, waits until the fetch has
-// ended. False when no fetch went out.
-bool fetchWentOutAndEnded(TileLoader& loader, const TileKey& key) {
-    loader.tile(key);
+// Waits until the loader's last fetch has ended; false when none was under way.
+bool lastFetchEnded(TileLoader& loader) {
     const QList<foundation::HttpTransfer*> transfers = loader.findChildren<foundation::HttpTransfer*>();
     if (transfers.isEmpty() || transfers.last()->isFinished()) {
         return false;
     }
     const QPointer<foundation::HttpTransfer> transfer = transfers.last();
     return processEventsUntil([&transfer] { return !transfer || transfer->isFinished(); });
+}
+
+// Asks for the tile, as a frame drawn does; when that sends a fetch, waits until the fetch has
+// ended and what it brought is decoded. False when no fetch went out.
+bool fetchWentOutAndEnded(TileLoader& loader, const TileKey& key) {
+    loader.tile(key);
+    const bool ended = lastFetchEnded(loader);
+    finishPictureDecodes();
+    return ended;
 }
 
 struct TileFailureCase {
@@ -582,8 +590,52 @@ INSTANTIATE_TEST_SUITE_P(
         TileFailureCase{"HostileBmp", {.body = hostileBmp(), .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{"Png8000By4000", {.body = honestLargePng(), .pathPrefix = "/tiles/"}, false, 2},
         TileFailureCase{
-            "OfDoubleSize", {.body = encodedImage(2 * kTileSize, "PNG"), .pathPrefix = "/tiles/"}, false, 2}),
+            "OfDoubleSize", {.body = encodedImage(2 * kTileSize, "PNG"), .pathPrefix = "/tiles/"}, false, 2},
+        TileFailureCase{"JpegOfOneScanTooMany",
+                        {.body = progressiveJpegOfScans(kTileSize, ui::ImageDecoder::kMostJpegScans + 1),
+                         .pathPrefix = "/tiles/"},
+                        false,
+                        2}),
     [](const testing::TestParamInfo<TileFailureCase>& info) { return std::string(info.param.name); });
+
+struct DecodedTileCase {
+    const char* name;
+    bool stored;
+};
+
+void PrintTo(const DecodedTileCase& decoded, std::ostream* os) {
+    *os << decoded.name;
+}
+
+class DecodedTileTest : public TileLoaderTest, public testing::WithParamInterface<DecodedTileCase> {};
+
+// While the pool of picture decodes is held, a tile that came or was stored waits for it.
+TEST_P(DecodedTileTest, IsDecodedOffTheGuiThread) {
+    const TileKey oslo{6, 33, 18};
+    if (GetParam().stored) {
+        ASSERT_TRUE(TileCache(TileLoader::cachePath("5775", 0), "5775").store(oslo, aerialPhotoTile()));
+    }
+    TileLoader loader(TileUrlTemplate::fromBundle(), "5775", 0, nullptr);
+    bool arrived = false;
+    QObject::connect(&loader, &TileLoader::tileArrived, &loader, [&arrived] { arrived = true; });
+    HeldThreadPool held(ui::ImageDecoder::backgroundQueue());
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    EXPECT_EQ(lastFetchEnded(loader), !GetParam().stored);
+    processEventsFor(50);
+    EXPECT_TRUE(loader.tile(oslo).isNull());
+    EXPECT_FALSE(arrived);
+
+    held.release();
+    ASSERT_TRUE(processEventsUntil([&arrived] { return arrived; }));
+    EXPECT_EQ(loader.tile(oslo).size(), kTileSize);
+    EXPECT_EQ(server.requestCount("/tiles/"), GetParam().stored ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, DecodedTileTest,
+                         testing::Values(DecodedTileCase{"Fetched", false}, DecodedTileCase{"Stored", true}),
+                         [](const testing::TestParamInfo<DecodedTileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A map drawn all the while the service is down asks again after each wait, the waits doubling up
 // to a limit; once the service is back the next retry brings the tile.
@@ -652,15 +704,12 @@ TEST(FloodedTileLoaderTest, ATileFloodIsCutOffHavingTakenLittleMoreThanTheCap) {
     EXPECT_TRUE(loader.tile(oslo).isNull());
 }
 
-// Draws the map as a frame does, then waits until every tile fetch that sent has ended; what the
-// map shows then.
+// Draws the map as a frame does, then waits until every tile fetch that sent has ended and its tile is
+// decoded; what the map shows then.
 QImage shownOnceTheFetchesEnded(MapView& view) {
     view.grab();
-    processEventsUntil([&view] {
-        const QList<foundation::HttpTransfer*> transfers = view.findChildren<foundation::HttpTransfer*>();
-        return std::all_of(transfers.begin(), transfers.end(),
-                           [](const foundation::HttpTransfer* transfer) { return transfer->isFinished(); });
-    });
+    processEventsUntil([&view] { return transfersFinished(view); });
+    finishPictureDecodes();
     return view.grab().toImage();
 }
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 
 #include "platform/ui/ImageDecoder.h"
 #include "support/EncodedImages.h"
+#include "support/EventLoop.h"
+#include "support/HeldThreadPool.h"
 
 using ui::ImageDecoder;
 
@@ -63,6 +70,75 @@ INSTANTIATE_TEST_SUITE_P(
                    QSize(8, 4)},
         DecodeCase{"TileOfDoubleSize", [] { return encodedImage(QSize(512, 512), "PNG"); }, kTileSized,
                    kRefused},
+        // Each scan is a pass over the whole picture, however few its bytes.
+        DecodeCase{"JpegOfTheMostScans",
+                   [] { return progressiveJpegOfScans(QSize(64, 64), ImageDecoder::kMostJpegScans); },
+                   kTileSized, QSize(64, 64)},
+        DecodeCase{"JpegOfOneScanMore",
+                   [] { return progressiveJpegOfScans(QSize(64, 64), ImageDecoder::kMostJpegScans + 1); },
+                   kTileSized, kRefused},
         // Its end is there, but no frame header to tell its size.
         DecodeCase{"JpegWithoutAFrame", [] { return QByteArray("\xff\xd8\xff\xd9"); }, kTileSized, kRefused}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct CompressedTextCase {
+    const char* chunk;
+    QString text;
+};
+
+void PrintTo(const CompressedTextCase& text, std::ostream* os) {
+    *os << text.chunk;
+}
+
+class CompressedPngTextTest : public testing::TestWithParam<CompressedTextCase> {};
+
+} // namespace
+
+// Inflating it is work the app has no use for.
+TEST_P(CompressedPngTextTest, IsLeftOut) {
+    const QByteArray png = pngWithText(GetParam().text);
+    ASSERT_TRUE(png.contains(GetParam().chunk));
+
+    const QImage image = ImageDecoder::decode(png, kTileSized);
+
+    EXPECT_EQ(image.size(), QSize(8, 8));
+    EXPECT_EQ(image.textKeys(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, CompressedPngTextTest,
+                         testing::Values(CompressedTextCase{"zTXt", QString(2000, QLatin1Char('a'))},
+                                         CompressedTextCase{"iTXt", QString(2000, QChar(0x0151))}),
+                         [](const testing::TestParamInfo<CompressedTextCase>& info) {
+                             return std::string(info.param.chunk);
+                         });
+
+TEST(ImageDecoderInBackgroundTest, HandsThePictureToTheGuiThread) {
+    QObject context;
+    std::optional<QImage> decoded;
+    QThread* thread = nullptr;
+
+    ImageDecoder::decodeInBackground(encodedImage(QSize(16, 16), "PNG"), kTileSized, &context,
+                                     [&](const QImage& image) {
+                                         decoded = image;
+                                         thread = QThread::currentThread();
+                                     });
+
+    ASSERT_TRUE(processEventsUntil([&] { return decoded.has_value(); }));
+    EXPECT_EQ(decoded->size(), QSize(16, 16));
+    EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+}
+
+TEST(ImageDecoderInBackgroundTest, HandsNothingOnceTheContextIsGone) {
+    bool handed = false;
+    {
+        const HeldThreadPool held(ImageDecoder::backgroundQueue());
+        auto context = std::make_unique<QObject>();
+        ImageDecoder::decodeInBackground(encodedImage(QSize(16, 16), "PNG"), kTileSized, context.get(),
+                                         [&handed](const QImage&) { handed = true; });
+    }
+
+    finishPictureDecodes();
+    EXPECT_FALSE(handed);
+}
