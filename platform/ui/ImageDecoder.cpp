@@ -13,6 +13,7 @@
 #include "platform/foundation/JpegMarkers.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/PngChunks.h"
+#include "platform/foundation/PngImageData.h"
 
 namespace ui {
 
@@ -99,6 +100,9 @@ QImage ImageDecoder::decode(const QByteArray& bytes, const Bound& bound) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     if (!isWithin(sizeInHeader(reader, format, bytes), bound))
+        return {};
+    // Checked once the size is known to be within the bound, which then bounds this work too.
+    if (format == "png" && !foundation::PngImageData::fitsTheHeader(bytes))
         return {};
     return reader.read();
 }

@@ -5,8 +5,9 @@
 // the size their header gives, read before anything is decoded, must keep within the bound, else there
 // is no picture. So no reply can make the app allocate for a picture of any size. The first decode also
 // limits what Qt's image readers allocate for any image, a second guard. The work is bounded before it
-// starts too: a JPEG of more scans than kMostJpegScans is refused, and a PNG's compressed text, which
-// the app never reads, is not decoded. decode() is stateless and runs on any thread; decodeInBackground()
+// starts too: a JPEG of more scans than kMostJpegScans is refused, as is a PNG whose image data
+// inflates to more than its rows (see foundation::PngImageData), and a PNG's compressed text, which the
+// app never reads, is not decoded. decode() is stateless and runs on any thread; decodeInBackground()
 // runs it on the pool of picture decodes, away from the GUI thread.
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
 
     // The picture, or a null image for bytes that are no whole PNG, JPEG, GIF or BMP, whose size cannot
     // be read from their header, whose size is beyond the bound, or that are a JPEG of more scans than
-    // kMostJpegScans.
+    // kMostJpegScans or a PNG whose data inflates to more than its rows.
     static QImage decode(const QByteArray& bytes, const Bound& bound);
 
     // Decodes on backgroundQueue() and hands the picture (a null image as decode() gives it) to done on

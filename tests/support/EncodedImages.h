@@ -83,6 +83,46 @@ inline QByteArray oneColourPng(const QSize& size) {
     return savedAs(image, "PNG");
 }
 
+// A PNG of RGBA pixels whose image data inflates to the bytes given: its rows, each a filter byte and
+// its pixels, in seven passes where it is interlaced, and whatever follows them.
+inline QByteArray rgbaPng(const QSize& size, bool interlaced, const QByteArray& rows) {
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xffffffff;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
+        }
+        return ~crc;
+    };
+    const auto be32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        return be32(quint32(data.size())) + type + data + be32(crc32(type + data));
+    };
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) +
+                              QByteArray::fromHex("08060000") + char(interlaced ? 1 : 0);
+    // qCompress puts the inflated size before the zlib stream.
+    const QByteArray data = qCompress(rows, 9).sliced(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data) +
+           chunk("IEND", {});
+}
+
+// A PNG of one pixel whose image data goes on past its one row with as many zeros as given, which
+// compress to a thousandth of their size: work that libpng does and throws away.
+inline QByteArray onePixelPngWithDataPastItsRow(qsizetype zerosPast) {
+    return rgbaPng(QSize(1, 1), false, QByteArray::fromHex("0010203040") + QByteArray(zerosPast, '\0'));
+}
+
+// An interlaced PNG of 3 x 3 pixels: the rows of its passes hold 42 bytes, where those of a PNG not
+// interlaced would hold 39.
+inline QByteArray interlacedPng() {
+    return rgbaPng(QSize(3, 3), true, QByteArray(42, '\0'));
+}
+
 // A BMP of 8-bit pixels from a palette of two colours, its rows run-length encoded as given (pairs of
 // a count and a colour; 0 0 ends a row, 0 1 the bitmap), their size in the header's image-size field
 // and the file's in its size field.

@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"JpegOfOneScanMore",
                    [] { return progressiveJpegOfScans(QSize(64, 64), ImageDecoder::kMostJpegScans + 1); },
                    kTileSized, kRefused},
+        // libpng inflates the data past the last row too, and throws it away.
+        DecodeCase{"PngWhoseDataGoesOnPastItsRows", [] { return onePixelPngWithDataPastItsRow(8 << 20); },
+                   kTileSized, kRefused},
+        DecodeCase{"PngWhoseDataEndsWithItsRows", [] { return onePixelPngWithDataPastItsRow(0); }, kTileSized,
+                   QSize(1, 1)},
+        DecodeCase{"InterlacedPng", &interlacedPng, kTileSized, QSize(3, 3)},
+        DecodeCase{"PngOfSixteenBitsAChannel",
+                   [] {
+                       QImage image(QSize(5, 3), QImage::Format_RGBA64);
+                       image.fill(Qt::blue);
+                       return savedAs(image, "PNG");
+                   },
+                   kTileSized, QSize(5, 3)},
         // Its end is there, but no frame header to tell its size.
         DecodeCase{"JpegWithoutAFrame", [] { return QByteArray("\xff\xd8\xff\xd9"); }, kTileSized, kRefused}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
