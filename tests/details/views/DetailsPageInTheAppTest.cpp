@@ -28,6 +28,7 @@
 #include "details/media/PhotoController.h"
 #include "details/media/VideoUtils.h"
 #include "details/media/VideoView.h"
+#include "details/rows/LayoutUtils.h"
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
@@ -973,6 +974,7 @@ protected:
 };
 
 using PhotoViewerTest = PizzeriaPageTest;
+using LastCardTest = PizzeriaPageTest;
 
 } // namespace
 
@@ -1010,3 +1012,23 @@ TEST_P(PhotoViewerTest, CoversTheWholeWindowWithThePhotoOnBlack) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, PhotoViewerTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          idiomName);
+
+// Scrolled to its end with the mouse wheel, the page keeps below its lowest card the gap that
+// stands between its cards.
+TEST_P(LastCardTest, KeepsTheGapBelowIt) {
+    ASSERT_NE(page, nullptr);
+    ui::ScrollView* scroll = page->scrollView();
+
+    for (int turn = 0; turn < 20 && scroll->contentOffset() != scroll->maximumContentOffset(); ++turn)
+        details.app.wheel(scroll, -3);
+
+    ASSERT_EQ(scroll->contentOffset(), scroll->maximumContentOffset());
+    qreal lowest = 0;
+    for (ui::View* card : page->contentView()->subviews()) {
+        if (LayoutUtils::shouldLayoutView(card))
+            lowest = std::max(lowest, card->convertRect(card->bounds(), scroll).bottom());
+    }
+    EXPECT_EQ(scroll->contentOffset().y() + scroll->bounds().height() - lowest, LayoutUtils::kSectionGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LastCardTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), idiomName);
