@@ -37,11 +37,13 @@ void PhotoController::viewDidLoad() {
     m_scrollView->setDelegate(this);
 }
 
-// The scroll view fills the screen; the close button sits top left, the page indicator at the bottom.
+// The scroll view fills the screen, black around the photos; the close button sits top left, the page
+// indicator at the bottom.
 void PhotoController::makeViews() {
     const QRectF bounds = view()->bounds();
     m_scrollView = new ui::ScrollView(bounds);
     m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+    m_scrollView->setBackgroundColor(Qt::black);
     view()->addSubview(m_scrollView);
     m_exitButton = new ui::Button(QRectF(0, 0, kExitButtonWidth, 0));
     view()->addSubview(m_exitButton);

@@ -2,7 +2,8 @@
 
 // The full-screen photo viewer: pages through the photos of an album, one photo per page with its
 // title bar, a page indicator and a close button; turns with the device on phones. Presented
-// modally over the front screen. GUI thread only; the screen's view owns the views it shows.
+// modally over the front screen, it hides the status bar while it shows and so covers the whole
+// window. GUI thread only; the screen's view owns the views it shows.
 
 #include <QPointer>
 

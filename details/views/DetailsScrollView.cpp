@@ -59,6 +59,8 @@ DetailsScrollView* DetailsScrollView::buildFromInterface() {
     auto* page = new DetailsScrollView(QRectF(QPointF(0, 0), kDetailsInterfaceSize));
     page->m_scrollView = new ui::ScrollView(page->bounds());
     page->m_scrollView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+    // The last section keeps below it the gap that stands between the sections.
+    page->m_scrollView->setContentInset(ui::EdgeInsets{.bottom = LayoutUtils::kSectionGap});
     page->addSubview(page->m_scrollView);
     page->m_contentView = fullWidthSection(new ui::View, 0);
     page->m_scrollView->addSubview(page->m_contentView);

@@ -64,6 +64,7 @@ void MessageComposeViewController::loadView() {
     m_cancelButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { cancel(); });
     m_cancelButton->setKeyEquivalent(Qt::Key_Escape);
     m_sendButton->addTarget(ui::Control::Event::TouchUpInside, this, [this] { send(); });
+    m_sendButton->setKeyEquivalents({QKeyCombination(Qt::CTRL, Qt::Key_Return)});
     const double textWidth = size.width() - 2 * kMargin;
     const double bodyTop = kBarHeight + kRecipientsHeight + kGap;
     m_bodyView = new ui::TextView(QRectF(kMargin, bodyTop, textWidth, size.height() - bodyTop - kMargin));

@@ -2,9 +2,9 @@
 
 // The text-message composer: a sheet, presented modally, with a field for the recipients (apart
 // by commas or semicolons), which takes the keys as the sheet opens, and the body, which a click or
-// a tap edits; it sends the message on (MessageSender) or is cancelled (its Cancel button or
-// Escape), telling its delegate how it ended. GUI thread only; the delegate is not owned, the
-// installed sender neither.
+// a tap edits; it sends the message on (its Send button or Ctrl+Return, through MessageSender) or
+// is cancelled (its Cancel button or Escape), telling its delegate how it ended. GUI thread only;
+// the delegate is not owned, the installed sender neither.
 
 #include <QPointer>
 #include <QStringList>

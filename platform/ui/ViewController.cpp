@@ -171,9 +171,9 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     m_presented = controller;
 
     View* root = view()->rootView();
-    const QRectF area = presentationArea(root);
+    const QRectF startArea = presentationArea(root);
     View* presentedView = controller->view();
-    presentedView->setFrame(animated ? area.translated(0, area.height()) : area);
+    presentedView->setFrame(animated ? startArea.translated(0, startArea.height()) : startArea);
     root->addSubview(presentedView);
 
     ViewController* covered = coveredByPresentation();
@@ -182,6 +182,9 @@ void ViewController::presentViewController(ViewController* controller, bool anim
         covered->beginAppearanceTransition(false, animated);
         controller->beginAppearanceTransition(true, animated);
     }
+    // As it is about to appear, the screen may have hidden the status bar, which gives it the
+    // whole window.
+    const QRectF area = presentationArea(root);
     m_presentation.run(
         this, animated, kPresentationSeconds, [presentedView, area] { presentedView->setFrame(area); },
         [covered, controller, visible, completion = std::move(completion)] {

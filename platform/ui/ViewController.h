@@ -54,7 +54,9 @@ public:
     // Hands this controller to the caller.
     void removeFromParentViewController();
 
-    // Covers the window with the controller's view, sliding it up when animated; takes ownership.
+    // Covers the window below the status bar with the controller's view, or the whole window when the
+    // controller hides the status bar as it is about to appear; slides it up when animated; takes
+    // ownership.
     void presentViewController(ViewController* controller, bool animated,
                                std::function<void()> completion = {});
     // Closes what this controller presents, or, when it presents nothing, this controller itself

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "XdgDesktopFile.h"
+
 namespace ui {
 namespace {
 
@@ -30,7 +32,7 @@ bool XdgSchemeHandlers::hasHandler(const QString& scheme) {
     const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme.toLower();
     for (const QString& path : associationFiles()) {
         const QStringList handlers = handlersInFile(path, mimeType);
-        if (std::any_of(handlers.cbegin(), handlers.cend(), &XdgSchemeHandlers::isInstalled))
+        if (std::any_of(handlers.cbegin(), handlers.cend(), &XdgSchemeHandlers::canRun))
             return true;
     }
     return false;
@@ -80,14 +82,21 @@ QStringList XdgSchemeHandlers::handlersInFile(const QString& path, const QString
     return handlers;
 }
 
-bool XdgSchemeHandlers::isInstalled(const QString& desktopFile) {
+bool XdgSchemeHandlers::canRun(const QString& desktopFile) {
+    const QString path = installedPath(desktopFile);
+    return !path.isEmpty() && XdgDesktopFile(path).canRun();
+}
+
+QString XdgSchemeHandlers::installedPath(const QString& desktopFile) {
     // A name that leads out of the folder names no installed application.
     if (desktopFile.isEmpty() || desktopFile.contains(QLatin1Char('/')))
-        return false;
-    const QStringList applications = applicationFolders();
-    return std::any_of(applications.cbegin(), applications.cend(), [&desktopFile](const QString& folder) {
-        return QFileInfo(folder + QLatin1Char('/') + desktopFile).isFile();
-    });
+        return QString();
+    for (const QString& folder : applicationFolders()) {
+        const QString path = folder + QLatin1Char('/') + desktopFile;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
 }
 
 } // namespace ui

@@ -45,14 +45,29 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    // Registers an application for the scheme's addresses, as the user's mimeapps.list does, and
-    // installs its desktop file, which runs the command.
-    void registerApplicationFor(const QString& scheme, const QByteArray& command = "true %u") {
-        m_registered += QStringLiteral("x-scheme-handler/%1=%1.desktop\n").arg(scheme).toUtf8();
-        write("XDG_CONFIG_HOME", QStringLiteral("mimeapps.list"), "[Default Applications]\n" + m_registered);
+    // Where an application is registered for a scheme: the user's mimeapps.list, or the cache of the
+    // user's applications folder (mimeinfo.cache, as update-desktop-database writes it).
+    enum class Registry { MimeAppsList, MimeInfoCache };
+    // A command whose program is there to run.
+    static constexpr const char* kInstalledCommand = "/bin/true %u";
+
+    // Registers an application for the scheme's addresses and installs its desktop file, which runs
+    // the command.
+    void registerApplicationFor(const QString& scheme, const QByteArray& command = kInstalledCommand,
+                                Registry registry = Registry::MimeAppsList) {
+        const QByteArray association =
+            QStringLiteral("x-scheme-handler/%1=%1.desktop;\n").arg(scheme).toUtf8();
+        if (registry == Registry::MimeAppsList) {
+            m_listed += association;
+            write("XDG_CONFIG_HOME", QStringLiteral("mimeapps.list"), "[Default Applications]\n" + m_listed);
+        } else {
+            m_cached += association;
+            write("XDG_DATA_HOME", QStringLiteral("applications/mimeinfo.cache"),
+                  "[MIME Cache]\n" + m_cached);
+        }
         installDesktopFile(scheme + QStringLiteral(".desktop"), command);
     }
-    void installDesktopFile(const QString& name, const QByteArray& command = "true %u") const {
+    void installDesktopFile(const QString& name, const QByteArray& command = kInstalledCommand) const {
         write("XDG_DATA_HOME", QStringLiteral("applications/") + name,
               "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + command + "\n");
     }
@@ -130,5 +145,6 @@ private:
 
     QTemporaryDir m_dir;
     QList<std::pair<const char*, QByteArray>> m_saved;
-    QByteArray m_registered;
+    QByteArray m_listed;
+    QByteArray m_cached;
 };

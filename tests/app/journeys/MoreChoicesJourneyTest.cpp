@@ -157,5 +157,29 @@ TEST_P(MoreChoicesJourneyTest, TheNumberTypedAtOnceIsTheRecipientAndAClickOnTheB
     EXPECT_EQ(messages.sent().first().body, body + QStringLiteral(" Hilsen Kari"));
 }
 
+// Ctrl+Return sends the message as "Send" does, with the keyboard in "Til:" or, after a click,
+// in the message, which gets no new line from it.
+TEST_P(MoreChoicesJourneyTest, CtrlReturnSendsTheMessageWhereverTheKeyboardIs) {
+    for (const bool inTheMessage : {false, true}) {
+        SCOPED_TRACE(inTheMessage ? "in the message" : "in Til:");
+        const qsizetype sentBefore = messages.sent().size();
+        SharePhoneController* share = nullptr;
+        compose::MessageComposeViewController* composer = openTheShareComposer(share);
+        ASSERT_NE(composer, nullptr);
+        const QString body = composer->body();
+        app.typeKeys(QStringLiteral("41234567"));
+        if (inTheMessage)
+            app.click(composer->bodyView());
+
+        app.press(Qt::Key_Return, Qt::ControlModifier);
+
+        EXPECT_EQ(share->presentedViewController(), nullptr);
+        ASSERT_EQ(messages.sent().size(), sentBefore + 1);
+        EXPECT_EQ(messages.sent().last().recipients, QStringList{QStringLiteral("41234567")});
+        EXPECT_EQ(messages.sent().last().body, body);
+        app.backToMenu();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Idioms, MoreChoicesJourneyTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
                          idiomName);

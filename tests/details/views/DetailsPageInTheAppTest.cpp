@@ -25,8 +25,10 @@
 #include "client/images/ImageView.h"
 #include "client/model/CompanyEntry.h"
 #include "client/model/PersonEntry.h"
+#include "details/media/PhotoController.h"
 #include "details/media/VideoUtils.h"
 #include "details/media/VideoView.h"
+#include "details/rows/LayoutUtils.h"
 #include "details/views/DetailsScrollView.h"
 #include "details/views/EntryDetailCell.h"
 #include "details/views/EntryDetailsView.h"
@@ -940,3 +942,93 @@ TEST(CutLogoTest, IsNeitherShownNorKept) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(details.app.waitFor([page] { return !page->summaryView()->logoView()->image().isNull(); }));
 }
+
+namespace {
+
+// A company with photos and a video, whose video section ends the tablet's right column.
+const SampleEntry kPizzeria{"pizzakroken", ResultTypeSelectionView::kCompanies,
+                            "Pizzakroken", "21 94 83 91",
+                            "Sentralbord", "21 94 83 91"};
+
+// The viewer's first photo; nullptr when it shows none.
+ImageView* firstPhoto(const PhotoController* viewer) {
+    for (ui::View* view : viewer->scrollView()->subviews()) {
+        if (auto* photo = qobject_cast<ImageView*>(view))
+            return photo;
+    }
+    return nullptr;
+}
+
+// The pizzeria's page, once its photo has come (page stays nullptr when it did not).
+class PizzeriaPageTest : public testing::TestWithParam<ui::Idiom> {
+protected:
+    PizzeriaPageTest() {
+        DetailsScrollView* opened = details.open(kPizzeria);
+        if (opened && details.app.waitFor([opened] { return !opened->photoView()->image().isNull(); }))
+            page = opened;
+        details.app.settle();
+    }
+
+    DetailsPageInTheApp details{GetParam()};
+    DetailsScrollView* page = nullptr;
+};
+
+using PhotoViewerTest = PizzeriaPageTest;
+using LastCardTest = PizzeriaPageTest;
+
+} // namespace
+
+// A click on the page's photo opens the viewer over the whole window, the status bar hidden: its
+// close bar is the window's top, with nothing of the screen below above it, and the photo stands on
+// black.
+TEST_P(PhotoViewerTest, CoversTheWholeWindowWithThePhotoOnBlack) {
+    ASSERT_NE(page, nullptr);
+    scrollIntoSight(page, page->photoView());
+    details.app.settle();
+
+    details.app.click(page->photoView());
+
+    auto* viewer = qobject_cast<PhotoController*>(details.app.front()->presentedViewController());
+    ASSERT_NE(viewer, nullptr);
+    ImageView* photo = firstPhoto(viewer);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_TRUE(details.app.waitFor([photo] { return !photo->image().isNull(); }));
+    details.app.settle();
+    ui::Window* window = details.app.window();
+    EXPECT_TRUE(ui::Application::shared().isStatusBarHidden());
+    EXPECT_TRUE(viewer->view()->frame() == window->bounds());
+    EXPECT_EQ(viewer->scrollView()->contentSize().height(), window->bounds().height());
+    const QImage shown = window->grab().toImage();
+    // At the right end of the close bar, where no title stands.
+    const int right = shown.width() - 2;
+    const int barMiddle =
+        qRound(viewer->exitButton()->convertRect(viewer->exitButton()->bounds(), nullptr).center().y());
+    EXPECT_EQ(shown.pixelColor(right, 1), shown.pixelColor(right, barMiddle));
+    const QRectF drawn = photo->convertRect(photo->imageRect(), nullptr);
+    ASSERT_LT(drawn.bottom(), window->bounds().bottom() - 20);
+    EXPECT_EQ(shown.pixelColor(5, qRound((drawn.bottom() + window->bounds().bottom()) / 2)),
+              QColor(Qt::black));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PhotoViewerTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
+
+// Scrolled to its end with the mouse wheel, the page keeps below its lowest card the gap that
+// stands between its cards.
+TEST_P(LastCardTest, KeepsTheGapBelowIt) {
+    ASSERT_NE(page, nullptr);
+    ui::ScrollView* scroll = page->scrollView();
+
+    for (int turn = 0; turn < 20 && scroll->contentOffset() != scroll->maximumContentOffset(); ++turn)
+        details.app.wheel(scroll, -3);
+
+    ASSERT_EQ(scroll->contentOffset(), scroll->maximumContentOffset());
+    qreal lowest = 0;
+    for (ui::View* card : page->contentView()->subviews()) {
+        if (LayoutUtils::shouldLayoutView(card))
+            lowest = std::max(lowest, card->convertRect(card->bounds(), scroll).bottom());
+    }
+    EXPECT_EQ(scroll->contentOffset().y() + scroll->bounds().height() - lowest, LayoutUtils::kSectionGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LastCardTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad), idiomName);

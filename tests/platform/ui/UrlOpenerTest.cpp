@@ -40,7 +40,8 @@ TEST(XdgSchemeHandlersTest, ASchemeCountsWhenAnInstalledDesktopFileHandlesIt) {
               "[Added Associations]\nx-scheme-handler/fb=social.desktop;\n");
     for (const char* desktopFile : {"dialer.desktop", "messages.desktop", "social.desktop"})
         xdg.installDesktopFile(QString::fromLatin1(desktopFile));
-    xdg.write("XDG_DATA_DIRS", "applications/navigon.desktop", "[Desktop Entry]\n");
+    xdg.write("XDG_DATA_DIRS", "applications/navigon.desktop",
+              QByteArray("[Desktop Entry]\nExec=") + BareDesktop::kInstalledCommand + "\n");
 
     EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("tel")));
     EXPECT_TRUE(XdgSchemeHandlers::hasHandler(QStringLiteral("navigon")));
@@ -61,6 +62,59 @@ TEST(XdgSchemeHandlersTest, ASchemeCountsWhenAnInstalledDesktopFileHandlesIt) {
     xdg.registerApplicationFor(QStringLiteral("https"));
     EXPECT_TRUE(desktop.canOpenURL(QUrl(QStringLiteral("https://example.no"))));
 }
+
+// The lines of a registered application's desktop file, %1 standing for the folder of the PATH,
+// which holds the programs "browser" and "Min $Nettleser" and the file "notes", which may not be
+// run; whether the application counts as a handler.
+struct DesktopEntryCase {
+    const char* name;
+    const char* lines;
+    bool counts;
+};
+
+void PrintTo(const DesktopEntryCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
+
+const DesktopEntryCase kDesktopEntries[] = {
+    {"ProgramOnThePath", "Exec=browser %u", true},
+    {"ProgramByItsPath", "Exec=%1/browser --new-window %u", true},
+    {"QuotedPathWithASpaceAndAnEscape", "Exec=\"%1/Min \\\\$Nettleser\" %u", true},
+    {"TryExecThere", "TryExec=browser\nExec=browser %u", true},
+    {"ProgramNotOnThePath", "Exec=gone %u", false},
+    {"PathToNothing", "Exec=%1/gone %u", false},
+    {"FileThatMayNotRun", "Exec=%1/notes %u", false},
+    {"Folder", "Exec=%1 %u", false},
+    {"QuoteNeverClosed", "Exec=\"%1/browser %u", false},
+    {"NoExec", "Name=Nettleser", false},
+    {"ExecOfAnotherGroup", "Name=Nettleser\n[Desktop Action new]\nExec=browser %u", false},
+    {"TryExecGone", "TryExec=gone\nExec=browser %u", false},
+};
+
+class XdgDesktopEntryTest : public testing::TestWithParam<DesktopEntryCase> {};
+
+// A registered application counts only where the program that its desktop file starts, and the one
+// its TryExec names, are there to run: the first word of Exec, unquoted as the desktop entry rules
+// say, found on the PATH or at its path. Nothing else is offered to hand web pages to.
+TEST_P(XdgDesktopEntryTest, AnApplicationCountsWhereItsProgramCanRun) {
+    BareDesktop xdg;
+    const QString programs = QFileInfo(xdg.installProgram(QStringLiteral("browser"), "exit 0\n")).path();
+    xdg.installProgram(QStringLiteral("Min $Nettleser"), "exit 0\n");
+    QFile::setPermissions(xdg.installProgram(QStringLiteral("notes"), "exit 0\n"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    xdg.registerApplicationFor(QStringLiteral("https"));
+    xdg.write("XDG_DATA_HOME", QStringLiteral("applications/https.desktop"),
+              "[Desktop Entry]\nType=Application\n" +
+                  QString::fromUtf8(GetParam().lines).arg(programs).toUtf8() + "\n");
+
+    EXPECT_EQ(XdgSchemeHandlers::hasHandler(QStringLiteral("https")), GetParam().counts);
+    EXPECT_EQ(DesktopUrlOpener().canOpenURL(QUrl(QStringLiteral("https://example.no"))), GetParam().counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFiles, XdgDesktopEntryTest, testing::ValuesIn(kDesktopEntries),
+                         [](const testing::TestParamInfo<DesktopEntryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HandsetUrlOpenerTest, TakesPhoneAndNavigationHandOffsAndListsThem) {
     BareDesktop noDesktopHandlers;
@@ -280,12 +334,12 @@ TEST_F(DesktopHandOffTest, XdgOpenRunsInASessionOfItsOwn) {
     EXPECT_EQ(alertMessage(), foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")));
 }
 
-enum class Browser { Opens, FailsLater, ProgramMissing };
+enum class Browser { Opens, FailsLater, ProgramMissing, ProgramMayNotRun };
 
 struct DebianXdgOpenCase {
     const char* name;
     Browser browser;
-    bool alerts;
+    BareDesktop::Registry registry;
 };
 
 void PrintTo(const DebianXdgOpenCase& xdgOpenCase, std::ostream* os) {
@@ -303,7 +357,13 @@ protected:
         QByteArray script = "printf '%s\\n' \"$1\" > '" + notes + "/handed'\n";
         if (GetParam().browser == Browser::FailsLater)
             script += "while [ ! -e '" + notes + "/end' ]; do sleep 0.05; done\nexit 1\n";
-        return desktop.installProgram(QStringLiteral("browser"), script).toUtf8() + " %u";
+        const QString browser = desktop.installProgram(QStringLiteral("browser"), script);
+        if (GetParam().browser == Browser::ProgramMayNotRun)
+            QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner);
+        return browser.toUtf8() + " %u";
+    }
+    bool browserRuns() const {
+        return GetParam().browser == Browser::Opens || GetParam().browser == Browser::FailsLater;
     }
     // The address the browser was handed; empty until it has one.
     QString handedToBrowser() const {
@@ -320,40 +380,47 @@ protected:
 
 // Debian's xdg-open runs the browser registered for the address and waits for it. Once the browser
 // has the address, the hand-off is made: a failure it ends with later is its own, logged but not
-// told as an address that nothing opened. Where xdg-open finds no browser it can run, the user
-// reads that nothing opened the page.
+// told as an address that nothing opened. A browser whose program is missing or may not run counts
+// as none, wherever it is registered: xdg-open, which would end as after a browser's own failure,
+// does not start, and the user reads that nothing opened the page.
 TEST_P(DebianXdgOpenTest, TellsTheUserOnlyWhereNoApplicationTookTheAddress) {
     ASSERT_TRUE(QFileInfo(QStringLiteral("/usr/bin/xdg-open")).isExecutable()) << "xdg-utils is missing";
     desktop.useDebianXdgOpen();
-    desktop.registerApplicationFor(QStringLiteral("https"), browserCommand());
+    desktop.registerApplicationFor(QStringLiteral("https"), browserCommand(), GetParam().registry);
     const QUrl page(QStringLiteral("https://example.no/side?q=Emil%20Hansen"));
     const LogCapture log;
 
-    EXPECT_TRUE(Application::shared().openURL(page));
+    EXPECT_EQ(Application::shared().openURL(page), browserRuns());
 
-    if (GetParam().browser != Browser::ProgramMissing) {
+    EXPECT_EQ(opener.isHandingOver(), browserRuns());
+    if (browserRuns()) {
         ASSERT_TRUE(processEventsUntil([this] { return !handedToBrowser().isEmpty(); }));
         EXPECT_EQ(handedToBrowser(), page.toString(QUrl::FullyEncoded));
         EXPECT_EQ(alertMessage(), QString());
         letTheBrowserEnd();
     }
     ASSERT_TRUE(processEventsUntil([this] { return !opener.isHandingOver(); }));
-    EXPECT_EQ(alertMessage(), GetParam().alerts
-                                  ? foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage"))
-                                  : QString());
+    EXPECT_EQ(alertMessage(), browserRuns()
+                                  ? QString()
+                                  : foundation::Strings::localized(QStringLiteral("HandOffRefusedWebPage")));
     EXPECT_EQ(log.lines().contains(
                   QStringLiteral("The application that took a https: address ended with a failure")),
               GetParam().browser == Browser::FailsLater)
         << log.text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Browsers, DebianXdgOpenTest,
-                         testing::Values(DebianXdgOpenCase{"Opens", Browser::Opens, false},
-                                         DebianXdgOpenCase{"FailsLater", Browser::FailsLater, false},
-                                         DebianXdgOpenCase{"ProgramMissing", Browser::ProgramMissing, true}),
-                         [](const testing::TestParamInfo<DebianXdgOpenCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Browsers, DebianXdgOpenTest,
+    testing::Values(
+        DebianXdgOpenCase{"Opens", Browser::Opens, BareDesktop::Registry::MimeAppsList},
+        DebianXdgOpenCase{"FailsLater", Browser::FailsLater, BareDesktop::Registry::MimeAppsList},
+        DebianXdgOpenCase{"ProgramMissing", Browser::ProgramMissing, BareDesktop::Registry::MimeAppsList},
+        DebianXdgOpenCase{"OpensFromTheCache", Browser::Opens, BareDesktop::Registry::MimeInfoCache},
+        DebianXdgOpenCase{"ProgramMissingFromTheCache", Browser::ProgramMissing,
+                          BareDesktop::Registry::MimeInfoCache},
+        DebianXdgOpenCase{"ProgramMayNotRunFromTheCache", Browser::ProgramMayNotRun,
+                          BareDesktop::Registry::MimeInfoCache}),
+    [](const testing::TestParamInfo<DebianXdgOpenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ui
