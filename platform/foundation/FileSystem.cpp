@@ -78,11 +78,12 @@ bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-// An atomic write goes into "<name>.XXXXXX" (six random letters) beside the file and renames that
-// over the file once the write is complete; a writer killed before then leaves it behind.
+// An atomic write goes into "<name>.5775-writing-XXXXXX" (six random letters) beside the file and
+// renames that over the file once the write is complete; a writer killed before then leaves it behind.
 void FileSystem::removeInterruptedWrites(const QString& folder, const QString& fileNamePattern) {
-    const QRegularExpression temporaryFile(
-        QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(fileNamePattern)));
+    const QRegularExpression temporaryFile(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:%1)%2[A-Za-z]{6}")
+            .arg(fileNamePattern, QRegularExpression::escape(AtomicWrite::kTemporaryMark))));
     QDir directory(folder);
     for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
         if (temporaryFile.match(name).hasMatch())

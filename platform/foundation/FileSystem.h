@@ -22,9 +22,9 @@ public:
     // bytes go first to a temporary file beside it. A failure is logged with its cause.
     static bool writeAtomically(const QString& path, const QByteArray& bytes);
     // Removes the temporary files that atomic writes left in the folder when their writer was killed
-    // mid-save: "<name>.XXXXXX" (six letters) beside a file whose name matches the pattern (a regular
-    // expression) whole. Every other file stays. A writer calls it for its own files before it first
-    // writes them.
+    // mid-save: "<name>.5775-writing-XXXXXX" (six letters, see AtomicWrite::kTemporaryMark) beside a
+    // file whose name matches the pattern (a regular expression) whole. Every other file stays. A writer
+    // calls it for its own files before it first writes them.
     static void removeInterruptedWrites(const QString& folder, const QString& fileNamePattern);
     // The same for the one file at the path.
     static void removeInterruptedWrites(const QString& path);

@@ -15,6 +15,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -272,7 +273,7 @@ TEST_F(EventFileCacheTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
 // no other file of the Documents folder.
 TEST_F(EventFileCacheTest, StartingRemovesWhatAKilledSaveLeftAndNothingElse) {
     const QDir documents(m_environment.documentsDirectory());
-    writeFileBytes(documents.filePath(kFile + QStringLiteral(".zzzZZZ")), "{\"events\":[");
+    ASSERT_NO_FATAL_FAILURE(killAWriteMidway(documents.filePath(kFile)));
     writeFileBytes(documents.filePath(QStringLiteral("keepme.sqlite")), "SQLite format 3");
 
     const EventFileCache cache(kFile);

@@ -12,6 +12,7 @@
 #include "FailingCall.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedUser.h"
@@ -32,32 +33,26 @@ QStringList filesBelow(const QString& folder) {
 
 } // namespace
 
-// Where the file system offers no unnamed temporary files, an atomic write goes to "<name>.XXXXXX"
-// (six random letters) beside the file, and a writer killed mid-save leaves that behind. Its writer
-// removes those of its own files, and no other file, whatever its name.
-TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
+// A writer killed mid-save leaves its temporary file beside the file it was to replace. Its writer
+// removes those of its own files, and no other file, whatever its name: a person's copy beside the
+// file stays, also one named as earlier versions named their temporary files.
+TEST(FileSystemTest, OnlyWhatKilledWritesOfTheNamedFilesLeftIsRemoved) {
     const QTemporaryDir documents;
     const QDir folder(documents.path());
     folder.mkpath(QStringLiteral("data-cache"));
-    const QStringList kept{QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e26977266.qWeRtY"),
-                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661"),
-                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661.aside"),
-                           QStringLiteral("data-cache/x.Ximage"),
-                           QStringLiteral("history.plist"),
-                           QStringLiteral("history.plist.AbCdE1"),
-                           QStringLiteral("history.plist.AbCdEfG"),
-                           QStringLiteral("history.plist.aside"),
-                           QStringLiteral("history.plist.aside-2"),
-                           QStringLiteral("historyXplist.AbCdEf"),
-                           QStringLiteral("keepme.sqlite"),
-                           QStringLiteral("map-tiles-osm-0.mbtiles"),
-                           QStringLiteral("map-tiles-osm-0.mbtiles-wal"),
-                           QStringLiteral("old-history.plist.AbCdEf")};
-    const QStringList interrupted{QStringLiteral("data-cache/92eb5ffee6ae2fec3ad71c777531578f.qWeRtY"),
-                                  QStringLiteral("history.plist.AbCdEf"),
-                                  QStringLiteral("history.plist.zzzZZZ")};
-    for (const QString& file : kept + interrupted)
-        writeFileBytes(folder.filePath(file), "bytes");
+    for (const char* file :
+         {"data-cache/0cc175b9c0f1b6a831c399e269772661", "data-cache/0cc175b9c0f1b6a831c399e269772661.aside",
+          "data-cache/0cc175b9c0f1b6a831c399e26977266.qWeRtY", "data-cache/x.Ximage", "history.plist",
+          "history.plist.AbCdE1", "history.plist.AbCdEf", "history.plist.AbCdEfG", "history.plist.aside",
+          "history.plist.aside-2", "history.plist.backup", "keepme.sqlite", "map-tiles-osm-0.mbtiles",
+          "map-tiles-osm-0.mbtiles-wal"})
+        writeFileBytes(folder.filePath(QLatin1String(file)), "bytes");
+    for (const char* otherFile : {"data-cache/x", "historyXplist", "old-history.plist"})
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(folder.filePath(QLatin1String(otherFile))));
+    const QStringList kept = filesBelow(folder.path());
+    for (const char* namedFile : {"data-cache/92eb5ffee6ae2fec3ad71c777531578f", "history.plist"})
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(folder.filePath(QLatin1String(namedFile))));
+    ASSERT_EQ(filesBelow(folder.path()).size(), kept.size() + 2);
 
     FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("history.plist")));
     FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("data-cache")),

@@ -14,6 +14,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
@@ -348,13 +349,14 @@ TEST_F(UserDefaultsTest, AValuePastWhatTheFileHoldsIsRefused) {
 // only those.
 TEST_F(UserDefaultsTest, WhatSavesKilledMidwayLeftIsRemoved) {
     saveAnInstallation();
-    const QStringList interrupted{QStringLiteral("defaults.plist.AbCdEf"),
-                                  QStringLiteral("defaults.plist.zzzZZZ")};
     const QStringList kept{QStringLiteral("defaults.ini"), QStringLiteral("defaults.plist"),
-                           QStringLiteral("defaults.plist.aside"), QStringLiteral("defaults.plist.aside-2")};
-    for (const QString& name : interrupted + kept.mid(2))
+                           QStringLiteral("defaults.plist.AbCdEf"), QStringLiteral("defaults.plist.aside"),
+                           QStringLiteral("defaults.plist.aside-2")};
+    for (const QString& name : kept.mid(2))
         writeFileBytes(m_folder.filePath(name), "bytes");
     writeIniOfAnInstallation();
+    for (int save = 0; save < 2; ++save)
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(file()));
 
     const UserDefaults defaults(file(), iniFile());
 
