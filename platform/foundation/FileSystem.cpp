@@ -105,14 +105,14 @@ FileSystem::MovedAside FileSystem::moveAside(const QString& path, const QStringL
     const QStringList suffixes = QStringList{QString()} + companionSuffixes;
     const QString aside = freeAsidePath(path, suffixes);
     clearAsidePath(aside, suffixes);
-    QStringList failures;
     for (const QString& suffix : suffixes) {
-        // A rename never falls back to copying, which a device in the file's place would not end.
+        // A rename never falls back to copying, which a device in the file's place would not end. The
+        // moves stop at the first that fails, so that no companion leaves a file that stays.
         if (isTaken(path + suffix) && ::rename(QFile::encodeName(path + suffix).constData(),
                                                QFile::encodeName(aside + suffix).constData()) != 0)
-            failures.append(QStringLiteral("%1: %2").arg(path + suffix, qt_error_string(errno)));
+            return {{}, QStringLiteral("%1: %2").arg(path + suffix, qt_error_string(errno))};
     }
-    return failures.isEmpty() ? MovedAside{aside, {}} : MovedAside{{}, failures.join(QStringLiteral(", "))};
+    return {aside, {}};
 }
 
 } // namespace foundation

@@ -110,6 +110,30 @@ TEST(FileSystemTest, AFileThatCannotBeMovedAsideStays) {
     EXPECT_EQ(filesBelow(folder.path()), QStringList{QStringLiteral("defaults.plist")});
 }
 
+// Where the file cannot be moved aside (the name it would take is a folder that holds a file, which is
+// not the app's to remove), its journal stays beside it: a database is never parted from its journal.
+TEST(FileSystemTest, TheCompanionsStayWithAFileThatCannotBeMovedAside) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiles.mbtiles"));
+    for (int number = 2; number < FileSystem::kMaximumMovedAside; ++number)
+        writeFileBytes(path + QStringLiteral(".aside-%1").arg(number), "earlier");
+    writeFileBytes(path + QStringLiteral(".aside"), "earlier");
+    const QString lastAside = path + QStringLiteral(".aside-%1").arg(FileSystem::kMaximumMovedAside);
+    QDir().mkpath(lastAside);
+    writeFileBytes(lastAside + QStringLiteral("/kept"), "someone's");
+    writeFileBytes(path, "database");
+    writeFileBytes(path + QStringLiteral("-wal"), "journal");
+    const QStringList before = filesBelow(folder.path());
+
+    const FileSystem::MovedAside aside = FileSystem::moveAside(path, {QStringLiteral("-wal")});
+
+    EXPECT_EQ(aside.path, QString());
+    EXPECT_EQ(aside.failure, path + QStringLiteral(": Is a directory"));
+    EXPECT_EQ(filesBelow(folder.path()), before);
+    EXPECT_EQ(fileBytes(path), QByteArray("database"));
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), QByteArray("journal"));
+}
+
 // After a write that failed: the file as the case expects it (none where it expects none), nothing
 // beside it, and one log line naming the file, the step that failed and its cause.
 void expectTheFileLeft(const QTemporaryDir& folder, const QString& path,
