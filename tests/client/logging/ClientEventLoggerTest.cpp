@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include <QSet>
@@ -132,21 +133,44 @@ INSTANTIATE_TEST_SUITE_P(Counters, ClientEventLoggerCounterTest,
                          });
 
 // The defaults were damaged and moved aside: the counter they held is lost, and what stands in for them
-// (the INI file of earlier versions, or nothing) holds an older one. The ids move far past both.
+// (the INI file of earlier versions, or nothing) holds an older one. The ids move far past both, also
+// where the installation id is saved first.
 TEST_F(ClientEventLoggerTest, ACounterLostWithADamagedDefaultsFileMovesFarAhead) {
     makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
     ASSERT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds);
     writeFileBytes(m_environment.userDefaultsFile(), "damaged");
     const LogCapture log;
     foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+    Settings::uuid();
 
     makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
     makeLogger()->logWithType(QStringLiteral("email"), QString());
 
     constexpr qint64 kFarAhead = ClientEventLogger::kIdsPastALostCounter;
     EXPECT_EQ(idsOf(m_writer.events),
               (QList<qint64>{0, kFarAhead, kFarAhead + ClientEventLogger::kReservedIds}));
 }
+
+class DamagedCounterTest : public ClientEventLoggerTest, public testing::WithParamInterface<qint64> {};
+
+// A stored counter no logger can have stored counts as damaged: the ids move far past where it should
+// have been, and never below 0.
+TEST_P(DamagedCounterTest, MovesTheIdsFarAhead) {
+    foundation::UserDefaults::standard().setInteger(kNextIdKey, GetParam());
+    ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
+
+    makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+
+    constexpr qint64 kFarAhead = ClientEventLogger::kIdsPastALostCounter;
+    EXPECT_EQ(idsOf(m_writer.events),
+              (QList<qint64>{kFarAhead, kFarAhead + ClientEventLogger::kReservedIds}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, DamagedCounterTest,
+                         testing::Values(-5, ClientEventLogger::kLargestSoundCounter + 1,
+                                         std::numeric_limits<qint64>::max() - 5));
 
 // The counter's save is the one save of the defaults while the app runs. On a disk with room for half
 // the file it stays as it was: the next start keeps the installation id and the person's choices.
