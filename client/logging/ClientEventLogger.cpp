@@ -44,11 +44,24 @@ bool ClientEventLogger::log(const QString& type, const QString& data) {
         return false;
     const std::optional<ClientEvent> event = makeEvent(type, data);
     if (!event) {
-        QV_LOG_ERROR(this, QStringLiteral("Usage event %1 not logged: its id could not be stored").arg(type));
+        reportUnstoredId(type);
         return false;
     }
+    m_unstoredIdCause.reset();
     writeEvent(*event);
     return true;
+}
+
+// The user defaults logged the cause itself; a folder that stays read-only would give this line at every
+// event.
+void ClientEventLogger::reportUnstoredId(const QString& type) {
+    const QString cause = UserDefaults::standard().problem();
+    if (m_unstoredIdCause == cause)
+        return;
+    m_unstoredIdCause = cause;
+    QV_LOG_ERROR(this, QStringLiteral("Usage event %1 not logged: its id could not be stored; no event is "
+                                      "logged until one can be")
+                           .arg(type));
 }
 
 void ClientEventLogger::resetContext(const QString& context) {

@@ -54,6 +54,8 @@ public:
 private:
     // Whether the event got an id and went to the writers.
     bool log(const QString& type, const QString& data);
+    // Once while its cause stays the same, not at every event it keeps from being logged.
+    void reportUnstoredId(const QString& type);
     void restoreNextId(qint64 takenId);
     // The stored counter, none where it is outside the sound range.
     std::optional<qint64> soundStoredCounter() const;
@@ -77,4 +79,7 @@ private:
     // Whether a block was reserved since the defaults found their file damaged, past the counter lost.
     bool m_hasMovedPastLostCounter = false;
     QHash<QString, QSet<QString>> m_contexts;
+    // The cause of the ids that could not be stored, as the user defaults told it, once it was logged;
+    // none once an id is stored again.
+    std::optional<QString> m_unstoredIdCause;
 };

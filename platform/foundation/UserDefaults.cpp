@@ -165,6 +165,11 @@ bool UserDefaults::synchronize() {
     return true;
 }
 
+QString UserDefaults::problem() const {
+    QMutexLocker lock(&m_mutex);
+    return m_file.problem();
+}
+
 // Changes made before the file could first be read yield to what it holds: an id or a counter made
 // meanwhile must not replace the one stored.
 void UserDefaults::applyPendingChanges(QVariantMap& values) {

@@ -67,6 +67,9 @@ public:
     // goes. A file that cannot be read now is not written, and the values held stay as they are.
     // Until the file has been read once, what it holds wins over the changes made here meanwhile.
     bool synchronize();
+    // What kept the last synchronize() from storing every change, as the log told it of the file; empty
+    // after one that stored them all, and where nothing was told of the file.
+    QString problem() const;
 
 private:
     // What the file holds; none when it cannot be read now.
