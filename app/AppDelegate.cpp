@@ -34,6 +34,15 @@ AppDelegate* sharedDelegate = nullptr;
 constexpr double kAppFontSize = 17;
 constexpr double kSegmentFontSize = 14;
 
+// Opted out only where the person switched anonymous data off; while their choice is not known the kit
+// sends nothing, but keeps the reports left for a start that knows it.
+kits::CrashReporter::OptOutStatus crashReportOptOutStatus() {
+    using Status = kits::CrashReporter::OptOutStatus;
+    if (Settings::isAnonymousDataEnabled())
+        return Status::OptedIn;
+    return Settings::isAnonymousDataSwitchedOff() ? Status::OptedOut : Status::Unknown;
+}
+
 } // namespace
 
 AppDelegate::AppDelegate() {
@@ -125,7 +134,7 @@ void AppDelegate::startLocationManager() {
 }
 
 // A history switched off is cleared at every launch, before any screen can read it; one whose setting
-// cannot be read now is kept, though not shown.
+// cannot be read now, or was lost with a damaged defaults file, is kept, though not shown.
 void AppDelegate::readSettings() {
     if (Settings::isSearchHistorySwitchedOff())
         SearchHistoryFacade::sharedHistory().clear();
@@ -134,7 +143,7 @@ void AppDelegate::readSettings() {
 // Crash reports carry the installation id; with anonymous data off none is written or sent.
 void AppDelegate::startCrittercism() {
     kits::CrashReporter::enableWithAppId(Constants::crashReportingAppId());
-    kits::CrashReporter::setOptOutStatus(!Settings::isAnonymousDataEnabled());
+    kits::CrashReporter::setOptOutStatus(crashReportOptOutStatus());
     kits::CrashReporter::setUsername(Settings::uuid());
 }
 

@@ -15,11 +15,32 @@ const QString kUuidKey = QStringLiteral("kUuidKey");
 QMutex s_uuidMutex;
 
 const QString kSearchHistoryKey = QStringLiteral("SearchHistoryEnabled");
+const QString kAnonymousDataKey = QStringLiteral("AnonymousDataEnabled");
 
-// Off while the defaults have not been read: a choice that cannot be read is taken as the most private.
-bool settingOrOn(const QString& key) {
-    const UserDefaults& defaults = UserDefaults::standard();
-    return defaults.hasReadFile() && (!defaults.hasValue(key) || defaults.boolValue(key));
+enum class Choice { On, Off, Unknown };
+
+// A choice lost with a damaged defaults file is stored as off, so that the starts after keep it off until
+// the person switches it on.
+void storeOffInPlaceOfALostChoice(UserDefaults& defaults, const QString& key) {
+    if (defaults.hasValue(key))
+        return;
+    defaults.setBool(key, false);
+    defaults.synchronize();
+}
+
+// Unknown while the defaults have not been read, and, unless it is on, while they stand in for a file
+// found damaged: what they hold then is no answer of the person's that anything may follow from.
+Choice choice(const QString& key) {
+    UserDefaults& defaults = UserDefaults::standard();
+    if (!defaults.hasReadFile())
+        return Choice::Unknown;
+    const bool on = defaults.hasValue(key) ? defaults.boolValue(key) : !defaults.hasFoundDamagedFile();
+    if (on)
+        return Choice::On;
+    if (!defaults.hasFoundDamagedFile())
+        return Choice::Off;
+    storeOffInPlaceOfALostChoice(defaults, key);
+    return Choice::Unknown;
 }
 
 } // namespace
@@ -37,15 +58,18 @@ QString Settings::uuid() {
 }
 
 bool Settings::isSearchHistoryEnabled() {
-    return settingOrOn(kSearchHistoryKey);
+    return choice(kSearchHistoryKey) == Choice::On;
 }
 
 bool Settings::isSearchHistorySwitchedOff() {
-    const UserDefaults& defaults = UserDefaults::standard();
-    return defaults.hasReadFile() && !settingOrOn(kSearchHistoryKey);
+    return choice(kSearchHistoryKey) == Choice::Off;
 }
 
 bool Settings::isAnonymousDataEnabled() {
     UserDefaults::standard().synchronize();
-    return settingOrOn(QStringLiteral("AnonymousDataEnabled"));
+    return choice(kAnonymousDataKey) == Choice::On;
+}
+
+bool Settings::isAnonymousDataSwitchedOff() {
+    return choice(kAnonymousDataKey) == Choice::Off;
 }

@@ -19,10 +19,11 @@ void logException(const QString& name, const QString& reason) {
 
 } // namespace
 
-ClientEventLogger::ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource)
+ClientEventLogger::ClientEventLogger(const QString& persistenceKey, std::unique_ptr<TimeSource> timeSource,
+                                     qint64 takenId)
     : m_timeSource(std::move(timeSource))
     , m_nextIdKey(persistenceKey + QStringLiteral("_nextid")) {
-    restoreNextId();
+    restoreNextId(takenId);
 }
 
 void ClientEventLogger::addWriter(ClientEventWriter* writer) {
@@ -43,11 +44,24 @@ bool ClientEventLogger::log(const QString& type, const QString& data) {
         return false;
     const std::optional<ClientEvent> event = makeEvent(type, data);
     if (!event) {
-        QV_LOG_ERROR(this, QStringLiteral("Usage event %1 not logged: its id could not be stored").arg(type));
+        reportUnstoredId(type);
         return false;
     }
+    m_unstoredIdCause.reset();
     writeEvent(*event);
     return true;
+}
+
+// The user defaults logged the cause itself; a folder that stays read-only would give this line at every
+// event.
+void ClientEventLogger::reportUnstoredId(const QString& type) {
+    const QString cause = UserDefaults::standard().problem();
+    if (m_unstoredIdCause == cause)
+        return;
+    m_unstoredIdCause = cause;
+    QV_LOG_ERROR(this, QStringLiteral("Usage event %1 not logged: its id could not be stored; no event is "
+                                      "logged until one can be")
+                           .arg(type));
 }
 
 void ClientEventLogger::resetContext(const QString& context) {
@@ -60,28 +74,49 @@ void ClientEventLogger::setEnabled(bool enabled) {
         writer->setEnabled(enabled);
 }
 
-void ClientEventLogger::restoreNextId() {
-    m_nextId = UserDefaults::standard().integer(m_nextIdKey);
+// A lost counter is moved past at once, so that the starts after go on past it even where this one logs
+// nothing.
+void ClientEventLogger::restoreNextId(qint64 takenId) {
+    m_nextId = soundStoredCounter().value_or(0);
+    if (takenId >= 0 && takenId < kLargestSoundCounter)
+        m_nextId = qMax(m_nextId, takenId + 1);
     m_reservedUntil = m_nextId;
+    if (counterIsLost())
+        reserveIds();
+}
+
+std::optional<qint64> ClientEventLogger::soundStoredCounter() const {
+    const qint64 stored = UserDefaults::standard().integer(m_nextIdKey);
+    if (stored < 0 || stored > kLargestSoundCounter)
+        return std::nullopt;
+    return stored;
+}
+
+// Lost with a damaged defaults file and not yet moved past, or stored outside the sound range.
+bool ClientEventLogger::counterIsLost() const {
+    return (UserDefaults::standard().hasFoundDamagedFile() && !m_hasMovedPastLostCounter) ||
+           !soundStoredCounter();
 }
 
 // The end of the block is stored before its first id goes out, so an id is never given out twice, even
 // when the app ends and the queue holding the event is lost. The block starts at the larger of the
-// stored and the held counter, so the stored one never goes down; where the defaults stand in for a
-// file found damaged, far past it, as the lost file's counter may have been anywhere. A counter that the
-// defaults give only once they are first read (they could not be at the start) yields the stored one.
+// stored and the held counter, so the stored one never goes down; past a lost counter, far past both,
+// as the lost one may have been anywhere. A counter that the defaults give only once they are first read
+// (they could not be at the start) yields the stored one.
 bool ClientEventLogger::reserveIds() {
     UserDefaults& defaults = UserDefaults::standard();
     for (int round = 0; round < 2; ++round) {
         defaults.synchronize();
-        const qint64 start = qMax(m_nextId, defaults.integer(m_nextIdKey)) +
-                             (defaults.standsInForDamagedFile() ? kIdsPastALostCounter : 0);
+        const bool lost = counterIsLost();
+        const qint64 start =
+            qMax(m_nextId, soundStoredCounter().value_or(0)) + (lost ? kIdsPastALostCounter : 0);
         const qint64 end = start + kReservedIds;
         if (!storeNextId(end))
             return false;
         if (defaults.integer(m_nextIdKey) == end) {
             m_nextId = start;
             m_reservedUntil = end;
+            m_hasMovedPastLostCounter = defaults.hasFoundDamagedFile();
             return true;
         }
     }

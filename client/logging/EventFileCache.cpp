@@ -1,5 +1,7 @@
 #include "EventFileCache.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,8 +125,19 @@ void EventFileCache::addEvent(const ClientEvent& event) {
     m_eventArray.append(event);
 }
 
+qint64 EventFileCache::largestEventId() const {
+    qint64 largest = -1;
+    for (const ClientEvent& event : m_eventArray)
+        largest = qMax(largest, event.eventId);
+    return largest;
+}
+
 void EventFileCache::removeEventById(qint64 eventId) {
-    m_eventArray.removeIf([eventId](const ClientEvent& event) { return event.eventId == eventId; });
+    const auto event =
+        std::find_if(m_eventArray.cbegin(), m_eventArray.cend(),
+                     [eventId](const ClientEvent& queued) { return queued.eventId == eventId; });
+    if (event != m_eventArray.cend())
+        m_eventArray.erase(event);
 }
 
 // A save that would write what the file already holds writes nothing: every launch saves the

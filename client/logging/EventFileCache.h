@@ -36,7 +36,10 @@ public:
     qsizetype count() const { return m_eventArray.size(); }
     void addEvent(const ClientEvent& event);
     QList<ClientEvent> events() const { return m_eventArray; }
-    // Removes every queued event with this id.
+    // The largest id queued; -1 when the queue is empty.
+    qint64 largestEventId() const;
+    // Removes the oldest queued event with this id, the one an upload took: earlier versions could
+    // queue others under the same id.
     void removeEventById(qint64 eventId);
 
     // Saves the queue now and drops a pending delayed save. The file is not written again when it

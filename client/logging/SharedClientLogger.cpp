@@ -75,8 +75,9 @@ std::unique_ptr<NetworkClientEventWriter> SharedClientLogger::makeNetWriterWithC
 }
 
 std::unique_ptr<ClientEventLogger>
-SharedClientLogger::makeLoggerWithWriters(const QList<ClientEventWriter*>& writers) {
-    auto logger = std::make_unique<ClientEventLogger>(kPersistenceKey, std::make_unique<DateTimeSource>());
+SharedClientLogger::makeLoggerWithWriters(const QList<ClientEventWriter*>& writers) const {
+    auto logger = std::make_unique<ClientEventLogger>(kPersistenceKey, std::make_unique<DateTimeSource>(),
+                                                      m_eventCache->largestEventId());
     for (ClientEventWriter* writer : writers)
         logger->addWriter(writer);
     return logger;

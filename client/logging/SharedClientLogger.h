@@ -50,7 +50,8 @@ public:
 private:
     static std::unique_ptr<EventFileCache> makeCache();
     static std::unique_ptr<NetworkClientEventWriter> makeNetWriterWithCache(EventFileCache& cache);
-    static std::unique_ptr<ClientEventLogger> makeLoggerWithWriters(const QList<ClientEventWriter*>& writers);
+    // The logger gives ids past those queued.
+    std::unique_ptr<ClientEventLogger> makeLoggerWithWriters(const QList<ClientEventWriter*>& writers) const;
     void registerAppNotifications();
 
     // Declared in the order of their dependencies, so the logger goes first and the queue last.

@@ -76,10 +76,11 @@ QString AtomicWrite::writeTemporaryFile(int file, const QByteArray& bytes,
     return {};
 }
 
-// "<name>.XXXXXX", six random letters: the pattern FileSystem::removeInterruptedWrites() knows.
+// "<name>.5775-writing-XXXXXX", six random letters: the pattern FileSystem::removeInterruptedWrites()
+// knows.
 QByteArray AtomicWrite::randomSiblingPath() const {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    QByteArray path = m_path + '.';
+    QByteArray path = m_path + QFile::encodeName(kTemporaryMark);
     for (int i = 0; i < 6; ++i)
         path += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
     return path;

@@ -17,6 +17,10 @@ namespace foundation {
 
 class AtomicWrite {
 public:
+    // What the name of a temporary file beside the file adds to the file's, before six random letters:
+    // no person's own file is named so, so a clean-up that goes by it removes only what writes left.
+    static inline const QString kTemporaryMark = QStringLiteral(".5775-writing-");
+
     explicit AtomicWrite(const QString& path);
 
     // The step that failed and its cause as the system tells it ("syncing the folder: Input/output

@@ -78,11 +78,12 @@ bool FileSystem::writeAtomically(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-// An atomic write goes into "<name>.XXXXXX" (six random letters) beside the file and renames that
-// over the file once the write is complete; a writer killed before then leaves it behind.
+// An atomic write goes into "<name>.5775-writing-XXXXXX" (six random letters) beside the file and
+// renames that over the file once the write is complete; a writer killed before then leaves it behind.
 void FileSystem::removeInterruptedWrites(const QString& folder, const QString& fileNamePattern) {
-    const QRegularExpression temporaryFile(
-        QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(fileNamePattern)));
+    const QRegularExpression temporaryFile(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:%1)%2[A-Za-z]{6}")
+            .arg(fileNamePattern, QRegularExpression::escape(AtomicWrite::kTemporaryMark))));
     QDir directory(folder);
     for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
         if (temporaryFile.match(name).hasMatch())
@@ -104,14 +105,14 @@ FileSystem::MovedAside FileSystem::moveAside(const QString& path, const QStringL
     const QStringList suffixes = QStringList{QString()} + companionSuffixes;
     const QString aside = freeAsidePath(path, suffixes);
     clearAsidePath(aside, suffixes);
-    QStringList failures;
     for (const QString& suffix : suffixes) {
-        // A rename never falls back to copying, which a device in the file's place would not end.
+        // A rename never falls back to copying, which a device in the file's place would not end. The
+        // moves stop at the first that fails, so that no companion leaves a file that stays.
         if (isTaken(path + suffix) && ::rename(QFile::encodeName(path + suffix).constData(),
                                                QFile::encodeName(aside + suffix).constData()) != 0)
-            failures.append(QStringLiteral("%1: %2").arg(path + suffix, qt_error_string(errno)));
+            return {{}, QStringLiteral("%1: %2").arg(path + suffix, qt_error_string(errno))};
     }
-    return failures.isEmpty() ? MovedAside{aside, {}} : MovedAside{{}, failures.join(QStringLiteral(", "))};
+    return {aside, {}};
 }
 
 } // namespace foundation

@@ -22,9 +22,9 @@ public:
     // bytes go first to a temporary file beside it. A failure is logged with its cause.
     static bool writeAtomically(const QString& path, const QByteArray& bytes);
     // Removes the temporary files that atomic writes left in the folder when their writer was killed
-    // mid-save: "<name>.XXXXXX" (six letters) beside a file whose name matches the pattern (a regular
-    // expression) whole. Every other file stays. A writer calls it for its own files before it first
-    // writes them.
+    // mid-save: "<name>.5775-writing-XXXXXX" (six letters, see AtomicWrite::kTemporaryMark) beside a
+    // file whose name matches the pattern (a regular expression) whole. Every other file stays. A writer
+    // calls it for its own files before it first writes them.
     static void removeInterruptedWrites(const QString& folder, const QString& fileNamePattern);
     // The same for the one file at the path.
     static void removeInterruptedWrites(const QString& path);
@@ -41,7 +41,7 @@ public:
     struct MovedAside {
         // Empty when a rename failed.
         QString path;
-        // The renames that failed and why.
+        // The rename that failed and why.
         QString failure;
     };
 
@@ -49,7 +49,9 @@ public:
     // files beside it named after it with these suffixes (a database's journal), to "<path>.aside", or
     // where earlier moves put theirs, to the first free of "<path>.aside-2" to "-10". Nothing an earlier
     // move put aside is deleted, but for the latest once ten are kept: it is replaced, so the first,
-    // most likely the person's own, stays and damage that comes back cannot fill the disk.
+    // most likely the person's own, stays and damage that comes back cannot fill the disk. The renames
+    // stop at the first that fails: the companions follow only a file that moved, and the file and
+    // the companions not moved stay where they are.
     static MovedAside moveAside(const QString& path, const QStringList& companionSuffixes = {});
 };
 

@@ -96,9 +96,11 @@ std::optional<QByteArray> StoredFile::read() {
     switch (reading.outcome) {
     case Reading::Outcome::Missing:
         m_readProblem.clear();
+        m_problem.clear();
         return QByteArray();
     case Reading::Outcome::Bytes:
         m_readProblem.clear();
+        m_problem.clear();
         return reading.bytes;
     case Reading::Outcome::Unreadable:
         return setAside(reading.reason) ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
@@ -130,6 +132,7 @@ bool StoredFile::setAside(const QString& reason) {
     const FileSystem::MovedAside aside = FileSystem::moveAside(m_path);
     if (aside.failure.isEmpty()) {
         m_changeProblem.clear();
+        m_problem.clear();
         m_lastReadMovedItAside = true;
         QV_LOG_ERROR(this, QStringLiteral("%1 %2, moved aside to %3").arg(m_description, reason, aside.path));
         return true;
@@ -150,6 +153,7 @@ bool StoredFile::write(const QByteArray& bytes) {
     const QString failure = AtomicWrite(m_path).replaceWith(bytes);
     if (failure.isEmpty()) {
         m_changeProblem.clear();
+        m_problem.clear();
         return true;
     }
     report(m_changeProblem, QStringLiteral("Could not write %1: %2").arg(m_path, failure));
@@ -157,6 +161,7 @@ bool StoredFile::write(const QByteArray& bytes) {
 }
 
 void StoredFile::report(QString& logged, const QString& problem) {
+    m_problem = problem;
     if (problem == logged)
         return;
     logged = problem;

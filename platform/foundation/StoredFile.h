@@ -43,6 +43,10 @@ public:
     // it stays the same.
     bool write(const QByteArray& bytes);
 
+    // What kept the last read, move aside or write from succeeding, as the log told it; empty after one
+    // that succeeded. A write refused while the last read failed leaves that read's.
+    const QString& problem() const { return m_problem; }
+
 private:
     // Logs the problem unless it is the one logged last of its kind (logged, which it then becomes).
     void report(QString& logged, const QString& problem);
@@ -57,6 +61,7 @@ private:
     // read that succeeds forgets the first, a change that succeeds the second.
     QString m_readProblem;
     QString m_changeProblem;
+    QString m_problem;
 };
 
 } // namespace foundation

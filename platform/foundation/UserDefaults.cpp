@@ -98,9 +98,9 @@ bool UserDefaults::hasReadFile() const {
     return m_hasReadFile;
 }
 
-bool UserDefaults::standsInForDamagedFile() const {
+bool UserDefaults::hasFoundDamagedFile() const {
     QMutexLocker lock(&m_mutex);
-    return m_standsInForDamagedFile;
+    return m_hasFoundDamagedFile;
 }
 
 bool UserDefaults::hasValue(const QString& key) const {
@@ -165,6 +165,11 @@ bool UserDefaults::synchronize() {
     return true;
 }
 
+QString UserDefaults::problem() const {
+    QMutexLocker lock(&m_mutex);
+    return m_file.problem();
+}
+
 // Changes made before the file could first be read yield to what it holds: an id or a counter made
 // meanwhile must not replace the one stored.
 void UserDefaults::applyPendingChanges(QVariantMap& values) {
@@ -195,17 +200,15 @@ std::optional<QVariantMap> UserDefaults::readStoredValues() {
     const std::optional<QByteArray> bytes = m_file.read();
     if (!bytes)
         return std::nullopt;
-    m_standsInForDamagedFile = m_standsInForDamagedFile || m_file.lastReadMovedItAside();
+    m_hasFoundDamagedFile = m_hasFoundDamagedFile || m_file.lastReadMovedItAside();
     if (bytes->isEmpty())
         return readEarlierValues();
     const QVariant stored = PropertyList::fromData(*bytes);
-    if (stored.typeId() == QMetaType::QVariantMap) {
-        m_standsInForDamagedFile = false;
+    if (stored.typeId() == QMetaType::QVariantMap)
         return stored.toMap();
-    }
     if (!m_file.setAside(QStringLiteral("is damaged or not a property list of a dictionary")))
         return std::nullopt;
-    m_standsInForDamagedFile = true;
+    m_hasFoundDamagedFile = true;
     return readEarlierValues();
 }
 

@@ -39,10 +39,11 @@ public:
     // Whether the values held are what the file holds: it has been read, or found missing, since the
     // store was made. Until then the person's choices are not known.
     bool hasReadFile() const;
-    // Whether the values held stand in for a file that was found damaged and moved aside (they are the
-    // INI file's, or none) until the store's own file reads again: a counter held may then be behind
-    // the one the lost file had.
-    bool standsInForDamagedFile() const;
+    // Whether the store has found its file damaged and moved it aside since it was made: the values that
+    // file held are lost, the person's choices among them, and the INI file's stand in for them, or none.
+    // A counter held may be behind the one the lost file had. It stays so while the store lives, whatever
+    // is saved since.
+    bool hasFoundDamagedFile() const;
 
     bool hasValue(const QString& key) const;
     QVariant object(const QString& key) const;
@@ -66,6 +67,9 @@ public:
     // goes. A file that cannot be read now is not written, and the values held stay as they are.
     // Until the file has been read once, what it holds wins over the changes made here meanwhile.
     bool synchronize();
+    // What kept the last synchronize() from storing every change, as the log told it of the file; empty
+    // after one that stored them all, and where nothing was told of the file.
+    QString problem() const;
 
 private:
     // What the file holds; none when it cannot be read now.
@@ -84,7 +88,7 @@ private:
     QHash<QString, QVariant> m_pendingChanges;
     // Whether the file has been read, or found missing, since the store was made.
     bool m_hasReadFile = false;
-    bool m_standsInForDamagedFile = false;
+    bool m_hasFoundDamagedFile = false;
     // What the INI file held, read once.
     std::optional<QVariantMap> m_earlierValues;
 };

@@ -23,7 +23,7 @@ constexpr qint64 kMaximumReportBytes = 64 * 1024;
 
 struct ReporterState {
     bool enabled = false;
-    bool optedOut = false;
+    CrashReporter::OptOutStatus optOutStatus = CrashReporter::OptOutStatus::OptedIn;
     QString appId;
     QString username;
     QString reportPath;
@@ -67,12 +67,12 @@ QString CrashReporter::appId() {
     return reporter().appId;
 }
 
-bool CrashReporter::optOutStatus() {
-    return reporter().optedOut;
+CrashReporter::OptOutStatus CrashReporter::optOutStatus() {
+    return reporter().optOutStatus;
 }
 
-void CrashReporter::setOptOutStatus(bool optOut) {
-    reporter().optedOut = optOut;
+void CrashReporter::setOptOutStatus(OptOutStatus status) {
+    reporter().optOutStatus = status;
     updateHandler();
 }
 
@@ -89,7 +89,7 @@ void CrashReporter::updateHandler() {
     const ReporterState& state = reporter();
     CrashSignalHandler::setFields({QFile::encodeName(state.reportPath), state.appId.toUtf8(),
                                    foundation::Bundle::shortVersion().toUtf8(), state.username.toUtf8()});
-    CrashSignalHandler::setArmed(state.enabled && !state.optedOut);
+    CrashSignalHandler::setArmed(state.enabled && state.optOutStatus == OptOutStatus::OptedIn);
 }
 
 QString CrashReporter::reportDirectory() {
@@ -124,10 +124,14 @@ void CrashReporter::setEndpoint(const QUrl& endpoint) {
     reporter().installedEndpoint = endpoint;
 }
 
-// The user opted out: the reports left behind are thrown away unsent.
+// The user opted out: the reports left behind are thrown away unsent. While the answer is not known they
+// wait for a start that knows it.
 void CrashReporter::sendPendingReports() {
+    const OptOutStatus status = reporter().optOutStatus;
+    if (status == OptOutStatus::Unknown)
+        return;
     for (const QString& path : pendingReports()) {
-        if (reporter().optedOut)
+        if (status == OptOutStatus::OptedOut)
             QFile::remove(path);
         else
             send(path);

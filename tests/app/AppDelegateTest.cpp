@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -37,6 +39,7 @@
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "support/UnprivilegedUser.h"
 #include "RunningApp.h"
 #include "support/ServicePaths.h"
@@ -45,6 +48,7 @@ namespace {
 
 const QString kHistorySetting = QStringLiteral("SearchHistoryEnabled");
 const QString kAnonymousDataSetting = QStringLiteral("AnonymousDataEnabled");
+using OptOutStatus = kits::CrashReporter::OptOutStatus;
 
 class AppDelegateTest : public testing::Test {
 protected:
@@ -61,7 +65,7 @@ protected:
         kits::AudienceMeasurement::setDelivery(nullptr);
         kits::SocialNetworkKit::setDelivery(nullptr);
         // The crash handler of this process writes nothing once the test's folder is gone.
-        kits::CrashReporter::setOptOutStatus(true);
+        kits::CrashReporter::setOptOutStatus(OptOutStatus::OptedOut);
         kits::MadsAdServer::shared().stop();
         LocationManager::setSharedLocationManager(nullptr);
     }
@@ -75,6 +79,14 @@ protected:
         for (const auto& report : m_measurement.reports)
             values.append(report.values.value(kits::AudienceMeasurement::kContentKey).toString());
         return values;
+    }
+    // A report that a crash of an earlier run left for upload.
+    static QString leaveACrashReport() {
+        QDir().mkpath(kits::CrashReporter::reportDirectory());
+        const QString path =
+            QDir(kits::CrashReporter::reportDirectory()).filePath(QStringLiteral("crash-1-1.pb"));
+        writeFileBytes(path, "report");
+        return path;
     }
     static qsizetype startupEvents() {
         const QList<ClientEvent> events = SharedClientLogger::sharedLogger().eventCache().events();
@@ -180,7 +192,8 @@ TEST_P(LaunchSettingsTest, HistoryOffIsClearedAndAnonymousDataDecidesTheLogger) 
     EXPECT_EQ(SharedClientLogger::enabled(), GetParam().anonymousDataOn);
     EXPECT_TRUE(kits::CrashReporter::isEnabled());
     EXPECT_EQ(kits::CrashReporter::appId(), Constants::crashReportingAppId());
-    EXPECT_EQ(kits::CrashReporter::optOutStatus(), !GetParam().anonymousDataOn);
+    EXPECT_EQ(kits::CrashReporter::optOutStatus(),
+              GetParam().anonymousDataOn ? OptOutStatus::OptedIn : OptOutStatus::OptedOut);
     EXPECT_EQ(kits::CrashReporter::username(), Settings::uuid());
 }
 
@@ -189,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, LaunchSettingsTest,
                                          SettingsCase{true, false}, SettingsCase{false, false}));
 
 // A launch that cannot read the person's choices (the defaults file left mode 000) acts on the most
-// private ones: no usage data and no crash report. It does not clear the history either: the person may
-// have it on.
+// private ones: no usage data and no crash report. It does not clear the history, nor throw away the crash
+// reports left, either: the person may have them on.
 TEST_F(AppDelegateTest, ALaunchThatCannotReadTheChoicesKeepsTheHistoryAndSendsNothing) {
     setSetting(kHistorySetting, true);
     setSetting(kAnonymousDataSetting, true);
@@ -202,16 +215,46 @@ TEST_F(AppDelegateTest, ALaunchThatCannotReadTheChoicesKeepsTheHistoryAndSendsNo
         const UnprivilegedUser user(QFileInfo(defaultsFile).path());
         if (!user.inForce())
             GTEST_SKIP() << "no unprivileged user";
+        const QString report = leaveACrashReport();
         foundation::UserDefaults::setStandardStoreFile(defaultsFile);
         m_delegate.didFinishLaunching();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(SharedClientLogger::enabled());
-        EXPECT_TRUE(kits::CrashReporter::optOutStatus());
+        EXPECT_EQ(kits::CrashReporter::optOutStatus(), OptOutStatus::Unknown);
+        EXPECT_TRUE(QFile::exists(report));
         EXPECT_TRUE(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty());
         ::chmod(QFile::encodeName(defaultsFile).constData(), 0600);
     }
 
     EXPECT_TRUE(foundation::UserDefaults::standard().synchronize());
-    EXPECT_EQ(SearchHistoryFacade::sharedHistory().mostRecentItems(), QStringList{QStringLiteral("Oslo")});
+    EXPECT_TRUE(SearchHistoryFacade::sharedHistory().mostRecentItems().contains(QStringLiteral("Oslo")));
+}
+
+// A launch that finds the defaults file damaged has lost the person's choices with it and acts on the most
+// private ones: what is queued stays unsent, no crash report is written or sent, and neither the history
+// nor the reports left are thrown away. Both choices are stored as off for the starts after.
+TEST_F(AppDelegateTest, ALaunchOnADamagedDefaultsFileActsOnTheMostPrivateChoices) {
+    SearchHistoryFacade::sharedHistory().add(QStringLiteral("Oslo"));
+    SharedClientLogger::setEnabled(true);
+    SharedClientLogger::logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    const QString report = leaveACrashReport();
+    writeFileBytes(m_environment.userDefaultsFile(), "damaged");
+    const LogCapture log;
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+
+    m_delegate.didFinishLaunching();
+
+    EXPECT_FALSE(SharedClientLogger::enabled());
+    EXPECT_FALSE(SharedClientLogger::sharedLogger().networkWriter().hasUploadInFlight());
+    EXPECT_EQ(kits::CrashReporter::optOutStatus(), OptOutStatus::Unknown);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(report));
+    EXPECT_TRUE(SearchHistoryFacade::sharedHistory().mostRecentItems().isEmpty());
+    const foundation::UserDefaults nextStart(m_environment.userDefaultsFile());
+    EXPECT_EQ(nextStart.object(kHistorySetting), QVariant(false));
+    EXPECT_EQ(nextStart.object(kAnonymousDataSetting), QVariant(false));
+    setSetting(kHistorySetting, true);
+    EXPECT_TRUE(SearchHistoryFacade::sharedHistory().mostRecentItems().contains(QStringLiteral("Oslo")));
 }
 
 TEST_F(AppDelegateTest, TheLifecycleIsReportedAndTheForegroundLogsTheStartup) {

@@ -8,6 +8,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
@@ -354,7 +355,7 @@ TEST_F(QVHistoryTest, ATextWithANulIsNotKeptAndDoesNotStopLaterSaves) {
 // no other file of the Documents folder.
 TEST_F(QVHistoryTest, StartingRemovesWhatAKilledSaveLeftAndNothingElse) {
     const QDir documents(m_environment.documentsDirectory());
-    writeFileBytes(documents.filePath(kFileName + QStringLiteral(".AbCdEf")), "<?xml");
+    ASSERT_NO_FATAL_FAILURE(killAWriteMidway(documents.filePath(kFileName)));
     writeFileBytes(documents.filePath(QStringLiteral("keepme.sqlite")), "SQLite format 3");
 
     const QVHistory history(kFileName, 100);

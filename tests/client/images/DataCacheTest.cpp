@@ -11,6 +11,7 @@
 #include "platform/foundation/TransferLimits.h"
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -128,8 +129,9 @@ TEST_F(DataCacheTest, AMemoryWarningReachesACacheMadeOffTheGuiThread) {
 TEST_F(DataCacheTest, ANewCacheRemovesWhatAKilledWriteLeftAndNothingElse) {
     const QDir folder(m_cache.diskCachePath());
     const QString cached = DataCache::cacheKeyForString(kUrl.toString());
-    for (const QString& name : {cached, cached + QStringLiteral(".qWeRtY"), QStringLiteral("x.Ximage")})
+    for (const QString& name : {cached, QStringLiteral("x.Ximage")})
         writeFileBytes(folder.filePath(name), kBytes);
+    ASSERT_NO_FATAL_FAILURE(killAWriteMidway(folder.filePath(cached)));
 
     const DataCache next;
     EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{cached, QStringLiteral("x.Ximage")}));

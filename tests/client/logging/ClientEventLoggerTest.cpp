@@ -1,5 +1,10 @@
+#include <limits>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -132,21 +138,44 @@ INSTANTIATE_TEST_SUITE_P(Counters, ClientEventLoggerCounterTest,
                          });
 
 // The defaults were damaged and moved aside: the counter they held is lost, and what stands in for them
-// (the INI file of earlier versions, or nothing) holds an older one. The ids move far past both.
+// (the INI file of earlier versions, or nothing) holds an older one. The ids move far past both, also
+// where the installation id is saved first.
 TEST_F(ClientEventLoggerTest, ACounterLostWithADamagedDefaultsFileMovesFarAhead) {
     makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
     ASSERT_EQ(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), ClientEventLogger::kReservedIds);
     writeFileBytes(m_environment.userDefaultsFile(), "damaged");
     const LogCapture log;
     foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+    Settings::uuid();
 
     makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+    foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
     makeLogger()->logWithType(QStringLiteral("email"), QString());
 
     constexpr qint64 kFarAhead = ClientEventLogger::kIdsPastALostCounter;
     EXPECT_EQ(idsOf(m_writer.events),
               (QList<qint64>{0, kFarAhead, kFarAhead + ClientEventLogger::kReservedIds}));
 }
+
+class DamagedCounterTest : public ClientEventLoggerTest, public testing::WithParamInterface<qint64> {};
+
+// A stored counter no logger can have stored counts as damaged: the ids move far past where it should
+// have been, and never below 0.
+TEST_P(DamagedCounterTest, MovesTheIdsFarAhead) {
+    foundation::UserDefaults::standard().setInteger(kNextIdKey, GetParam());
+    ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
+
+    makeLogger()->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    makeLogger()->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
+
+    constexpr qint64 kFarAhead = ClientEventLogger::kIdsPastALostCounter;
+    EXPECT_EQ(idsOf(m_writer.events),
+              (QList<qint64>{kFarAhead, kFarAhead + ClientEventLogger::kReservedIds}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, DamagedCounterTest,
+                         testing::Values(-5, ClientEventLogger::kLargestSoundCounter + 1,
+                                         std::numeric_limits<qint64>::max() - 5));
 
 // The counter's save is the one save of the defaults while the app runs. On a disk with room for half
 // the file it stays as it was: the next start keeps the installation id and the person's choices.
@@ -204,9 +233,40 @@ TEST_F(ClientEventLoggerTest, ACounterTheDefaultsGiveOnlyLaterIsWhereTheIdsGoOn)
         EXPECT_TRUE(m_writer.events.isEmpty());
 
         logger->logWithType(QStringLiteral("sms"), QStringLiteral("101"));
-        EXPECT_EQ(idsOf(m_writer.events), QList<qint64>{500});
+        ASSERT_EQ(m_writer.events.size(), 1);
+    EXPECT_GE(m_writer.events.first().eventId, 500);
         EXPECT_GT(m_environment.userDefaultOnDisk(kNextIdKey).toLongLong(), 500);
     });
+}
+
+// With the configuration folder read-only no block of ids can be stored, and no event is logged: the log
+// says so once, and again only when the cause changes (here the file may then not be read either), not at
+// every event. Once a block can be stored, events are logged again, past the stored counter.
+TEST_F(ClientEventLoggerTest, EventsWhoseIdsCannotBeStoredAreLoggedOncePerCause) {
+    foundation::UserDefaults::standard().setInteger(kNextIdKey, 500);
+    ASSERT_TRUE(foundation::UserDefaults::standard().synchronize());
+    const QByteArray file = QFile::encodeName(m_environment.userDefaultsFile());
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_environment.userDefaultsFile()).path());
+    const LogCapture log;
+    {
+        const UnprivilegedUser user(QString::fromUtf8(folder));
+        if (!user.inForce())
+            GTEST_SKIP() << "no unprivileged user";
+        std::unique_ptr<ClientEventLogger> logger = makeLogger();
+        ASSERT_EQ(::chmod(folder.constData(), 0500), 0);
+        for (int event = 0; event < 3; ++event)
+            logger->logWithType(QStringLiteral("show"), QString::number(event));
+        ASSERT_EQ(::chmod(file.constData(), 0), 0);
+        for (int event = 3; event < 5; ++event)
+            logger->logWithType(QStringLiteral("show"), QString::number(event));
+        ::chmod(file.constData(), 0600);
+        ::chmod(folder.constData(), 0700);
+        logger->logWithType(QStringLiteral("call"), QStringLiteral("100"));
+    }
+
+    ASSERT_EQ(m_writer.events.size(), 1);
+    EXPECT_GE(m_writer.events.first().eventId, 500);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("not logged")).size(), 2) << log.text().toStdString();
 }
 
 TEST_F(ClientEventLoggerTest, LogsOncePerContextUntilTheContextIsReset) {

@@ -15,6 +15,7 @@
 #include "platform/foundation/ManualClock.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -74,7 +75,9 @@ TEST_F(EventFileCacheTest, SavingNowDropsThePendingSave) {
     EXPECT_EQ(storedEvents(), QList<ClientEvent>{eventNumbered(0)});
 }
 
-TEST_F(EventFileCacheTest, RestoresTheQueueAndRemovesEveryEventOfAnId) {
+// Earlier versions could queue events under one id; an upload that took the oldest of them takes away
+// only that one.
+TEST_F(EventFileCacheTest, RestoresTheQueueAndRemovesOnlyTheOldestEventOfAnId) {
     EventFileCache cache(kFile);
     for (qint64 eventId : {4, 5, 4, 6})
         cache.addEvent(eventNumbered(eventId));
@@ -83,7 +86,7 @@ TEST_F(EventFileCacheTest, RestoresTheQueueAndRemovesEveryEventOfAnId) {
     EventFileCache restored(kFile);
     EXPECT_EQ(restored.events(), cache.events());
     restored.removeEventById(4);
-    EXPECT_EQ(restored.events(), (QList<ClientEvent>{eventNumbered(5), eventNumbered(6)}));
+    EXPECT_EQ(restored.events(), (QList<ClientEvent>{eventNumbered(5), eventNumbered(4), eventNumbered(6)}));
 }
 
 // Each launch saves the queue it restored: a file that holds it already is left alone.
@@ -272,7 +275,7 @@ TEST_F(EventFileCacheTest, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
 // no other file of the Documents folder.
 TEST_F(EventFileCacheTest, StartingRemovesWhatAKilledSaveLeftAndNothingElse) {
     const QDir documents(m_environment.documentsDirectory());
-    writeFileBytes(documents.filePath(kFile + QStringLiteral(".zzzZZZ")), "{\"events\":[");
+    ASSERT_NO_FATAL_FAILURE(killAWriteMidway(documents.filePath(kFile)));
     writeFileBytes(documents.filePath(QStringLiteral("keepme.sqlite")), "SQLite format 3");
 
     const EventFileCache cache(kFile);

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <QJsonObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +13,13 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "support/EventLoop.h"
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "support/ServicePaths.h"
 
 namespace {
@@ -209,6 +214,35 @@ TEST_F(SharedClientLoggerTest, EventsNotYetSavedAreLostAtARestartButTheirIdsAreN
     logEvents(1);
 
     EXPECT_EQ(queuedIds(), (QList<qint64>{0, 1, ClientEventLogger::kReservedIds}));
+}
+
+// A defaults file found damaged at every start loses the counter each time, whatever is saved first (the
+// installation id). The ids still move on past every one given before, so no two queued events share
+// one, and an upload takes away only what it sent.
+TEST_F(SharedClientLoggerTest, StartsOnADamagedDefaultsFileGiveNoIdTwice) {
+    const LogCapture log;
+    logEvents(1);
+    for (int start = 0; start < 12; ++start) {
+        m_logger->eventCache().persist();
+        writeFileBytes(m_environment.userDefaultsFile(), "damaged");
+        foundation::UserDefaults::setStandardStoreFile(m_environment.userDefaultsFile());
+        Settings::uuid();
+        restart();
+        logEvents(1);
+    }
+    m_logger->eventCache().persist();
+    restart();
+
+    const QList<qint64> ids = queuedIds();
+    ASSERT_EQ(ids.size(), 13);
+    EXPECT_TRUE(std::is_sorted(ids.cbegin(), ids.cend()));
+    EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size()) << testing::PrintToString(ids);
+    EXPECT_GE(ids.value(1), ClientEventLogger::kIdsPastALostCounter);
+    m_logger->networkWriter().setMaxRequestEventCount(5);
+    m_logger->flushCacheAndSendEvents();
+    waitForUploadToEnd();
+    EXPECT_EQ(uploadedIds(), ids.first(5));
+    EXPECT_EQ(queuedIds(), ids.mid(5));
 }
 
 class LifecycleSaveTest : public SharedClientLoggerTest, public testing::WithParamInterface<QString> {};

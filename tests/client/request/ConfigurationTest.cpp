@@ -25,6 +25,7 @@
 #include "support/HookScope.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "support/UnprivilegedUser.h"
 
 using foundation::UserDefaults;
@@ -283,6 +284,30 @@ TEST(SettingsTest, ChoicesThatCannotBeReadCountAsOffButNotAsSwitchedOff) {
         EXPECT_TRUE(Settings::isAnonymousDataEnabled());
         EXPECT_TRUE(Settings::isSearchHistoryEnabled());
     }
+}
+
+// The defaults file is found damaged and moved aside: the person's choices went with it, whatever is saved
+// first. In that start both count as off, but not as switched off (nothing follows from them); they are
+// stored as off, so the starts after find them switched off until the person switches them on.
+TEST(SettingsTest, ChoicesLostWithADamagedDefaultsFileCountAsOffAndAreStoredAsOff) {
+    const TestEnvironment environment;
+    writeFileBytes(environment.userDefaultsFile(), "damaged");
+    const LogCapture log;
+    UserDefaults::setStandardStoreFile(environment.userDefaultsFile());
+    Settings::uuid();
+    EXPECT_FALSE(Settings::isAnonymousDataEnabled());
+    EXPECT_FALSE(Settings::isAnonymousDataSwitchedOff());
+    EXPECT_FALSE(Settings::isSearchHistoryEnabled());
+    EXPECT_FALSE(Settings::isSearchHistorySwitchedOff());
+
+    UserDefaults::setStandardStoreFile(environment.userDefaultsFile());
+    EXPECT_TRUE(Settings::isAnonymousDataSwitchedOff());
+    EXPECT_TRUE(Settings::isSearchHistorySwitchedOff());
+    UserDefaults::standard().setBool(QStringLiteral("AnonymousDataEnabled"), true);
+    ASSERT_TRUE(UserDefaults::standard().synchronize());
+    UserDefaults::setStandardStoreFile(environment.userDefaultsFile());
+    EXPECT_TRUE(Settings::isAnonymousDataEnabled());
+    EXPECT_FALSE(Settings::isSearchHistoryEnabled());
 }
 
 struct SettingCase {

@@ -12,6 +12,7 @@
 #include "FailingCall.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedUser.h"
@@ -32,32 +33,26 @@ QStringList filesBelow(const QString& folder) {
 
 } // namespace
 
-// Where the file system offers no unnamed temporary files, an atomic write goes to "<name>.XXXXXX"
-// (six random letters) beside the file, and a writer killed mid-save leaves that behind. Its writer
-// removes those of its own files, and no other file, whatever its name.
-TEST(FileSystemTest, OnlyTheTemporaryFilesOfTheNamedFilesAreRemoved) {
+// A writer killed mid-save leaves its temporary file beside the file it was to replace. Its writer
+// removes those of its own files, and no other file, whatever its name: a person's copy beside the
+// file stays, also one named as earlier versions named their temporary files.
+TEST(FileSystemTest, OnlyWhatKilledWritesOfTheNamedFilesLeftIsRemoved) {
     const QTemporaryDir documents;
     const QDir folder(documents.path());
     folder.mkpath(QStringLiteral("data-cache"));
-    const QStringList kept{QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e26977266.qWeRtY"),
-                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661"),
-                           QStringLiteral("data-cache/0cc175b9c0f1b6a831c399e269772661.aside"),
-                           QStringLiteral("data-cache/x.Ximage"),
-                           QStringLiteral("history.plist"),
-                           QStringLiteral("history.plist.AbCdE1"),
-                           QStringLiteral("history.plist.AbCdEfG"),
-                           QStringLiteral("history.plist.aside"),
-                           QStringLiteral("history.plist.aside-2"),
-                           QStringLiteral("historyXplist.AbCdEf"),
-                           QStringLiteral("keepme.sqlite"),
-                           QStringLiteral("map-tiles-osm-0.mbtiles"),
-                           QStringLiteral("map-tiles-osm-0.mbtiles-wal"),
-                           QStringLiteral("old-history.plist.AbCdEf")};
-    const QStringList interrupted{QStringLiteral("data-cache/92eb5ffee6ae2fec3ad71c777531578f.qWeRtY"),
-                                  QStringLiteral("history.plist.AbCdEf"),
-                                  QStringLiteral("history.plist.zzzZZZ")};
-    for (const QString& file : kept + interrupted)
-        writeFileBytes(folder.filePath(file), "bytes");
+    for (const char* file :
+         {"data-cache/0cc175b9c0f1b6a831c399e269772661", "data-cache/0cc175b9c0f1b6a831c399e269772661.aside",
+          "data-cache/0cc175b9c0f1b6a831c399e26977266.qWeRtY", "data-cache/x.Ximage", "history.plist",
+          "history.plist.AbCdE1", "history.plist.AbCdEf", "history.plist.AbCdEfG", "history.plist.aside",
+          "history.plist.aside-2", "history.plist.backup", "keepme.sqlite", "map-tiles-osm-0.mbtiles",
+          "map-tiles-osm-0.mbtiles-wal"})
+        writeFileBytes(folder.filePath(QLatin1String(file)), "bytes");
+    for (const char* otherFile : {"data-cache/x", "historyXplist", "old-history.plist"})
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(folder.filePath(QLatin1String(otherFile))));
+    const QStringList kept = filesBelow(folder.path());
+    for (const char* namedFile : {"data-cache/92eb5ffee6ae2fec3ad71c777531578f", "history.plist"})
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(folder.filePath(QLatin1String(namedFile))));
+    ASSERT_EQ(filesBelow(folder.path()).size(), kept.size() + 2);
 
     FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("history.plist")));
     FileSystem::removeInterruptedWrites(folder.filePath(QStringLiteral("data-cache")),
@@ -113,6 +108,30 @@ TEST(FileSystemTest, AFileThatCannotBeMovedAsideStays) {
     EXPECT_EQ(aside.path, QString());
     EXPECT_EQ(aside.failure, path + QStringLiteral(": Permission denied"));
     EXPECT_EQ(filesBelow(folder.path()), QStringList{QStringLiteral("defaults.plist")});
+}
+
+// Where the file cannot be moved aside (the name it would take is a folder that holds a file, which is
+// not the app's to remove), its journal stays beside it: a database is never parted from its journal.
+TEST(FileSystemTest, TheCompanionsStayWithAFileThatCannotBeMovedAside) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiles.mbtiles"));
+    for (int number = 2; number < FileSystem::kMaximumMovedAside; ++number)
+        writeFileBytes(path + QStringLiteral(".aside-%1").arg(number), "earlier");
+    writeFileBytes(path + QStringLiteral(".aside"), "earlier");
+    const QString lastAside = path + QStringLiteral(".aside-%1").arg(FileSystem::kMaximumMovedAside);
+    QDir().mkpath(lastAside);
+    writeFileBytes(lastAside + QStringLiteral("/kept"), "someone's");
+    writeFileBytes(path, "database");
+    writeFileBytes(path + QStringLiteral("-wal"), "journal");
+    const QStringList before = filesBelow(folder.path());
+
+    const FileSystem::MovedAside aside = FileSystem::moveAside(path, {QStringLiteral("-wal")});
+
+    EXPECT_EQ(aside.path, QString());
+    EXPECT_EQ(aside.failure, path + QStringLiteral(": Is a directory"));
+    EXPECT_EQ(filesBelow(folder.path()), before);
+    EXPECT_EQ(fileBytes(path), QByteArray("database"));
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), QByteArray("journal"));
 }
 
 // After a write that failed: the file as the case expects it (none where it expects none), nothing

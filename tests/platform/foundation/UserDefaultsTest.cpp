@@ -14,6 +14,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/LogCapture.h"
 #include "support/NestedPropertyList.h"
 #include "support/TestFiles.h"
@@ -221,6 +222,8 @@ std::function<void(const QString& path)> bytes(const QByteArray& content) {
 
 // A file that cannot be read is moved aside whole and never written over; the INI file of earlier
 // versions beside it is read in its place, so the installation keeps its id and the person's choices.
+// That the file was lost holds for the store's life, whatever is saved first; a new store over the
+// saved file finds none.
 TEST_P(UserDefaultsDamagedFileTest, IsMovedAsideAndTheEarlierIniFileIsReadInItsPlace) {
     const DamagedFileCase& c = GetParam();
     writeIniOfAnInstallation();
@@ -236,13 +239,16 @@ TEST_P(UserDefaultsDamagedFileTest, IsMovedAsideAndTheEarlierIniFileIsReadInItsP
     EXPECT_TRUE(log.text().contains(QStringLiteral("moved aside to ") + aside)) << log.text().toStdString();
     EXPECT_TRUE(QFileInfo(aside).exists());
     EXPECT_EQ(regularFileBytes(aside), damaged);
-    EXPECT_TRUE(defaults.standsInForDamagedFile());
+    EXPECT_TRUE(defaults.hasFoundDamagedFile());
 
     defaults.setInteger(kCounterKey, 128);
     EXPECT_TRUE(defaults.synchronize());
+    // Reads back what the first saved.
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_TRUE(defaults.hasFoundDamagedFile());
     const UserDefaults saved(file());
     expectTheInstallation(saved, 128);
-    EXPECT_FALSE(saved.standsInForDamagedFile());
+    EXPECT_FALSE(saved.hasFoundDamagedFile());
     EXPECT_EQ(regularFileBytes(aside), damaged);
 }
 
@@ -348,13 +354,14 @@ TEST_F(UserDefaultsTest, AValuePastWhatTheFileHoldsIsRefused) {
 // only those.
 TEST_F(UserDefaultsTest, WhatSavesKilledMidwayLeftIsRemoved) {
     saveAnInstallation();
-    const QStringList interrupted{QStringLiteral("defaults.plist.AbCdEf"),
-                                  QStringLiteral("defaults.plist.zzzZZZ")};
     const QStringList kept{QStringLiteral("defaults.ini"), QStringLiteral("defaults.plist"),
-                           QStringLiteral("defaults.plist.aside"), QStringLiteral("defaults.plist.aside-2")};
-    for (const QString& name : interrupted + kept.mid(2))
+                           QStringLiteral("defaults.plist.AbCdEf"), QStringLiteral("defaults.plist.aside"),
+                           QStringLiteral("defaults.plist.aside-2")};
+    for (const QString& name : kept.mid(2))
         writeFileBytes(m_folder.filePath(name), "bytes");
     writeIniOfAnInstallation();
+    for (int save = 0; save < 2; ++save)
+        ASSERT_NO_FATAL_FAILURE(killAWriteMidway(file()));
 
     const UserDefaults defaults(file(), iniFile());
 

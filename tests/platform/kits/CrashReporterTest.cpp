@@ -20,6 +20,7 @@ namespace {
 // The child's way of saying that a sanitizer keeps the signal in this build.
 constexpr int kSignalNotHandled = 77;
 const QString kUserName = QStringLiteral("8E1B2C3D-0000-4000-8000-5775ABCDEF01");
+using OptOutStatus = kits::CrashReporter::OptOutStatus;
 
 struct DecodedReport {
     QString appId;
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         // The handler of this process writes nothing once the test's folder is gone.
-        kits::CrashReporter::setOptOutStatus(true);
+        kits::CrashReporter::setOptOutStatus(OptOutStatus::OptedOut);
         kits::CrashReporter::setEndpoint({});
     }
 
@@ -67,9 +68,9 @@ protected:
     }
 
     // A start of the app: enabled, then told the opt-out status, as at launch.
-    void start(bool optOut) {
+    void start(OptOutStatus status) {
         kits::CrashReporter::enableWithAppId(QStringLiteral("0123456789abcdef01234567"));
-        kits::CrashReporter::setOptOutStatus(optOut);
+        kits::CrashReporter::setOptOutStatus(status);
         kits::CrashReporter::setUsername(kUserName);
     }
 
@@ -101,9 +102,9 @@ TEST_P(CrashedChildTest, TheReportLeftByACrashIsUploadedOnceOnTheNextStartAndRem
         GTEST_SKIP() << "a sanitizer handles signal " << GetParam() << " in this build";
     ASSERT_EQ(kits::CrashReporter::pendingReports().size(), 1);
 
-    start(false);
+    start(OptOutStatus::OptedIn);
     ASSERT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
-    start(false);
+    start(OptOutStatus::OptedIn);
     expectTheUploadDecided();
 
     const QList<QByteArray> uploaded = uploadedReports();
@@ -122,27 +123,43 @@ TEST_P(CrashedChildTest, TheReportLeftByACrashIsUploadedOnceOnTheNextStartAndRem
 INSTANTIATE_TEST_SUITE_P(Signals, CrashedChildTest, testing::Values(SIGABRT, SIGSEGV, SIGILL, SIGFPE),
                          [](const auto& info) { return "signal" + std::to_string(info.param); });
 
-TEST_F(CrashReporterTest, OptedOutTheReportLeftIsThrownAwayUnsent) {
+struct UnsentCase {
+    const char* name;
+    OptOutStatus status;
+    bool kept;
+};
+
+class UnsentReportTest : public CrashReporterTest, public testing::WithParamInterface<UnsentCase> {};
+
+// Opted out, the report left is thrown away unsent; while the person's answer is not known, it waits
+// unsent for a start that knows it.
+TEST_P(UnsentReportTest, TheReportLeftIsNotSent) {
     ASSERT_TRUE(crashChild(SIGABRT));
-    ASSERT_EQ(kits::CrashReporter::pendingReports().size(), 1);
+    const QStringList left = kits::CrashReporter::pendingReports();
+    ASSERT_EQ(left.size(), 1);
 
-    start(true);
-
-    EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
+    start(GetParam().status);
     expectTheUploadDecided();
+
+    EXPECT_EQ(kits::CrashReporter::pendingReports(), GetParam().kept ? left : QStringList());
     EXPECT_TRUE(uploadedReports().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsentReportTest,
+                         testing::Values(UnsentCase{"OptedOut", OptOutStatus::OptedOut, false},
+                                         UnsentCase{"Unknown", OptOutStatus::Unknown, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CrashReporterTest, AReportTheEndpointRefusesWaitsForTheNextStart) {
     ASSERT_TRUE(crashChild(SIGABRT));
     m_server.pushFault({.status = 503, .pathPrefix = QStringLiteral("/crashes")});
 
-    start(false);
+    start(OptOutStatus::OptedIn);
     ASSERT_TRUE(processEventsUntil([this] { return uploadedReports().size() == 1; }));
     EXPECT_TRUE(processEventsUntil([] { return !kits::CrashReporter::isSending(); }));
     EXPECT_EQ(kits::CrashReporter::pendingReports().size(), 1);
 
-    start(false);
+    start(OptOutStatus::OptedIn);
     EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
     EXPECT_EQ(uploadedReports().size(), 2);
 }
@@ -154,7 +171,7 @@ TEST_F(CrashReporterTest, AFileFarLargerThanAReportIsMovedAsideUnsent) {
         QDir(kits::CrashReporter::reportDirectory()).filePath(QStringLiteral("crash-1-1.pb"));
     writeFileBytes(path, QByteArray(1024 * 1024, 'r'));
 
-    start(false);
+    start(OptOutStatus::OptedIn);
 
     EXPECT_TRUE(processEventsUntil([] { return kits::CrashReporter::pendingReports().isEmpty(); }));
     expectTheUploadDecided();
@@ -163,7 +180,7 @@ TEST_F(CrashReporterTest, AFileFarLargerThanAReportIsMovedAsideUnsent) {
 }
 
 TEST_F(CrashReporterTest, NoFatalSignalOwnedByASanitizerIsTaken) {
-    start(true);
+    start(OptOutStatus::OptedOut);
     const QList<int> handled = kits::CrashReporter::handledSignals();
 
     // AddressSanitizer keeps these three, and the kit must not stand between it and a fault.

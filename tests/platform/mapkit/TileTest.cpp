@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -111,15 +112,15 @@ TEST(TileCacheTest, AFileThatCannotBeOpenedHoldsNothing) {
     EXPECT_FALSE(cache.tile(TileKey{1, 0, 0}).has_value());
 }
 
-// The bytes of every file in the folder of the path other than the file at the path itself.
-QList<QByteArray> filesBeside(const QString& path) {
-    QList<QByteArray> contents;
+// The bytes of every file in the folder of the path other than the file at the path itself, by name.
+QMap<QString, QByteArray> filesBeside(const QString& path) {
+    QMap<QString, QByteArray> files;
     const QFileInfo info(path);
     for (const QFileInfo& other : info.dir().entryInfoList(QDir::Files)) {
         if (other.absoluteFilePath() != info.absoluteFilePath())
-            contents.append(fileBytes(other.absoluteFilePath()));
+            files.insert(other.fileName(), fileBytes(other.absoluteFilePath()));
     }
-    return contents;
+    return files;
 }
 
 // The tables of a cache made before caches were marked with the application id.
@@ -169,7 +170,7 @@ TEST_P(ForeignTileFileTest, IsMovedAsideUntouchedAndACacheBuiltInItsPlace) {
     EXPECT_FALSE(cache.tile(TileKey{3, 2, 1}).has_value());
     EXPECT_TRUE(cache.store(TileKey{3, 2, 1}, "tile"));
     EXPECT_EQ(cache.tile(TileKey{3, 2, 1}), QByteArray("tile"));
-    EXPECT_EQ(filesBeside(path), QList<QByteArray>{foreign});
+    EXPECT_EQ(filesBeside(path), (QMap<QString, QByteArray>{{"tiles.mbtiles.aside", foreign}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,9 +244,11 @@ INSTANTIATE_TEST_SUITE_P(Things, NoTileFileTest,
 TEST(TileCacheTest, WhatWasMovedAsideBeforeIsKept) {
     TestEnvironment environment;
     const QString path = environment.path("tiles.mbtiles");
-    const QStringList earlier{".aside", ".aside-journal", ".aside-2", ".aside-3-journal"};
-    for (const QString& left : earlier)
-        writeFileBytes(path + left, "earlier " + left.toUtf8());
+    QMap<QString, QByteArray> expected;
+    for (const char* left : {".aside", ".aside-journal", ".aside-2", ".aside-3-journal"}) {
+        expected.insert(QStringLiteral("tiles.mbtiles") + left, QByteArray("earlier ") + left);
+        writeFileBytes(path + left, QByteArray("earlier ") + left);
+    }
 
     for (const char* foreign : {"first foreign file", "second foreign file"}) {
         writeFileBytes(path, foreign);
@@ -253,12 +256,11 @@ TEST(TileCacheTest, WhatWasMovedAsideBeforeIsKept) {
         EXPECT_TRUE(TileCache(path, "5775").isOpen());
     }
 
-    for (const QString& left : earlier)
-        EXPECT_EQ(fileBytes(path + left), "earlier " + left.toUtf8());
-    EXPECT_EQ(fileBytes(path + ".aside-4"), "first foreign file");
-    EXPECT_EQ(fileBytes(path + ".aside-4-journal"), "first foreign file journal");
-    EXPECT_EQ(fileBytes(path + ".aside-5"), "second foreign file");
-    EXPECT_EQ(fileBytes(path + ".aside-5-journal"), "second foreign file journal");
+    expected.insert("tiles.mbtiles.aside-4", "first foreign file");
+    expected.insert("tiles.mbtiles.aside-4-journal", "first foreign file journal");
+    expected.insert("tiles.mbtiles.aside-5", "second foreign file");
+    expected.insert("tiles.mbtiles.aside-5-journal", "second foreign file journal");
+    EXPECT_EQ(filesBeside(path), expected);
 }
 
 struct UnopenableCase {
@@ -366,7 +368,7 @@ TEST_P(DamagedTileCacheTest, IsMovedAsideAndRebuiltWhenTheDamageShows) {
     EXPECT_FALSE(cache.tile(TileKey{5, 0, 1}).has_value());
     EXPECT_TRUE(cache.store(TileKey{5, 0, 1}, "tile"));
     EXPECT_EQ(cache.tile(TileKey{5, 0, 1}), QByteArray("tile"));
-    EXPECT_EQ(filesBeside(path), QList<QByteArray>{damaged});
+    EXPECT_EQ(filesBeside(path), (QMap<QString, QByteArray>{{"tiles.mbtiles.aside", damaged}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedTileCacheTest,

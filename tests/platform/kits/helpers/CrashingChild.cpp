@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     foundation::FileSystem::setDocumentsDirectory(arguments[1]);
     const int signalNumber = arguments[2].toInt();
     kits::CrashReporter::enableWithAppId(QStringLiteral("0123456789abcdef01234567"));
-    kits::CrashReporter::setOptOutStatus(false);
+    kits::CrashReporter::setOptOutStatus(kits::CrashReporter::OptOutStatus::OptedIn);
     kits::CrashReporter::setUsername(arguments[3]);
     if (!kits::CrashReporter::handledSignals().contains(signalNumber))
         return kSignalNotHandled;
