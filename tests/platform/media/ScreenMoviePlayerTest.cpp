@@ -336,7 +336,7 @@ TEST_F(ScreenMoviePlayerTest, ClosingAPlayingVideoShowsNoError) {
                      [&playerErrors] { ++playerErrors; });
 
     player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
-    processEventsUntil([&playerErrors] { return playerErrors > 0; });
+    ASSERT_TRUE(processEventsUntil([&playerErrors] { return playerErrors > 0; }));
 
     EXPECT_EQ(shownError(), "");
     EXPECT_EQ(finished, 1);
