@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QVideoSink>
 
+#include "FrameMemory.h"
 #include "FrameSizeGuard.h"
 #include "PlaybackSupport.h"
 #include "VideoFrameView.h"
@@ -26,6 +27,7 @@ VideoPlayerController::VideoPlayerController(const QUrl& url)
     // Qt's player crashes on a machine without the media elements it is made of.
     if (canPlay()) {
         FrameSizeGuard::install();
+        FrameMemory::giveBackWhenFreed();
         createPlayer();
     }
 }
