@@ -26,6 +26,7 @@ VideoPlayerController::VideoPlayerController(const QUrl& url)
     : VideoScreen(url, PlaybackSupport::unavailableReason()) {
     // Qt's player crashes on a machine without the media elements it is made of.
     if (canPlay()) {
+        PlaybackSupport::playThroughGStreamer();
         FrameSizeGuard::install();
         FrameMemory::giveBackWhenFreed();
         createPlayer();
