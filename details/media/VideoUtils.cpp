@@ -32,7 +32,9 @@ bool VideoUtils::canShowVideoUrl(const QString& videoUrl) {
 }
 
 void VideoUtils::showVideoUrl(const QString& videoUrl, const QString& entryId) {
-    if (!canShowVideoUrl(videoUrl))
+    // A second tap on the video while it comes in, as a double click gives, would replace it with a
+    // screen that cannot come in over the one going.
+    if (!canShowVideoUrl(videoUrl) || videoUrl == m_playingUrl)
         return;
     AppDelegate* delegate = AppDelegate::appDelegate();
     ui::ViewController* front = delegate ? delegate->frontMostController() : nullptr;
@@ -40,7 +42,7 @@ void VideoUtils::showVideoUrl(const QString& videoUrl, const QString& entryId) {
     media::MoviePlayer* player = moviePlayer();
     if (!player->play(QUrl(videoUrl), front))
         return;
-    m_playing = true;
+    m_playingUrl = videoUrl;
     connect(player, &media::MoviePlayer::finished, this, &VideoUtils::moviePlayBackDidFinish);
     SharedClientLogger::logWithType(kVideoEventType, entryId);
 }
@@ -50,9 +52,9 @@ void VideoUtils::moviePlayBackDidFinish() {
 }
 
 void VideoUtils::stopPlaying() {
-    if (!m_playing)
+    if (m_playingUrl.isEmpty())
         return;
-    m_playing = false;
+    m_playingUrl.clear();
     media::MoviePlayer* player = moviePlayer();
     disconnect(player, nullptr, this, nullptr);
     player->close();

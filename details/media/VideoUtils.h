@@ -17,7 +17,7 @@ public:
 
     // Whether the player takes the address: an http or https one.
     static bool canShowVideoUrl(const QString& videoUrl);
-    // Plays nothing for an address the player does not take.
+    // Plays nothing for an address the player does not take, nor for the one that plays already.
     void showVideoUrl(const QString& videoUrl, const QString& entryId);
     // The end of the video, played out or left by the user: the player goes away.
     void moviePlayBackDidFinish();
@@ -25,7 +25,7 @@ public:
     // Installs a player (not owned), such as a RecordingMoviePlayer in tests; nullptr restores
     // the screen player.
     void setMoviePlayer(media::MoviePlayer* player);
-    bool isPlaying() const { return m_playing; }
+    bool isPlaying() const { return !m_playingUrl.isEmpty(); }
 
 private:
     VideoUtils();
@@ -34,5 +34,6 @@ private:
 
     media::ScreenMoviePlayer m_screenPlayer;
     QPointer<media::MoviePlayer> m_installedPlayer;
-    bool m_playing = false;
+    // The address of the video that plays; empty while none does.
+    QString m_playingUrl;
 };

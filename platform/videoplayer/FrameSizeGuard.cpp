@@ -14,12 +14,20 @@ namespace {
 constexpr const char* kThreadTypeProperty = "thread-type";
 constexpr int kSliceThreads = 2;
 
-bool isVideoDecoder(GstElement* element) {
+// What the element's factory says it is, such as "Codec/Decoder/Video" or "Codec/Demuxer".
+QByteArray kindOf(GstElement* element) {
     GstElementFactory* factory = gst_element_get_factory(element);
-    if (!factory)
-        return false;
-    const QByteArray kind = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+    return factory ? QByteArray(gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS))
+                   : QByteArray();
+}
+
+bool isVideoDecoder(GstElement* element) {
+    const QByteArray kind = kindOf(element);
     return kind.contains("Decoder") && (kind.contains("Video") || kind.contains("Image"));
+}
+
+bool isDemuxer(GstElement* element) {
+    return kindOf(element).contains("Demuxer");
 }
 
 // The frame size the caps name; none when they name no fixed size.
@@ -36,15 +44,15 @@ std::optional<QSize> frameSize(const GstCaps* caps) {
 }
 
 void postRefusal(GstPad* pad, const QSize& size) {
-    GstElement* decoder = gst_pad_get_parent_element(pad);
-    if (!decoder)
+    GstElement* element = gst_pad_get_parent_element(pad);
+    if (!element)
         return;
     GError* error = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, FrameSizeGuard::kRefusal);
     const QByteArray detail = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) +
                               " frames on " + GST_OBJECT_NAME(pad);
-    gst_element_post_message(decoder, gst_message_new_error(GST_OBJECT(decoder), error, detail.constData()));
+    gst_element_post_message(element, gst_message_new_error(GST_OBJECT(element), error, detail.constData()));
     g_error_free(error);
-    gst_object_unref(decoder);
+    gst_object_unref(element);
 }
 
 // Fails the caps of frames beyond the bound, so that nothing is negotiated or allocated for them.
@@ -64,11 +72,15 @@ GstPadProbeReturn refuseLargeFrames(GstPad* pad, GstPadProbeInfo* info, gpointer
     return GST_PAD_PROBE_HANDLED;
 }
 
+void watchCaps(GstPad* pad) {
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, refuseLargeFrames, nullptr, nullptr);
+}
+
 void watchCaps(GstElement* decoder, const char* padName) {
     GstPad* pad = gst_element_get_static_pad(decoder, padName);
     if (!pad)
         return;
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, refuseLargeFrames, nullptr, nullptr);
+    watchCaps(pad);
     gst_object_unref(pad);
 }
 
@@ -85,6 +97,13 @@ void guardNewDecoder(GObject* /*tracer*/, GstClockTime /*time*/, GstElement* ele
     watchCaps(element, "sink");
     watchCaps(element, "src");
 }
+
+// The tracing hook "element-add-pad": runs on whichever thread adds the pad. A demuxer adds a pad for
+// each stream it finds, and raw video goes from there to the screen with no decoder on its way.
+void guardNewDemuxerPad(GObject* /*tracer*/, GstClockTime /*time*/, GstElement* element, GstPad* pad) {
+    if (GST_PAD_IS_SRC(pad) && isDemuxer(element))
+        watchCaps(pad);
+}
 } // namespace
 
 bool FrameSizeGuard::admits(int width, int height) {
@@ -98,8 +117,9 @@ void FrameSizeGuard::install() {
                                           sizeof(GstTracer), nullptr, GTypeFlags{});
         auto* tracer = static_cast<GstTracer*>(g_object_new(type, nullptr));
         gst_object_ref_sink(tracer);
-        // The hook keeps the tracer for the rest of the process.
+        // The hooks keep the tracer for the rest of the process.
         gst_tracing_register_hook(tracer, "element-new", G_CALLBACK(guardNewDecoder));
+        gst_tracing_register_hook(tracer, "element-add-pad", G_CALLBACK(guardNewDemuxerPad));
         gst_object_unref(tracer);
         return true;
     }();

@@ -1,12 +1,15 @@
 #pragma once
 
-// Keeps every video decoder of the process from decoding frames larger than a bound. The frame size
-// is read from the caps a decoder is handed (the container's or the parser's word, before a frame is
-// decoded) and from the caps it sets on its output (the stream's own word, after one frame at most);
-// a stream beyond the bound fails there, with kRefusal as its error message. Qt's media player gives
-// no hook into the pipeline it builds, so the guard meets each decoder as GStreamer makes it, through
-// GStreamer's tracing hooks. Decoders take one frame at a time, so a stream whose container hides
-// its size is refused before more than that frame is decoded.
+// Keeps the video pipelines of the process from making frames larger than a bound. The frame size is
+// read from the caps on the pads that bring frames: those a demuxer sends out (the container's word,
+// and the only one on raw video, which goes from the container to the screen undecoded) and those a
+// decoder is handed and sets on its output (the container's or the parser's word, before a frame is
+// decoded, then the stream's own, after one frame at most). A stream beyond the bound fails there,
+// with kRefusal as its error message. Qt's media player gives no hook into the pipeline it builds, so
+// the guard meets each demuxer and decoder as GStreamer makes them, through GStreamer's tracing hooks;
+// it holds on Qt's GStreamer backend alone, which the player module plays through (PlaybackSupport).
+// Decoders take one frame at a time, so a stream whose container hides its size is refused before
+// more than that frame is decoded.
 
 #include <QtGlobal>
 
@@ -23,7 +26,7 @@ public:
     static constexpr const char* kRefusal = "The video's frames are larger than the player takes.";
 
     static bool admits(int width, int height);
-    // Guards the decoders made from now on; GStreamer must have been initialised. Once per process
+    // Guards the elements made from now on; GStreamer must have been initialised. Once per process
     // is enough; later calls do nothing. GUI thread only.
     static void install();
 };

@@ -4,18 +4,18 @@
 
 #include <gst/gst.h>
 
+#include "platform/foundation/Log.h"
+
 namespace media {
 
 namespace {
+constexpr const char* kBackendVariable = "QT_MEDIA_BACKEND";
+constexpr const char* kGStreamerBackend = "gstreamer";
+
 // The elements Qt's GStreamer player, its video output and its audio output are made of.
 constexpr const char* kPlayerElements[] = {"input-selector", "queue",      "uridecodebin", "decodebin",
                                            "videoconvert",   "videoscale", "fakesink",     "audioconvert",
                                            "audioresample",  "volume",     "autoaudiosink"};
-
-bool usesGStreamerBackend() {
-    const QByteArray backend = qgetenv("QT_MEDIA_BACKEND");
-    return backend.isEmpty() || backend == "gstreamer";
-}
 
 QStringList missingElements() {
     QStringList missing;
@@ -30,8 +30,6 @@ QStringList missingElements() {
 } // namespace
 
 QString PlaybackSupport::unavailableReason() {
-    if (!usesGStreamerBackend())
-        return {};
     GError* error = nullptr;
     if (!gst_init_check(nullptr, nullptr, &error)) {
         const QString reason =
@@ -44,6 +42,17 @@ QString PlaybackSupport::unavailableReason() {
         return {};
     return QStringLiteral("This video cannot be played: GStreamer elements are missing (%1).")
         .arg(missing.join(QStringLiteral(", ")));
+}
+
+void PlaybackSupport::playThroughGStreamer() {
+    const QByteArray named = qgetenv(kBackendVariable);
+    if (named == kGStreamerBackend)
+        return;
+    if (!named.isEmpty())
+        foundation::Log::debug(
+            QStringLiteral("Videos play through GStreamer, not the media backend %1 names: %2")
+                .arg(QLatin1String(kBackendVariable), QString::fromLocal8Bit(named)));
+    qputenv(kBackendVariable, kGStreamerBackend);
 }
 
 } // namespace media

@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QVideoSink>
 
+#include "FrameMemory.h"
 #include "FrameSizeGuard.h"
 #include "PlaybackSupport.h"
 #include "VideoFrameView.h"
@@ -25,7 +26,9 @@ VideoPlayerController::VideoPlayerController(const QUrl& url)
     : VideoScreen(url, PlaybackSupport::unavailableReason()) {
     // Qt's player crashes on a machine without the media elements it is made of.
     if (canPlay()) {
+        PlaybackSupport::playThroughGStreamer();
         FrameSizeGuard::install();
+        FrameMemory::giveBackWhenFreed();
         createPlayer();
     }
 }

@@ -39,6 +39,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Strings.h"
 #include "platform/media/RecordingMoviePlayer.h"
+#include "platform/media/VideoScreen.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/HandsetUrlOpener.h"
 #include "platform/ui/ImageView.h"
@@ -541,6 +542,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<ui::Idiom, VideoCase>>& info) {
         return idiomName({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
     });
+
+class VideoDoubleClickTest : public testing::TestWithParam<ui::Idiom> {};
+
+// Two clicks of the mouse 120 ms apart on a company's video, as a double click gives them, the second
+// while the video screen is coming in: on a tablet on the thumbnail, on a phone on the video's row. The
+// video starts once, with one usage event, and plays to its end on the screen that came in.
+TEST_P(VideoDoubleClickTest, StartsTheVideoOnceAndItPlays) {
+    DetailsPageInTheApp details(GetParam());
+    const QString service = details.app.server.baseUrl().toString();
+    details.app.server.pushFault(
+        gardenerWith({{"video", QJsonObject{{"thumnailUri", service + "media/thumbnails/5200108.png"},
+                                            {"videoUri", service + "media/videos/5200108.mp4"}}}}));
+    DetailsScrollView* page = details.open(kGardener);
+    ASSERT_NE(page, nullptr);
+    ui::View* offer = GetParam() == ui::Idiom::Pad
+                          ? static_cast<ui::View*>(page->videoView())
+                          : actionRowTitled(page, Strings::localized("ShowVideoTitle"));
+    ASSERT_NE(offer, nullptr);
+    scrollIntoSight(page, offer);
+    details.app.settle();
+
+    QWindow* window = details.app.window()->windowHandle();
+    const QPoint middle = offer->convertRect(offer->bounds(), nullptr).center().toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+    details.app.clock.advance(120);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle, 120);
+    details.app.clock.advance(1000);
+    QCoreApplication::processEvents();
+
+    const QPointer<media::VideoScreen> video =
+        qobject_cast<media::VideoScreen*>(details.app.front()->presentedViewController());
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return !VideoUtils::sharedInstance().isPlaying() || !video->errorLabel()->isHidden(); }));
+    EXPECT_TRUE(video->errorLabel()->isHidden()) << video->errorLabel()->text().toStdString();
+    EXPECT_EQ(details.app.eventsOfType(QStringLiteral("video")), QStringList{"video " + kGardenerId});
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, VideoDoubleClickTest, testing::Values(ui::Idiom::Phone, ui::Idiom::Pad),
+                         idiomName);
 
 // A call and a text message to the same number hand it over in the same form.
 TEST(HandOffTest, CallsAndTextsGetTheSameFormOfANumber) {

@@ -6,12 +6,14 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "support/DeviceScope.h"
@@ -29,11 +31,12 @@
 
 namespace {
 
-// GStreamer's environment variables, set until the test ends. GStreamer reads them once per
-// process, so a test that sets them plays its video in a child process, which starts with them.
-class GStreamerEnvironment {
+// The environment variables of the player's libraries, set until the test ends. GStreamer and Qt read
+// them once per process, so a test that sets them plays its video in a child process, which starts
+// with them.
+class PlayerEnvironment {
 public:
-    ~GStreamerEnvironment() {
+    ~PlayerEnvironment() {
         for (const auto& [name, value] : m_saved)
             value ? qputenv(name, *value) : qunsetenv(name);
     }
@@ -55,6 +58,44 @@ public:
 private:
     std::optional<QTemporaryDir> m_folder;
     QList<QPair<const char*, std::optional<QByteArray>>> m_saved;
+};
+
+// The stand-in service on a thread of its own, answering every video request with the clip: for a
+// player that reads its stream on the GUI thread, which the test's own service shares.
+class ClipServiceOnAThread {
+public:
+    explicit ClipServiceOnAThread(const QByteArray& clip) {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, clip] {
+                m_server = std::make_unique<devserver::DevServer>();
+                m_server->listen();
+                for (int request = 0; request < kRequests; ++request)
+                    m_server->pushFault({.body = clip, .pathPrefix = QStringLiteral("/media/videos/")});
+                m_address = m_server->baseUrl().resolved(QUrl(QStringLiteral("media/videos/5200009.mp4")));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ClipServiceOnAThread() {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    Q_DISABLE_COPY_MOVE(ClipServiceOnAThread)
+
+    QUrl videoAddress() const { return m_address; }
+
+private:
+    // More than a player makes for one video, with its range requests.
+    static constexpr int kRequests = 10;
+
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<devserver::DevServer> m_server;
+    QUrl m_address;
 };
 
 class ScreenMoviePlayerTest : public testing::Test {
@@ -96,17 +137,17 @@ protected:
 
     // In a child process: plays the video, waits for its end or its failure, and exits telling on
     // stderr what the screen shows.
-    [[noreturn]] void playAndTellWhatTheScreenShows(const char* path) {
-        player.play(address(path), &presenter);
+    [[noreturn]] void playAndTellWhatTheScreenShows(const QUrl& video) {
+        player.play(video, &presenter);
         waitForTheVideo();
         const ui::Label* error = player.controller()->errorLabel();
         std::fprintf(stderr, "shown: \"%s\", finished: %d\n",
                      error->isHidden() ? "" : qPrintable(error->text()), finished);
-        gstreamer.removeFolder();
+        environment.removeFolder();
         std::_Exit(0);
     }
 
-    GStreamerEnvironment gstreamer;
+    PlayerEnvironment environment;
     devserver::DevServer server;
     foundation::ManualClockScope clock;
     ui::ViewController presenter;
@@ -219,18 +260,19 @@ TEST_F(ScreenMoviePlayerTest, AVideoThatFailsShowsItsErrorUntilTheUserClosesIt) 
 
 // The log names what is missing; the screen says it in Norwegian.
 TEST_F(ScreenMoviePlayerTest, WithoutGStreamerPluginsTheScreenTellsWhyInsteadOfCrashing) {
-    gstreamer.setWithoutPlugins();
+    environment.setWithoutPlugins();
 
-    EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
+    EXPECT_EXIT(playAndTellWhatTheScreenShows(address("media/videos/5200009.mp4")),
+                testing::ExitedWithCode(0),
                 "GStreamer elements are missing \\(input-selector, queue, .*, autoaudiosink\\)\\..*"
                 "shown: \"Videoer kan ikke spilles av på denne maskinen\\.\", finished: 0");
 }
 
 TEST_F(ScreenMoviePlayerTest, WithoutTheVideosDecoderTheScreenSaysItCannotBePlayed) {
-    gstreamer.set("GST_PLUGIN_FEATURE_RANK", "avdec_mpeg4:NONE");
+    environment.set("GST_PLUGIN_FEATURE_RANK", "avdec_mpeg4:NONE");
 
-    EXPECT_EXIT(playAndTellWhatTheScreenShows("media/videos/5200009.mp4"), testing::ExitedWithCode(0),
-                "shown: \"Videoen kunne ikke spilles av\\.\", finished: 0");
+    EXPECT_EXIT(playAndTellWhatTheScreenShows(address("media/videos/5200009.mp4")),
+                testing::ExitedWithCode(0), "shown: \"Videoen kunne ikke spilles av\\.\", finished: 0");
 }
 
 } // namespace
@@ -292,8 +334,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClipCase{"Frames4096x4096", clip("frames-4096x4096.mp4"), false},
                     ClipCase{"Frames4096x4096InAContainerSaying320x180",
                              withUnderstatedFrameSize(clip("frames-4096x4096.mp4")), false},
-                    ClipCase{"Frames3840x2160", clip("frames-3840x2160.mp4"), true}),
+                    ClipCase{"RawFrames4096x8", clip("raw-4096x8.mkv"), false},
+                    ClipCase{"Frames3840x2160", clip("frames-3840x2160.mp4"), true},
+                    ClipCase{"RawFrames64x36", clip("raw-64x36.mkv"), true}),
     [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// Qt plays through the media backend its environment names, and the bound holds on GStreamer's alone:
+// the player takes GStreamer whatever the environment says. (Qt's other backend reads the stream on
+// the GUI thread, so the clip comes from a service on a thread of its own.)
+TEST_F(ScreenMoviePlayerTest, FramesBeyondTheBoundAreRefusedWhicheverBackendTheEnvironmentNames) {
+    environment.set("QT_MEDIA_BACKEND", "ffmpeg");
+
+    EXPECT_EXIT(
+        {
+            const ClipServiceOnAThread service(clip("frames-4096x4096.mp4"));
+            playAndTellWhatTheScreenShows(service.videoAddress());
+        },
+        testing::ExitedWithCode(0), "shown: \"" + kFramesTooLarge.toStdString() + "\", finished: 0");
+}
 
 // A stream that stops coming before its first frame leaves no black screen: after the wait, the screen
 // says the video stopped.
@@ -336,7 +394,7 @@ TEST_F(ScreenMoviePlayerTest, ClosingAPlayingVideoShowsNoError) {
                      [&playerErrors] { ++playerErrors; });
 
     player.controller()->closeButton()->sendActions(ui::Control::Event::TouchUpInside);
-    processEventsUntil([&playerErrors] { return playerErrors > 0; });
+    ASSERT_TRUE(processEventsUntil([&playerErrors] { return playerErrors > 0; }));
 
     EXPECT_EQ(shownError(), "");
     EXPECT_EQ(finished, 1);
