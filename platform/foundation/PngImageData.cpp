@@ -19,7 +19,7 @@ constexpr qsizetype kHeaderData = 8;
 constexpr qsizetype kHeaderDataSize = 13;
 constexpr qsizetype kChunkDataStart = 8;
 constexpr qsizetype kChunkFraming = 12;
-constexpr qsizetype kInflateChunk = 64 * 1024;
+constexpr qsizetype kScratchOutputBytes = 64 * 1024;
 
 struct Header {
     qint64 width = 0;
@@ -86,7 +86,7 @@ bool inflatesTo(QByteArrayView png, qint64 expected) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
-    std::array<Bytef, kInflateChunk> output;
+    std::array<Bytef, kScratchOutputBytes> output;
     qint64 inflated = 0;
     int status = Z_OK;
     PngChunks chunks(png);
