@@ -243,9 +243,12 @@ void HttpTransfer::fail(ErrorCode code, const QString& description) {
     finish(Error::withDescription(kErrorDomain, code, description));
 }
 
+// A failed exchange brings no body, not even the part that came before it failed.
 void HttpTransfer::finish(const std::optional<Error>& error) {
     cancelTimeouts();
     m_error = error;
+    if (error)
+        m_body.clear();
     m_finished = true;
     emit finished();
 }
@@ -296,7 +299,6 @@ std::optional<Error> HttpTransfer::inflateGzipBody() {
         m_body = inflated;
         return std::nullopt;
     case InflateResult::TooLarge:
-        m_body.clear();
         return Error::withDescription(
             kErrorDomain, kBodyTooLarge,
             QStringLiteral("The inflated body is larger than %1 bytes").arg(m_limits.maxBodyBytes));

@@ -290,6 +290,8 @@ struct ClockCase {
     Fault fault;
     qint64 idleTimeoutMs;
     HttpTransfer::ErrorCode expected;
+    // The time runs out once part of the body is in.
+    bool partOfTheBodyIn = false;
 };
 
 class TransferClockTest : public HttpTransferTest, public testing::WithParamInterface<ClockCase> {
@@ -298,7 +300,8 @@ protected:
 };
 
 // Headers that never come, a body that stands still once they have, and one that keeps trickling
-// in (the idle time-out off, as if each piece came in time).
+// in (the idle time-out off, as if each piece came in time). A failed exchange keeps none of the body
+// that came before it failed.
 TEST_P(TransferClockTest, AStalledOrTricklingExchangeEndsInTime) {
     m_limits.idleTimeoutMs = GetParam().idleTimeoutMs;
     m_server.pushFault(GetParam().fault);
@@ -307,23 +310,30 @@ TEST_P(TransferClockTest, AStalledOrTricklingExchangeEndsInTime) {
     if (GetParam().expected != HttpTransfer::kHeaderTimeout) {
         ASSERT_TRUE(processEventsUntil([&] { return transfer->hasResponseHeaders(); }));
     }
+    if (GetParam().partOfTheBodyIn) {
+        ASSERT_TRUE(processEventsUntil([&] { return !transfer->body().isEmpty(); }));
+    }
 
     m_time.clock.advance(m_limits.deadlineMs);
 
     ASSERT_TRUE(transfer->isFinished());
     ASSERT_TRUE(transfer->error().has_value());
     EXPECT_EQ(transfer->error()->code(), GetParam().expected);
+    EXPECT_TRUE(transfer->body().isEmpty());
 }
 
 const Fault kSlowBody{.bodyDelayMs = 600'000, .body = QByteArray(1000, 'x')};
 
 INSTANTIATE_TEST_SUITE_P(
     Exchanges, TransferClockTest,
-    testing::Values(ClockCase{"StalledHeaders", Fault{.headerDelayMs = 600'000},
-                              TransferLimits::kIdleTimeoutMs, HttpTransfer::kHeaderTimeout},
-                    ClockCase{"StalledBody", kSlowBody, TransferLimits::kIdleTimeoutMs,
-                              HttpTransfer::kIdleTimeout},
-                    ClockCase{"TricklingBody", kSlowBody, 0, HttpTransfer::kDeadlinePassed}),
+    testing::Values(
+        ClockCase{"StalledHeaders", Fault{.headerDelayMs = 600'000}, TransferLimits::kIdleTimeoutMs,
+                  HttpTransfer::kHeaderTimeout},
+        ClockCase{"StalledBody", kSlowBody, TransferLimits::kIdleTimeoutMs, HttpTransfer::kIdleTimeout},
+        ClockCase{"TricklingBody", kSlowBody, 0, HttpTransfer::kDeadlinePassed},
+        // A piece every 50 ms.
+        ClockCase{"TricklingBodyPartlyIn", Fault{.bodyDelayMs = 500, .body = QByteArray(1000, 'x')}, 0,
+                  HttpTransfer::kDeadlinePassed, true}),
     [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 // A request's own transfer time-out stands before the limits'.
