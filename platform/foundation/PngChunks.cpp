@@ -23,7 +23,8 @@ std::optional<PngChunks::Chunk> PngChunks::next() {
     if (size > m_bytes.size() - m_position)
         return std::nullopt;
     const Chunk chunk{.type = m_bytes.sliced(m_position + kLengthSize, kTypeSize),
-                      .bytes = m_bytes.sliced(m_position, size)};
+                      .bytes = m_bytes.sliced(m_position, size),
+                      .data = m_bytes.sliced(m_position + kLengthSize + kTypeSize, size - kFraming)};
     m_position += size;
     return chunk;
 }

@@ -17,6 +17,8 @@ public:
         QByteArrayView type;
         // The whole chunk, its framing too.
         QByteArrayView bytes;
+        // What the chunk carries, between its type and its CRC.
+        QByteArrayView data;
     };
 
     // The bytes of a PNG, its signature first.

@@ -13,12 +13,9 @@ namespace foundation {
 
 namespace {
 
-// In an IHDR chunk, after its length and type: width, height, bit depth, colour type, compression,
-// filter and interlace method.
-constexpr qsizetype kHeaderData = 8;
+// An IHDR chunk's data: width, height, bit depth, colour type, compression, filter and interlace
+// method.
 constexpr qsizetype kHeaderDataSize = 13;
-constexpr qsizetype kChunkDataStart = 8;
-constexpr qsizetype kChunkFraming = 12;
 constexpr qsizetype kScratchOutputBytes = 64 * 1024;
 
 struct Header {
@@ -45,10 +42,10 @@ int samplesOf(int colourType) {
     }
 }
 
-std::optional<Header> headerOf(QByteArrayView chunk) {
-    if (chunk.size() != kChunkFraming + kHeaderDataSize)
+std::optional<Header> headerOf(QByteArrayView chunkData) {
+    if (chunkData.size() != kHeaderDataSize)
         return std::nullopt;
-    const char* data = chunk.data() + kHeaderData;
+    const char* data = chunkData.data();
     const int bitDepth = quint8(data[8]);
     const int samples = samplesOf(quint8(data[9]));
     if (samples == 0 || bitDepth == 0 || bitDepth > 16)
@@ -96,8 +93,8 @@ bool inflatesTo(QByteArrayView png, qint64 expected) {
             break;
         if (chunk->type != "IDAT")
             continue;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk->bytes.data() + kChunkDataStart));
-        stream.avail_in = uInt(chunk->bytes.size() - kChunkFraming);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk->data.data()));
+        stream.avail_in = uInt(chunk->data.size());
         while (status == Z_OK && stream.avail_in > 0 && inflated <= expected) {
             stream.next_out = output.data();
             stream.avail_out = uInt(output.size());
@@ -118,7 +115,7 @@ bool PngImageData::fitsTheHeader(QByteArrayView png) {
     const std::optional<PngChunks::Chunk> first = chunks.next();
     if (!first || first->type != "IHDR")
         return false;
-    const std::optional<Header> header = headerOf(first->bytes);
+    const std::optional<Header> header = headerOf(first->data);
     return header && inflatesTo(png, rowBytes(*header));
 }
 
